@@ -1,0 +1,145 @@
+#include "ReefwickApp.h"
+
+#include <QAction>
+
+#include "Desktop.h"
+#include "MainFrame.h"
+#include "ProfileStore.h"
+#include "SettingsKeys.h"
+#include "TankPropSheet.h"
+#include "UnitSettings.h"
+
+using namespace SettingsKey;
+
+namespace {
+CReefwickApp *g_currentApp = nullptr;
+}
+
+CReefwickApp::CReefwickApp(ProfileStore &profile, Desktop &desktop)
+    : m_profile(profile), m_desktop(desktop)
+{
+    g_currentApp = this;
+}
+
+CReefwickApp::~CReefwickApp()
+{
+    // The main frame owns the form view, which owns the sheet and with it
+    // the output window; all of them still reach this object while they go.
+    delete m_pMainFrame.data();
+    if (g_currentApp == this)
+        g_currentApp = nullptr;
+}
+
+CReefwickApp *CReefwickApp::Current()
+{
+    return g_currentApp;
+}
+
+CMainFrame *CReefwickApp::MainFrame() const
+{
+    return m_pMainFrame.data();
+}
+
+QWidget *CReefwickApp::MainWindow() const
+{
+    return m_pMainFrame.data();
+}
+
+void CReefwickApp::RegisterSheet(CTankPropSheet *sheet)
+{
+    m_hWndSheet = sheet;
+}
+
+CTankPropSheet *CReefwickApp::RegisteredSheet() const
+{
+    return m_hWndSheet.data();
+}
+
+UnitChoice CReefwickApp::GetUnits() const
+{
+    return {m_nLengthUnit, m_nVolumeUnit, m_nMassUnit, m_nWeightUnit, m_nHeatUnit, m_nTemperatureUnit};
+}
+
+void CReefwickApp::LoadUnitSettings()
+{
+    const StoredUnits stored = ReadUnitSettings(m_profile);
+    if (stored.firstRun) {
+        SetUnits(UnitCode::DefaultLength, UnitCode::DefaultVolume, UnitCode::DefaultMass,
+                 UnitCode::DefaultWeight, UnitCode::DefaultHeat, UnitCode::DefaultTemperature, true);
+        return;
+    }
+    m_nLengthUnit = stored.units.length;
+    m_nVolumeUnit = stored.units.volume;
+    m_nMassUnit = stored.units.mass;
+    m_nWeightUnit = stored.units.weight;
+    m_nHeatUnit = stored.units.heat;
+    m_nTemperatureUnit = stored.units.temperature;
+}
+
+void CReefwickApp::SaveUnitSettings()
+{
+    WriteUnitSettings(m_profile, GetUnits());
+}
+
+void CReefwickApp::SetUnits(int length, int volume, int mass, int weight, int heat, int temperature, bool save)
+{
+    m_nLengthUnit = length;
+    m_nVolumeUnit = volume;
+    m_nMassUnit = mass;
+    m_nWeightUnit = weight;
+    m_nHeatUnit = heat;
+    m_nTemperatureUnit = temperature;
+    if (CTankPropSheet *sheet = RegisteredSheet())
+        sheet->OnUnitsChanged();
+    if (save)
+        SaveUnitSettings();
+}
+
+void CReefwickApp::LoadOutputWindowSettings()
+{
+    m_bShowOutputWnd = m_profile.ReadInt(Section, OutputWindow, 0) == 1;
+    m_nOWX1 = m_profile.ReadInt(Section, OWX1, DefaultOWX1);
+    m_nOWY1 = m_profile.ReadInt(Section, OWY1, DefaultOWY1);
+    m_nOWX2 = m_profile.ReadInt(Section, OWX2, DefaultOWX2);
+    m_nOWY2 = m_profile.ReadInt(Section, OWY2, DefaultOWY2);
+}
+
+void CReefwickApp::SaveOutputWindowSettings()
+{
+    m_profile.WriteInt(Section, OutputWindow, m_bShowOutputWnd ? 1 : 0);
+    m_profile.WriteInt(Section, OWX1, m_nOWX1);
+    m_profile.WriteInt(Section, OWY1, m_nOWY1);
+    m_profile.WriteInt(Section, OWX2, m_nOWX2);
+    m_profile.WriteInt(Section, OWY2, m_nOWY2);
+}
+
+void CReefwickApp::OnToggleOutputWnd()
+{
+    // Only the wish changes here; it reaches the settings when the program
+    // closes.
+    m_bShowOutputWnd = !m_bShowOutputWnd;
+    if (CTankPropSheet *sheet = RegisteredSheet())
+        sheet->OnOutputWindowToggled();
+}
+
+void CReefwickApp::OnUpdateToggleOutputWnd(QAction *action) const
+{
+    action->setEnabled(true);
+    action->setCheckable(true);
+    action->setChecked(m_bShowOutputWnd);
+}
+
+bool CReefwickApp::LoadQuickPicks()
+{
+    return QuickPickFile::Load(QuickPickFile::FileName, m_arrQuickPicks);
+}
+
+void CReefwickApp::ShowHelpTopic(int contextId)
+{
+    m_desktop.ShowHelpTopic(contextId);
+}
+
+void CReefwickApp::ShowHelpContents()
+{
+    m_desktop.ShowHelpContents();
+}

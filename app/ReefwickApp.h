@@ -1,0 +1,114 @@
+#pragma once
+// The application object: the state that several windows share, and the
+// start-up sequence.
+//
+// How the pieces meet: main() builds the Qt application, the real settings
+// store and the real Desktop, then one CReefwickApp over them, and calls
+// InitInstance. That creates the main frame (CMainFrame) around the form
+// view (CRWForm); the form view creates the tank property sheet
+// (CTankPropSheet) when a tank is begun or opened, and the sheet registers
+// itself here (m_hWndSheet). Everything else talks to the pages only
+// through the four notifications below, which are direct, synchronous calls
+// on the registered sheet and do nothing while none is registered.
+//
+// Tests build a CReefwickApp over a MemoryProfileStore and a Desktop double;
+// nothing here touches the user's real settings unless main() says so.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "LogFont.h"
+#include "QuickPick.h"
+#include "TankInfo.h"
+#include "Units.h"
+
+class CMainFrame;
+class CTankPropSheet;
+class Desktop;
+class ProfileStore;
+class QAction;
+class QWidget;
+
+class CReefwickApp {
+public:
+    CReefwickApp(ProfileStore &profile, Desktop &desktop);
+    ~CReefwickApp();
+    CReefwickApp(const CReefwickApp &) = delete;
+    CReefwickApp &operator=(const CReefwickApp &) = delete;
+
+    // The one application object of the run (the last one constructed).
+    static CReefwickApp *Current();
+
+    // Start-up in its fixed order. `arguments` are the command-line words
+    // after the program's name. False when the main window could not be made.
+    bool InitInstance(const QStringList &arguments);
+
+    // Unit settings.
+    void LoadUnitSettings();
+    void SaveUnitSettings();
+    void SetUnits(int length, int volume, int mass, int weight, int heat, int temperature, bool save);
+    int GetLengthUnit() const { return m_nLengthUnit; }
+    int GetVolumeUnit() const { return m_nVolumeUnit; }
+    int GetMassUnit() const { return m_nMassUnit; }
+    int GetWeightUnit() const { return m_nWeightUnit; }
+    int GetHeatUnit() const { return m_nHeatUnit; }
+    int GetTemperatureUnit() const { return m_nTemperatureUnit; }
+    UnitChoice GetUnits() const;
+
+    // Floating output window settings; SaveOutputWindowSettings is the
+    // closing routine.
+    void LoadOutputWindowSettings();
+    void SaveOutputWindowSettings();
+    void OnToggleOutputWnd();
+    void OnUpdateToggleOutputWnd(QAction *action) const;
+
+    // Output font.
+    void LoadOutputFont();
+    void OnOutputFont();
+
+    // Quick-pick catalogue from "quickpick.csv" in the working directory.
+    bool LoadQuickPicks();
+
+    // Tip of the Day and About box.
+    void ShowStartupTip();
+    void OnTipOfTheDay();
+    void OnAboutBox();
+
+    // Help.
+    void ShowHelpTopic(int contextId);
+    void ShowHelpContents();
+
+    // The sheet registers itself when it is created and clears the
+    // registration when it is destroyed.
+    void RegisterSheet(CTankPropSheet *sheet);
+    CTankPropSheet *RegisteredSheet() const;
+
+    ProfileStore &Profile() { return m_profile; }
+    Desktop &GetDesktop() { return m_desktop; }
+    CMainFrame *MainFrame() const;
+    // The window that owns application-wide dialogs: the main frame, or none.
+    QWidget *MainWindow() const;
+
+    // Members shared by the windows, in the program's own names.
+    bool m_bOutputWndExists = false;
+    int m_nOWX1 = 0, m_nOWY1 = 0, m_nOWX2 = 0, m_nOWY2 = 0;
+    bool m_bShowOutputWnd = false;
+    CQuickPickArray m_arrQuickPicks;
+    LogFont m_logFont;
+    QString m_strCommandLineFile;
+    bool m_bTankModified = false;
+    CTankInfo m_tank;
+    QPointer<CTankPropSheet> m_hWndSheet;
+    int m_nLengthUnit = 0, m_nVolumeUnit = 0, m_nMassUnit = 0, m_nWeightUnit = 0, m_nHeatUnit = 0,
+        m_nTemperatureUnit = 0;
+
+private:
+    // True when the command line holds -Embedding or -Automation.
+    bool HasEmbeddingSwitch() const;
+
+    ProfileStore &m_profile;
+    Desktop &m_desktop;
+    QPointer<CMainFrame> m_pMainFrame;
+    QStringList m_arguments;
+};

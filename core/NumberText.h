@@ -1,0 +1,38 @@
+#pragma once
+// Locale-independent number text. The process locale may use a decimal
+// comma (QApplication sets it from the environment), but every number that
+// Reefwick writes or reads - files, fields, the report - uses a point, so
+// formatting goes through std::to_chars and parsing through our own scanner.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace NumberText {
+
+// As printf "%.<decimals>f" in the C locale.
+std::string Fixed(double value, int decimals);
+
+// As printf "%.<precision>g" in the C locale.
+std::string General(double value, int precision);
+
+// As printf "%i".
+std::string Integer(long long value);
+
+// Length of the longest leading part of `text` that is a plain decimal
+// number: optional sign, digits with an optional point and fraction (at
+// least one digit in all), optional exponent ("e"/"E", optional sign,
+// digits). No leading white space is skipped; "inf", "nan" and hexadecimal
+// forms are not numbers. 0 when the text does not begin with a number.
+std::size_t ScanDecimal(std::string_view text);
+
+// The value of the leading decimal number (see ScanDecimal), 0.0 when
+// there is none. `used`, when given, receives the number of characters
+// taken. Out-of-range magnitudes give +-infinity or 0 as strtod would.
+double ParseLeadingDouble(std::string_view text, std::size_t *used = nullptr);
+
+// Optional sign and the decimal digits after it, saturated to the 32-bit
+// range; 0 when the text does not begin with a number.
+int ParseLeadingInt(std::string_view text, std::size_t *used = nullptr);
+
+} // namespace NumberText

@@ -1,0 +1,12 @@
+#pragma once
+// The results report: a fixed-layout text, Windows-1252, every line ended
+// by CR LF. Labels are padded with dots to 31 characters; numbers are
+// written with two decimals and a point, whatever the process locale.
+
+#include <string>
+
+#include "TankCalc.h"
+#include "TankInfo.h"
+#include "Units.h"
+
+std::string BuildReport(const CTankInfo &tank, const CTankResults &results, const UnitChoice &units);

@@ -1,0 +1,22 @@
+#pragma once
+// The aquarium calculations: a pure function from a tank description (SI
+// units) to its figures (SI units). Nothing is validated; IEEE arithmetic
+// decides what zero or odd inputs give.
+
+#include "TankInfo.h"
+
+struct CTankResults {
+    double m_dTankVolume = 0.0;      // m^3
+    double m_dMaterialWeight = 0.0;  // N
+    double m_dWaterVolume = 0.0;     // m^3
+    double m_dWaterMass = 0.0;       // kg
+    double m_dWaterWeight = 0.0;     // N
+    double m_dSubstrateWeight = 0.0; // N
+    double m_dTotalWeight = 0.0;     // N
+    bool m_bHeating = true;          // false: cooling is required
+    double m_dHeatPower = 0.0;       // W, never negative
+    double m_dFishLength = 0.0;      // m
+    double m_dPpmMass = 0.0;         // kg
+};
+
+CTankResults CalculateTank(const CTankInfo &tank);

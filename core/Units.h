@@ -1,0 +1,86 @@
+#pragma once
+// Units of measure.
+//
+// Everything inside Reefwick is held in SI units (metre, cubic metre,
+// kilogram, newton, watt, degree Celsius). The user picks one unit for each
+// of six quantities; a unit is a small integer code. CUnits converts between
+// the internal unit and a code's unit and names the units. A code outside a
+// quantity's table is "out of range": conversions then return -1.0
+// (-1000.0 for temperatures) and every label reads "Undefined".
+//
+// All texts are Windows-1252: the degree sign of "°C" and "°F" is the byte
+// 0xB0.
+
+#include <string>
+
+namespace UnitCode {
+// Codes follow the alphabetical order of the long names, so a code is also
+// the position of its unit in the sorted lists of the Units dialog.
+inline constexpr int LengthCount = 5;
+inline constexpr int VolumeCount = 7;
+inline constexpr int MassCount = 5;
+inline constexpr int WeightCount = 3;
+inline constexpr int HeatCount = 2;
+inline constexpr int TemperatureCount = 2;
+
+inline constexpr int DefaultLength = 2;      // inches
+inline constexpr int DefaultVolume = 5;      // US gallons
+inline constexpr int DefaultMass = 2;        // milligrams
+inline constexpr int DefaultWeight = 2;      // pounds force
+inline constexpr int DefaultHeat = 1;        // watts
+inline constexpr int DefaultTemperature = 1; // Fahrenheit
+
+inline constexpr int Centimeters = 0;
+inline constexpr int Meters = 3;
+inline constexpr int Millimeters = 4;
+inline constexpr int Celsius = 0;
+inline constexpr int Fahrenheit = 1;
+} // namespace UnitCode
+
+// The six current codes travel together wherever a report is built.
+struct UnitChoice {
+    int length = UnitCode::DefaultLength;
+    int volume = UnitCode::DefaultVolume;
+    int mass = UnitCode::DefaultMass;
+    int weight = UnitCode::DefaultWeight;
+    int heat = UnitCode::DefaultHeat;
+    int temperature = UnitCode::DefaultTemperature;
+
+    friend bool operator==(const UnitChoice &, const UnitChoice &) = default;
+};
+
+class CUnits {
+public:
+    virtual ~CUnits() = default;
+
+    double LengthFromMeters(double value, int code) const;
+    double LengthToMeters(double value, int code) const;
+    double ConvertLength(double value, int fromCode, int toCode) const;
+    std::string LengthLabel(int code) const;
+
+    double VolumeFromCubicMeters(double value, int code) const;
+    std::string VolumeLabel(int code) const;
+
+    double MassFromKilograms(double value, int code) const;
+    std::string MassLabel(int code) const;
+
+    double WeightFromNewtons(double value, int code) const;
+    std::string WeightLabel(int code) const;
+
+    double HeatFromWatts(double value, int code) const;
+    std::string HeatLabel(int code) const;
+
+    double TemperatureFromCelsius(double value, int code) const;
+    double TemperatureToCelsius(double value, int code) const;
+    double ConvertTemperature(double value, int fromCode, int toCode) const;
+    std::string TemperatureLabel(int code) const;
+
+    // Long names, as listed in the Units dialog ("inches (in)"); "Undefined"
+    // for a code outside the table.
+    std::string LengthName(int code) const;
+    std::string VolumeName(int code) const;
+    std::string MassName(int code) const;
+    std::string WeightName(int code) const;
+    std::string HeatName(int code) const;
+    std::string TemperatureName(int code) const;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Everything that would block a test or reach the user's desktop goes
+// through Desktop: message boxes, the file, font and print dialogs, help,
+// web addresses and the screen's resolution. QtDesktop is the real one;
+// tests use a double that records each call and answers from a queue.
+
+#include <QFont>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+class Desktop {
+public:
+    enum class Icon { Exclamation, Question, Information };
+    enum class Buttons { Ok, YesNoCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    virtual ~Desktop() = default;
+
+    // A modal message box captioned "Reefwick". `owner` may be null.
+    virtual Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) = 0;
+
+    // The Open dialog for tank files: one filter "Reefwick Files (*.rwk)"
+    // (any letter case), an existing file required. Empty when cancelled.
+    virtual QString GetOpenFileName(QWidget *owner) = 0;
+
+    // The Save As dialog for tank files, starting at `initialName`; asks
+    // before replacing a file. Empty when cancelled.
+    virtual QString GetSaveFileName(QWidget *owner, const QString &initialName) = 0;
+
+    // The font dialog: face, style and size of existing fonts, no effects.
+    // Empty when cancelled.
+    virtual std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) = 0;
+
+    // The print dialog, without page range or selection; sets up `printer`
+    // (a real printer or a PDF file). False when cancelled.
+    virtual bool ChoosePrinter(QWidget *owner, QPrinter &printer) = 0;
+
+    // The help window at a topic's context number, or at its contents.
+    virtual void ShowHelpTopic(int contextId) = 0;
+    virtual void ShowHelpContents() = 0;
+
+    // Hands a web address to the desktop's browser.
+    virtual void OpenUrl(const QUrl &url) = 0;
+
+    // Logical pixels per inch of the screen, vertically.
+    virtual int ScreenDpiY() const = 0;
+};

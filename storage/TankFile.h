@@ -1,0 +1,40 @@
+#pragma once
+// The tank file (".rwk"): a header line and eleven value lines, CR LF.
+//
+//   Reefwick 2.0 File
+//   water type, material, shape           ("%i")
+//   length, width, height, wall thickness ("%f", metres)
+//   substrate type                        ("%i")
+//   substrate depth, air, water           ("%f", metres and degrees Celsius)
+//
+// Numbers always use a point. Reading is forgiving (leading blanks and tabs
+// are skipped, a number ends at the first character that does not fit,
+// LF-only files and a missing final line end are accepted, lines after the
+// twelfth are ignored, a line of any length is one line); only a file of
+// fewer than twelve lines, or one that cannot be read, is refused.
+
+#include <string>
+#include <string_view>
+
+#include "TankInfo.h"
+
+namespace TankFile {
+
+inline constexpr const char *Header = "Reefwick 2.0 File";
+
+// The twelve lines of `tank`, exactly as saved.
+std::string Format(const CTankInfo &tank);
+
+// Parses file contents. On success stores the eleven values into `tank`
+// (through SetAll) and returns true; on failure leaves `tank` untouched.
+bool Parse(std::string_view contents, CTankInfo &tank);
+
+enum class ReadResult { Ok, CannotOpen, TooFewLines };
+ReadResult Read(const std::string &path, CTankInfo &tank);
+
+// Writes through a temporary file in the same folder that replaces the
+// target only once every byte is on disk, so a failed save leaves the
+// earlier file whole. False when anything failed.
+bool Write(const std::string &path, const CTankInfo &tank);
+
+} // namespace TankFile

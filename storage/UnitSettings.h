@@ -1,0 +1,17 @@
+#pragma once
+// Reading and writing the six unit codes. An absent Unit_Length, or one
+// holding -1, marks a first run: the defaults apply (and the desktop
+// program then writes them). Otherwise each code is read with its own
+// default and nothing is written.
+
+#include "ProfileStore.h"
+#include "Units.h"
+
+struct StoredUnits {
+    UnitChoice units;
+    bool firstRun = false;
+};
+
+StoredUnits ReadUnitSettings(const ProfileStore &store);
+// Writes the six codes in the order length, volume, mass, weight, heat, temperature.
+void WriteUnitSettings(ProfileStore &store, const UnitChoice &units);

@@ -1,0 +1,73 @@
+#include "FakeDesktop.h"
+
+#include <gtest/gtest.h>
+
+Desktop::Answer FakeDesktop::MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
+{
+    messages.push_back({owner, text, icon, buttons});
+    if (!answers.empty()) {
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    ADD_FAILURE() << "unexpected question: " << text.toStdString();
+    return Answer::Cancel;
+}
+
+QString FakeDesktop::GetOpenFileName(QWidget *)
+{
+    ++openDialogs;
+    if (openNames.empty()) {
+        ADD_FAILURE() << "unexpected Open dialog";
+        return {};
+    }
+    QString name = openNames.front();
+    openNames.pop_front();
+    return name;
+}
+
+QString FakeDesktop::GetSaveFileName(QWidget *, const QString &initialName)
+{
+    saveInitialNames << initialName;
+    if (saveNames.empty()) {
+        ADD_FAILURE() << "unexpected Save As dialog";
+        return {};
+    }
+    QString name = saveNames.front();
+    saveNames.pop_front();
+    return name;
+}
+
+std::optional<QFont> FakeDesktop::ChooseFont(QWidget *, const QFont &initial)
+{
+    fontDialogInitials.push_back(initial);
+    if (fonts.empty()) {
+        ADD_FAILURE() << "unexpected font dialog";
+        return std::nullopt;
+    }
+    auto font = fonts.front();
+    fonts.pop_front();
+    return font;
+}
+
+bool FakeDesktop::ChoosePrinter(QWidget *, QPrinter &printer)
+{
+    ++printDialogs;
+    if (printers.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    auto setUp = printers.front();
+    printers.pop_front();
+    return setUp(printer);
+}
+
+QStringList FakeDesktop::MessageTexts() const
+{
+    QStringList texts;
+    for (const auto &message : messages)
+        texts << message.text;
+    return texts;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The Desktop double: records every call and answers from queues that the
+// test fills beforehand. A modal dialog that the test did not expect fails
+// the test (and answers Cancel) instead of blocking.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "Desktop.h"
+
+class FakeDesktop : public Desktop {
+public:
+    struct Message {
+        QWidget *owner;
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
+    QString GetOpenFileName(QWidget *owner) override;
+    QString GetSaveFileName(QWidget *owner, const QString &initialName) override;
+    std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) override;
+    bool ChoosePrinter(QWidget *owner, QPrinter &printer) override;
+    void ShowHelpTopic(int contextId) override { helpTopics.push_back(contextId); }
+    void ShowHelpContents() override { helpTopics.push_back(0); }
+    void OpenUrl(const QUrl &url) override { openedUrls.push_back(url); }
+    int ScreenDpiY() const override { return screenDpi; }
+
+    // Answers, taken in order. An Ok-only box needs no queued answer.
+    std::deque<Answer> answers;
+    std::deque<QString> openNames;  // "" = the user cancelled
+    std::deque<QString> saveNames;  // "" = the user cancelled
+    std::deque<std::optional<QFont>> fonts;
+    // Each entry sets up the printer (say, to a PDF file) and returns
+    // whether the user confirmed.
+    std::deque<std::function<bool(QPrinter &)>> printers;
+    int screenDpi = 96;
+
+    // What happened.
+    std::vector<Message> messages;
+    QStringList saveInitialNames;
+    int openDialogs = 0;
+    std::vector<QFont> fontDialogInitials;
+    int printDialogs = 0;
+    std::vector<int> helpTopics; // 0 = contents
+    std::vector<QUrl> openedUrls;
+
+    // The texts of all messages shown so far.
+    QStringList MessageTexts() const;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// A fixture for widget tests: an application object over an in-memory
+// settings store and the Desktop double, in a temporary working directory
+// (so "quickpick.csv" and "tips.txt" are whatever the test puts there).
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "FakeDesktop.h"
+#include "ProfileStore.h"
+#include "ReefwickApp.h"
+
+class UiFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes `contents` to `name` in the working directory.
+    void WriteFile(const QString &name, const QByteArray &contents) const;
+    QString PathOf(const QString &name) const { return m_workDir.filePath(name); }
+
+    MemoryProfileStore profile;
+    FakeDesktop desktop;
+    std::unique_ptr<CReefwickApp> app;
+
+private:
+    QTemporaryDir m_workDir;
+    QString m_previousDir;
+};

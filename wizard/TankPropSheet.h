@@ -1,0 +1,60 @@
+#pragma once
+// The tank property sheet: five tabbed pages over the application's tank
+// record. It holds no tank data itself; it owns the pages, switches between
+// them (a page that fails to read its fields keeps the focus, and the tab
+// bar stays on it), and is the one receiver of the four notifications the
+// rest of the program sends to the pages.
+
+#include <QWidget>
+
+class CPropPage1;
+class CPropPage2;
+class CPropPage3;
+class CPropPage4;
+class CPropPage5;
+class CReefwickApp;
+class CTankPage;
+
+class CTankPropSheet : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int PageCount = 5;
+
+    // Builds the five pages and registers the sheet with the application;
+    // the first page is created (filled and initialised) at once.
+    explicit CTankPropSheet(QWidget *parent = nullptr);
+    ~CTankPropSheet() override;
+
+    // Every entry page takes the record's values; the Results page shows
+    // its prompt again.
+    void LoadAllPages();
+
+    // Makes the page at `index` active by the same rules as a tab click:
+    // false when the page being left refused (its read failed).
+    bool SetActivePage(int index);
+    int GetActiveIndex() const;
+    CTankPage *GetPage(int index) const;
+
+    // The four notifications, delivered synchronously.
+    void OnUnitsChanged();  // pages 2 to 4 convert and relabel
+    void OnCommitPages();   // pages 1 to 4 store their entries in the record
+    void OnFontChanged();   // the Results page rebuilds its font
+    void OnOutputWindowToggled(); // the Results page shows or hides the output window
+
+    CPropPage1 *Page1() const { return m_pPage1; }
+    CPropPage2 *Page2() const { return m_pPage2; }
+    CPropPage3 *Page3() const { return m_pPage3; }
+    CPropPage4 *Page4() const { return m_pPage4; }
+    CPropPage5 *Page5() const { return m_pPage5; }
+
+private:
+    CReefwickApp *m_pApp = nullptr;
+    CPropPage1 *m_pPage1 = nullptr;
+    CPropPage2 *m_pPage2 = nullptr;
+    CPropPage3 *m_pPage3 = nullptr;
+    CPropPage4 *m_pPage4 = nullptr;
+    CPropPage5 *m_pPage5 = nullptr;
+    // The widgets that show the tabs are the implementation's business.
+    struct Tabs;
+    Tabs *m_pTabs = nullptr;
+};
