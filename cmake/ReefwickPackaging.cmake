@@ -1,0 +1,32 @@
+# A Debian package of the installed tree: cpack -G DEB in the build folder
+# gives reefwick_<version>_<arch>.deb.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "reefwick")
+set(CPACK_PACKAGE_VENDOR "Marrowdale Software")
+set(CPACK_PACKAGE_CONTACT "Marrowdale Software <support@marrowdale.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "aquarium calculator for volumes, weights, heating power and stocking")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Reefwick computes what matters when an aquarium is planned: tank and water
+volume, the weight of walls, water and substrate, the heating or cooling
+power that holds the water temperature, the length of fish the tank can
+carry and the additive mass for one part per million, in units of the
+user's choice. It includes reefwick-report, which prints the same report
+from tank files without a display.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+set(CPACK_DEBIAN_PACKAGE_SECTION "science")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# The libraries come from dpkg-shlibdeps; the X11 platform plugin is loaded
+# at run time, so no linked library names it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# The desktop database, the MIME database and the icon cache are refreshed
+# by the triggers of desktop-file-utils, shared-mime-info and
+# hicolor-icon-theme; the package needs no maintainer scripts.
+
+include(CPack)

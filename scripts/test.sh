@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the normal build,
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# bounded libFuzzer run of each file reader.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+fuzz_seconds=${REEFWICK_FUZZ_SECONDS:-30}
+
+echo "== default build"
+cmake --preset default
+cmake --build --preset default -j"$jobs"
+ctest --preset default -j"$jobs"
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake --preset asan
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan -j"$jobs"
+
+echo "== fuzzing (${fuzz_seconds} s per reader)"
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$jobs"
+fuzz/run.sh build/fuzz "$fuzz_seconds"
