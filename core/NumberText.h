@@ -10,8 +10,12 @@
 
 namespace NumberText {
 
-// As printf "%.<decimals>f" in the C locale.
+// As printf "%.<decimals>f" in the C locale. Infinities and NaN read
+// "inf", "-inf" and "nan", here and in General: the C library's words, but
+// without the sign it gives some NaNs.
 std::string Fixed(double value, int decimals);
+// The same, appended to `out`.
+void AppendFixed(std::string &out, double value, int decimals);
 
 // As printf "%.<precision>g" in the C locale.
 std::string General(double value, int precision);

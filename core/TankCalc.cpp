@@ -1,0 +1,176 @@
+#include "TankCalc.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Gravity = 9.80665;           // m/s^2
+constexpr double Pi = 3.14159265359;          // as written, not M_PI
+constexpr double QuarterPi = 0.7853981633975; // circle area per square of the diameter
+constexpr double PiGravity = 30.80849959632837;
+constexpr double CelsiusToKelvin = 273.15;
+constexpr double FilmCoefficient = 10.0; // W/(m^2 K), the still air or water at the wall
+constexpr double WarmWater = 21.1;       // degrees Celsius
+constexpr double SquareInch = 0.00064516;
+constexpr double Inch = 0.0254;
+constexpr double PartPerMillion = 1e-6;
+
+struct Material {
+    double density;      // kg/m^3
+    double conductivity; // W/(m K)
+};
+
+struct Substrate {
+    double specificWeight; // N/m^3 of the bulk layer
+    double porosity;       // share of the layer that water fills
+};
+
+bool LookUpMaterial(int code, Material &material)
+{
+    switch (code) {
+    case TankCode::Glass:
+        material = {2600.0, 0.81};
+        return true;
+    case TankCode::Acrylic:
+        material = {1400.0, 0.17};
+        return true;
+    default:
+        material = {0.0, 0.0};
+        return false;
+    }
+}
+
+double WaterDensity(int code)
+{
+    switch (code) {
+    case TankCode::Fresh:
+        return 997.1;
+    case TankCode::Brackish:
+        return 997.1 * 1.005;
+    case TankCode::Salt:
+        return 997.1 * 1.021;
+    default:
+        return 0.0;
+    }
+}
+
+Substrate LookUpSubstrate(int code)
+{
+    switch (code) {
+    case TankCode::LargeRock:
+        return {14827.40865, 0.38};
+    case TankCode::MediumRock:
+        return {15568.77909, 0.35};
+    case TankCode::SmallRock:
+        return {14456.7202496, 0.366};
+    case TankCode::Sand:
+        return {14456.7202496, 0.362};
+    case TankCode::CrushedCoral:
+        return {12232.609442, 0.438};
+    default:
+        return {0.0, 0.0};
+    }
+}
+
+// Bottom area that one inch of fish needs, in m^2; 0 for a water type
+// without a stocking rule.
+double StockingArea(int waterType, bool warm)
+{
+    switch (waterType) {
+    case TankCode::Fresh:
+        return (warm ? 12.0 : 30.0) * SquareInch;
+    case TankCode::Brackish:
+        return (warm ? 19.82 : 49.57) * SquareInch;
+    case TankCode::Salt:
+        return (warm ? 48.0 : 120.0) * SquareInch;
+    default:
+        return 0.0;
+    }
+}
+
+} // namespace
+
+CTankResults CalculateTank(const CTankInfo &tank)
+{
+    const double L = tank.m_dLength;
+    const double W = tank.m_dWidth;
+    const double H = tank.m_dHeight;
+    const double T = tank.m_dWallThickness;
+    const double D = tank.m_dSubstrateDepth;
+    const double sqrt3 = std::sqrt(3.0);
+    const bool knownShape = tank.m_nShape == TankCode::Rectangular || tank.m_nShape == TankCode::Hexagonal ||
+                            tank.m_nShape == TankCode::Circular;
+
+    CTankResults r;
+
+    double A = 0.0;
+    switch (tank.m_nShape) {
+    case TankCode::Rectangular:
+        A = L * W;
+        break;
+    case TankCode::Hexagonal:
+        A = sqrt3 * L * L * 0.375;
+        break;
+    case TankCode::Circular:
+        A = L * L * QuarterPi;
+        break;
+    }
+
+    r.m_dTankVolume = A * H;
+
+    const Substrate substrate = LookUpSubstrate(tank.m_nSubstrate);
+    r.m_dSubstrateWeight = substrate.specificWeight * A * D;
+    r.m_dWaterVolume = (r.m_dTankVolume - A * D) + substrate.porosity * A * D;
+
+    Material material;
+    const bool knownMaterial = LookUpMaterial(tank.m_nMaterial, material);
+    switch (tank.m_nShape) {
+    case TankCode::Rectangular:
+        r.m_dMaterialWeight =
+            (L * W * T + 2 * T * (L + 2 * T) * (H + T) + 2 * W * T * (H + T)) * material.density * Gravity;
+        break;
+    case TankCode::Hexagonal:
+        r.m_dMaterialWeight =
+            (T * A + (H + T) * (sqrt3 * 0.375 * (L + T) * (L + T) - A)) * material.density * Gravity;
+        break;
+    case TankCode::Circular:
+        r.m_dMaterialWeight =
+            (T * L * L / 4 + (H + T) * ((L + T) * (L + T) / 4 - L * L / 4)) * material.density * PiGravity;
+        break;
+    }
+
+    r.m_dWaterMass = WaterDensity(tank.m_nWaterType) * r.m_dWaterVolume;
+    r.m_dWaterWeight = r.m_dWaterMass * Gravity;
+
+    const double Ka = tank.m_dAirTemp + CelsiusToKelvin;
+    const double Kw = tank.m_dWaterTemp + CelsiusToKelvin;
+    r.m_bHeating = !(Ka > Kw);
+
+    // A wall of unknown material, or a tank of unknown shape, has no
+    // conductivity or no area to work with; such codes come only from a
+    // damaged file, and 0 says "nothing known" more plainly than the
+    // infinity or NaN that the formula would give.
+    if (knownShape && knownMaterial) {
+        double S = 0.0;
+        switch (tank.m_nShape) {
+        case TankCode::Rectangular:
+            S = A + 2 * (H * W + H * L);
+            break;
+        case TankCode::Hexagonal:
+            S = A + 3 * L * H;
+            break;
+        case TankCode::Circular:
+            S = A + Pi * L * H;
+            break;
+        }
+        const double R = T / (S * material.conductivity) + 1 / (S * FilmCoefficient);
+        r.m_dHeatPower = r.m_bHeating ? (Kw - Ka) / R : (Ka - Kw) / R;
+    }
+
+    const double stocking = StockingArea(tank.m_nWaterType, tank.m_dWaterTemp >= WarmWater);
+    r.m_dFishLength = stocking != 0.0 ? A / stocking * Inch : 0.0;
+
+    r.m_dPpmMass = r.m_dWaterMass * PartPerMillion;
+    r.m_dTotalWeight = r.m_dSubstrateWeight + r.m_dWaterWeight + r.m_dMaterialWeight;
+    return r;
+}

@@ -1,0 +1,220 @@
+#include "Units.h"
+
+#include <array>
+
+namespace {
+
+constexpr double OutOfRange = -1.0;
+constexpr double TemperatureOutOfRange = -1000.0;
+constexpr const char *Undefined = "Undefined";
+
+struct Unit {
+    const char *label;
+    const char *name;
+    double fromInternal;
+};
+
+// The inverse factors for feet and inches are the reciprocals of the
+// forward ones as doubles, not the exact 0.3048 and 0.0254: values typed in
+// those units must come back the same as they were stored.
+constexpr std::array<Unit, UnitCode::LengthCount> Lengths{{
+    {"cm", "centimeters (cm)", 100.0},
+    {"ft", "feet (ft)", 3.28083989501},
+    {"in", "inches (in)", 39.3700787402},
+    {"m", "meters (m)", 1.0},
+    {"mm", "millimeters (mm)", 1000.0},
+}};
+constexpr std::array<double, UnitCode::LengthCount> LengthsToMeters{0.01, 0.30480000000029017,
+                                                                    0.02539999999997257, 1.0, 0.001};
+
+constexpr std::array<Unit, UnitCode::VolumeCount> Volumes{{
+    {"cm^3", "cubic centimeters (cm^3)", 1000000.0},
+    {"ft^3", "cubic feet (ft^3)", 35.3146667215},
+    {"in^3", "cubic inches (in^3)", 61023.7440947},
+    {"m^3", "cubic meters (m^3)", 1.0},
+    {"gal (UK)", "gallons UK (gal (UK))", 219.969151526},
+    {"gal (US)", "gallons US (gal (US))", 264.172052358},
+    {"L", "liters (L)", 1000.0},
+}};
+
+constexpr std::array<Unit, UnitCode::MassCount> Masses{{
+    {"g", "grams (g)", 1000.0},
+    {"kg", "kilograms (kg)", 1.0},
+    {"mg", "milligrams (mg)", 1000000.0},
+    {"lbm", "pounds mass (lbm)", 2.20462262185},
+    {"slug", "slugs (slug)", 0.0685217658568},
+}};
+
+constexpr std::array<Unit, UnitCode::WeightCount> Weights{{
+    {"kgf", "kilograms force (kgf)", 0.10197162129779283},
+    {"N", "newtons (N)", 1.0},
+    {"lbf", "pounds force (lbf)", 0.2248089431},
+}};
+
+constexpr std::array<Unit, UnitCode::HeatCount> Heats{{
+    {"kW", "kilowatts (kW)", 0.001},
+    {"W", "watts (W)", 1.0},
+}};
+
+// Temperatures are not a plain factor (see TemperatureFromCelsius), so
+// their table only names them. Windows-1252: "\xB0" is the degree sign.
+struct NamedUnit {
+    const char *label;
+    const char *name;
+};
+constexpr std::array<NamedUnit, UnitCode::TemperatureCount> Temperatures{{
+    {"\xB0"
+     "C",
+     "Celsius (\xB0"
+     "C)"},
+    {"\xB0"
+     "F",
+     "Fahrenheit (\xB0"
+     "F)"},
+}};
+
+template <typename T, std::size_t N> bool InRange(const std::array<T, N> &, int code)
+{
+    return code >= 0 && static_cast<std::size_t>(code) < N;
+}
+
+template <std::size_t N> double From(const std::array<Unit, N> &table, double value, int code)
+{
+    return InRange(table, code) ? value * table[static_cast<std::size_t>(code)].fromInternal : OutOfRange;
+}
+
+template <typename T, std::size_t N> std::string Label(const std::array<T, N> &table, int code)
+{
+    return InRange(table, code) ? table[static_cast<std::size_t>(code)].label : Undefined;
+}
+
+template <typename T, std::size_t N> std::string Name(const std::array<T, N> &table, int code)
+{
+    return InRange(table, code) ? table[static_cast<std::size_t>(code)].name : Undefined;
+}
+
+} // namespace
+
+double CUnits::LengthFromMeters(double value, int code) const
+{
+    return From(Lengths, value, code);
+}
+
+double CUnits::LengthToMeters(double value, int code) const
+{
+    return InRange(Lengths, code) ? value * LengthsToMeters[static_cast<std::size_t>(code)] : OutOfRange;
+}
+
+double CUnits::ConvertLength(double value, int fromCode, int toCode) const
+{
+    return LengthFromMeters(LengthToMeters(value, fromCode), toCode);
+}
+
+std::string CUnits::LengthLabel(int code) const
+{
+    return Label(Lengths, code);
+}
+
+double CUnits::VolumeFromCubicMeters(double value, int code) const
+{
+    return From(Volumes, value, code);
+}
+
+std::string CUnits::VolumeLabel(int code) const
+{
+    return Label(Volumes, code);
+}
+
+double CUnits::MassFromKilograms(double value, int code) const
+{
+    return From(Masses, value, code);
+}
+
+std::string CUnits::MassLabel(int code) const
+{
+    return Label(Masses, code);
+}
+
+double CUnits::WeightFromNewtons(double value, int code) const
+{
+    return From(Weights, value, code);
+}
+
+std::string CUnits::WeightLabel(int code) const
+{
+    return Label(Weights, code);
+}
+
+double CUnits::HeatFromWatts(double value, int code) const
+{
+    return From(Heats, value, code);
+}
+
+std::string CUnits::HeatLabel(int code) const
+{
+    return Label(Heats, code);
+}
+
+double CUnits::TemperatureFromCelsius(double value, int code) const
+{
+    switch (code) {
+    case UnitCode::Celsius:
+        return value;
+    case UnitCode::Fahrenheit:
+        return value * 1.8 + 32.0;
+    default:
+        return TemperatureOutOfRange;
+    }
+}
+
+double CUnits::TemperatureToCelsius(double value, int code) const
+{
+    switch (code) {
+    case UnitCode::Celsius:
+        return value;
+    case UnitCode::Fahrenheit:
+        return (value - 32.0) * 0.5555555555555556;
+    default:
+        return TemperatureOutOfRange;
+    }
+}
+
+double CUnits::ConvertTemperature(double value, int fromCode, int toCode) const
+{
+    return TemperatureFromCelsius(TemperatureToCelsius(value, fromCode), toCode);
+}
+
+std::string CUnits::TemperatureLabel(int code) const
+{
+    return Label(Temperatures, code);
+}
+
+std::string CUnits::LengthName(int code) const
+{
+    return Name(Lengths, code);
+}
+
+std::string CUnits::VolumeName(int code) const
+{
+    return Name(Volumes, code);
+}
+
+std::string CUnits::MassName(int code) const
+{
+    return Name(Masses, code);
+}
+
+std::string CUnits::WeightName(int code) const
+{
+    return Name(Weights, code);
+}
+
+std::string CUnits::HeatName(int code) const
+{
+    return Name(Heats, code);
+}
+
+std::string CUnits::TemperatureName(int code) const
+{
+    return Name(Temperatures, code);
+}

@@ -1,0 +1,209 @@
+// reefwick-report: the results report of tank files, without a display.
+//
+// Each file goes through the desktop program's own reader, calculation and
+// report; the units come from --units or, read-only, from the user's
+// settings. The report is Windows-1252 with CR LF inside the model; on
+// standard output it becomes UTF-8 with LF unless --raw asks for the bytes.
+
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "QtProfileStore.h"
+#include "Report.h"
+#include "TankCalc.h"
+#include "TankFile.h"
+#include "UnitSettings.h"
+
+#ifndef REEFWICK_VERSION
+#error "REEFWICK_VERSION must name the project version"
+#endif
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFileError = 1;
+constexpr int ExitUsage = 2;
+
+constexpr const char *Usage = "Usage: reefwick-report [--units L,V,M,W,H,T] [--raw] FILE...\n"
+                              "Print the results report of each tank file (.rwk), in the order given.\n"
+                              "\n"
+                              "  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat\n"
+                              "                       power and temperature (default: the units saved by\n"
+                              "                       Reefwick, or 2,5,2,2,1,1)\n"
+                              "                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm\n"
+                              "                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,\n"
+                              "                                      4 gal (UK), 5 gal (US), 6 L\n"
+                              "                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug\n"
+                              "                         weight:      0 kgf, 1 N, 2 lbf\n"
+                              "                         heat power:  0 kW, 1 W\n"
+                              "                         temperature: 0 Celsius, 1 Fahrenheit\n"
+                              "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
+                              "                       instead of UTF-8 with LF line ends\n"
+                              "  --help               show this help and exit\n"
+                              "  --version            show the version and exit\n"
+                              "\n"
+                              "Exit status: 0 when every file was reported, 1 when a file could not be\n"
+                              "read, 2 for a usage error.\n";
+
+int UsageError(const std::string &problem)
+{
+    std::fprintf(stderr, "reefwick-report: %s\n%s", problem.c_str(), Usage);
+    return ExitUsage;
+}
+
+// An optional sign and decimal digits within the 32-bit range, taken from
+// the front of `text`.
+bool TakeCode(std::string_view &text, int &code)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    const std::size_t firstDigit = i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    if (i == firstDigit)
+        return false;
+    value = negative ? -value : value;
+    if (value < INT_MIN || value > INT_MAX)
+        return false;
+    code = static_cast<int>(value);
+    text.remove_prefix(i);
+    return true;
+}
+
+// Six integers separated by commas, nothing else; any 32-bit code is taken,
+// in the tables or not.
+bool ParseUnits(std::string_view text, UnitChoice &units)
+{
+    int *const codes[] = {&units.length, &units.volume, &units.mass,
+                          &units.weight, &units.heat,   &units.temperature};
+    for (std::size_t i = 0; i < std::size(codes); ++i) {
+        if (i > 0) {
+            if (text.empty() || text.front() != ',')
+                return false;
+            text.remove_prefix(1);
+        }
+        if (!TakeCode(text, *codes[i]))
+            return false;
+    }
+    return text.empty();
+}
+
+// Windows-1252 to UTF-8, CR LF to LF. The report's only non-ASCII byte is
+// the degree sign 0xB0, where Windows-1252 and Latin-1 agree, so each high
+// byte maps to the code point of the same number.
+std::string ToUtf8(std::string_view report)
+{
+    std::string out;
+    out.reserve(report.size() + 8);
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(report[i]);
+        if (byte == '\r' && i + 1 < report.size() && report[i + 1] == '\n')
+            continue;
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
+const char *Reason(TankFile::ReadResult result)
+{
+    switch (result) {
+    case TankFile::ReadResult::CannotOpen:
+        return "cannot be opened";
+    case TankFile::ReadResult::TooFewLines:
+        return "is not a tank file: it has fewer than twelve lines";
+    case TankFile::ReadResult::Ok:
+        break;
+    }
+    return "cannot be read";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    UnitChoice units;
+    bool haveUnits = false;
+    bool raw = false;
+    std::vector<std::string> files;
+
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg.empty() || arg.front() != '-') {
+            files.emplace_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help") {
+            std::fputs(Usage, stdout);
+            return std::fflush(stdout) == 0 ? ExitOk : ExitFileError;
+        } else if (arg == "--version") {
+            std::fputs("reefwick-report " REEFWICK_VERSION "\n", stdout);
+            return std::fflush(stdout) == 0 ? ExitOk : ExitFileError;
+        } else if (arg == "--raw") {
+            raw = true;
+        } else if (arg == "--units" || arg.starts_with("--units=")) {
+            std::string_view value;
+            if (arg == "--units") {
+                if (i + 1 >= argc)
+                    return UsageError("--units needs six codes, as in --units 2,5,2,2,1,1");
+                value = argv[++i];
+            } else {
+                value = arg.substr(8);
+            }
+            if (!ParseUnits(value, units))
+                return UsageError("malformed --units \"" + std::string(value) +
+                                  "\": six integer codes separated by commas are needed");
+            haveUnits = true;
+        } else {
+            return UsageError("unknown option " + std::string(arg));
+        }
+    }
+    if (files.empty())
+        return UsageError("no tank file given");
+
+    if (!haveUnits) {
+        const QtProfileStore settings;
+        units = ReadUnitSettings(settings).units;
+    }
+
+    int status = ExitOk;
+    bool first = true;
+    for (const std::string &path : files) {
+        CTankInfo tank;
+        const TankFile::ReadResult result = TankFile::Read(path, tank);
+        if (result != TankFile::ReadResult::Ok) {
+            // Flushed first, so that the message stands after the reports
+            // before it when both streams go to one terminal.
+            std::fflush(stdout);
+            std::fprintf(stderr, "reefwick-report: %s: %s\n", path.c_str(), Reason(result));
+            status = ExitFileError;
+            continue;
+        }
+        const std::string report = BuildReport(tank, CalculateTank(tank), units);
+        const std::string text = raw ? report : ToUtf8(report);
+        if (!first)
+            std::fputs(raw ? "\r\n" : "\n", stdout);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        first = false;
+    }
+
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "reefwick-report: cannot write the reports\n");
+        return ExitFileError;
+    }
+    return status;
+}

@@ -1,0 +1,95 @@
+// reefwick-report over 1,000 tank files in one call, start-up included.
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "TankFile.h"
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int FileCount = 1000;
+
+class TankFolder {
+public:
+    TankFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "reefwick-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        m_dir = pattern;
+        fs::create_directory(m_dir / "home");
+        for (int i = 0; i < FileCount; ++i) {
+            CTankInfo tank;
+            tank.SetAll(i % 3, i % 2, i % 3, 0.5 + i * 0.001, 0.3, 0.4, 0.006, i % 5, 0.02, 20.0,
+                        18.0 + i % 10);
+            const std::string name = "tank" + std::to_string(i) + ".rwk";
+            if (!TankFile::Write((m_dir / name).string(), tank))
+                std::abort();
+            m_names.push_back(name);
+        }
+    }
+    ~TankFolder() { fs::remove_all(m_dir); }
+
+    const fs::path &Dir() const { return m_dir; }
+    const std::vector<std::string> &Names() const { return m_names; }
+
+private:
+    fs::path m_dir;
+    std::vector<std::string> m_names;
+};
+
+void ReportToolOver1000Files(benchmark::State &state)
+{
+    static const TankFolder folder;
+
+    std::vector<char *> argv{const_cast<char *>(REEFWICK_REPORT_TOOL)};
+    for (const std::string &name : folder.Names())
+        argv.push_back(const_cast<char *>(name.c_str()));
+    argv.push_back(nullptr);
+
+    // A home of its own, so that no user's settings are read.
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
+            env.push_back(entry);
+    }
+    env.push_back("HOME=" + (folder.Dir() / "home").string());
+    env.push_back("XDG_CONFIG_HOME=" + (folder.Dir() / "home" / ".config").string());
+    std::vector<char *> envp;
+    for (std::string &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.Dir().c_str());
+
+    for (auto _ : state) {
+        pid_t pid;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
+            state.SkipWithError("cannot start reefwick-report");
+            break;
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("reefwick-report failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+BENCHMARK(ReportToolOver1000Files)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

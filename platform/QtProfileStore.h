@@ -1,0 +1,33 @@
+#pragma once
+// The settings store of the desktop program and of reefwick-report: the
+// per-user native settings of "Marrowdale Software" / "Reefwick" (on Linux
+// ~/.config/Marrowdale Software/Reefwick.conf), a value "name" of section
+// "section" being the key "section/name". Strings travel as UTF-8.
+//
+// Needs QtCore only. Reading never creates the file; each write is flushed
+// at once, as the registry would keep it, so a run that ends abruptly loses
+// nothing that was written.
+
+#include <QSettings>
+#include <QString>
+
+#include "ProfileStore.h"
+
+class QtProfileStore : public ProfileStore {
+public:
+    QtProfileStore();
+    // A store over the INI file at `iniPath`, for tests and tools that must
+    // not touch the user's settings.
+    explicit QtProfileStore(const QString &iniPath);
+
+    int ReadInt(const std::string &section, const std::string &name, int defaultValue) const override;
+    std::string ReadString(const std::string &section, const std::string &name,
+                           const std::string &defaultValue) const override;
+    void WriteInt(const std::string &section, const std::string &name, int value) override;
+    void WriteString(const std::string &section, const std::string &name, const std::string &value) override;
+
+    QString FileName() const { return m_settings.fileName(); }
+
+private:
+    mutable QSettings m_settings;
+};

@@ -1,0 +1,175 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Report.h"
+#include "SampleTanks.h"
+
+namespace {
+
+std::string ReportOf(const CTankInfo &tank, const UnitChoice &units = {})
+{
+    return BuildReport(tank, CalculateTank(tank), units);
+}
+
+std::vector<std::string> Lines(const std::string &report)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(report.substr(start, end - start));
+    EXPECT_EQ(start, report.size()) << "text after the last CR LF";
+    return lines;
+}
+
+bool HasLine(const std::string &report, const std::string &line)
+{
+    return report.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+TEST(Report, RectangularSampleByteForByte)
+{
+    EXPECT_EQ(ReportOf(Samples::Rectangular()), Samples::RectangularReport);
+}
+
+TEST(Report, HexagonalSampleByteForByte)
+{
+    EXPECT_EQ(ReportOf(Samples::Hexagonal(), Samples::MetricUnits), Samples::HexagonalReport);
+}
+
+// Each row changes the rectangular sample (default units) and names lines
+// that must follow one another directly, and lines that must be absent.
+struct LineRuleCase {
+    const char *name;
+    void (*change)(CTankInfo &, UnitChoice &);
+    std::vector<std::string> adjacent;
+    std::vector<std::string> absent;
+};
+
+// Failures name the row rather than dump its bytes.
+void PrintTo(const LineRuleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const LineRuleCase LineRules[] = {
+    {"NoSubstrateAtDepthZero",
+     [](CTankInfo &t, UnitChoice &) { t.m_dSubstrateDepth = 0.0; },
+     {"Water Weight...................472.04 lbf", "Approximate Total Weight.......592.88 lbf"},
+     {"Substrate Type", "Substrate Depth", "Substrate Weight"}},
+    {"NegativeDepthKeepsTheSubstrateLines",
+     [](CTankInfo &t, UnitChoice &) { t.m_dSubstrateDepth = -1.0; },
+     {"Substrate Type.................Medium Rock", "Substrate Depth................-39.37 in"},
+     {}},
+    {"ShapeOutOfRangeDropsShapeAndDimensions",
+     [](CTankInfo &t, UnitChoice &) { t.m_nShape = 3; },
+     {"Tank Material..................Glass", "Wall Thickness.................0.39 in"},
+     {"Tank Shape", "Length", "Width", "Height", "Diameter"}},
+    {"NegativeShapeDropsShapeAndDimensions",
+     [](CTankInfo &t, UnitChoice &) { t.m_nShape = -1; },
+     {"Tank Material..................Glass", "Wall Thickness.................0.39 in"},
+     {"Tank Shape"}},
+    {"CircularShowsDiameterAndHeight",
+     [](CTankInfo &t, UnitChoice &) { t.m_nShape = TankCode::Circular; },
+     {"Tank Shape.....................Circular", "Diameter.......................48.00 in",
+      "Height.........................21.00 in", "Wall Thickness.................0.39 in"},
+     {"Width", "Length"}},
+    {"UnknownWordsLeaveTheDots",
+     [](CTankInfo &t, UnitChoice &) {
+         t.m_nWaterType = 7;
+         t.m_nMaterial = -2;
+     },
+     {"Results computed by Reefwick 2.0.", "", "Water Type.....................",
+      "Tank Material..................", "Tank Shape.....................Rectangular"},
+     {}},
+    {"UnknownSubstrateLeavesTheDots",
+     [](CTankInfo &t, UnitChoice &) { t.m_nSubstrate = 9; },
+     {"Substrate Type.................", "Substrate Depth................2.00 in"},
+     {}},
+    {"UnitCodesOutOfRange",
+     [](CTankInfo &, UnitChoice &u) { u = {-1, 7, 5, 3, 2, 2}; },
+     {"Wall Thickness.................-1.00 Undefined", "Tank Volume....................-1.00 Undefined",
+      "Tank Material Weight...........-1.00 Undefined"},
+     {}},
+    {"TemperatureCodeOutOfRange",
+     [](CTankInfo &, UnitChoice &u) { u.temperature = 2; },
+     {"Air Temperature................-1000.00 Undefined",
+      "Water Temperature..............-1000.00 Undefined"},
+     {}},
+    {"OutOfRangeMassAndHeat",
+     [](CTankInfo &, UnitChoice &u) {
+         u.mass = -1;
+         u.heat = 2;
+     },
+     {"Heating Capability Required....-1.00 Undefined", "Approx. Total Fish Length......52.00 in",
+      "Mass Required for 1 PPM........-1.00 Undefined"},
+     {}},
+    {"EqualTemperaturesPrintHeatingOfZero",
+     [](CTankInfo &t, UnitChoice &) { t.m_dAirTemp = 25.0; },
+     {"Water Temperature..............77.00 \xB0"
+      "F",
+      "Heating Capability Required....0.00 W"},
+     {"Cooling"}},
+    {"WarmStockingAtExactly21Point1",
+     [](CTankInfo &t, UnitChoice &) { t.m_dWaterTemp = 21.1; },
+     {"Approx. Total Fish Length......52.00 in"},
+     {}},
+    {"ColdStockingAt21Point09",
+     [](CTankInfo &t, UnitChoice &) { t.m_dWaterTemp = 21.09; },
+     {"Approx. Total Fish Length......20.80 in"},
+     {}},
+    {"ZeroAreaAndZeroWallsPrintNan",
+     [](CTankInfo &t, UnitChoice &) { t.SetAll(0, 0, 0, 0, 0, 0, 0, 0, 0, 21, 25); },
+     {"Heating Capability Required....nan W"},
+     {}},
+    {"InfiniteFiguresPrintInf",
+     [](CTankInfo &t, UnitChoice &) { t.m_dLength = 1e308; },
+     {"Length.........................inf in", "Width..........................13.00 in"},
+     {}},
+    {"NegativeInfinityPrintsMinusInf",
+     [](CTankInfo &t, UnitChoice &) { t.m_dAirTemp = -1e308; },
+     {"Air Temperature................-inf \xB0"
+      "F"},
+     {}},
+};
+
+class ReportLineRule : public ::testing::TestWithParam<LineRuleCase> {};
+
+TEST_P(ReportLineRule, Holds)
+{
+    const LineRuleCase &c = GetParam();
+    CTankInfo tank = Samples::Rectangular();
+    UnitChoice units;
+    c.change(tank, units);
+    const std::string report = ReportOf(tank, units);
+    const std::vector<std::string> lines = Lines(report);
+
+    std::string run;
+    for (const std::string &line : c.adjacent)
+        run += line + "\r\n";
+    EXPECT_NE(("\r\n" + report).find("\r\n" + run), std::string::npos) << report;
+    for (const std::string &label : c.absent) {
+        for (const std::string &line : lines)
+            EXPECT_NE(line.rfind(label, 0), 0u) << line;
+    }
+    // Every label is padded with dots to exactly 31 characters.
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        ASSERT_GE(lines[i].size(), 31u) << lines[i];
+        EXPECT_EQ(lines[i][30], '.') << lines[i];
+        EXPECT_TRUE(lines[i].size() == 31 || lines[i][31] != '.') << lines[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportLineRule, ::testing::ValuesIn(LineRules),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Report, CoolingLineReplacesHeatingLine)
+{
+    const std::string report = ReportOf(Samples::Hexagonal(), Samples::MetricUnits);
+    EXPECT_TRUE(HasLine(report, "Cooling Capability Required....0.04 kW"));
+    EXPECT_EQ(report.find("Heating"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#pragma once
+// Tanks whose reports are known to the byte, for the core, storage and
+// tool tests. The first is described in inches and the second in
+// centimetres; both are converted with the program's own factors, as the
+// entry pages would store them.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "TankInfo.h"
+#include "Units.h"
+
+namespace Samples {
+
+inline constexpr double Inch = 0.02539999999997257;
+inline constexpr double Centimeter = 0.01;
+
+// Fresh water, glass, rectangular 48 x 13 x 21 in, walls 0.01 m, medium
+// rock 2 in deep, air 20 and water 25 degrees Celsius.
+inline CTankInfo Rectangular()
+{
+    CTankInfo tank;
+    tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * Inch, 13 * Inch, 21 * Inch,
+                0.01, TankCode::MediumRock, 2 * Inch, 20.0, 25.0);
+    return tank;
+}
+
+// Salt water, acrylic, hexagonal 60.96 cm across and 76.2 cm high, walls
+// 1.27 cm, sand 3.81 cm deep, air 29.4 and water 25.6 degrees Celsius.
+inline CTankInfo Hexagonal()
+{
+    CTankInfo tank;
+    tank.SetAll(TankCode::Salt, TankCode::Acrylic, TankCode::Hexagonal, 60.96 * Centimeter, 0.0,
+                76.2 * Centimeter, 1.27 * Centimeter, TankCode::Sand, 3.81 * Centimeter, 29.4, 25.6);
+    return tank;
+}
+
+// Brackish water, glass, circular 0.6 m across and 0.5 m high, walls 8 mm,
+// no substrate, air 15 and water 18 degrees Celsius.
+inline CTankInfo CircularBrackish()
+{
+    CTankInfo tank;
+    tank.SetAll(TankCode::Brackish, TankCode::Glass, TankCode::Circular, 0.6, 0.0, 0.5, 0.008,
+                TankCode::LargeRock, 0.0, 15.0, 18.0);
+    return tank;
+}
+
+inline CTankInfo NewTank()
+{
+    CTankInfo tank;
+    tank.SetNewTank();
+    return tank;
+}
+
+// Centimetres, litres, grams, kilograms force, kilowatts, Celsius.
+inline constexpr UnitChoice MetricUnits{0, 6, 0, 0, 0, 0};
+
+// Joins lines, each ended by CR LF.
+inline std::string CrLf(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (std::string_view line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+// With the default units; "\xB0" is the degree sign in Windows-1252.
+inline const std::string RectangularReport = CrLf({
+    "Results computed by Reefwick 2.0.",
+    "",
+    "Water Type.....................Fresh",
+    "Tank Material..................Glass",
+    "Tank Shape.....................Rectangular",
+    "Length.........................48.00 in",
+    "Width..........................13.00 in",
+    "Height.........................21.00 in",
+    "Wall Thickness.................0.39 in",
+    "Tank Volume....................56.73 gal (US)",
+    "Tank Material Weight...........120.84 lbf",
+    "Water Volume...................53.22 gal (US)",
+    "Water Weight...................442.82 lbf",
+    "Substrate Type.................Medium Rock",
+    "Substrate Depth................2.00 in",
+    "Substrate Weight...............71.58 lbf",
+    "Approximate Total Weight.......635.24 lbf",
+    "Air Temperature................68.00 \xB0"
+    "F",
+    "Water Temperature..............77.00 \xB0"
+    "F",
+    "Heating Capability Required....91.48 W",
+    "Approx. Total Fish Length......52.00 in",
+    "Mass Required for 1 PPM........200.86 mg",
+});
+
+// With MetricUnits.
+inline const std::string HexagonalReport = CrLf({
+    "Results computed by Reefwick 2.0.",
+    "",
+    "Water Type.....................Salt",
+    "Tank Material..................Acrylic",
+    "Tank Shape.....................Hexagonal",
+    "Diameter.......................60.96 cm",
+    "Height.........................76.20 cm",
+    "Wall Thickness.................1.27 cm",
+    "Tank Volume....................183.92 L",
+    "Tank Material Weight...........15.31 kgf",
+    "Water Volume...................178.06 L",
+    "Water Weight...................181.27 kgf",
+    "Substrate Type.................Sand",
+    "Substrate Depth................3.81 cm",
+    "Substrate Weight...............13.56 kgf",
+    "Approximate Total Weight.......210.14 kgf",
+    "Air Temperature................29.40 \xB0"
+    "C",
+    "Water Temperature..............25.60 \xB0"
+    "C",
+    "Cooling Capability Required....0.04 kW",
+    "Approx. Total Fish Length......19.80 cm",
+    "Mass Required for 1 PPM........0.18 g",
+});
+
+} // namespace Samples

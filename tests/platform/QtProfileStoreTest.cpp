@@ -1,0 +1,80 @@
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "QtProfileStore.h"
+
+namespace {
+
+class QtProfileStoreTest : public ::testing::Test {
+protected:
+    QString IniPath() const { return m_dir.filePath(QStringLiteral("Reefwick.conf")); }
+
+    void WriteIni(const std::string &text) const { std::ofstream(IniPath().toStdString()) << text; }
+
+    std::string ReadIni() const
+    {
+        std::ifstream in(IniPath().toStdString());
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(QtProfileStoreTest, ValuesLiveUnderTheirSectionAndReachTheFileAtOnce)
+{
+    QtProfileStore store(IniPath());
+    store.WriteInt("Settings", "Unit_Length", 3);
+    store.WriteString("Settings", "FontFace", "Courier New");
+    store.WriteInt("Tip", "StartUp", 0);
+    // Read back through the file by a second store, as by the next run.
+    const QtProfileStore next(IniPath());
+    EXPECT_EQ(next.ReadInt("Settings", "Unit_Length", -1), 3);
+    EXPECT_EQ(next.ReadString("Settings", "FontFace", ""), "Courier New");
+    EXPECT_EQ(next.ReadInt("Tip", "StartUp", 1), 0);
+    EXPECT_EQ(ReadIni(), "[Settings]\nFontFace=Courier New\nUnit_Length=3\n\n[Tip]\nStartUp=0\n");
+}
+
+TEST_F(QtProfileStoreTest, AbsentOrUnreadableValuesGiveTheDefault)
+{
+    WriteIni("[Settings]\nWord=abc\nFraction=2.5\nHuge=99999999999\nEmpty=\nNegative=-1\nList=1, 2\n");
+    const QtProfileStore store(IniPath());
+    EXPECT_EQ(store.ReadInt("Settings", "Missing", 7), 7);
+    EXPECT_EQ(store.ReadInt("Other", "Negative", 7), 7);
+    EXPECT_EQ(store.ReadInt("Settings", "Word", 7), 7);
+    EXPECT_EQ(store.ReadInt("Settings", "Fraction", 7), 7);
+    EXPECT_EQ(store.ReadInt("Settings", "Huge", 7), 7);
+    EXPECT_EQ(store.ReadInt("Settings", "Empty", 7), 7);
+    EXPECT_EQ(store.ReadInt("Settings", "List", 7), 7);
+    EXPECT_EQ(store.ReadInt("Settings", "Negative", 7), -1);
+    EXPECT_EQ(store.ReadString("Settings", "Missing", "dflt"), "dflt");
+    EXPECT_EQ(store.ReadString("Settings", "Word", "dflt"), "abc");
+}
+
+TEST_F(QtProfileStoreTest, StringsAreUtf8)
+{
+    QtProfileStore store(IniPath());
+    store.WriteString("Settings", "FontFace", "Noto Sans Mono \xC3\x9C");
+    EXPECT_EQ(QtProfileStore(IniPath()).ReadString("Settings", "FontFace", ""), "Noto Sans Mono \xC3\x9C");
+}
+
+TEST_F(QtProfileStoreTest, ReadingCreatesNoFile)
+{
+    const QtProfileStore store(IniPath());
+    EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
+    EXPECT_FALSE(QFile::exists(IniPath()));
+}
+
+// Only the location is checked: the test must not touch the settings of
+// whoever runs it.
+TEST(QtProfileStore, TheUsersStoreIsTheMakersProductFile)
+{
+    const QtProfileStore store;
+    EXPECT_TRUE(store.FileName().endsWith(QStringLiteral("/Marrowdale Software/Reefwick.conf")))
+        << store.FileName().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+reefwick_add_test(NAME qt_profile_store_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/QtProfileStoreTest.cpp
+    LIBS reefwick_settings)

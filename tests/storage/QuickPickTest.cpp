@@ -1,0 +1,148 @@
+#include <climits>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "QuickPick.h"
+
+namespace {
+
+struct Entry {
+    int shape;
+    std::string name;
+    double length, width, height, wall;
+};
+
+std::vector<Entry> Entries(const CQuickPickArray &picks)
+{
+    std::vector<Entry> entries;
+    for (const CQuickPick &p : picks)
+        entries.push_back(
+            {p.GetShape(), p.GetName(), p.GetLength(), p.GetWidth(), p.GetHeight(), p.GetWallThickness()});
+    return entries;
+}
+
+void ExpectEntries(const CQuickPickArray &picks, const std::vector<Entry> &expected)
+{
+    const std::vector<Entry> actual = Entries(picks);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(actual[i].shape, expected[i].shape);
+        EXPECT_EQ(actual[i].name, expected[i].name);
+        EXPECT_EQ(actual[i].length, expected[i].length);
+        EXPECT_EQ(actual[i].width, expected[i].width);
+        EXPECT_EQ(actual[i].height, expected[i].height);
+        EXPECT_EQ(actual[i].wall, expected[i].wall);
+    }
+}
+
+TEST(QuickPick, DefaultEntryHasQuarterInchWalls)
+{
+    const CQuickPick pick;
+    EXPECT_EQ(pick.GetShape(), 0);
+    EXPECT_EQ(pick.GetName(), "");
+    EXPECT_EQ(pick.GetLength(), 0.0);
+    EXPECT_EQ(pick.GetWidth(), 0.0);
+    EXPECT_EQ(pick.GetHeight(), 0.0);
+    EXPECT_EQ(pick.GetWallThickness(), 0.00635);
+}
+
+struct SetCase {
+    const char *name;
+    int shape;
+    const char *entryName;
+    double length, width, height, wall;
+    bool accepted;
+};
+
+// Failures name the row rather than dump its bytes.
+void PrintTo(const SetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const SetCase SetCases[] = {
+    {"Plain", 2, "Round", 0.5, 0.0, 0.6, 0.008, true},
+    {"AllDimensionsZero", 0, "Empty", 0.0, 0.0, 0.0, 0.01, true},
+    {"NoUpperBoundOnShape", 99, "Odd", 1.0, 1.0, 1.0, 0.01, true},
+    {"NegativeShape", -1, "Bad", 1.0, 1.0, 1.0, 0.01, false},
+    {"EmptyName", 0, "", 1.0, 1.0, 1.0, 0.01, false},
+    {"NegativeLength", 0, "Bad", -0.1, 1.0, 1.0, 0.01, false},
+    {"NegativeWidth", 0, "Bad", 1.0, -0.1, 1.0, 0.01, false},
+    {"NegativeHeight", 0, "Bad", 1.0, 1.0, -0.1, 0.01, false},
+    {"ZeroWall", 0, "Bad", 1.0, 1.0, 1.0, 0.0, false},
+    {"NaNLength", 0, "Bad", std::nan(""), 1.0, 1.0, 0.01, false},
+};
+
+class QuickPickSet : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(QuickPickSet, StoresAllOrNothing)
+{
+    const SetCase &c = GetParam();
+    CQuickPick pick;
+    pick.Set(1, "Before", 0.1, 0.2, 0.3, 0.004);
+    const CQuickPick before = pick;
+    EXPECT_EQ(pick.Set(c.shape, c.entryName, c.length, c.width, c.height, c.wall), c.accepted);
+    CQuickPickArray picks{pick};
+    if (c.accepted)
+        ExpectEntries(picks, {{c.shape, c.entryName, c.length, c.width, c.height, c.wall}});
+    else
+        ExpectEntries(picks, Entries({before}));
+}
+
+INSTANTIATE_TEST_SUITE_P(QuickPick, QuickPickSet, ::testing::ValuesIn(SetCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The fixture file says beside each line what it shows.
+TEST(QuickPickFile, ReadsTheFixtureCatalogue)
+{
+    CQuickPickArray picks;
+    ASSERT_TRUE(QuickPickFile::Load(REEFWICK_TEST_DATA "/quickpick.csv", picks));
+    ExpectEntries(picks, {
+                             {0, "20 Gallon Long", 0.762, 0.3048, 0.3048, 0.00635},
+                             {2, "Round", 0.5, 0.0, 0.6, 0.008},
+                             {0, "Half", 1.0, 1.0, 1.0, 0.01},
+                             {1, "Empty Hexagon", 0.0, 0.0, 0.0, 0.01},
+                             {0, " Spaced Name ", 1.0, 1.0, 1.0, 0.01},
+                             {0, "Trailing Comma", 1.0, 1.0, 1.0, 0.02},
+                             {0, "Seven Fields", 1.0, 1.0, 1.0, 0.03},
+                             {0, "Units Written", 0.9, 0.4, 0.5, 0.01},
+                             {0, "Twin", 1.0, 1.0, 1.0, 0.01},
+                             {0, "Twin", 1.0, 1.0, 1.0, 0.01},
+                             {0, "Long " + std::string(120, 'x'), 1.5, 1.0, 1.0, 0.01},
+                             {INT_MAX, "Huge Shape", 1.0, 1.0, 1.0, 0.01},
+                         });
+}
+
+TEST(QuickPickFile, CrLfAndAMissingFinalLineEndReadTheSame)
+{
+    CQuickPickArray picks;
+    QuickPickFile::Parse("0,Cr Lf,1,2,3,0.01\r\n# note\r\n2,Last,1,0,3,0.02", picks);
+    ExpectEntries(picks, {{0, "Cr Lf", 1.0, 2.0, 3.0, 0.01}, {2, "Last", 1.0, 0.0, 3.0, 0.02}});
+}
+
+TEST(QuickPickFile, EntriesAreAppended)
+{
+    CQuickPickArray picks(1);
+    QuickPickFile::Parse("0,Second,1,1,1,0.01\n", picks);
+    ASSERT_EQ(picks.size(), 2u);
+    EXPECT_EQ(picks[1].GetName(), "Second");
+}
+
+TEST(QuickPickFile, OnlyAFileThatCannotBeOpenedFails)
+{
+    CQuickPickArray picks;
+    EXPECT_FALSE(QuickPickFile::Load(REEFWICK_TEST_DATA "/no-such-file.csv", picks));
+    EXPECT_FALSE(QuickPickFile::Load(REEFWICK_TEST_DATA, picks)) << "a folder is no catalogue";
+    EXPECT_TRUE(QuickPickFile::Load("/dev/null", picks)) << "an empty catalogue is no failure";
+    EXPECT_TRUE(picks.empty());
+    QuickPickFile::Parse("", picks);
+    QuickPickFile::Parse("# only a comment\n\n   \n", picks);
+    EXPECT_TRUE(picks.empty());
+}
+
+} // namespace

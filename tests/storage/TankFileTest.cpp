@@ -1,0 +1,289 @@
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "Report.h"
+#include "SampleTanks.h"
+#include "TankCalc.h"
+#include "TankFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string NewTankFile =
+    Samples::CrLf({"Reefwick 2.0 File", "0", "0", "0", "0.000000", "0.000000", "0.000000", "0.006350", "0",
+                   "0.000000", "21.000000", "25.000000"});
+
+std::string ReadBytes(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class TankFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "reefwick-tankfile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path m_dir;
+};
+
+TEST(TankFile, NewTankIsTheTwelveLines)
+{
+    EXPECT_EQ(TankFile::Format(Samples::NewTank()), NewTankFile);
+}
+
+TEST(TankFile, ValuesAreRoundedToSixDecimals)
+{
+    CTankInfo tank = Samples::NewTank();
+    tank.m_dWidth = 0.3048;
+    tank.m_dWallThickness = 0.0000004;
+    tank.m_dLength = -1.0;
+    tank.m_nShape = -7;
+    const std::string text = TankFile::Format(tank);
+    EXPECT_NE(text.find("\r\n-7\r\n-1.000000\r\n0.304800\r\n0.000000\r\n0.000000\r\n"), std::string::npos)
+        << text;
+    CTankInfo back;
+    ASSERT_TRUE(TankFile::Parse(text, back));
+    EXPECT_EQ(back.m_dWallThickness, 0.0);
+    EXPECT_EQ(back.m_dWidth, 0.3048);
+}
+
+// Each row is the new-tank file with one change, and what the reader must
+// make of it.
+struct DamagedCase {
+    const char *name;
+    std::string contents;
+    bool accepted;
+    void (*expect)(const CTankInfo &); // checked only when accepted
+};
+
+// Failures name the row rather than dump its bytes.
+void PrintTo(const DamagedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string Replace(std::string text, const std::string &from, const std::string &to)
+{
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+const std::string LfOnly = Replace(NewTankFile, "\r\n", "\n");
+
+// `text` (the new-tank file) with its line `number` (1 to 12) replaced.
+std::string WithLine(int number, const std::string &line, std::string text = NewTankFile)
+{
+    std::size_t start = 0;
+    for (int i = 1; i < number; ++i)
+        start = text.find("\r\n", start) + 2;
+    return text.replace(start, text.find("\r\n", start) - start, line);
+}
+
+void IsNewTank(const CTankInfo &tank)
+{
+    EXPECT_EQ(tank, Samples::NewTank());
+}
+
+void IsAllZero(const CTankInfo &tank)
+{
+    CTankInfo zero;
+    zero.SetAll(0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0, 0.0);
+    EXPECT_EQ(tank, zero);
+}
+
+const DamagedCase DamagedFiles[] = {
+    {"LfOnly", LfOnly, true, IsNewTank},
+    {"NoFinalLineEnd", NewTankFile.substr(0, NewTankFile.size() - 2), true, IsNewTank},
+    {"LfOnlyWithoutFinalLineEnd", LfOnly.substr(0, LfOnly.size() - 1), true, IsNewTank},
+    {"AnyHeader", WithLine(1, "Some Other Program 9.9"), true, IsNewTank},
+    {"EmptyHeader", WithLine(1, ""), true, IsNewTank},
+    {"LinesAfterTheTwelfthIgnored", NewTankFile + "junk\r\n1\r\n", true, IsNewTank},
+    {"ElevenLines", NewTankFile.substr(0, NewTankFile.rfind("25.000000")), false, nullptr},
+    {"EmptyFile", "", false, nullptr},
+    {"EmptyTwelfthLineStillCounts", NewTankFile.substr(0, NewTankFile.rfind("25.000000")) + "\r\n", true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_dWaterTemp, 0.0); }},
+    {"BlankValueLineIsZero", WithLine(11, " \t  "), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_dAirTemp, 0.0); }},
+    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_nWaterType, 0); }},
+    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_nWaterType, 7); }},
+    {"LeadingTabOnValue", WithLine(5, "\t 1.5"), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_dLength, 1.5); }},
+    {"LettersOnCode", WithLine(3, "glass"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_nMaterial, 0); }},
+    {"LettersOnValue", WithLine(12, "warm"), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_dWaterTemp, 0.0); }},
+    {"Exponent", WithLine(6, "1e-3"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_dWidth, 0.001); }},
+    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_nShape, 2); }},
+    {"TextAfterCode", WithLine(9, "12abc"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_nSubstrate, 12); }},
+    {"CodeBeyondInt32", WithLine(2, "99999999999"), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_nWaterType, INT_MAX); }},
+    {"CodeBelowInt32", WithLine(2, "-99999999999"), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_nWaterType, INT_MIN); }},
+    {"NanIsNoNumber", WithLine(7, "nan"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_dHeight, 0.0); }},
+    {"InfIsNoNumber", WithLine(7, "-inf"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_dHeight, 0.0); }},
+    {"HexIsNoNumber", WithLine(7, "0x1p4"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_dHeight, 0.0); }},
+    {"OverflowIsInfinite", WithLine(7, "1e999"), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_dHeight, INFINITY); }},
+    {"CommaDecimalStopsTheNumber", WithLine(11, "21,5"), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_dAirTemp, 21.0); }},
+    {"UnknownCodeAndNegativeLengthStored", WithLine(5, "-2.5", WithLine(4, "7")), true,
+     [](const CTankInfo &t) {
+         EXPECT_EQ(t.m_nShape, 7);
+         EXPECT_EQ(t.m_dLength, -2.5);
+     }},
+    // A long line is one line: the fields after it keep their places.
+    {"VeryLongLine", WithLine(5, "1.25" + std::string(5000, ' ') + "x"), true,
+     [](const CTankInfo &t) {
+         EXPECT_EQ(t.m_dLength, 1.25);
+         EXPECT_EQ(t.m_dWallThickness, 0.00635);
+         EXPECT_EQ(t.m_dWaterTemp, 25.0);
+     }},
+    {"VeryLongNumber", WithLine(8, "0." + std::string(300, '0') + "1e301"), true,
+     [](const CTankInfo &t) { EXPECT_EQ(t.m_dWallThickness, 1.0); }},
+    {"BinaryGarbageWithoutLines", std::string("\x00\xff\x7f\x80garbage\x01\x02", 14), false, nullptr},
+    {"BinaryGarbageOfTwelveLines", Replace(std::string(12, '\n'), "\n", std::string("\x00\xfe\r\x1b\n", 5)),
+     true, IsAllZero},
+};
+
+class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedFile, IsReadByTheRules)
+{
+    const DamagedCase &c = GetParam();
+    CTankInfo tank = Samples::Hexagonal();
+    ASSERT_EQ(TankFile::Parse(c.contents, tank), c.accepted);
+    if (c.accepted)
+        c.expect(tank);
+    else
+        EXPECT_EQ(tank, Samples::Hexagonal()) << "a refused file must leave the tank as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(TankFile, DamagedFile, ::testing::ValuesIn(DamagedFiles),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TankFileOnDisk, NewTankRoundTrip)
+{
+    const fs::path path = m_dir / "new.rwk";
+    ASSERT_TRUE(TankFile::Write(path.string(), Samples::NewTank()));
+    EXPECT_EQ(ReadBytes(path), NewTankFile);
+    CTankInfo tank;
+    ASSERT_EQ(TankFile::Read(path.string(), tank), TankFile::ReadResult::Ok);
+    EXPECT_EQ(tank, Samples::NewTank());
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
+        << "no temporary file may be left behind";
+}
+
+TEST_F(TankFileOnDisk, ReadReportsWhyItFailed)
+{
+    CTankInfo tank = Samples::Hexagonal();
+    EXPECT_EQ(TankFile::Read((m_dir / "missing.rwk").string(), tank), TankFile::ReadResult::CannotOpen);
+    EXPECT_EQ(TankFile::Read(m_dir.string(), tank), TankFile::ReadResult::CannotOpen);
+    WriteBytes(m_dir / "short.rwk", NewTankFile.substr(0, NewTankFile.rfind("25.000000")));
+    EXPECT_EQ(TankFile::Read((m_dir / "short.rwk").string(), tank), TankFile::ReadResult::TooFewLines);
+    EXPECT_EQ(tank, Samples::Hexagonal());
+
+    WriteBytes(m_dir / "long.rwk", WithLine(5, "1.25" + std::string(100000, '#')) + std::string(100000, 'x'));
+    ASSERT_EQ(TankFile::Read((m_dir / "long.rwk").string(), tank), TankFile::ReadResult::Ok);
+    EXPECT_EQ(tank.m_dLength, 1.25);
+    EXPECT_EQ(tank.m_dWaterTemp, 25.0);
+}
+
+TEST_F(TankFileOnDisk, SaveIntoAFolderThatCannotExistFails)
+{
+    WriteBytes(m_dir / "plain", "a file, not a folder");
+    EXPECT_FALSE(TankFile::Write((m_dir / "plain" / "tank.rwk").string(), Samples::NewTank()));
+    EXPECT_EQ(ReadBytes(m_dir / "plain"), "a file, not a folder");
+}
+
+// The save fails after it has begun writing (the file size limit stops the
+// write), which in place would have left half a file.
+TEST_F(TankFileOnDisk, FailedSaveLeavesTheEarlierFileByteForByte)
+{
+    const fs::path path = m_dir / "tank.rwk";
+    ASSERT_TRUE(TankFile::Write(path.string(), Samples::Rectangular()));
+    const std::string before = ReadBytes(path);
+
+    rlimit previous;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 40;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool saved = TankFile::Write(path.string(), Samples::Hexagonal());
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
+        << "the temporary file must be removed";
+}
+
+TEST_F(TankFileOnDisk, SaveKeepsPermissionsAndSymbolicLinks)
+{
+    const fs::path real = m_dir / "real.rwk";
+    const fs::path link = m_dir / "link.rwk";
+    ASSERT_TRUE(TankFile::Write(real.string(), Samples::NewTank()));
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink(real.filename(), link);
+
+    ASSERT_TRUE(TankFile::Write(link.string(), Samples::Rectangular()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), TankFile::Format(Samples::Rectangular()));
+    struct stat info;
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// The example files are exactly what the program writes, and the sample
+// reports still come out of them after the rounding to six decimals.
+TEST(TankFileExamples, AreWrittenAsTheProgramWritesThem)
+{
+    const struct {
+        const char *file;
+        CTankInfo tank;
+    } examples[] = {
+        {"sample-rectangular.rwk", Samples::Rectangular()},
+        {"sample-hexagonal.rwk", Samples::Hexagonal()},
+        {"circular-brackish.rwk", Samples::CircularBrackish()},
+        {"new-tank.rwk", Samples::NewTank()},
+    };
+    for (const auto &example : examples)
+        EXPECT_EQ(ReadBytes(fs::path(REEFWICK_EXAMPLES) / example.file), TankFile::Format(example.tank))
+            << example.file;
+}
+
+TEST(TankFileExamples, GiveTheSampleReports)
+{
+    CTankInfo tank;
+    ASSERT_EQ(TankFile::Read(REEFWICK_EXAMPLES "/sample-rectangular.rwk", tank), TankFile::ReadResult::Ok);
+    EXPECT_EQ(BuildReport(tank, CalculateTank(tank), UnitChoice{}), Samples::RectangularReport);
+    ASSERT_EQ(TankFile::Read(REEFWICK_EXAMPLES "/sample-hexagonal.rwk", tank), TankFile::ReadResult::Ok);
+    EXPECT_EQ(BuildReport(tank, CalculateTank(tank), Samples::MetricUnits), Samples::HexagonalReport);
+}
+
+} // namespace
