@@ -15,8 +15,7 @@ namespace {
 CReefwickApp *g_currentApp = nullptr;
 }
 
-CReefwickApp::CReefwickApp(ProfileStore &profile, Desktop &desktop)
-    : m_profile(profile), m_desktop(desktop)
+CReefwickApp::CReefwickApp(ProfileStore &profile, Desktop &desktop) : m_profile(profile), m_desktop(desktop)
 {
     g_currentApp = this;
 }
@@ -81,7 +80,8 @@ void CReefwickApp::SaveUnitSettings()
     WriteUnitSettings(m_profile, GetUnits());
 }
 
-void CReefwickApp::SetUnits(int length, int volume, int mass, int weight, int heat, int temperature, bool save)
+void CReefwickApp::SetUnits(int length, int volume, int mass, int weight, int heat, int temperature,
+                            bool save)
 {
     m_nLengthUnit = length;
     m_nVolumeUnit = volume;

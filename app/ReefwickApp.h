@@ -44,6 +44,19 @@ public:
     // after the program's name. False when the main window could not be made.
     bool InitInstance(const QStringList &arguments);
 
+    static inline const char *const CommandLineMessage =
+        "The only supported command line is:\nREEFWICK.EXE [filename.rwk]";
+    static inline const char *const QuickPickMessage =
+        "Unable to open QUICKPICK.CSV. Quick Picks will not be available.";
+
+    // A command line that starts with a switch is refused as a whole: "-"
+    // everywhere, and "/" on Windows only, where it does not begin a path.
+    static bool IsSwitchCommandLine(const QString &commandLine);
+    // True when one of the words is the switch Embedding or Automation
+    // (any letter case), which keeps the Tip of the Day from showing.
+    static bool HasEmbeddingSwitch(const QStringList &arguments);
+    bool HasEmbeddingSwitch() const { return HasEmbeddingSwitch(m_arguments); }
+
     // Unit settings.
     void LoadUnitSettings();
     void SaveUnitSettings();
@@ -104,9 +117,6 @@ public:
         m_nTemperatureUnit = 0;
 
 private:
-    // True when the command line holds -Embedding or -Automation.
-    bool HasEmbeddingSwitch() const;
-
     ProfileStore &m_profile;
     Desktop &m_desktop;
     QPointer<CMainFrame> m_pMainFrame;

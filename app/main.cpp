@@ -1,1 +1,36 @@
-int main() { return 0; }
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+#include "AboutDialog.h"
+#include "HelpWindow.h"
+#include "QtDesktop.h"
+#include "QtProfileStore.h"
+#include "ReefwickApp.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Reefwick"));
+    QApplication::setOrganizationName(QStringLiteral("Marrowdale Software"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(CAboutDialog::IconResource)));
+
+    QtProfileStore profile;
+    QtDesktop desktop;
+    // The help window is made when help is first asked for, and goes before
+    // the Desktop it reports web links to.
+    std::unique_ptr<CHelpWindow> help;
+    desktop.SetHelpHandler([&help, &desktop](int contextId) {
+        if (!help)
+            help = std::make_unique<CHelpWindow>(desktop);
+        help->ShowTopic(contextId);
+    });
+
+    CReefwickApp app(profile, desktop);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!app.InitInstance(arguments))
+        return 1;
+    return application.exec();
+}

@@ -5,10 +5,12 @@
 // height in pixels, a positive one for a cell height, 0 for the default.
 
 #include <QFont>
+#include <QStringList>
 #include <string>
 
 struct LogFont {
     static constexpr std::size_t MaxFaceName = 31;
+    static constexpr int DefaultCharSet = 1;
 
     int lfHeight = 0;
     int lfWidth = 0;
@@ -23,11 +25,22 @@ struct LogFont {
     int lfClipPrecision = 0;
     int lfQuality = 0;
     int lfPitchAndFamily = 0;
-    std::string lfFaceName; // at most MaxFaceName characters
+    std::string lfFaceName; // UTF-8, at most MaxFaceName characters
 
     friend bool operator==(const LogFont &, const LogFont &) = default;
 };
 
-// The font a description asks for, and the description of a font.
+// The font a description asks for, and the description of a font. A font
+// sized in points is described at `dpi` pixels per inch (the primary
+// screen's when not given); a font of no explicit size has height 0. A face
+// name cut to MaxFaceName characters is matched back to the installed
+// family it begins.
 QFont ToQFont(const LogFont &font);
 LogFont FromQFont(const QFont &font);
+LogFont FromQFont(const QFont &font, int dpi);
+
+// The first MaxFaceName characters of a UTF-8 face name.
+std::string ShortenFaceName(const std::string &face);
+// A face name of MaxFaceName characters or more that no family in
+// `families` has is taken for a cut one: the first family it begins.
+QString ResolveFaceName(const QString &face, const QStringList &families);

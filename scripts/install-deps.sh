@@ -12,7 +12,7 @@ packages=(
     locales-all            # the tests run under a comma-decimal locale
     fonts-dejavu-core fonts-liberation   # text for widgets, PDFs and the default "Courier New"
     poppler-utils          # pdftotext reads printed reports back
-    xvfb xauth xdotool     # the program under a real X server
+    xvfb xauth xdotool xclip   # the program under a real X server
     desktop-file-utils appstream libxml2-utils shared-mime-info
     clang libclang-rt-14-dev   # libFuzzer
     # packaging

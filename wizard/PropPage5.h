@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "TankPage.h"
 

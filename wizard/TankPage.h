@@ -1,15 +1,18 @@
 #pragma once
 // One page of the tank property sheet. A page keeps held values and moves
 // them to and from its controls in one pass over its field list
-// (UpdateData). The sheet creates a page's contents the first time it is
-// shown: the controls are filled from the held values, then OnInitDialog
-// runs; later showings refill the controls.
+// (UpdateData, through CDataExchange). The sheet creates a page's contents
+// the first time it is shown: the controls are filled from the held values,
+// then OnInitDialog runs; later showings refill the controls.
 
 #include <QString>
 #include <QWidget>
 
+class CDataExchange;
 class CReefwickApp;
 class CTankPropSheet;
+class QLabel;
+class QPushButton;
 
 class CTankPage : public QWidget {
     Q_OBJECT
@@ -28,6 +31,10 @@ public:
     // focus with its text selected).
     virtual bool OnKillActive();
 
+    // True while the page moves values between its controls and itself;
+    // notifications from its controls at that time are the page's own doing.
+    bool IsTransferring() const { return m_bTransferring; }
+
 protected:
     // Held values to controls (saveAndValidate false) or controls to held
     // values (true). A failed read returns false and stops at that field.
@@ -39,11 +46,26 @@ protected:
     CTankPropSheet *Sheet() const { return m_pSheet; }
     CReefwickApp *App() const { return m_pApp; }
 
+    // What the entry pages share: the sunken hint box (its text shown as
+    // it is, "&" included) and the buttons that make a fixed position of
+    // the sheet active (a negative position gives a disabled button).
+    QLabel *CreateHintBox();
+    QPushButton *CreatePageButton(const QString &caption, const QString &name, int position);
+    // Sets the tank's unsaved-changes flag, unless the page itself is
+    // writing its controls.
+    void MarkModified();
+    // True for a focus-in that means the user moved into a field: not one
+    // the page's own read caused, nor the window coming back to the front.
+    bool IsFieldFocusIn(const QEvent *event) const;
+
     bool m_bInitialized = false;
 
 private:
+    friend class CDataExchange;
+
     QString m_strTabLabel;
     CTankPropSheet *m_pSheet;
     CReefwickApp *m_pApp;
     bool m_bCreated = false;
+    bool m_bTransferring = false;
 };

@@ -4,6 +4,10 @@
 // them (a page that fails to read its fields keeps the focus, and the tab
 // bar stays on it), and is the one receiver of the four notifications the
 // rest of the program sends to the pages.
+//
+// Every way of changing the page - a tab click, Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+Page Down, Ctrl+Page Up, the arrow keys on the tab bar and the
+// pages' own Next and Prev buttons - goes through SetActivePage.
 
 #include <QWidget>
 
@@ -36,9 +40,9 @@ public:
     CTankPage *GetPage(int index) const;
 
     // The four notifications, delivered synchronously.
-    void OnUnitsChanged();  // pages 2 to 4 convert and relabel
-    void OnCommitPages();   // pages 1 to 4 store their entries in the record
-    void OnFontChanged();   // the Results page rebuilds its font
+    void OnUnitsChanged();        // pages 2 to 4 convert and relabel
+    void OnCommitPages();         // pages 1 to 4 store their entries in the record
+    void OnFontChanged();         // the Results page rebuilds its font
     void OnOutputWindowToggled(); // the Results page shows or hides the output window
 
     CPropPage1 *Page1() const { return m_pPage1; }
@@ -47,7 +51,15 @@ public:
     CPropPage4 *Page4() const { return m_pPage4; }
     CPropPage5 *Page5() const { return m_pPage5; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void WatchKeys(QObject *object);
+    // +1 or -1 for a key that switches pages, 0 for any other.
+    static int SwitchStep(const QKeyEvent &key);
+    void OnTabChanged(int index);
+
     CReefwickApp *m_pApp = nullptr;
     CPropPage1 *m_pPage1 = nullptr;
     CPropPage2 *m_pPage2 = nullptr;

@@ -5,6 +5,8 @@
 Desktop::Answer FakeDesktop::MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
 {
     messages.push_back({owner, text, icon, buttons});
+    if (onMessage)
+        onMessage(messages.back());
     if (!answers.empty()) {
         const Answer answer = answers.front();
         answers.pop_front();

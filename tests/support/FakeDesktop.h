@@ -33,13 +33,17 @@ public:
 
     // Answers, taken in order. An Ok-only box needs no queued answer.
     std::deque<Answer> answers;
-    std::deque<QString> openNames;  // "" = the user cancelled
-    std::deque<QString> saveNames;  // "" = the user cancelled
+    std::deque<QString> openNames; // "" = the user cancelled
+    std::deque<QString> saveNames; // "" = the user cancelled
     std::deque<std::optional<QFont>> fonts;
     // Each entry sets up the printer (say, to a PDF file) and returns
     // whether the user confirmed.
     std::deque<std::function<bool(QPrinter &)>> printers;
     int screenDpi = 96;
+
+    // Called with each message as it is shown, while the caller waits:
+    // lets a test look at the program's state at that moment.
+    std::function<void(const Message &)> onMessage;
 
     // What happened.
     std::vector<Message> messages;

@@ -1,0 +1,14 @@
+#pragma once
+// The "About Reefwick" box: icon, name and version, the maker's notice and
+// where to write to. It holds no data and changes nothing.
+
+#include <QDialog>
+
+class CAboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    static inline const char *const VersionLine = "Reefwick Version 2.0";
+    static inline const char *const IconResource = ":/icons/reefwick.svg";
+
+    explicit CAboutDialog(QWidget *parent = nullptr);
+};

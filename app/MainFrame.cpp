@@ -1,0 +1,207 @@
+#include "MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+#include <QWhatsThis>
+
+#include "AboutDialog.h"
+#include "Desktop.h"
+#include "ProfileStore.h"
+#include "RWForm.h"
+#include "ReefwickApp.h"
+#include "SettingsKeys.h"
+#include "UnitsDlg.h"
+
+CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      m_pApp(app)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QStringLiteral("Reefwick"));
+    setWindowIcon(QIcon(QString::fromLatin1(CAboutDialog::IconResource)));
+
+    m_pForm = new CRWForm(app, this);
+    setCentralWidget(m_pForm);
+    CreateMenus();
+
+    // The pages mark the tank modified without a word to the form, so the
+    // availability of Save is brought up to date just before a key could
+    // reach its shortcut (and before a menu opens, below).
+    qApp->installEventFilter(this);
+    FitToForm();
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    m_pFileMenu = bar->addMenu(tr("&File"));
+    m_pFileMenu->setObjectName(QStringLiteral("menuFile"));
+    m_pFileMenu->addAction(m_pForm->NewAction());
+    m_pFileMenu->addAction(m_pForm->OpenAction());
+    m_pFileMenu->addAction(m_pForm->SaveAction());
+    m_pFileMenu->addAction(m_pForm->SaveAsAction());
+    m_pFileMenu->addAction(m_pForm->CloseAction());
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pForm->ExitAction());
+
+    m_pSettingsMenu = bar->addMenu(tr("&Settings"));
+    m_pSettingsMenu->setObjectName(QStringLiteral("menuSettings"));
+    QAction *units = m_pSettingsMenu->addAction(tr("&Units..."), this, &CMainFrame::OnUnits);
+    units->setObjectName(QStringLiteral("actUnits"));
+    QAction *font =
+        m_pSettingsMenu->addAction(tr("Output &Font..."), this, [this] { m_pApp->OnOutputFont(); });
+    font->setObjectName(QStringLiteral("actOutputFont"));
+    m_pSettingsMenu->addSeparator();
+    m_actToggleOutput = m_pSettingsMenu->addAction(tr("&Floating Output Window"));
+    m_actToggleOutput->setObjectName(QStringLiteral("actToggleOutputWnd"));
+    m_actToggleOutput->setCheckable(true);
+    connect(m_actToggleOutput, &QAction::triggered, this, [this] {
+        m_pApp->OnToggleOutputWnd();
+        m_pApp->OnUpdateToggleOutputWnd(m_actToggleOutput);
+    });
+    connect(m_pSettingsMenu, &QMenu::aboutToShow, this,
+            [this] { m_pApp->OnUpdateToggleOutputWnd(m_actToggleOutput); });
+
+    QMenu *help = bar->addMenu(QString::fromLatin1(HelpCaption));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    QAction *topics = help->addAction(tr("&Help Topics"), this, [this] { m_pApp->ShowHelpContents(); });
+    topics->setObjectName(QStringLiteral("actHelpTopics"));
+    help->addSeparator();
+    QMenu *web = help->addMenu(tr("Marrowdale on the &Web"));
+    web->setObjectName(QStringLiteral("menuWeb"));
+    QAction *product = web->addAction(tr("&Reefwick Home Page"), this, &CMainFrame::OnProductWebPage);
+    product->setObjectName(QStringLiteral("actProductWebPage"));
+    QAction *maker = web->addAction(tr("&Marrowdale Software"), this, &CMainFrame::OnMakerWebPage);
+    maker->setObjectName(QStringLiteral("actMakerWebPage"));
+    help->addSeparator();
+    QAction *about = help->addAction(tr("&About Reefwick..."), this, [this] { m_pApp->OnAboutBox(); });
+    about->setObjectName(QStringLiteral("actAbout"));
+
+    // Shift+F1: the next click asks for help on the item clicked.
+    auto *contextHelp = new QAction(tr("What's This?"), this);
+    contextHelp->setObjectName(QStringLiteral("actContextHelp"));
+    contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    addAction(contextHelp);
+
+    for (QMenu *menu : {m_pFileMenu, m_pSettingsMenu, help}) {
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnInitMenu);
+        connect(menu, &QMenu::aboutToShow, m_pForm, &CRWForm::UpdateCommandUI);
+    }
+}
+
+void CMainFrame::OnInitMenu()
+{
+    const QString helpCaption = QString::fromLatin1(HelpCaption);
+    const QString tipCaption = QString::fromLatin1(TipCaption);
+    QMenuBar *bar = menuBar();
+    QMenu *found = nullptr;
+    for (QAction *item : bar->actions()) {
+        if (item->text() == helpCaption && item->menu())
+            found = item->menu();
+    }
+    if (found) {
+        m_pHelpMenu = found;
+        const QList<QAction *> items = found->actions();
+        if (items.isEmpty() || items.constFirst()->text() != tipCaption) {
+            QAction *first = items.isEmpty() ? nullptr : items.constFirst();
+            QAction *separator = found->insertSeparator(first);
+            QAction *tip = new QAction(tipCaption, found);
+            tip->setObjectName(QStringLiteral("actTipOfTheDay"));
+            connect(tip, &QAction::triggered, this, [this] { m_pApp->OnTipOfTheDay(); });
+            found->insertAction(separator, tip);
+        }
+        return;
+    }
+    // Without a Help menu the tip still gets one of its own.
+    if (!m_pHelpMenu) {
+        m_pHelpMenu = new QMenu(helpCaption, this);
+        m_pHelpMenu->setObjectName(QStringLiteral("menuHelp"));
+        QAction *tip = m_pHelpMenu->addAction(tipCaption, this, [this] { m_pApp->OnTipOfTheDay(); });
+        tip->setObjectName(QStringLiteral("actTipOfTheDay"));
+        connect(m_pHelpMenu, &QMenu::aboutToShow, this, &CMainFrame::OnInitMenu);
+    }
+    bar->addMenu(m_pHelpMenu);
+}
+
+void CMainFrame::OnUnits()
+{
+    CUnitsDlg dialog(this);
+    // Modal to the main window only, so that the help window its Help
+    // button opens can still be read and scrolled.
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.exec();
+}
+
+void CMainFrame::OpenWebPage(const char *key, const char *defaultAddress)
+{
+    const std::string address = m_pApp->Profile().ReadString(SettingsKey::Section, key, defaultAddress);
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    // An address from the settings must never start a program or open a
+    // local file: only web pages are handed on.
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        m_pApp->GetDesktop().OpenUrl(url);
+}
+
+void CMainFrame::OnMakerWebPage()
+{
+    OpenWebPage(SettingsKey::MakerWebPage, SettingsKey::DefaultMakerWebPage);
+}
+
+void CMainFrame::OnProductWebPage()
+{
+    OpenWebPage(SettingsKey::ProductWebPage, SettingsKey::DefaultProductWebPage);
+}
+
+void CMainFrame::FitToForm()
+{
+    m_pForm->setFixedSize(m_pForm->sizeHint());
+    if (QLayout *frameLayout = layout())
+        frameLayout->activate();
+    setFixedSize(sizeHint());
+}
+
+void CMainFrame::CloseWithoutAsking()
+{
+    m_bCloseConfirmed = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    if (m_bCloseConfirmed) {
+        event->accept();
+        return;
+    }
+    const bool mayClose = m_pForm ? m_pForm->QuerySaveChanges() : true;
+    // The output window's settings are stored even when the user cancels.
+    m_pApp->SaveOutputWindowSettings();
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && m_pForm)
+        m_pForm->UpdateCommandUI();
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,81 @@
+#include "OutputFont.h"
+
+#include <cmath>
+
+#include "Desktop.h"
+#include "ProfileStore.h"
+#include "ReefwickApp.h"
+#include "SettingsKeys.h"
+#include "TankPropSheet.h"
+
+using namespace SettingsKey;
+
+namespace {
+// The resolution the font is built for: the sheet's screen when a sheet is
+// open, the desktop's otherwise.
+int DisplayDpi(const CReefwickApp &app, Desktop &desktop)
+{
+    if (const CTankPropSheet *sheet = app.RegisteredSheet())
+        return sheet->logicalDpiY();
+    return desktop.ScreenDpiY();
+}
+} // namespace
+
+int OutputFontHeight(int sizeTenths, int dpi)
+{
+    // In 64 bits, so that an absurd stored size cannot overflow; the
+    // result of any size an int can hold fits again.
+    const long long points = sizeTenths / -10;
+    return static_cast<int>(points * dpi / 72);
+}
+
+LogFont OutputFontDescription(const std::string &face, int sizeTenths, int dpi)
+{
+    LogFont font;
+    font.lfHeight = OutputFontHeight(sizeTenths, dpi);
+    font.lfCharSet = LogFont::DefaultCharSet;
+    font.lfFaceName = ShortenFaceName(face);
+    return font;
+}
+
+int FontSizeTenths(const QFont &font, int dpi)
+{
+    if (font.pointSizeF() > 0)
+        return static_cast<int>(std::lround(font.pointSizeF() * 10.0));
+    if (font.pixelSize() > 0 && dpi > 0)
+        return static_cast<int>(std::lround(font.pixelSize() * 720.0 / dpi));
+    return DefaultFontSize;
+}
+
+void CReefwickApp::LoadOutputFont()
+{
+    const int size = m_profile.ReadInt(Section, FontSize, DefaultFontSize);
+    const std::string face = m_profile.ReadString(Section, FontFace, DefaultFontFace);
+    m_logFont = OutputFontDescription(face, size, DisplayDpi(*this, m_desktop));
+    // Both are written back every time, so that they can be found and
+    // edited after the first start; the size as read, not recomputed.
+    m_profile.WriteString(Section, FontFace, m_logFont.lfFaceName);
+    m_profile.WriteInt(Section, FontSize, size);
+}
+
+void CReefwickApp::OnOutputFont()
+{
+    const int dpi = DisplayDpi(*this, m_desktop);
+    QFont initial = ToQFont(m_logFont);
+    // The dialog lists sizes in points: a pixel height shows as the nearest
+    // half point (13 pixels at 96 dpi as 10, not 9.75).
+    if (m_logFont.lfHeight < 0 && dpi > 0)
+        initial.setPointSizeF(std::round(-m_logFont.lfHeight * 144.0 / dpi) / 2.0);
+    const std::optional<QFont> chosen = m_desktop.ChooseFont(MainWindow(), initial);
+    if (!chosen)
+        return;
+    LogFont font = FromQFont(*chosen, dpi);
+    // The dialog offers no effects; none may come in by another way.
+    font.lfUnderline = false;
+    font.lfStrikeOut = false;
+    m_logFont = font;
+    m_profile.WriteString(Section, FontFace, m_logFont.lfFaceName);
+    m_profile.WriteInt(Section, FontSize, FontSizeTenths(*chosen, dpi));
+    if (CTankPropSheet *sheet = RegisteredSheet())
+        sheet->OnFontChanged();
+}

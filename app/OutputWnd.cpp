@@ -1,0 +1,416 @@
+#include "OutputWnd.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "ReefwickApp.h"
+
+namespace {
+constexpr int BoxRange = 100;
+
+QScrollBar *MakeBar(Qt::Orientation orientation, const char *name, QWidget *parent)
+{
+    auto *bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(0, BoxRange);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    // Keys belong to the window, which pages by its own rules.
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->hide();
+    return bar;
+}
+
+// What a scroll bar's action asks of the text.
+ScrollRequest RequestOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollRequest::LineBack;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollRequest::LineForward;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollRequest::PageBack;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollRequest::PageForward;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollRequest::ToStart;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollRequest::ToEnd;
+    case QAbstractSlider::SliderMove:
+        return ScrollRequest::BoxDragged;
+    default:
+        return ScrollRequest::EndScroll;
+    }
+}
+} // namespace
+
+COutputWnd::COutputWnd(CReefwickApp *app, QWidget *owner) : QWidget(owner, Qt::Window), m_pApp(app)
+{
+    m_pApp->m_bOutputWndExists = true;
+    setObjectName(QStringLiteral("OutputWnd"));
+    setWindowTitle(QString::fromLatin1(Title));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_pVBar = MakeBar(Qt::Vertical, "outputVScroll", this);
+    m_pHBar = MakeBar(Qt::Horizontal, "outputHScroll", this);
+    m_pCorner = new QWidget(this);
+    m_pCorner->setAutoFillBackground(true);
+    m_pCorner->hide();
+    for (QScrollBar *bar : {m_pVBar, m_pHBar}) {
+        connect(bar, &QAbstractSlider::actionTriggered, this,
+                [this, bar](int action) { OnBarAction(bar, action); });
+        connect(bar, &QAbstractSlider::sliderReleased, this, [this, bar] { OnBarReleased(bar); });
+        bar->installEventFilter(this);
+    }
+
+    // The saved rectangle is the outer one; until the window manager has
+    // framed the window its frame is unknown, so the client takes the
+    // whole size for now (FitFrameToPlacement corrects it).
+    m_rectPlacement = QRect(m_pApp->m_nOWX1, m_pApp->m_nOWY1, m_pApp->m_nOWX2 - m_pApp->m_nOWX1,
+                            m_pApp->m_nOWY2 - m_pApp->m_nOWY1);
+    move(m_rectPlacement.topLeft());
+    resize(std::max(0, m_rectPlacement.width()), std::max(0, m_rectPlacement.height()));
+}
+
+COutputWnd::~COutputWnd()
+{
+    m_pApp->m_bOutputWndExists = false;
+}
+
+QRect COutputWnd::ClientRect() const
+{
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QRect client = rect();
+    if (!m_pVBar->isHidden())
+        client.setRight(client.right() - extent);
+    if (!m_pHBar->isHidden())
+        client.setBottom(client.bottom() - extent);
+    return client;
+}
+
+void COutputWnd::ResetView()
+{
+    m_scroll.ResetView();
+    for (QScrollBar *bar : {m_pVBar, m_pHBar}) {
+        bar->setRange(0, BoxRange);
+        bar->setValue(0);
+    }
+    update();
+}
+
+void COutputWnd::SetOutputFont(const QFont *font)
+{
+    m_pFont = font;
+    MeasureFont();
+    m_scroll.ComputeExtent();
+    RepaintNow();
+}
+
+void COutputWnd::SetText(const std::string &text)
+{
+    m_strText = text;
+}
+
+void COutputWnd::Refresh()
+{
+    m_scroll.SetText(m_strText);
+    MeasureFont();
+    m_scroll.ComputeExtent();
+    ShowHideScrollBars();
+    RepaintNow();
+}
+
+void COutputWnd::MeasureFont()
+{
+    const QFontMetrics metrics(m_pFont ? *m_pFont : font());
+    m_scroll.SetFontMeasures(metrics.height() + metrics.leading(), metrics.averageCharWidth());
+    const QRect client = ClientRect();
+    m_scroll.SetViewSize(client.width(), client.height());
+}
+
+void COutputWnd::ShowHideScrollBars()
+{
+    COutputScroll::BarVisibility bars = m_scroll.ShowHideScrollBars();
+    // A bar that comes or goes changes the client area, which is a resize
+    // of its own; a few rounds settle it (each bar can change once).
+    for (int round = 0; round < 3; ++round) {
+        const bool changed = m_pHBar->isHidden() == bars.horizontal || m_pVBar->isHidden() == bars.vertical;
+        if (!changed)
+            break;
+        m_pHBar->setVisible(bars.horizontal);
+        m_pVBar->setVisible(bars.vertical);
+        LayOutBars();
+        const QRect client = ClientRect();
+        bars = m_scroll.OnSize(client.width(), client.height());
+    }
+    ApplyBoxPositions();
+}
+
+void COutputWnd::LayOutBars()
+{
+    if (m_bInLayout)
+        return;
+    m_bInLayout = true;
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool vertical = !m_pVBar->isHidden();
+    const bool horizontal = !m_pHBar->isHidden();
+    m_pVBar->setGeometry(width() - extent, 0, extent, height() - (horizontal ? extent : 0));
+    m_pHBar->setGeometry(0, height() - extent, width() - (vertical ? extent : 0), extent);
+    m_pCorner->setGeometry(width() - extent, height() - extent, extent, extent);
+    m_pCorner->setVisible(vertical && horizontal);
+    m_bInLayout = false;
+}
+
+void COutputWnd::OnSize()
+{
+    if (m_bMinimized)
+        return;
+    LayOutBars();
+    const QRect client = ClientRect();
+    m_scroll.OnSize(client.width(), client.height());
+    ShowHideScrollBars();
+    RepaintNow();
+}
+
+void COutputWnd::ApplyBoxPositions()
+{
+    m_pVBar->setSliderPosition(m_scroll.m_nVScrollPct);
+    m_pHBar->setSliderPosition(m_scroll.m_nHScrollPct);
+}
+
+void COutputWnd::OnVScroll(ScrollRequest request, int boxPos)
+{
+    if (m_scroll.OnVScroll(request, boxPos).changed) {
+        ApplyBoxPositions();
+        RepaintNow();
+    }
+}
+
+void COutputWnd::OnHScroll(ScrollRequest request, int boxPos)
+{
+    if (m_scroll.OnHScroll(request, boxPos).changed) {
+        ApplyBoxPositions();
+        RepaintNow();
+    }
+}
+
+void COutputWnd::OnBarAction(QScrollBar *bar, int action)
+{
+    const ScrollRequest request = RequestOf(action);
+    // While the box is dragged it follows the mouse and the text stays;
+    // the release decides.
+    if (request == ScrollRequest::BoxDragged)
+        return;
+    if (bar == m_pVBar)
+        OnVScroll(request);
+    else
+        OnHScroll(request);
+    // The bar applies its own step after this signal; the box must stand
+    // where the text says instead.
+    ApplyBoxPositions();
+}
+
+void COutputWnd::OnBarReleased(QScrollBar *bar)
+{
+    if (bar == m_pVBar)
+        OnVScroll(ScrollRequest::BoxReleased, bar->sliderPosition());
+    else
+        OnHScroll(ScrollRequest::BoxReleased, bar->sliderPosition());
+}
+
+void COutputWnd::RepaintNow()
+{
+    if (isVisible())
+        repaint();
+    else
+        update();
+}
+
+void COutputWnd::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect client = ClientRect();
+    painter.fillRect(client, Qt::white);
+    if (m_bMinimized)
+        return;
+    painter.setClipRect(client);
+    painter.setFont(m_pFont ? *m_pFont : font());
+    painter.setPen(Qt::black);
+    const int ascent = painter.fontMetrics().ascent();
+    const int lineHeight = m_scroll.m_nLineHeight;
+    const int first = m_scroll.FirstVisibleChar();
+    const auto &lines = m_scroll.Lines();
+    for (int i = 0; i < static_cast<int>(lines.size()) && i * lineHeight < m_scroll.m_nContentHeight; ++i) {
+        const int top = i * lineHeight;
+        // A line partly scrolled off at the top is not drawn.
+        if (top < m_scroll.m_nScrollY)
+            continue;
+        const int y = top - m_scroll.m_nScrollY;
+        if (y >= client.height())
+            break;
+        const std::string &line = lines[std::size_t(i)];
+        if (first < static_cast<int>(line.size()))
+            painter.drawText(QPoint(0, y + ascent),
+                             QString::fromLatin1(line.data() + first, qsizetype(line.size()) - first));
+    }
+}
+
+void COutputWnd::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->spontaneous())
+        FitFrameToPlacement();
+    OnSize();
+}
+
+void COutputWnd::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window manager that frames the window after it is shown tells of
+    // the frame by moving or resizing it.
+    if (event->spontaneous())
+        FitFrameToPlacement();
+}
+
+void COutputWnd::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        OnVScroll(ScrollRequest::PageBack);
+        break;
+    case Qt::Key_PageDown:
+        OnVScroll(ScrollRequest::PageForward);
+        break;
+    case Qt::Key_Home:
+        OnVScroll(ScrollRequest::ToStart);
+        break;
+    case Qt::Key_End:
+        OnVScroll(ScrollRequest::ToEnd);
+        break;
+    case Qt::Key_Up:
+        OnVScroll(ScrollRequest::LineBack);
+        break;
+    case Qt::Key_Down:
+        OnVScroll(ScrollRequest::LineForward);
+        break;
+    // A whole view width: one character per key press would crawl.
+    case Qt::Key_Left:
+        OnHScroll(ScrollRequest::PageBack);
+        break;
+    case Qt::Key_Right:
+        OnHScroll(ScrollRequest::PageForward);
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void COutputWnd::wheelEvent(QWheelEvent *event)
+{
+    // A wheel notch scrolls lines as the desktop asks, through the same
+    // line steps as the bars' arrows.
+    const QPoint notches = event->angleDelta() / QWheelEvent::DefaultDeltasPerStep;
+    const int lines = QApplication::wheelScrollLines();
+    const bool horizontal = notches.y() == 0 || (event->modifiers() & Qt::AltModifier);
+    const int count = (horizontal ? (notches.x() != 0 ? notches.x() : notches.y()) : notches.y()) * lines;
+    for (int i = 0; i < std::abs(count); ++i) {
+        const ScrollRequest request = count > 0 ? ScrollRequest::LineBack : ScrollRequest::LineForward;
+        if (horizontal)
+            OnHScroll(request);
+        else
+            OnVScroll(request);
+    }
+    event->accept();
+}
+
+bool COutputWnd::eventFilter(QObject *watched, QEvent *event)
+{
+    // A wheel over a bar would move its box by itself; let it scroll the
+    // text along that bar instead.
+    if (event->type() == QEvent::Wheel && (watched == m_pVBar || watched == m_pHBar)) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const QPoint notches = wheel->angleDelta() / QWheelEvent::DefaultDeltasPerStep;
+        const int count = (notches.y() != 0 ? notches.y() : notches.x()) * QApplication::wheelScrollLines();
+        for (int i = 0; i < std::abs(count); ++i) {
+            const ScrollRequest request = count > 0 ? ScrollRequest::LineBack : ScrollRequest::LineForward;
+            if (watched == m_pVBar)
+                OnVScroll(request);
+            else
+                OnHScroll(request);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void COutputWnd::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FitFrameToPlacement();
+    // Only our own show and hide calls record the place: the window
+    // system's (minimising, a desktop switch) say nothing about where the
+    // user wants the window.
+    if (!event->spontaneous())
+        RecordPlacement();
+}
+
+void COutputWnd::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        RecordPlacement();
+}
+
+void COutputWnd::closeEvent(QCloseEvent *event)
+{
+    // The close box only turns the wish off; the page hides the window and
+    // keeps it with its text for the next time.
+    event->ignore();
+    if (isVisible())
+        m_pApp->OnToggleOutputWnd();
+}
+
+void COutputWnd::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool wasMinimized = m_bMinimized;
+        m_bMinimized = isMinimized();
+        if (wasMinimized && !m_bMinimized)
+            OnSize();
+    }
+}
+
+void COutputWnd::RecordPlacement()
+{
+    const QRect frame = frameGeometry();
+    m_pApp->m_nOWX1 = frame.left();
+    m_pApp->m_nOWY1 = frame.top();
+    m_pApp->m_nOWX2 = frame.left() + frame.width();
+    m_pApp->m_nOWY2 = frame.top() + frame.height();
+}
+
+void COutputWnd::FitFrameToPlacement()
+{
+    if (m_bFrameFitted || !isVisible())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (margins.isNull())
+        return;
+    // Once: from now on the window is where the user puts it.
+    m_bFrameFitted = true;
+    setGeometry(m_rectPlacement.marginsRemoved(margins));
+}

@@ -1,0 +1,293 @@
+#include "TipDialog.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "Desktop.h"
+#include "NumberText.h"
+#include "ProfileStore.h"
+#include "ReefwickApp.h"
+#include "SettingsKeys.h"
+
+using namespace SettingsKey;
+
+namespace {
+// The white tip area inside its black frame: the light bulb at its top
+// left corner and the heading beside it; the tip's label sits below.
+class TipArea : public QWidget {
+public:
+    static constexpr int Gap = 8; // between the black frame and the white area
+
+    explicit TipArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/pictures/lightbulb.png"))
+    {
+        setObjectName(QStringLiteral("tipArea"));
+        setMinimumSize(400, 170);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRect white = rect().adjusted(Gap, Gap, -Gap, -Gap);
+        painter.fillRect(white, Qt::white);
+        if (!m_picture.isNull())
+            painter.drawPixmap(white.topLeft(), m_picture);
+        const int left = white.left() + CTipDialog::PictureWidth + 6;
+        const QRect band(left, white.top(), white.right() - left, CTipDialog::PictureHeight);
+        painter.setFont(font());
+        painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QString::fromLatin1(CTipDialog::Heading));
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+bool IsTipLine(const std::string &piece)
+{
+    if (piece.empty())
+        return false;
+    switch (piece.front()) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case ';':
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Tips come from a text file that may have been written in UTF-8 or in the
+// Windows code page; a piece that is not valid UTF-8 is read as the latter.
+QString DisplayText(const std::string &tip)
+{
+    std::string_view text(tip);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
+    const QString utf8 = QString::fromUtf8(bytes);
+    if (!utf8.contains(QChar::ReplacementCharacter))
+        return utf8;
+    return QString::fromLatin1(bytes);
+}
+} // namespace
+
+CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
+    : QDialog(parent), m_profile(profile), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("TipDialog"));
+    setWindowTitle(QStringLiteral("Tip of the Day"));
+
+    auto *area = new TipArea(this);
+    m_labelTip = new QLabel(area);
+    m_labelTip->setObjectName(QStringLiteral("tipText"));
+    m_labelTip->setTextFormat(Qt::PlainText);
+    m_labelTip->setWordWrap(true);
+    m_labelTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labelTip->setAutoFillBackground(true);
+    QPalette white = m_labelTip->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    m_labelTip->setPalette(white);
+    auto *areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(TipArea::Gap + 12, TipArea::Gap + PictureHeight + 4, TipArea::Gap + 12,
+                                   TipArea::Gap + 8);
+    areaLayout->addWidget(m_labelTip);
+
+    m_checkStartup = new QCheckBox(QStringLiteral("&Show Tips on StartUp"), this);
+    m_checkStartup->setObjectName(QStringLiteral("chkStartup"));
+    m_btnNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
+    m_btnNextTip->setObjectName(QStringLiteral("btnNextTip"));
+    m_btnNextTip->setAutoDefault(false);
+    m_btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    m_btnClose->setObjectName(QStringLiteral("btnClose"));
+    m_btnClose->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_checkStartup);
+    buttons->addStretch(1);
+    buttons->addWidget(m_btnNextTip);
+    buttons->addWidget(m_btnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(area, 1);
+    layout->addLayout(buttons);
+
+    connect(m_btnNextTip, &QPushButton::clicked, this, &CTipDialog::OnNextTip);
+    connect(m_btnClose, &QPushButton::clicked, this, &CTipDialog::accept);
+
+    m_bStartup = m_profile.ReadInt(TipSection, TipStartUp, 0) == 0;
+    int position = m_profile.ReadInt(TipSection, TipFilePos, 0);
+
+    m_file.setFileName(QString::fromLatin1(FileName));
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_strTip = NoFileText;
+    } else {
+        const std::string stamp = FileTimeStamp(m_file.fileName());
+        if (stamp != m_profile.ReadString(TipSection, TipTimeStamp, "")) {
+            position = 0;
+            m_profile.WriteString(TipSection, TipTimeStamp, stamp);
+        }
+        // A negative stored position cannot be reached; seeking there
+        // would only make Qt complain on the way to the same failure.
+        if (position < 0 || !m_file.seek(position))
+            m_desktop.MessageBox(parent, QString::fromLatin1(ReadErrorText), Desktop::Icon::Exclamation,
+                                 Desktop::Buttons::Ok);
+        else
+            GetNextTipString(m_strTip);
+    }
+
+    UpdateData(false);
+    m_btnNextTip->setEnabled(m_file.isOpen() && !m_bNoTips);
+}
+
+CTipDialog::~CTipDialog()
+{
+    if (m_file.isOpen()) {
+        m_profile.WriteInt(TipSection, TipFilePos, static_cast<int>(std::min<qint64>(m_file.pos(), INT_MAX)));
+        m_file.close();
+    }
+}
+
+void CTipDialog::UpdateData(bool saveAndValidate)
+{
+    if (saveAndValidate) {
+        m_bStartup = m_checkStartup->isChecked();
+        return;
+    }
+    m_checkStartup->setChecked(m_bStartup);
+    m_labelTip->setText(DisplayText(m_strTip));
+}
+
+void CTipDialog::OnNextTip()
+{
+    // The check box is read first: a click on it just before Next Tip is
+    // the user's and is kept.
+    UpdateData(true);
+    GetNextTipString(m_strTip);
+    UpdateData(false);
+    if (m_bNoTips)
+        m_btnNextTip->setEnabled(false);
+}
+
+void CTipDialog::accept()
+{
+    UpdateData(true);
+    m_profile.WriteInt(TipSection, TipStartUp, m_bStartup ? 0 : 1);
+    QDialog::accept();
+}
+
+bool CTipDialog::ReadPiece(std::string &piece)
+{
+    piece.clear();
+    char c = 0;
+    while (static_cast<int>(piece.size()) < MaxPiece && m_file.getChar(&c)) {
+        if (c == '\r') {
+            // A CR LF pair is one line end, as a text-mode read gives it.
+            char next = 0;
+            if (m_file.peek(&next, 1) == 1 && next == '\n') {
+                m_file.getChar(&next);
+                piece += '\n';
+                break;
+            }
+            piece += c;
+            continue;
+        }
+        piece += c;
+        if (c == '\n')
+            break;
+    }
+    return !piece.empty();
+}
+
+bool CTipDialog::GetNextTipString(std::string &tip)
+{
+    // One pass over the whole file at most: from where the search starts
+    // to the end, then from the top back to where it started.
+    const qint64 start = m_file.pos();
+    bool wrapped = false;
+    std::string piece;
+    for (;;) {
+        if (!ReadPiece(piece)) {
+            if (wrapped || start == 0)
+                break;
+            wrapped = true;
+            if (!m_file.seek(0)) {
+                m_desktop.MessageBox(isVisible() ? this : parentWidget(), QString::fromLatin1(ReadErrorText),
+                                     Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
+                tip.clear();
+                return false;
+            }
+            continue;
+        }
+        if (IsTipLine(piece)) {
+            tip = piece;
+            return true;
+        }
+        if (wrapped && m_file.pos() >= start)
+            break;
+    }
+    m_bNoTips = true;
+    tip = NoTipsText;
+    return false;
+}
+
+std::string CTipDialog::CTimeText(const QDateTime &time)
+{
+    static const char *const Days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static const char *const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    // The C library's ctime layout without its line end: the day padded
+    // with a blank, the clock with zeros.
+    auto padded = [](int value, char fill) {
+        std::string digits = NumberText::Integer(value);
+        return digits.size() < 2 ? std::string(1, fill) + digits : digits;
+    };
+    return std::string(Days[date.dayOfWeek() - 1]) + ' ' + Months[date.month() - 1] + ' ' +
+           padded(date.day(), ' ') + ' ' + padded(clock.hour(), '0') + ':' + padded(clock.minute(), '0') +
+           ':' + padded(clock.second(), '0') + ' ' + NumberText::Integer(date.year());
+}
+
+std::string CTipDialog::FileTimeStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+#ifdef Q_OS_WIN
+    // The creation time, which a replaced file renews.
+    QDateTime time = info.birthTime();
+#else
+    // The status change time (st_ctime): renewed when the file is replaced
+    // or rewritten.
+    QDateTime time = info.metadataChangeTime();
+#endif
+    if (!time.isValid())
+        time = info.lastModified();
+    return CTimeText(time.toLocalTime());
+}
+
+void CReefwickApp::ShowStartupTip()
+{
+    CTipDialog dialog(m_profile, m_desktop, MainWindow());
+    if (dialog.ShowAtStartup())
+        dialog.exec();
+}
+
+void CReefwickApp::OnTipOfTheDay()
+{
+    CTipDialog dialog(m_profile, m_desktop, MainWindow());
+    dialog.exec();
+}

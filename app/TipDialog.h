@@ -1,0 +1,68 @@
+#pragma once
+// The Tip of the Day: one line at a time from "tips.txt" in the working
+// directory. Where the last showing stopped is kept in the settings
+// (section Tip), and a file with a new time stamp starts over at its top.
+// Building the dialog opens the file and reads the first tip at once, so a
+// start-up that does not show the dialog still moves on by one tip.
+
+#include <QDialog>
+#include <QFile>
+#include <string>
+
+class Desktop;
+class ProfileStore;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+class CTipDialog : public QDialog {
+    Q_OBJECT
+public:
+    static inline const char *const FileName = "tips.txt";
+    static inline const char *const NoFileText = "Tips file does not exist in the prescribed directory";
+    static inline const char *const ReadErrorText = "Trouble reading the tips file";
+    static inline const char *const Heading = "Reefwick Tips...";
+    // Ours: a file that is there but holds no tip line.
+    static inline const char *const NoTipsText = "The tips file holds no tips.";
+    static constexpr int MaxPiece = 999;
+    static constexpr int PictureWidth = 40, PictureHeight = 53;
+
+    CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr);
+    ~CTipDialog() override;
+
+    bool ShowAtStartup() const { return m_bStartup; }
+    // The tip as read from the file, line end and all (Windows-1252 or
+    // UTF-8 bytes).
+    const std::string &TipText() const { return m_strTip; }
+    bool HasFile() const { return m_file.isOpen(); }
+
+    void OnNextTip();
+    // "&Close": the check box decides whether the dialog comes at start-up.
+    void accept() override;
+
+    // The time stamp text of a file, in the 24-character ctime form, local
+    // time, formatted without the locale. Empty when there is no such file.
+    static std::string FileTimeStamp(const QString &path);
+    static std::string CTimeText(const QDateTime &time);
+
+private:
+    // Reads the next tip line into `tip`; false when a whole pass over the
+    // file found none or the file cannot be read again.
+    bool GetNextTipString(std::string &tip);
+    // One piece of a line: at most MaxPiece characters, a line end (CR LF
+    // or LF, given as LF) ending it. False at the end of the file.
+    bool ReadPiece(std::string &piece);
+    void UpdateData(bool saveAndValidate);
+
+    ProfileStore &m_profile;
+    Desktop &m_desktop;
+    bool m_bStartup = true;
+    std::string m_strTip;
+    QFile m_file;
+    bool m_bNoTips = false;
+
+    QLabel *m_labelTip = nullptr;
+    QCheckBox *m_checkStartup = nullptr;
+    QPushButton *m_btnNextTip = nullptr;
+    QPushButton *m_btnClose = nullptr;
+};

@@ -1,0 +1,182 @@
+#include "QtDesktop.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+std::unique_ptr<QMessageBox> QtDesktop::MakeMessageBox(QWidget *owner, const QString &text, Icon icon,
+                                                       Buttons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowTitle(QString::fromLatin1(Caption));
+    box->setText(text);
+    box->setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case Icon::Exclamation:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Question:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case Icon::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
+    }
+    if (buttons == Buttons::YesNoCancel) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+    }
+    return box;
+}
+
+Desktop::Answer QtDesktop::ToAnswer(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+Desktop::Answer QtDesktop::MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
+{
+    auto box = MakeMessageBox(owner, text, icon, buttons);
+    box->exec();
+    const auto clicked = box->standardButton(box->clickedButton());
+    // A box closed through its title bar gives no button: it counts as the
+    // escape answer.
+    if (clicked == QMessageBox::NoButton)
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    return ToAnswer(clicked);
+}
+
+std::unique_ptr<QFileDialog> QtDesktop::MakeTankFileDialog(QWidget *owner, bool save,
+                                                           const QString &initialName)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner);
+#ifndef Q_OS_WIN
+    // The native dialogs of Linux desktops match a pattern in the letter
+    // case written, so "REEF.RWK" would stay hidden; Qt's own dialog
+    // matches in any case. Windows' own dialog ignores case anyway.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+#endif
+    dialog->setNameFilter(QString::fromLatin1(TankFilter));
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+    dialog->setDefaultSuffix(QString::fromLatin1(TankSuffix));
+    if (save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        if (!initialName.isEmpty())
+            dialog->selectFile(initialName);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog;
+}
+
+QString QtDesktop::GetOpenFileName(QWidget *owner)
+{
+    auto dialog = MakeTankFileDialog(owner, false);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+QString QtDesktop::GetSaveFileName(QWidget *owner, const QString &initialName)
+{
+    auto dialog = MakeTankFileDialog(owner, true, initialName);
+    for (;;) {
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return {};
+        const QString path = dialog->selectedFiles().constFirst();
+        const QFileInfo info(path);
+        // The dialog has asked before replacing a file; a file that may
+        // not be written is refused here, so that the user picks another
+        // name instead of meeting a failed save.
+        if (!info.exists() || info.isWritable())
+            return path;
+        MessageBox(dialog.get(),
+                   info.fileName() + QStringLiteral("\nThis file is read-only. Choose another name."),
+                   Icon::Exclamation, Buttons::Ok);
+    }
+}
+
+std::optional<QFont> QtDesktop::ChooseFont(QWidget *owner, const QFont &initial)
+{
+    QFontDialog dialog(initial, owner);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // The output font takes face, style and size only: the effects group
+    // (strike-out, underline) is hidden, and neither is taken over below.
+    for (QGroupBox *group : dialog.findChildren<QGroupBox *>()) {
+        if (!group->findChildren<QCheckBox *>().isEmpty())
+            group->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QFont chosen = dialog.selectedFont();
+    chosen.setStrikeOut(false);
+    chosen.setUnderline(false);
+    return chosen;
+}
+
+bool QtDesktop::ChoosePrinter(QWidget *owner, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDesktop::ShowHelpTopic(int contextId)
+{
+    if (m_helpHandler)
+        m_helpHandler(contextId);
+}
+
+void QtDesktop::ShowHelpContents()
+{
+    if (m_helpHandler)
+        m_helpHandler(HelpContents);
+}
+
+bool QtDesktop::IsWebAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+void QtDesktop::OpenUrl(const QUrl &url)
+{
+    // Whether the browser came up is not examined: a page that cannot be
+    // opened fails in silence.
+    if (IsWebAddress(url))
+        QDesktopServices::openUrl(url);
+}
+
+int QtDesktop::ScreenDpiY() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}

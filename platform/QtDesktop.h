@@ -1,0 +1,55 @@
+#pragma once
+// The Desktop of the running program: Qt's message boxes and file, font and
+// print dialogs, the help window through a handler that the application
+// wires in, and the desktop's browser for web addresses.
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <functional>
+#include <memory>
+
+#include "Desktop.h"
+
+class QtDesktop : public Desktop {
+public:
+    // Called with a topic's context number, or HelpContents for the
+    // contents page.
+    using HelpHandler = std::function<void(int contextId)>;
+    static constexpr int HelpContents = 0;
+
+    static inline const char *const Caption = "Reefwick";
+    static inline const char *const TankFilter = "Reefwick Files (*.rwk)";
+    static inline const char *const TankSuffix = "RWK";
+
+    Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
+    QString GetOpenFileName(QWidget *owner) override;
+    QString GetSaveFileName(QWidget *owner, const QString &initialName) override;
+    std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) override;
+    bool ChoosePrinter(QWidget *owner, QPrinter &printer) override;
+    void ShowHelpTopic(int contextId) override;
+    void ShowHelpContents() override;
+    void OpenUrl(const QUrl &url) override;
+    int ScreenDpiY() const override;
+
+    void SetHelpHandler(HelpHandler handler) { m_helpHandler = std::move(handler); }
+
+    // The pieces below are public so that their set-up can be checked
+    // without running a modal dialog.
+
+    // A message box with our caption, the icon and buttons asked for, and
+    // the default and escape buttons of the answer set.
+    static std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *owner, const QString &text, Icon icon,
+                                                       Buttons buttons);
+    static Answer ToAnswer(QMessageBox::StandardButton button);
+
+    // The Open or Save As dialog for tank files.
+    static std::unique_ptr<QFileDialog> MakeTankFileDialog(QWidget *owner, bool save,
+                                                           const QString &initialName = {});
+
+    // Only http and https addresses are handed to the browser: an address
+    // from the settings must never start a program or open a local file.
+    static bool IsWebAddress(const QUrl &url);
+
+private:
+    HelpHandler m_helpHandler;
+};

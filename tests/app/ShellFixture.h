@@ -1,0 +1,68 @@
+#pragma once
+// The desktop program started as main() starts it, over the test
+// application: no Tip of the Day and an empty quick-pick catalogue unless a
+// test asks otherwise, so that start-up shows nothing unasked.
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include "MainFrame.h"
+#include "RWForm.h"
+#include "SettingsKeys.h"
+#include "TankFile.h"
+#include "TankPropSheet.h"
+#include "UiFixture.h"
+
+class ShellFixture : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        // 1 is "do not show at start-up".
+        profile.WriteInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 1);
+        WriteFile(QStringLiteral("quickpick.csv"), {});
+    }
+
+    void Start(const QStringList &arguments = {})
+    {
+        ASSERT_TRUE(app->InitInstance(arguments));
+        frame = app->MainFrame();
+        ASSERT_NE(frame, nullptr);
+        form = frame->Form();
+    }
+
+    // A tank file of `tank` in the working directory; returns its path.
+    QString WriteTank(const QString &name, const CTankInfo &tank) const
+    {
+        const std::string text = TankFile::Format(tank);
+        WriteFile(name, QByteArray::fromStdString(text));
+        return PathOf(name);
+    }
+
+    static CTankInfo NewTank()
+    {
+        CTankInfo tank;
+        tank.SetNewTank();
+        return tank;
+    }
+
+    static CTankInfo SampleTank()
+    {
+        CTankInfo tank;
+        tank.SetAll(2, 1, 0, 0.9144, 0.3048, 0.4572, 0.00635, 3, 0.0508, 22.0, 25.5);
+        return tank;
+    }
+
+    QByteArray ReadAll(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString Caption() const { return frame->windowTitle(); }
+
+    CMainFrame *frame = nullptr;
+    CRWForm *form = nullptr;
+};

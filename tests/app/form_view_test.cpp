@@ -1,0 +1,452 @@
+// The form view: the File commands and their availability, the save
+// question, file names and captions, reading and writing tank files.
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ShellFixture.h"
+
+namespace {
+using Answer = Desktop::Answer;
+
+class FormViewTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        Start();
+    }
+
+    // A new tank with unsaved changes, as the pages leave it.
+    void ModifiedNewTank()
+    {
+        form->OnNewTank();
+        app->m_bTankModified = true;
+    }
+
+    void OpenFile(const QString &path)
+    {
+        desktop.openNames.push_back(path);
+        form->OnOpenTank();
+    }
+
+    // The record as the pages leave it: every save question commits them
+    // first, and a value shown in inches comes back to the last digit only.
+    CTankInfo Committed() const
+    {
+        form->Sheet()->OnCommitPages();
+        return app->m_tank;
+    }
+
+    // The user types into the Geometry page's width field.
+    void TypeWidth(const QString &text) const
+    {
+        ASSERT_TRUE(form->Sheet()->SetActivePage(1));
+        auto *edit = form->Sheet()->findChild<QLineEdit *>(QStringLiteral("editWidth"));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    struct Availability {
+        bool save, saveAs, close;
+    };
+    Availability Available() const
+    {
+        form->UpdateCommandUI();
+        return {form->SaveAction()->isEnabled(), form->SaveAsAction()->isEnabled(),
+                form->CloseAction()->isEnabled()};
+    }
+};
+
+enum class Step { None, NewTank, NewTankModified, Open, OpenModified, OpenThenClose };
+
+struct StateCase {
+    const char *name;
+    Step step;
+    const char *caption;
+    bool sheet, save, saveAsAndClose;
+};
+
+void PrintTo(const StateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FormStateTest : public FormViewTest, public ::testing::WithParamInterface<StateCase> {
+protected:
+    void Enter(Step step)
+    {
+        const QString file = WriteTank(QStringLiteral("Reef.rwk"), SampleTank());
+        switch (step) {
+        case Step::None:
+            break;
+        case Step::NewTank:
+            form->OnNewTank();
+            break;
+        case Step::NewTankModified:
+            ModifiedNewTank();
+            break;
+        case Step::Open:
+        case Step::OpenModified:
+        case Step::OpenThenClose:
+            OpenFile(file);
+            app->m_bTankModified = step == Step::OpenModified;
+            if (step == Step::OpenThenClose)
+                form->OnFileClose();
+            break;
+        }
+    }
+};
+
+const StateCase StateCases[] = {
+    {"NoTankAtStart", Step::None, "Reefwick", false, false, false},
+    {"NewTank", Step::NewTank, "Reefwick - [Untitled]", true, false, true},
+    {"NewTankModified", Step::NewTankModified, "Reefwick - [Untitled]", true, true, true},
+    {"TankWithFile", Step::Open, "Reefwick - [Reef]", true, false, true},
+    {"TankWithFileModified", Step::OpenModified, "Reefwick - [Reef]", true, true, true},
+    {"AfterClose", Step::OpenThenClose, "Reefwick", false, false, false},
+};
+
+TEST_P(FormStateTest, CaptionSheetAndCommandsFollowTheState)
+{
+    const StateCase &c = GetParam();
+    Enter(c.step);
+    EXPECT_EQ(Caption().toStdString(), c.caption);
+    EXPECT_EQ(form->IsSheetShown(), c.sheet);
+    EXPECT_EQ(form->Sheet() != nullptr, c.sheet);
+    EXPECT_EQ(app->RegisteredSheet() != nullptr, c.sheet);
+    const Availability available = Available();
+    EXPECT_EQ(available.save, c.save);
+    EXPECT_EQ(available.saveAs, c.saveAsAndClose);
+    EXPECT_EQ(available.close, c.saveAsAndClose);
+    EXPECT_TRUE(form->NewAction()->isEnabled());
+    EXPECT_TRUE(form->OpenAction()->isEnabled());
+    EXPECT_TRUE(form->ExitAction()->isEnabled());
+    // The File menu holds the very actions whose state the form keeps.
+    const QList<QAction *> menu = frame->FileMenu()->actions();
+    for (QAction *action : {form->NewAction(), form->OpenAction(), form->SaveAction(), form->SaveAsAction(),
+                            form->CloseAction(), form->ExitAction()})
+        EXPECT_TRUE(menu.contains(action)) << action->text().toStdString();
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, FormStateTest, ::testing::ValuesIn(StateCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormViewTest, NewTankWithoutChangesAsksNothingAndStartsOnPageOneWithNewValues)
+{
+    OpenFile(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
+    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
+    form->OnNewTank();
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(app->m_tank, NewTank());
+    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 0);
+    EXPECT_FALSE(form->HasFile());
+    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_EQ(form->PathName(), QStringLiteral("Untitled.rwk"));
+}
+
+struct QuestionCase {
+    const char *name;
+    bool fromFile; // the tank came from a file (else a new tank)
+    Answer answer;
+    const char *saveAsName; // nullptr: no Save As dialog expected; "" the user cancels
+    bool writable;          // the file can be written
+    bool closed;            // Close went ahead
+    bool written;
+};
+
+void PrintTo(const QuestionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SaveQuestionTest : public FormViewTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+const QuestionCase QuestionCases[] = {
+    {"CancelKeepsTheTank", false, Answer::Cancel, nullptr, true, false, false},
+    {"NoDropsTheChanges", false, Answer::No, nullptr, true, true, false},
+    {"YesOnNewTankSavesAsThenCloses", false, Answer::Yes, "Kept.rwk", true, true, true},
+    // "Yes means save": without the save the tank stays open.
+    {"YesButSaveAsCancelledKeepsTheTank", false, Answer::Yes, "", true, false, false},
+    {"YesOnFileTankWritesAtOnceThenCloses", true, Answer::Yes, nullptr, true, true, true},
+    {"YesButWriteFailsKeepsTheTank", true, Answer::Yes, nullptr, false, false, false},
+};
+
+TEST_P(SaveQuestionTest, CloseOfAModifiedTank)
+{
+    const QuestionCase &c = GetParam();
+    QString path = PathOf(QStringLiteral("Kept.rwk"));
+    if (c.fromFile) {
+        QDir().mkpath(PathOf(QStringLiteral("folder")));
+        path = WriteTank(QStringLiteral("folder/Reef.rwk"), SampleTank());
+        OpenFile(path);
+        // The file's folder goes away: the write cannot be made.
+        if (!c.writable)
+            QDir(PathOf(QStringLiteral("folder"))).removeRecursively();
+    } else {
+        form->OnNewTank();
+    }
+    TypeWidth(QStringLiteral("20"));
+    ASSERT_TRUE(app->m_bTankModified);
+    if (c.saveAsName)
+        desktop.saveNames.push_back(*c.saveAsName ? PathOf(QString::fromLatin1(c.saveAsName)) : QString());
+    desktop.answers.push_back(c.answer);
+
+    form->OnFileClose();
+
+    ASSERT_FALSE(desktop.messages.empty());
+    const auto &question = desktop.messages.front();
+    EXPECT_EQ(question.text, c.fromFile ? QStringLiteral("Save changes to Reef?")
+                                        : QStringLiteral("Save changes to Untitled?"));
+    EXPECT_EQ(question.icon, Desktop::Icon::Question);
+    EXPECT_EQ(question.buttons, Desktop::Buttons::YesNoCancel);
+    EXPECT_EQ(question.owner, form);
+    EXPECT_EQ(form->IsSheetShown(), !c.closed);
+    EXPECT_EQ(ReadAll(path) == QByteArray::fromStdString(TankFile::Format(app->m_tank)), c.written);
+    if (!c.writable) {
+        EXPECT_EQ(desktop.MessageTexts().last(), QStringLiteral("Error saving file!"));
+    }
+    // Only a save clears the changes.
+    EXPECT_EQ(app->m_bTankModified, !c.written);
+    EXPECT_TRUE(desktop.saveNames.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionTest, ::testing::ValuesIn(QuestionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormViewTest, CommandsAfterACancelledQuestionChangeNothing)
+{
+    ModifiedNewTank();
+    const CTankInfo before = Committed();
+    desktop.answers = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
+    form->OnNewTank();
+    form->OnOpenTank(); // no Open dialog: the question stopped it
+    form->OnAppExit();
+    EXPECT_EQ(desktop.messages.size(), 3u);
+    EXPECT_EQ(desktop.openDialogs, 0);
+    EXPECT_EQ(app->m_tank, before);
+    EXPECT_TRUE(form->IsSheetShown());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(profile.Has(SettingsKey::Section, SettingsKey::OutputWindow));
+}
+
+struct SaveAsCase {
+    const char *name;
+    const char *typed; // as the dialog returns it, relative to the working directory
+    const char *savedAs;
+    const char *caption;
+};
+
+void PrintTo(const SaveAsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SaveAsNameTest : public FormViewTest, public ::testing::WithParamInterface<SaveAsCase> {};
+
+const SaveAsCase SaveAsCases[] = {
+    {"NameWithoutExtensionGetsRWK", "Reef", "Reef.RWK", "Reefwick - [Reef]"},
+    {"NameWithExtensionIsKept", "Reef.rwk", "Reef.rwk", "Reefwick - [Reef]"},
+    {"OtherExtensionIsKeptAndDropsFromTheTitle", "Reef.tank", "Reef.tank", "Reefwick - [Reef]"},
+    {"TitleLosesOnlyTheLastExtension", "my.reef.rwk", "my.reef.rwk", "Reefwick - [my.reef]"},
+};
+
+TEST_P(SaveAsNameTest, SavesUnderTheChosenName)
+{
+    const SaveAsCase &c = GetParam();
+    form->OnNewTank();
+    desktop.saveNames.push_back(PathOf(QString::fromLatin1(c.typed)));
+    EXPECT_TRUE(form->OnFileSaveAs());
+    const QString saved = PathOf(QString::fromLatin1(c.savedAs));
+    EXPECT_EQ(form->PathName(), saved);
+    EXPECT_EQ(form->FileName().toStdString(), c.savedAs);
+    EXPECT_EQ(Caption().toStdString(), c.caption);
+    // A new tank saved at once: exactly the new-tank lines.
+    EXPECT_EQ(ReadAll(saved), QByteArray::fromStdString(TankFile::Format(NewTank())));
+    EXPECT_TRUE(form->HasFile());
+    EXPECT_FALSE(app->m_bTankModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest, ::testing::ValuesIn(SaveAsCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormViewTest, SaveAsProposesUntitledForANewTankAndNothingForAFileTank)
+{
+    form->OnNewTank();
+    desktop.saveNames = {QString(), QString()};
+    EXPECT_FALSE(form->OnFileSaveAs());
+    OpenFile(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
+    EXPECT_FALSE(form->OnFileSaveAs());
+    EXPECT_EQ(desktop.saveInitialNames, (QStringList{QStringLiteral("Untitled.rwk"), QString()}));
+    // Cancelling the dialog changed nothing.
+    EXPECT_EQ(form->PathName(), PathOf(QStringLiteral("Reef.rwk")));
+}
+
+TEST_F(FormViewTest, SaveOfAFileTankWritesAtOnce)
+{
+    const QString path = WriteTank(QStringLiteral("Reef.rwk"), NewTank());
+    OpenFile(path);
+    TypeWidth(QStringLiteral("12"));
+    EXPECT_TRUE(form->OnFileSave());
+    EXPECT_TRUE(desktop.saveInitialNames.isEmpty());
+    EXPECT_TRUE(ReadAll(path).contains("\r\n0.304800\r\n"));
+    EXPECT_FALSE(app->m_bTankModified);
+}
+
+TEST_F(FormViewTest, FailedSaveAsKeepsTheNewNamesAndTheChanges)
+{
+    ModifiedNewTank();
+    desktop.saveNames.push_back(PathOf(QStringLiteral("no/such/folder/Reef.rwk")));
+    EXPECT_FALSE(form->OnFileSaveAs());
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{QStringLiteral("Error saving file!")});
+    EXPECT_EQ(desktop.messages.front().icon, Desktop::Icon::Exclamation);
+    EXPECT_EQ(desktop.messages.front().owner, form);
+    EXPECT_EQ(Caption(), QStringLiteral("Reefwick - [Reef]"));
+    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_FALSE(form->HasFile());
+    EXPECT_TRUE(Available().save);
+}
+
+struct BadFileCase {
+    const char *name;
+    QByteArray contents; // empty name: no file at all
+};
+
+void PrintTo(const BadFileCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FailedOpenTest : public FormViewTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+const BadFileCase BadFiles[] = {
+    {"MissingFile", {}},
+    {"ElevenLines", "Reefwick 2.0 File\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0.1\r\n0\r\n0\r\n21\r\n"},
+};
+
+TEST_P(FailedOpenTest, LeavesTheOpenTankAsItWas)
+{
+    const BadFileCase &c = GetParam();
+    const QString good = WriteTank(QStringLiteral("Reef.rwk"), SampleTank());
+    OpenFile(good);
+    TypeWidth(QStringLiteral("20"));
+    const CTankInfo before = Committed();
+    desktop.answers.push_back(Answer::No);
+
+    if (!c.contents.isEmpty())
+        WriteFile(QStringLiteral("Bad.rwk"), c.contents);
+    OpenFile(PathOf(QStringLiteral("Bad.rwk")));
+
+    EXPECT_EQ(desktop.MessageTexts().last(), QStringLiteral("Error opening file!"));
+    EXPECT_EQ(desktop.messages.back().icon, Desktop::Icon::Exclamation);
+    EXPECT_EQ(app->m_tank, before);
+    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_TRUE(form->HasFile());
+    EXPECT_EQ(form->PathName(), good);
+    EXPECT_EQ(form->FileName(), QStringLiteral("Reef.rwk"));
+    EXPECT_EQ(Caption(), QStringLiteral("Reefwick - [Reef]"));
+    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 1);
+    // A later Save still writes the tank's own file.
+    EXPECT_TRUE(form->OnFileSave());
+    EXPECT_EQ(ReadAll(good), QByteArray::fromStdString(TankFile::Format(before)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailedOpenTest, ::testing::ValuesIn(BadFiles),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormViewTest, OpenKeepsTheActivePageAndLoadsTheRecord)
+{
+    form->OnNewTank();
+    ASSERT_TRUE(form->Sheet()->SetActivePage(3));
+    OpenFile(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
+    EXPECT_EQ(app->m_tank, SampleTank());
+    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 3);
+    EXPECT_FALSE(app->m_bTankModified);
+}
+
+TEST_F(FormViewTest, HelpOpensTheActivePagesTopicOrTheContents)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_F1);
+    form->OnNewTank();
+    ASSERT_TRUE(form->Sheet()->SetActivePage(2));
+    QTest::keyClick(frame, Qt::Key_F1);
+    form->findChild<QPushButton *>(QStringLiteral("btnHelp"))->click();
+    EXPECT_EQ(desktop.helpTopics, (std::vector<int>{0, 3, 3}));
+}
+
+TEST_F(FormViewTest, CtrlSSavesAChangeTheFormWasNotToldOf)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    form->OnNewTank();
+    form->UpdateCommandUI();
+    ASSERT_FALSE(form->SaveAction()->isEnabled());
+    // A page marks the tank modified behind the form's back.
+    app->m_bTankModified = true;
+    desktop.saveNames.push_back(PathOf(QStringLiteral("Reef.rwk")));
+    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(desktop.saveNames.empty());
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("Reef.rwk"))));
+}
+
+TEST_F(FormViewTest, SheetIsCentredAndEndsAsFarAboveTheButtonsAsTheyStandAboveTheBottom)
+{
+    form->OnNewTank();
+    const QRect sheet = form->Sheet()->geometry();
+    const QRect about = form->findChild<QPushButton *>(QStringLiteral("btnAbout"))->geometry();
+    EXPECT_EQ(sheet.top(), 0);
+    EXPECT_LE(std::abs(sheet.left() - (form->width() - (sheet.x() + sheet.width()))), 1);
+    EXPECT_GE(sheet.left(), 0);
+    EXPECT_EQ(about.top() - (sheet.y() + sheet.height()), form->height() - (about.y() + about.height()));
+    // The picture keeps the button's right and bottom margins on three sides.
+    form->OnFileClose();
+    const QRect picture = form->PictureRect();
+    const int m = form->width() - (about.x() + about.width());
+    const int b = form->height() - (about.y() + about.height());
+    EXPECT_EQ(picture.left(), m);
+    EXPECT_EQ(picture.top(), b);
+    EXPECT_EQ(picture.x() + picture.width(), about.x() + about.width());
+    EXPECT_EQ(about.top() - (picture.y() + picture.height()), b);
+}
+
+TEST_F(FormViewTest, ExitStoresTheOutputWindowSettingsAndClosesWithoutAskingTwice)
+{
+    ModifiedNewTank();
+    desktop.answers.push_back(Answer::No);
+    form->OnAppExit();
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OWX2, -7), SettingsKey::DefaultOWX2);
+}
+
+TEST(FormNames, CommandLineNamesTable)
+{
+    struct Row {
+        const char *name, *text, *path, *fileName, *title;
+    } const rows[] = {
+        {"QuotesDropped", "\"/tanks/Reef.rwk\"", "/tanks/Reef.rwk", "Reef.rwk", "Reef"},
+        {"OtherExtensionStaysInTheTitle", "Reef.txt", "Reef.txt", "Reef.txt", "Reef.txt"},
+        {"ExtensionInAnyCase", "reef.RWK", "reef.RWK", "reef.RWK", "reef"},
+        {"OneCharacter", "x", "x", "x", "x"},
+        {"TwoQuotesLeaveNothing", "\"\"", "", "", ""},
+        {"LoneQuote", "\"", "", "", ""},
+        {"WordsAfterTheNameStay", "tank.rwk -x", "tank.rwk -x", "tank.rwk -x", "tank.rwk -x"},
+        {"OnlyAFinalRwkIsDropped", "a.rwk.bak", "a.rwk.bak", "a.rwk.bak", "a.rwk.bak"},
+#ifndef Q_OS_WIN
+        {"BackslashIsNoSeparatorHere", "C:\\Tanks\\Reef.rwk", "C:\\Tanks\\Reef.rwk", "C:\\Tanks\\Reef.rwk",
+         "C:\\Tanks\\Reef"},
+#endif
+    };
+    for (const Row &row : rows) {
+        const auto names = CRWForm::CommandLineNames(QString::fromLatin1(row.text));
+        EXPECT_EQ(names.path.toStdString(), row.path) << row.name;
+        EXPECT_EQ(names.fileName.toStdString(), row.fileName) << row.name;
+        EXPECT_EQ(names.title.toStdString(), row.title) << row.name;
+    }
+}
+} // namespace

@@ -1,0 +1,77 @@
+// The help window (topics by context number, links) and the About box.
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "AboutDialog.h"
+#include "HelpWindow.h"
+#include "UiFixture.h"
+
+namespace {
+class HelpWindowTest : public UiFixture {
+protected:
+    void TearDown() override
+    {
+        help.reset();
+        UiFixture::TearDown();
+    }
+    QString Shown() const { return help->Browser()->source().toString(); }
+    std::unique_ptr<CHelpWindow> help = std::make_unique<CHelpWindow>(desktop);
+};
+
+TEST_F(HelpWindowTest, ContextNumbersOpenTheirShippedTopics)
+{
+    const struct {
+        int contextId;
+        const char *url;
+    } rows[] = {
+        {1, "qrc:/help/type-material.html"}, {2, "qrc:/help/geometry.html"}, {3, "qrc:/help/substrate.html"},
+        {4, "qrc:/help/temperature.html"},   {5, "qrc:/help/results.html"},  {10, "qrc:/help/units.html"},
+        {0, "qrc:/help/contents.html"},      {6, "qrc:/help/contents.html"}, {-1, "qrc:/help/contents.html"},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(CHelpWindow::TopicUrl(row.contextId).toString().toStdString(), row.url) << row.contextId;
+        EXPECT_TRUE(QFile::exists(CHelpWindow::TopicUrl(row.contextId).toString().mid(3))) << row.url;
+    }
+    help->ShowTopic(3);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/substrate.html"));
+    EXPECT_FALSE(help->Browser()->toPlainText().isEmpty());
+    EXPECT_TRUE(help->windowTitle().startsWith(QStringLiteral("Reefwick Help")));
+}
+
+TEST_F(HelpWindowTest, TopicLinksStayInTheWindowAndOnlyWebLinksGoToTheBrowser)
+{
+    help->ShowTopic(0);
+    emit help->Browser()->anchorClicked(QUrl(QStringLiteral("geometry.html")));
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/geometry.html"));
+    help->findChild<QToolButton *>(QStringLiteral("btnHelpBack"))->click();
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));
+    help->findChild<QToolButton *>(QStringLiteral("btnHelpForward"))->click();
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/geometry.html"));
+    help->findChild<QToolButton *>(QStringLiteral("btnHelpContents"))->click();
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));
+
+    for (const char *link : {"https://reef.example/", "file:///etc/passwd", "mailto:a@reef.example"})
+        emit help->Browser()->anchorClicked(QUrl(QString::fromLatin1(link)));
+    EXPECT_EQ(desktop.openedUrls, std::vector<QUrl>{QUrl(QStringLiteral("https://reef.example/"))});
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));
+}
+
+TEST(AboutDialog, ShowsIconNameAndVersionAndClosesWithOK)
+{
+    CAboutDialog about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Reefwick"));
+    EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
+              QStringLiteral("Reefwick Version 2.0"));
+    EXPECT_FALSE(about.findChild<QLabel *>(QStringLiteral("lblIcon"))->pixmap().isNull());
+    EXPECT_TRUE(about.findChild<QLabel *>(QStringLiteral("lblContact"))->text().contains(".example"));
+    about.show();
+    about.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+} // namespace

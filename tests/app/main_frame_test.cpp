@@ -1,0 +1,152 @@
+// The main frame: menus and keys, the Help menu's completion, closing, the
+// web commands and the window's fixed size.
+
+#include <QMenuBar>
+
+#include "ShellFixture.h"
+
+namespace {
+class MainFrameTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        Start();
+    }
+
+    static QStringList Captions(const QMenu *menu)
+    {
+        QStringList captions;
+        for (const QAction *action : menu->actions())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return captions;
+    }
+};
+
+TEST_F(MainFrameTest, MenusCarryTheirCaptionsAndKeys)
+{
+    QStringList bar;
+    for (const QAction *menu : frame->menuBar()->actions())
+        bar << menu->text();
+    EXPECT_EQ(bar, (QStringList{"&File", "&Settings", "&Help"}));
+    EXPECT_EQ(Captions(frame->FileMenu()), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
+                                                        "Save &As...", "&Close", "-", "E&xit"}));
+    EXPECT_EQ(Captions(frame->SettingsMenu()),
+              (QStringList{"&Units...", "Output &Font...", "-", "&Floating Output Window"}));
+    const QMenu *web = frame->findChild<QMenu *>(QStringLiteral("menuWeb"));
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(Captions(web), (QStringList{"&Reefwick Home Page", "&Marrowdale Software"}));
+
+    const struct {
+        const char *action;
+        QKeySequence key;
+    } keys[] = {
+        {"actFileNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"actFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"actFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"actFileClose", QKeySequence(Qt::CTRL | Qt::Key_F4)},
+        {"actHelp", QKeySequence(Qt::Key_F1)},
+        {"actContextHelp", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+    };
+    for (const auto &key : keys) {
+        const QAction *action = frame->findChild<QAction *>(QLatin1String(key.action));
+        ASSERT_NE(action, nullptr) << key.action;
+        EXPECT_EQ(action->shortcut(), key.key) << key.action;
+    }
+}
+
+TEST_F(MainFrameTest, HelpMenuGainsTheTipOnceWhenTheMenuBarIsFirstUsed)
+{
+    const QStringList before{"&Help Topics", "-", "Marrowdale on the &Web", "-", "&About Reefwick..."};
+    EXPECT_EQ(Captions(frame->findChild<QMenu *>(QStringLiteral("menuHelp"))), before);
+    // Any menu of the bar counts as its use.
+    emit frame->FileMenu()->aboutToShow();
+    ASSERT_NE(frame->HelpMenu(), nullptr);
+    const QStringList completed = QStringList{"Ti&p of the Day...", "-"} + before;
+    EXPECT_EQ(Captions(frame->HelpMenu()), completed);
+    emit frame->HelpMenu()->aboutToShow();
+    emit frame->SettingsMenu()->aboutToShow();
+    EXPECT_EQ(Captions(frame->HelpMenu()), completed);
+}
+
+TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateverTheAnswer)
+{
+    form->OnNewTank();
+    app->m_bTankModified = true;
+    app->m_bShowOutputWnd = true;
+    desktop.answers.push_back(Desktop::Answer::Cancel);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Save changes to Untitled?"});
+    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OutputWindow, -1), 1);
+
+    app->m_bShowOutputWnd = false;
+    desktop.answers.push_back(Desktop::Answer::No);
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OutputWindow, -1), 0);
+    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OWY1, -1), SettingsKey::DefaultOWY1);
+}
+
+TEST_F(MainFrameTest, WebCommandsOpenOnlyWebAddresses)
+{
+    const struct {
+        const char *name;
+        const char *stored; // nullptr: the setting is absent
+        const char *opened; // nullptr: nothing is opened
+    } rows[] = {
+        {"DefaultAddress", nullptr, "https://marrowdale.example/"},
+        {"StoredHttp", "http://reef.example/tanks", "http://reef.example/tanks"},
+        {"SchemeInCapitals", "HTTPS://reef.example/", "https://reef.example/"},
+        {"LocalFile", "file:///etc/passwd", nullptr},
+        {"Program", "/usr/bin/xterm", nullptr},
+        {"Script", "javascript:alert(1)", nullptr},
+        {"OtherScheme", "ftp://reef.example/", nullptr},
+        {"Empty", "", nullptr},
+    };
+    for (const auto &row : rows) {
+        desktop.openedUrls.clear();
+        if (row.stored)
+            profile.WriteString(SettingsKey::Section, SettingsKey::MakerWebPage, row.stored);
+        else
+            profile.Remove(SettingsKey::Section, SettingsKey::MakerWebPage);
+        frame->OnMakerWebPage();
+        if (row.opened) {
+            ASSERT_EQ(desktop.openedUrls.size(), 1u) << row.name;
+            EXPECT_EQ(desktop.openedUrls.front(), QUrl(QString::fromLatin1(row.opened))) << row.name;
+        } else {
+            EXPECT_TRUE(desktop.openedUrls.empty()) << row.name;
+        }
+    }
+    frame->OnProductWebPage();
+    ASSERT_EQ(desktop.openedUrls.size(), 1u);
+    EXPECT_EQ(desktop.openedUrls.front(), QUrl(QString::fromLatin1(SettingsKey::DefaultProductWebPage)));
+}
+
+TEST_F(MainFrameTest, WindowHasAFixedSizeAndNoMaximiseButton)
+{
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    EXPECT_EQ(frame->size(), frame->minimumSize());
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    // The form fills the client area exactly.
+    EXPECT_EQ(form->size(), form->sizeHint());
+}
+
+TEST_F(MainFrameTest, FloatingOutputWindowEntryTogglesTheWishAndShowsItsCheckMark)
+{
+    QAction *toggle = frame->ToggleOutputAction();
+    emit frame->SettingsMenu()->aboutToShow();
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(app->m_bShowOutputWnd);
+    emit frame->SettingsMenu()->aboutToShow();
+    EXPECT_TRUE(toggle->isChecked());
+    // Turned off elsewhere (the output window's close box): the menu follows.
+    app->OnToggleOutputWnd();
+    emit frame->SettingsMenu()->aboutToShow();
+    EXPECT_FALSE(toggle->isChecked());
+    // Nothing is stored until the program closes.
+    EXPECT_FALSE(profile.Has(SettingsKey::Section, SettingsKey::OutputWindow));
+}
+} // namespace

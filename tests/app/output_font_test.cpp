@@ -1,0 +1,214 @@
+#include <QFontMetrics>
+
+#include "LogFont.h"
+#include "OutputFont.h"
+#include "SettingsKeys.h"
+#include "UiFixture.h"
+
+using namespace SettingsKey;
+
+namespace {
+
+// A row of a case table prints as its name.
+template <class Row>
+requires requires(const Row &row)
+{
+    row.name;
+}
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+struct HeightCase {
+    const char *name;
+    int sizeTenths, dpi, height;
+};
+
+class OutputFontHeightTest : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(OutputFontHeightTest, TruncatesAtEveryStep)
+{
+    EXPECT_EQ(OutputFontHeight(GetParam().sizeTenths, GetParam().dpi), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputFontHeightTest,
+    ::testing::Values(HeightCase{"TenPointsAt96", 100, 96, -13}, HeightCase{"TenPointsAt120", 100, 120, -16},
+                      HeightCase{"TenthsAreDroppedFirst", 105, 96, -13},
+                      HeightCase{"UnderOnePointIsTheDefaultHeight", 5, 96, 0},
+                      HeightCase{"NegativeSizeGivesACellHeight", -10, 96, 1},
+                      HeightCase{"NegativeTenPointsAt96", -100, 96, 13},
+                      HeightCase{"HugeSizeDoesNotOverflow", 2147483647, 600, -1789569700}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+using OutputFontTest = UiFixture;
+
+TEST_F(OutputFontTest, DefaultsAreCourierNewTenPointsWrittenBack)
+{
+    desktop.screenDpi = 96;
+    app->LoadOutputFont();
+    EXPECT_EQ(app->m_logFont.lfFaceName, "Courier New");
+    EXPECT_EQ(app->m_logFont.lfHeight, -13);
+    EXPECT_EQ(app->m_logFont.lfWeight, 0);
+    EXPECT_EQ(app->m_logFont.lfCharSet, 1);
+    EXPECT_FALSE(app->m_logFont.lfItalic);
+    EXPECT_EQ(profile.ReadString(Section, FontFace, ""), "Courier New");
+    EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), 100);
+}
+
+TEST_F(OutputFontTest, StoredSizeIsWrittenBackAsRead)
+{
+    profile.WriteInt(Section, FontSize, 105);
+    profile.WriteString(Section, FontFace, "DejaVu Sans Mono");
+    desktop.screenDpi = 120;
+    app->LoadOutputFont();
+    EXPECT_EQ(app->m_logFont.lfHeight, -16);
+    EXPECT_EQ(app->m_logFont.lfFaceName, "DejaVu Sans Mono");
+    EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), 105);
+}
+
+TEST_F(OutputFontTest, LongStoredFaceIsCutTo31Characters)
+{
+    profile.WriteString(Section, FontFace, "An Extraordinarily Long Face Name For Testing");
+    app->LoadOutputFont();
+    EXPECT_EQ(app->m_logFont.lfFaceName, "An Extraordinarily Long Face Na");
+    EXPECT_EQ(profile.ReadString(Section, FontFace, ""), "An Extraordinarily Long Face Na");
+}
+
+TEST_F(OutputFontTest, CancelledDialogChangesAndWritesNothing)
+{
+    app->LoadOutputFont();
+    const LogFont before = app->m_logFont;
+    const int writes = profile.WriteCount();
+    desktop.fonts.push_back(std::nullopt);
+    app->OnOutputFont();
+    EXPECT_EQ(app->m_logFont, before);
+    EXPECT_EQ(profile.WriteCount(), writes);
+}
+
+TEST_F(OutputFontTest, ChosenFontIsTakenWithoutEffectsAndOnlyFaceAndSizeSurvive)
+{
+    desktop.screenDpi = 96;
+    app->LoadOutputFont();
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPointSizeF(10.5);
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    chosen.setUnderline(true);
+    chosen.setStrikeOut(true);
+    desktop.fonts.push_back(chosen);
+    app->OnOutputFont();
+
+    ASSERT_EQ(desktop.fontDialogInitials.size(), 1u);
+    EXPECT_EQ(desktop.fontDialogInitials[0].family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(desktop.fontDialogInitials[0].pointSizeF(), 10.0) << "-13 pixels at 96 dpi";
+    EXPECT_EQ(app->m_logFont.lfFaceName, "DejaVu Sans Mono");
+    EXPECT_EQ(app->m_logFont.lfHeight, -14);
+    EXPECT_EQ(app->m_logFont.lfWeight, 700);
+    EXPECT_TRUE(app->m_logFont.lfItalic);
+    EXPECT_FALSE(app->m_logFont.lfUnderline);
+    EXPECT_FALSE(app->m_logFont.lfStrikeOut);
+    EXPECT_EQ(profile.ReadString(Section, FontFace, ""), "DejaVu Sans Mono");
+    EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), 105);
+
+    // The next start: the same face and whole points, in regular weight.
+    app->LoadOutputFont();
+    EXPECT_EQ(app->m_logFont.lfHeight, -13);
+    EXPECT_EQ(app->m_logFont.lfWeight, 0);
+    EXPECT_FALSE(app->m_logFont.lfItalic);
+}
+
+struct ToQFontCase {
+    const char *name;
+    LogFont description;
+    int pixelSize; // -1: no size of its own
+    QFont::Weight weight;
+    bool italic;
+};
+
+class ToQFontTest : public ::testing::TestWithParam<ToQFontCase> {};
+
+LogFont Described(int height, int weight, bool italic)
+{
+    LogFont font;
+    font.lfHeight = height;
+    font.lfWeight = weight;
+    font.lfItalic = italic;
+    font.lfCharSet = LogFont::DefaultCharSet;
+    font.lfFaceName = "DejaVu Sans Mono";
+    return font;
+}
+
+TEST_P(ToQFontTest, AsksForWhatTheDescriptionSaysAndDescribesItBack)
+{
+    const ToQFontCase &c = GetParam();
+    const QFont font = ToQFont(c.description);
+    EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(font.pixelSize(), c.pixelSize);
+    EXPECT_EQ(font.weight(), c.weight);
+    EXPECT_EQ(font.italic(), c.italic);
+    EXPECT_EQ(FromQFont(font, 96), c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToQFontTest,
+                         ::testing::Values(ToQFontCase{"NegativeHeightIsAPixelHeight",
+                                                       Described(-13, 0, false), 13, QFont::Normal, false},
+                                           ToQFontCase{"ZeroHeightIsTheDefaultSize", Described(0, 0, false),
+                                                       -1, QFont::Normal, false},
+                                           ToQFontCase{"BoldItalic", Described(-20, 700, true), 20,
+                                                       QFont::Bold, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LogFontTest, PositiveHeightFitsTheWholeCellIntoIt)
+{
+    const QFont font = ToQFont(Described(30, 0, false));
+    EXPECT_GT(font.pixelSize(), 0);
+    EXPECT_LE(QFontMetrics(font).height(), 31);
+}
+
+TEST(LogFontTest, PointSizedFontIsDescribedAtTheGivenResolution)
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPointSize(10);
+    EXPECT_EQ(FromQFont(font, 96).lfHeight, -13);
+    EXPECT_EQ(FromQFont(font, 120).lfHeight, -17);
+    EXPECT_EQ(FontSizeTenths(font, 96), 100);
+}
+
+struct FaceCase {
+    const char *name;
+    std::string face;
+    std::string shortened;
+};
+
+class ShortenFaceNameTest : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(ShortenFaceNameTest, KeepsTheFirst31Characters)
+{
+    EXPECT_EQ(ShortenFaceName(GetParam().face), GetParam().shortened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortenFaceNameTest,
+    ::testing::Values(FaceCase{"ShortNameStays", "Courier New", "Courier New"},
+                      FaceCase{"ExactlyThirtyOneStays", std::string(31, 'x'), std::string(31, 'x')},
+                      FaceCase{"LongerIsCut", std::string(40, 'x'), std::string(31, 'x')},
+                      // 30 letters and then "é" (two bytes) and more: the
+                      // cut falls after the whole "é".
+                      FaceCase{"MultiByteCharacterIsNotSplit", std::string(30, 'a') + "\xC3\xA9" + "bcd",
+                               std::string(30, 'a') + "\xC3\xA9"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LogFontTest, CutFaceNameFindsTheFamilyItWasCutFrom)
+{
+    const QStringList families{QStringLiteral("Sans"),
+                               QStringLiteral("A Family Whose Name Runs Past The Limit")};
+    const QString cut = QStringLiteral("A Family Whose Name Runs Past T");
+    EXPECT_EQ(ResolveFaceName(cut, families), families[1]);
+    EXPECT_EQ(ResolveFaceName(QStringLiteral("Sans"), families), QStringLiteral("Sans"));
+    EXPECT_EQ(ResolveFaceName(QStringLiteral("Nothing Installed Starts With This"), families),
+              QStringLiteral("Nothing Installed Starts With This"));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "OutputScroll.h"
+
+namespace {
+
+// A row of a case table prints as its name.
+template <class Row>
+requires requires(const Row &row)
+{
+    row.name;
+}
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+struct SplitCase {
+    const char *name;
+    std::string text;
+    std::vector<std::string> lines;
+    int maxLineLen;
+};
+
+class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLinesTest, GivesTheLinesAndTheLongest)
+{
+    const SplitCase &c = GetParam();
+    int longest = -1;
+    EXPECT_EQ(COutputScroll::SplitLines(c.text, &longest), c.lines);
+    EXPECT_EQ(longest, c.maxLineLen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitLinesTest,
+    ::testing::Values(SplitCase{"PromptWithoutLineEndIsOneWholeLine",
+                                "Click on Calculate to compute aquarium results.",
+                                {"Click on Calculate to compute aquarium results."},
+                                47},
+                      SplitCase{"EmptyLineIsOneBlankButCountsZero",
+                                "Results\r\n\r\nWater\r\n",
+                                {"Results", " ", "Water"},
+                                7},
+                      SplitCase{"FinalCrLfAddsNoEmptyLine", "a\r\nbb\r\n", {"a", "bb"}, 2},
+                      SplitCase{"CharacterAfterCrIsSkippedUnseen", "ab\rXcd", {"ab", "cd"}, 2},
+                      SplitCase{"EmptyTextHasNoLines", "", {}, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(OutputScrollTest, HoldsAnyNumberOfLines)
+{
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "line\r\n";
+    COutputScroll scroll;
+    scroll.SetText(text);
+    scroll.SetFontMeasures(10, 5);
+    scroll.ComputeExtent();
+    EXPECT_EQ(scroll.LineCount(), 100);
+    EXPECT_EQ(scroll.m_nContentHeight, 1000);
+    EXPECT_EQ(scroll.m_nContentWidth, 20);
+}
+
+// A scroll state with the given content and view; the font is 20 high and
+// 10 wide.
+COutputScroll Scrolled(int contentWidth, int contentHeight, int viewWidth, int viewHeight, int scrollX = 0,
+                       int scrollY = 0)
+{
+    COutputScroll scroll;
+    scroll.SetFontMeasures(20, 10);
+    scroll.m_nContentWidth = contentWidth;
+    scroll.m_nContentHeight = contentHeight;
+    scroll.SetViewSize(viewWidth, viewHeight);
+    scroll.m_nScrollX = scrollX;
+    scroll.m_nScrollY = scrollY;
+    return scroll;
+}
+
+struct BarCase {
+    const char *name;
+    int contentWidth, contentHeight, viewWidth, viewHeight;
+    bool horizontal, vertical;
+};
+
+class ShowHideScrollBarsTest : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(ShowHideScrollBarsTest, ShowsABarOnlyWhereTheContentIsNotSmaller)
+{
+    const BarCase &c = GetParam();
+    COutputScroll scroll = Scrolled(c.contentWidth, c.contentHeight, c.viewWidth, c.viewHeight, 30, 40);
+    const COutputScroll::BarVisibility bars = scroll.ShowHideScrollBars();
+    EXPECT_EQ(bars.horizontal, c.horizontal);
+    EXPECT_EQ(bars.vertical, c.vertical);
+    // An axis without a bar goes back to its start; one with a bar stays.
+    EXPECT_EQ(scroll.m_nScrollX, c.horizontal ? 30 : 0);
+    EXPECT_EQ(scroll.m_nScrollY, c.vertical ? 40 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShowHideScrollBarsTest,
+                         ::testing::Values(BarCase{"SmallerBothWays", 200, 100, 300, 200, false, false},
+                                           BarCase{"TallerOnly", 200, 400, 300, 300, false, true},
+                                           BarCase{"WiderOnly", 800, 100, 300, 300, true, false},
+                                           BarCase{"ExactlyAsLargeKeepsBothBars", 300, 300, 300, 300, true,
+                                                   true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct PosCase {
+    const char *name;
+    int view, offset, content, pct;
+};
+
+class UpdateScrollPosTest : public ::testing::TestWithParam<PosCase> {};
+
+TEST_P(UpdateScrollPosTest, PutsTheBoxWhereTheMiddleOfTheViewIs)
+{
+    const PosCase &c = GetParam();
+    COutputScroll vertical = Scrolled(0, c.content, 0, c.view, 0, c.offset);
+    EXPECT_EQ(vertical.UpdateVScrollPos(), c.pct);
+    EXPECT_EQ(vertical.m_nVScrollPct, c.pct);
+    COutputScroll horizontal = Scrolled(c.content, 0, c.view, 0, c.offset, 0);
+    EXPECT_EQ(horizontal.UpdateHScrollPos(), c.pct);
+    EXPECT_EQ(horizontal.m_nHScrollPct, c.pct);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateScrollPosTest,
+                         ::testing::Values(PosCase{"AtTheStart", 300, 0, 1000, 0},
+                                           PosCase{"AtTheEnd", 300, 700, 1000, 100},
+                                           PosCase{"ContentSmallerThanView", 300, 0, 100, 100},
+                                           PosCase{"MiddleOfViewTruncated", 300, 101, 1000, 25}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+enum class Axis { Vertical, Horizontal };
+
+struct StepCase {
+    const char *name;
+    Axis axis;
+    int content, view, offset;
+    ScrollRequest request;
+    int boxPos;
+    bool changed;
+    int newOffset;
+};
+
+class ScrollStepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ScrollStepTest, MovesTheOffsetByTheTable)
+{
+    const StepCase &c = GetParam();
+    const bool vertical = c.axis == Axis::Vertical;
+    COutputScroll scroll = vertical ? Scrolled(0, c.content, 0, c.view, 0, c.offset)
+                                    : Scrolled(c.content, 0, c.view, 0, c.offset, 0);
+    const COutputScroll::Step step =
+        vertical ? scroll.OnVScroll(c.request, c.boxPos) : scroll.OnHScroll(c.request, c.boxPos);
+    EXPECT_EQ(step.changed, c.changed);
+    EXPECT_EQ(vertical ? scroll.m_nScrollY : scroll.m_nScrollX, c.newOffset);
+    EXPECT_EQ(step.delta, c.offset - c.newOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollStepTest,
+                         ::testing::Values(StepCase{"PageDownStopsAtTheLimit", Axis::Vertical, 400, 300, 0,
+                                                    ScrollRequest::PageForward, 0, true, 100},
+                                           StepCase{"PageDownAtTheLimitDoesNothing", Axis::Vertical, 400, 300,
+                                                    100, ScrollRequest::PageForward, 0, false, 100},
+                                           StepCase{"LineDownIsOneLineHeight", Axis::Vertical, 400, 300, 0,
+                                                    ScrollRequest::LineForward, 0, true, 20},
+                                           StepCase{"LineUpAtTheTopDoesNothing", Axis::Vertical, 400, 300, 0,
+                                                    ScrollRequest::LineBack, 0, false, 0},
+                                           StepCase{"PageUpStopsAtTheTop", Axis::Vertical, 1000, 300, 200,
+                                                    ScrollRequest::PageBack, 0, true, 0},
+                                           StepCase{"ToTheBottom", Axis::Vertical, 1000, 300, 40,
+                                                    ScrollRequest::ToEnd, 0, true, 700},
+                                           StepCase{"ToTheTop", Axis::Vertical, 1000, 300, 500,
+                                                    ScrollRequest::ToStart, 0, true, 0},
+                                           StepCase{"ReleasedBoxIsClampedToTheLimit", Axis::Vertical, 440,
+                                                    300, 0, ScrollRequest::BoxReleased, 50, true, 140},
+                                           StepCase{"ReleasedBoxRedrawsEvenWithoutMoving", Axis::Vertical,
+                                                    440, 300, 0, ScrollRequest::BoxReleased, 0, true, 0},
+                                           StepCase{"DraggedBoxMovesNothing", Axis::Vertical, 1000, 300, 0,
+                                                    ScrollRequest::BoxDragged, 70, false, 0},
+                                           StepCase{"EndOfScrollingMovesNothing", Axis::Vertical, 1000, 300,
+                                                    60, ScrollRequest::EndScroll, 0, false, 60},
+                                           StepCase{"ContentSmallerThanViewStaysAtZero", Axis::Vertical, 100,
+                                                    300, 0, ScrollRequest::PageForward, 0, false, 0},
+                                           StepCase{"HorizontalReleasedBoxAtHalf", Axis::Horizontal, 800, 300,
+                                                    0, ScrollRequest::BoxReleased, 50, true, 400},
+                                           StepCase{"HorizontalLineIsOneCharacter", Axis::Horizontal, 800,
+                                                    300, 0, ScrollRequest::LineForward, 0, true, 10},
+                                           StepCase{"HorizontalPageIsOneViewWidth", Axis::Horizontal, 800,
+                                                    300, 0, ScrollRequest::PageForward, 0, true, 300},
+                                           StepCase{"HorizontalRightEndIsAnswered", Axis::Horizontal, 800,
+                                                    300, 0, ScrollRequest::ToEnd, 0, true, 500},
+                                           StepCase{"HorizontalLeftEndIsAnswered", Axis::Horizontal, 800, 300,
+                                                    250, ScrollRequest::ToStart, 0, true, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(OutputScrollTest, PageDownTwiceInAContentOf400AndAViewOf300)
+{
+    COutputScroll scroll = Scrolled(0, 400, 0, 300);
+    EXPECT_TRUE(scroll.OnVScroll(ScrollRequest::PageForward).changed);
+    EXPECT_EQ(scroll.m_nScrollY, 100);
+    EXPECT_EQ(scroll.m_nVScrollPct, 100);
+    EXPECT_FALSE(scroll.OnVScroll(ScrollRequest::PageForward).changed);
+    EXPECT_EQ(scroll.m_nVScrollPct, 100);
+}
+
+TEST(OutputScrollTest, HorizontalOffsetDrawsFromWholeCharacters)
+{
+    COutputScroll scroll = Scrolled(800, 0, 300, 0);
+    scroll.OnHScroll(ScrollRequest::BoxReleased, 50);
+    EXPECT_EQ(scroll.FirstVisibleChar(), 40);
+    scroll.m_nScrollX = 405;
+    EXPECT_EQ(scroll.FirstVisibleChar(), 40);
+}
+
+TEST(OutputScrollTest, ResizeClampsTheOffsetsToTheContentAndPlacesTheBoxes)
+{
+    COutputScroll scroll = Scrolled(500, 600, 100, 100, 480, 590);
+    scroll.m_nContentHeight = 200; // a shorter report arrived meanwhile
+    scroll.m_nContentWidth = 300;
+    const COutputScroll::BarVisibility bars = scroll.OnSize(250, 150);
+    EXPECT_EQ(scroll.m_nScrollY, 200);
+    EXPECT_EQ(scroll.m_nScrollX, 300);
+    EXPECT_EQ(scroll.m_nVScrollPct, 100);
+    EXPECT_EQ(scroll.m_nHScrollPct, 100);
+    EXPECT_TRUE(bars.vertical);
+    EXPECT_TRUE(bars.horizontal);
+}
+
+TEST(OutputScrollTest, ResetViewZeroesEveryMeasureButKeepsTheLines)
+{
+    COutputScroll scroll = Scrolled(500, 600, 100, 100, 40, 50);
+    scroll.SetText("a\r\nb\r\n");
+    scroll.m_nVScrollPct = 30;
+    scroll.ResetView();
+    EXPECT_EQ(scroll.m_nScrollX + scroll.m_nScrollY + scroll.m_nVScrollPct + scroll.m_nHScrollPct, 0);
+    EXPECT_EQ(scroll.m_nContentWidth + scroll.m_nContentHeight + scroll.m_nLineHeight + scroll.m_nCharWidth,
+              0);
+    EXPECT_EQ(scroll.m_nViewWidth + scroll.m_nViewHeight, 0);
+    EXPECT_EQ(scroll.LineCount(), 2);
+}
+
+} // namespace

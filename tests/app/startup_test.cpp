@@ -1,0 +1,216 @@
+// Start-up: the order of its steps, the command line, the first run's
+// settings and the quick-pick catalogue.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+
+#include "ShellFixture.h"
+
+namespace {
+const QString CommandLineMessage = QString::fromLatin1(CReefwickApp::CommandLineMessage);
+const QString QuickPickMessage = QString::fromLatin1(CReefwickApp::QuickPickMessage);
+
+class StartupTest : public ShellFixture {
+protected:
+    // Records every modal dialog that start-up opens (and closes it, as
+    // Esc would), so that a dialog shows up in the order of events.
+    void WatchDialogs()
+    {
+        auto *watcher = new QTimer(qApp);
+        watcher->setInterval(5);
+        QObject::connect(watcher, &QTimer::timeout, [this] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                events << QStringLiteral("dialog ") + dialog->objectName();
+                dialog->reject();
+            }
+        });
+        watcher->start();
+        m_watcher = watcher;
+        desktop.onMessage = [this](const FakeDesktop::Message &message) { events << message.text; };
+    }
+
+    void TearDown() override
+    {
+        delete m_watcher;
+        ShellFixture::TearDown();
+    }
+
+    void WithStartupTip()
+    {
+        profile.WriteInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 0);
+        WriteFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\r\n");
+    }
+
+    QStringList events;
+
+private:
+    QTimer *m_watcher = nullptr;
+};
+
+TEST_F(StartupTest, StepsComeInTheirOrder)
+{
+    WithStartupTip();
+    QFile::remove(PathOf(QStringLiteral("quickpick.csv")));
+    WatchDialogs();
+    bool frameAtCommandLineMessage = true;
+    QWidget *quickPickOwner = nullptr;
+    bool fontBuiltBeforePicks = false;
+    desktop.onMessage = [&](const FakeDesktop::Message &message) {
+        events << message.text;
+        if (message.text == CommandLineMessage)
+            frameAtCommandLineMessage = app->MainFrame() != nullptr || message.owner != nullptr;
+        if (message.text == QuickPickMessage) {
+            quickPickOwner = message.owner;
+            fontBuiltBeforePicks = !app->m_logFont.lfFaceName.empty();
+        }
+    };
+    Start({QStringLiteral("-x")});
+    EXPECT_EQ(events,
+              (QStringList{CommandLineMessage, QStringLiteral("dialog TipDialog"), QuickPickMessage}));
+    EXPECT_FALSE(frameAtCommandLineMessage);
+    EXPECT_EQ(quickPickOwner, frame);
+    EXPECT_TRUE(fontBuiltBeforePicks);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(Caption(), QStringLiteral("Reefwick"));
+    EXPECT_FALSE(form->IsSheetShown());
+    EXPECT_TRUE(app->m_arrQuickPicks.empty());
+}
+
+TEST_F(StartupTest, CommandLineFileIsReadInsideTheShownWindowBeforeTheTip)
+{
+    WithStartupTip();
+    WatchDialogs();
+    QWidget *owner = nullptr;
+    bool shown = false;
+    desktop.onMessage = [&](const FakeDesktop::Message &message) {
+        events << message.text;
+        owner = message.owner;
+        shown = app->MainFrame() && app->MainFrame()->isVisible();
+    };
+    Start({QStringLiteral("missing.rwk")});
+    EXPECT_EQ(events,
+              (QStringList{QStringLiteral("Error opening file!"), QStringLiteral("dialog TipDialog")}));
+    EXPECT_EQ(owner, form);
+    EXPECT_TRUE(shown);
+}
+
+struct CommandLineCase {
+    const char *name;
+    QStringList arguments; // "%1" stands for the working directory
+    const char *file;      // made in the working directory before the start
+    const char *caption;
+    QStringList messages;
+};
+
+void PrintTo(const CommandLineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CommandLineTest : public StartupTest, public ::testing::WithParamInterface<CommandLineCase> {};
+
+const CommandLineCase CommandLineCases[] = {
+    {"QuotedPathFromTheDesktop", {"\"%1/Reef.rwk\""}, "Reef.rwk", "Reefwick - [Reef]", {}},
+    {"AbsolutePathIsNoSwitch", {"%1/Reef.rwk"}, "Reef.rwk", "Reefwick - [Reef]", {}},
+    {"OtherExtensionStaysInTheCaption", {"Reef.txt"}, "Reef.txt", "Reefwick - [Reef.txt]", {}},
+    {"ExtensionInCapitals", {"reef.RWK"}, "reef.RWK", "Reefwick - [reef]", {}},
+    {"LaterWordsBelongToTheName", {"tank.rwk", "-x"}, "tank.rwk -x", "Reefwick - [tank.rwk -x]", {}},
+    {"OneCharacterIsTriedAsAFile", {"x"}, nullptr, "Reefwick", {"Error opening file!"}},
+    {"TwoQuotesAreTriedAsAFile", {"\"\""}, nullptr, "Reefwick", {"Error opening file!"}},
+    {"SwitchIsRefused", {"-p", "Reef.rwk"}, "Reef.rwk", "Reefwick", {CommandLineMessage}},
+    {"EmbeddingIsRefusedToo", {"-Embedding"}, nullptr, "Reefwick", {CommandLineMessage}},
+};
+
+TEST_P(CommandLineTest, OpensTheFileOrTellsWhy)
+{
+    const CommandLineCase &c = GetParam();
+    if (c.file)
+        WriteTank(QString::fromLatin1(c.file), SampleTank());
+    QStringList arguments;
+    for (const QString &argument : c.arguments)
+        arguments << QString(argument).replace(QStringLiteral("%1"), QDir::currentPath());
+    Start(arguments);
+    EXPECT_EQ(Caption().toStdString(), c.caption);
+    EXPECT_EQ(desktop.MessageTexts(), c.messages);
+    for (const auto &message : desktop.messages)
+        EXPECT_EQ(message.icon, Desktop::Icon::Exclamation);
+    const bool opened = QString::fromLatin1(c.caption) != QStringLiteral("Reefwick");
+    EXPECT_EQ(form->IsSheetShown(), opened);
+    if (opened) {
+        EXPECT_EQ(app->m_tank, SampleTank());
+        EXPECT_TRUE(form->HasFile());
+    }
+    EXPECT_FALSE(app->m_bTankModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CommandLineTest, ::testing::ValuesIn(CommandLineCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, EmbeddingAndAutomationKeepTheTipAway)
+{
+    const struct {
+        const char *name;
+        QStringList arguments;
+        bool tip;
+    } rows[] = {
+        {"Embedding", {"-Embedding"}, false},
+        {"AutomationInAnyCase", {"-aUtOmAtIoN"}, false},
+        {"SwitchAfterAName", {"tank.rwk", "-embedding"}, false},
+        {"OtherSwitch", {"-x"}, true},
+        {"NoArguments", {}, true},
+#ifndef Q_OS_WIN
+        {"SlashIsAPathHere", {"/Embedding"}, true},
+#else
+        {"SlashSwitch", {"/Embedding"}, false},
+#endif
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(CReefwickApp::HasEmbeddingSwitch(row.arguments), !row.tip) << row.name;
+
+    WithStartupTip();
+    WatchDialogs();
+    Start({QStringLiteral("-Embedding")});
+    EXPECT_FALSE(events.contains(QStringLiteral("dialog TipDialog")));
+}
+
+TEST_F(StartupTest, FirstRunWritesTheUnitDefaultsAndTheFontButNotTheOutputWindowUntilClosed)
+{
+    Start();
+    const struct {
+        const char *key;
+        int value;
+    } stored[] = {
+        {SettingsKey::UnitLength, 2}, {SettingsKey::UnitVolume, 5}, {SettingsKey::UnitMass, 2},
+        {SettingsKey::UnitWeight, 2}, {SettingsKey::UnitHeat, 1},   {SettingsKey::UnitTemperature, 1},
+        {SettingsKey::FontSize, 100},
+    };
+    for (const auto &value : stored)
+        EXPECT_EQ(profile.ReadInt(SettingsKey::Section, value.key, -7), value.value) << value.key;
+    EXPECT_EQ(profile.ReadString(SettingsKey::Section, SettingsKey::FontFace, {}), "Courier New");
+    for (const char *key : {SettingsKey::OutputWindow, SettingsKey::OWX1, SettingsKey::OWY1,
+                            SettingsKey::OWX2, SettingsKey::OWY2})
+        EXPECT_FALSE(profile.Has(SettingsKey::Section, key)) << key;
+
+    ASSERT_TRUE(frame->close());
+    const struct {
+        const char *key;
+        int value;
+    } closed[] = {
+        {SettingsKey::OutputWindow, 0}, {SettingsKey::OWX1, 500}, {SettingsKey::OWY1, 100},
+        {SettingsKey::OWX2, 1000},      {SettingsKey::OWY2, 500},
+    };
+    for (const auto &value : closed)
+        EXPECT_EQ(profile.ReadInt(SettingsKey::Section, value.key, -7), value.value) << value.key;
+}
+
+TEST_F(StartupTest, QuickPicksAreReadFromTheWorkingFolder)
+{
+    WriteFile(QStringLiteral("quickpick.csv"),
+              "0,10 gallon,0.5,0.25,0.3,0.005\r\n0,20 long,0.75,0.3,0.3,0.006\r\n");
+    Start();
+    EXPECT_EQ(app->m_arrQuickPicks.size(), 2u);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+} // namespace

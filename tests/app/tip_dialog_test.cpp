@@ -1,0 +1,256 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "SettingsKeys.h"
+#include "TipDialog.h"
+#include "UiFixture.h"
+
+using namespace SettingsKey;
+
+namespace {
+
+// A row of a case table prints as its name.
+template <class Row>
+requires requires(const Row &row)
+{
+    row.name;
+}
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const QByteArray FiveLines = ";comment\n\n indented\nA tip\nB tip\n";
+
+class TipDialogTest : public UiFixture {
+protected:
+    std::unique_ptr<CTipDialog> Open() { return std::make_unique<CTipDialog>(profile, desktop, nullptr); }
+    // The stored time stamp of the file as it is now, so that a stored
+    // position is not reset.
+    void KeepStamp()
+    {
+        profile.WriteString(TipSection, TipTimeStamp, CTipDialog::FileTimeStamp(PathOf("tips.txt")));
+    }
+    static QString Shown(const CTipDialog &dialog) { return dialog.findChild<QLabel *>("tipText")->text(); }
+    static QPushButton *Button(const CTipDialog &dialog, const char *name)
+    {
+        return dialog.findChild<QPushButton *>(name);
+    }
+};
+
+TEST_F(TipDialogTest, SkipsCommentsAndWrapsAtTheEnd)
+{
+    WriteFile("tips.txt", FiveLines);
+    auto dialog = Open();
+    EXPECT_EQ(dialog->TipText(), "A tip\n");
+    EXPECT_EQ(Shown(*dialog), QStringLiteral("A tip"));
+    Button(*dialog, "btnNextTip")->click();
+    EXPECT_EQ(dialog->TipText(), "B tip\n");
+    Button(*dialog, "btnNextTip")->click();
+    EXPECT_EQ(dialog->TipText(), "A tip\n");
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(TipDialogTest, WindowsLineEndsAreLineEnds)
+{
+    WriteFile("tips.txt", "; note\r\n\r\nFirst\r\nSecond\r\n");
+    auto dialog = Open();
+    EXPECT_EQ(dialog->TipText(), "First\n");
+    dialog->OnNextTip();
+    EXPECT_EQ(dialog->TipText(), "Second\n");
+}
+
+TEST_F(TipDialogTest, PositionIsStoredOnDestructionAndTheNextShowingGoesOn)
+{
+    WriteFile("tips.txt", FiveLines);
+    Open().reset();
+    EXPECT_EQ(profile.ReadInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
+    EXPECT_EQ(Open()->TipText(), "B tip\n");
+}
+
+TEST_F(TipDialogTest, StartUpOffSkipsTheDialogButStillMovesOn)
+{
+    WriteFile("tips.txt", FiveLines);
+    profile.WriteInt(TipSection, TipStartUp, 1);
+    app->ShowStartupTip(); // would block on a modal dialog if it showed one
+    EXPECT_EQ(profile.ReadInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
+}
+
+TEST_F(TipDialogTest, StartUpOnShowsTheDialog)
+{
+    WriteFile("tips.txt", FiveLines);
+    QString shownTip;
+    QTimer::singleShot(0, [&shownTip] {
+        if (auto *dialog = qobject_cast<CTipDialog *>(QApplication::activeModalWidget())) {
+            shownTip = Shown(*dialog);
+            dialog->reject();
+        }
+    });
+    app->ShowStartupTip();
+    EXPECT_EQ(shownTip, QStringLiteral("A tip"));
+}
+
+struct CloseCase {
+    const char *name;
+    bool uncheck;
+    bool viaClose;     // false: Esc
+    int storedStartUp; // -1: not stored
+};
+
+class TipDialogCloseTest : public TipDialogTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(TipDialogCloseTest, OnlyCloseStoresTheCheckBox)
+{
+    const CloseCase &c = GetParam();
+    WriteFile("tips.txt", FiveLines);
+    auto dialog = Open();
+    auto *check = dialog->findChild<QCheckBox *>("chkStartup");
+    EXPECT_TRUE(check->isChecked());
+    if (c.uncheck)
+        check->setChecked(false);
+    dialog->show();
+    if (c.viaClose)
+        Button(*dialog, "btnClose")->click();
+    else
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(profile.ReadInt(TipSection, TipStartUp, -1), c.storedStartUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TipDialogCloseTest,
+                         ::testing::Values(CloseCase{"ClearedAndClosedStoresOne", true, true, 1},
+                                           CloseCase{"CheckedAndClosedStoresZero", false, true, 0},
+                                           CloseCase{"EscapeStoresNothing", true, false, -1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TipDialogTest, CheckBoxClickedBeforeNextTipIsKept)
+{
+    WriteFile("tips.txt", FiveLines);
+    auto dialog = Open();
+    auto *check = dialog->findChild<QCheckBox *>("chkStartup");
+    check->setChecked(false);
+    dialog->OnNextTip();
+    EXPECT_FALSE(check->isChecked());
+}
+
+TEST_F(TipDialogTest, ReplacedFileStartsAgainAtItsTop)
+{
+    WriteFile("tips.txt", FiveLines);
+    profile.WriteString(TipSection, TipTimeStamp, "Mon Jan  1 00:00:00 2001");
+    profile.WriteInt(TipSection, TipFilePos, int(FiveLines.indexOf("B tip")));
+    auto dialog = Open();
+    EXPECT_EQ(dialog->TipText(), "A tip\n");
+    EXPECT_EQ(profile.ReadString(TipSection, TipTimeStamp, ""),
+              CTipDialog::FileTimeStamp(PathOf("tips.txt")));
+}
+
+TEST_F(TipDialogTest, LongLineIsReadInPiecesOf999)
+{
+    WriteFile("tips.txt", QByteArray(1500, 'x') + "\n");
+    auto dialog = Open();
+    EXPECT_EQ(dialog->TipText(), std::string(999, 'x'));
+    dialog->OnNextTip();
+    EXPECT_EQ(dialog->TipText(), std::string(501, 'x') + "\n");
+}
+
+TEST_F(TipDialogTest, PositionBeyondTheEndGivesTheFirstTip)
+{
+    WriteFile("tips.txt", FiveLines);
+    KeepStamp();
+    profile.WriteInt(TipSection, TipFilePos, 100000);
+    EXPECT_EQ(Open()->TipText(), "A tip\n");
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(TipDialogTest, PositionThatCannotBeReachedIsTold)
+{
+    WriteFile("tips.txt", FiveLines);
+    KeepStamp();
+    profile.WriteInt(TipSection, TipFilePos, -5);
+    auto dialog = Open();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Trouble reading the tips file"));
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Exclamation);
+    EXPECT_EQ(desktop.messages[0].buttons, Desktop::Buttons::Ok);
+    EXPECT_EQ(dialog->TipText(), "");
+    // Still usable: the next tip is read from the top.
+    EXPECT_TRUE(Button(*dialog, "btnNextTip")->isEnabled());
+    dialog->OnNextTip();
+    EXPECT_EQ(dialog->TipText(), "A tip\n");
+}
+
+TEST_F(TipDialogTest, NoFileShowsTheNoticeAndStoresNoPosition)
+{
+    auto dialog = Open();
+    EXPECT_FALSE(dialog->HasFile());
+    EXPECT_EQ(Shown(*dialog), QStringLiteral("Tips file does not exist in the prescribed directory"));
+    EXPECT_FALSE(Button(*dialog, "btnNextTip")->isEnabled());
+    dialog.reset();
+    EXPECT_FALSE(profile.Has(TipSection, TipFilePos));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+struct NoTipCase {
+    const char *name;
+    QByteArray contents;
+    int storedPos;
+};
+
+class TipDialogNoTipTest : public TipDialogTest, public ::testing::WithParamInterface<NoTipCase> {};
+
+TEST_P(TipDialogNoTipTest, OnePassEndsTheSearch)
+{
+    WriteFile("tips.txt", GetParam().contents);
+    KeepStamp();
+    profile.WriteInt(TipSection, TipFilePos, GetParam().storedPos);
+    auto dialog = Open();
+    EXPECT_EQ(Shown(*dialog), QStringLiteral("The tips file holds no tips."));
+    EXPECT_FALSE(Button(*dialog, "btnNextTip")->isEnabled());
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TipDialogNoTipTest,
+                         ::testing::Values(NoTipCase{"EmptyFile", "", 0},
+                                           NoTipCase{"OnlyCommentsFromTheTop", "; a\n\tb\n\n c\n", 0},
+                                           NoTipCase{"OnlyCommentsFromTheMiddle", "; a\n\tb\n\n c\n", 4},
+                                           NoTipCase{"OnlyCommentsFromBeyondTheEnd", "; a\n\n", 500}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct StampCase {
+    const char *name;
+    QDateTime time;
+    const char *text;
+};
+
+class CTimeTextTest : public ::testing::TestWithParam<StampCase> {};
+
+TEST_P(CTimeTextTest, HasTheCTimeLayout)
+{
+    const std::string text = CTipDialog::CTimeText(GetParam().time);
+    EXPECT_EQ(text, GetParam().text);
+    EXPECT_EQ(text.size(), 24u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CTimeTextTest,
+    ::testing::Values(StampCase{"SingleDigitDayIsBlankPadded", QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)),
+                                "Tue Mar  5 07:08:09 2024"},
+                      StampCase{"TwoDigitDay", QDateTime(QDate(2023, 12, 31), QTime(23, 59, 0)),
+                                "Sun Dec 31 23:59:00 2023"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TipDialogTest, TimeStampOfAFileIsItsCTimeText)
+{
+    WriteFile("tips.txt", FiveLines);
+    const std::string stamp = CTipDialog::FileTimeStamp(PathOf("tips.txt"));
+    EXPECT_EQ(stamp.size(), 24u);
+    EXPECT_EQ(CTipDialog::FileTimeStamp(PathOf("missing.txt")), "");
+}
+
+} // namespace

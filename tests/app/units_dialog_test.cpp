@@ -1,0 +1,189 @@
+// The Units dialog: its lists, and when Apply, Defaults, OK and Cancel
+// apply, save and enable.
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "SettingsKeys.h"
+#include "UiFixture.h"
+#include "UnitsDlg.h"
+
+namespace {
+using namespace SettingsKey;
+
+const char *const Lists[] = {"cboLength", "cboVolume", "cboMass", "cboWeight", "cboHeat", "cboTemperature"};
+const char *const Keys[] = {UnitLength, UnitVolume, UnitMass, UnitWeight, UnitHeat, UnitTemperature};
+
+class UnitsDialogTest : public UiFixture {
+protected:
+    void Store(const UnitChoice &units)
+    {
+        const int codes[] = {units.length, units.volume, units.mass,
+                             units.weight, units.heat,   units.temperature};
+        for (int i = 0; i < 6; ++i)
+            profile.WriteInt(Section, Keys[i], codes[i]);
+    }
+
+    void Open()
+    {
+        dialog = std::make_unique<CUnitsDlg>();
+        dialog->show();
+    }
+
+    QComboBox *List(const char *name) const { return dialog->findChild<QComboBox *>(QLatin1String(name)); }
+    QPushButton *Button(const char *name) const
+    {
+        return dialog->findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    std::vector<int> Shown() const
+    {
+        std::vector<int> shown;
+        for (const char *name : Lists)
+            shown.push_back(List(name)->currentIndex());
+        return shown;
+    }
+    std::vector<int> Stored() const
+    {
+        std::vector<int> stored;
+        for (const char *key : Keys)
+            stored.push_back(profile.ReadInt(Section, key, -7));
+        return stored;
+    }
+    std::vector<int> Current() const
+    {
+        const UnitChoice units = app->GetUnits();
+        return {units.length, units.volume, units.mass, units.weight, units.heat, units.temperature};
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        UiFixture::TearDown();
+    }
+
+    std::unique_ptr<CUnitsDlg> dialog;
+    const UnitChoice metric{3, 6, 1, 1, 0, 0};
+    const std::vector<int> metricCodes{3, 6, 1, 1, 0, 0};
+    const std::vector<int> defaultCodes{2, 5, 2, 2, 1, 1};
+};
+
+TEST_F(UnitsDialogTest, ListsHoldTheLongNamesInCodeOrder)
+{
+    Open();
+    const struct {
+        const char *list;
+        int count;
+        const char *first, *last;
+    } rows[] = {
+        {"cboLength", 5, "centimeters (cm)", "millimeters (mm)"},
+        {"cboVolume", 7, "cubic centimeters (cm^3)", "liters (L)"},
+        {"cboMass", 5, "grams (g)", "slugs (slug)"},
+        {"cboWeight", 3, "kilograms force (kgf)", "pounds force (lbf)"},
+        {"cboHeat", 2, "kilowatts (kW)", "watts (W)"},
+        {"cboTemperature", 2, "Celsius (\u00B0C)", "Fahrenheit (\u00B0F)"},
+    };
+    for (const auto &row : rows) {
+        QComboBox *list = List(row.list);
+        ASSERT_NE(list, nullptr) << row.list;
+        ASSERT_EQ(list->count(), row.count) << row.list;
+        EXPECT_EQ(list->itemText(0), QString::fromUtf8(row.first)) << row.list;
+        EXPECT_EQ(list->itemText(row.count - 1), QString::fromUtf8(row.last)) << row.list;
+    }
+    EXPECT_EQ(List("cboVolume")->itemText(4), QStringLiteral("gallons UK (gal (UK))"));
+}
+
+TEST_F(UnitsDialogTest, ShowsTheStoredChoiceWithApplyDisabled)
+{
+    Store(metric);
+    Open();
+    EXPECT_EQ(Shown(), metricCodes);
+    EXPECT_FALSE(dialog->ApplyButton()->isEnabled());
+    EXPECT_EQ(dialog->CancelButton()->text(), QStringLiteral("Cancel"));
+}
+
+TEST_F(UnitsDialogTest, OpeningOnAFirstRunStoresTheDefaults)
+{
+    Open();
+    EXPECT_EQ(Stored(), defaultCodes);
+    EXPECT_EQ(Shown(), defaultCodes);
+}
+
+TEST_F(UnitsDialogTest, OKWithoutChangesStillAppliesAndSaves)
+{
+    Store(metric);
+    Open();
+    const int writes = profile.WriteCount();
+    Button("btnOK")->click();
+    EXPECT_EQ(profile.WriteCount(), writes + 6);
+    EXPECT_EQ(Current(), metricCodes);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(UnitsDialogTest, ApplySavesRelabelsCancelAndStaysAfterClose)
+{
+    Store(metric);
+    Open();
+    List("cboLength")->setCurrentIndex(4);
+    EXPECT_TRUE(dialog->ApplyButton()->isEnabled());
+    Button("btnApply")->click();
+    EXPECT_EQ(app->GetLengthUnit(), 4);
+    EXPECT_EQ(profile.ReadInt(Section, UnitLength, -7), 4);
+    EXPECT_FALSE(dialog->ApplyButton()->isEnabled());
+    EXPECT_EQ(dialog->CancelButton()->text(), QStringLiteral("Close"));
+    dialog->CancelButton()->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(app->GetLengthUnit(), 4);
+    EXPECT_EQ(profile.ReadInt(Section, UnitLength, -7), 4);
+}
+
+TEST_F(UnitsDialogTest, DefaultsRules)
+{
+    const struct {
+        const char *name;
+        UnitChoice stored;
+        int changedLength; // -1: the user leaves the lists alone
+        bool applyAfterDefaults;
+    } rows[] = {
+        {"AlreadyShowingDefaultsLeavesApplyAsItWas", UnitChoice{}, -1, false},
+        {"OtherHeldCodesEnableApply", metric, -1, true},
+        // The lists changed without Apply: Apply is on from the change.
+        {"UnappliedChangeIsReplacedByTheDefaults", UnitChoice{}, 0, true},
+    };
+    for (const auto &row : rows) {
+        Store(row.stored);
+        Open();
+        if (row.changedLength >= 0)
+            List("cboLength")->setCurrentIndex(row.changedLength);
+        const std::vector<int> before = Current();
+        Button("btnDefaults")->click();
+        EXPECT_EQ(dialog->ApplyButton()->isEnabled(), row.applyAfterDefaults) << row.name;
+        EXPECT_EQ(Shown(), defaultCodes) << row.name;
+        // Nothing is applied until OK or Apply; OK applies what the lists show.
+        EXPECT_EQ(Current(), before) << row.name;
+        Button("btnOK")->click();
+        EXPECT_EQ(Current(), defaultCodes) << row.name;
+        EXPECT_EQ(Stored(), defaultCodes) << row.name;
+    }
+}
+
+TEST_F(UnitsDialogTest, CodeOutsideItsListShowsNoSelectionAndAppliesMinusOne)
+{
+    UnitChoice stored = metric;
+    stored.volume = 9;
+    Store(stored);
+    Open();
+    EXPECT_EQ(List("cboVolume")->currentIndex(), -1);
+    EXPECT_FALSE(dialog->ApplyButton()->isEnabled());
+    Button("btnOK")->click();
+    EXPECT_EQ(app->GetVolumeUnit(), -1);
+    EXPECT_EQ(profile.ReadInt(Section, UnitVolume, -7), -1);
+}
+
+TEST_F(UnitsDialogTest, HelpOpensTheUnitsTopic)
+{
+    Open();
+    Button("btnHelp")->click();
+    EXPECT_EQ(desktop.helpTopics, std::vector<int>{10});
+}
+} // namespace

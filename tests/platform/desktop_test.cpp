@@ -1,0 +1,126 @@
+// The real Desktop's set-up of its dialogs, checked without running them.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "QtDesktop.h"
+
+namespace {
+TEST(QtDesktop, MessageBoxesCarryCaptionIconAndButtons)
+{
+    using Icon = Desktop::Icon;
+    using Buttons = Desktop::Buttons;
+    const struct {
+        const char *name;
+        Icon icon;
+        Buttons buttons;
+        QMessageBox::Icon shownIcon;
+        QMessageBox::StandardButtons shownButtons;
+        QMessageBox::StandardButton defaultButton, escapeButton;
+    } rows[] = {
+        {"Error", Icon::Exclamation, Buttons::Ok, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
+         QMessageBox::Ok},
+        {"SaveQuestion", Icon::Question, Buttons::YesNoCancel, QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel},
+        {"Notice", Icon::Information, Buttons::Ok, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+         QMessageBox::Ok},
+    };
+    for (const auto &row : rows) {
+        const auto box =
+            QtDesktop::MakeMessageBox(nullptr, QStringLiteral("Error opening file!"), row.icon, row.buttons);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Reefwick")) << row.name;
+        EXPECT_EQ(box->text(), QStringLiteral("Error opening file!")) << row.name;
+        EXPECT_EQ(box->icon(), row.shownIcon) << row.name;
+        EXPECT_EQ(box->standardButtons(), row.shownButtons) << row.name;
+        EXPECT_EQ(box->defaultButton(), box->button(row.defaultButton)) << row.name;
+        EXPECT_EQ(box->escapeButton(), box->button(row.escapeButton)) << row.name;
+    }
+    // A text with markup characters is shown as written.
+    const auto box = QtDesktop::MakeMessageBox(nullptr, QStringLiteral("Save changes to <b>?"),
+                                               Icon::Question, Buttons::YesNoCancel);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+}
+
+// The names a shown file dialog lists in the folder it shows.
+QStringList Listed(QFileDialog &dialog)
+{
+    QListView *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    if (!view)
+        return {};
+    QStringList names;
+    QElapsedTimer timer;
+    timer.start();
+    // The folder is read in the background.
+    while (timer.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QAbstractItemModel *model = view->model();
+        names.clear();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+            names << model->index(row, 0, view->rootIndex()).data().toString();
+        if (names.size() >= 3)
+            break;
+    }
+    names.sort();
+    return names;
+}
+
+TEST(QtDesktop, TankFileDialogsMatchTheExtensionInAnyCase)
+{
+    QTemporaryDir folder;
+    for (const char *name : {"a.rwk", "B.RWK", "c.Rwk", "d.txt", "e.rwk.bak"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const bool save : {false, true}) {
+        auto dialog =
+            QtDesktop::MakeTankFileDialog(nullptr, save, save ? QStringLiteral("Untitled.rwk") : QString());
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Reefwick Files (*.rwk)"});
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("RWK"));
+        EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        dialog->setDirectory(folder.path());
+        dialog->show();
+        EXPECT_EQ(Listed(*dialog), (QStringList{"B.RWK", "a.rwk", "c.Rwk"})) << (save ? "save" : "open");
+        dialog->reject();
+    }
+}
+
+TEST(QtDesktop, OnlyWebAddressesAreOpened)
+{
+    const struct {
+        const char *url;
+        bool web;
+    } rows[] = {
+        {"https://marrowdale.example/", true},
+        {"http://marrowdale.example/reefwick/", true},
+        {"HTTPS://marrowdale.example/", true},
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"javascript:alert(1)", false},
+        {"mailto:reefwick@marrowdale.example", false},
+        {"http://", false},
+        {"", false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(QtDesktop::IsWebAddress(QUrl(QString::fromLatin1(row.url))), row.web) << row.url;
+}
+
+TEST(QtDesktop, HelpGoesToTheHandlerAndScreenResolutionIsKnown)
+{
+    QtDesktop desktop;
+    desktop.ShowHelpTopic(3); // no handler yet: nothing happens
+    std::vector<int> asked;
+    desktop.SetHelpHandler([&asked](int contextId) { asked.push_back(contextId); });
+    desktop.ShowHelpTopic(3);
+    desktop.ShowHelpContents();
+    EXPECT_EQ(asked, (std::vector<int>{3, QtDesktop::HelpContents}));
+    EXPECT_GT(desktop.ScreenDpiY(), 0);
+}
+} // namespace

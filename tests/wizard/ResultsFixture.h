@@ -1,0 +1,51 @@
+#pragma once
+// A tank property sheet over the test application, with the default units
+// and the default output font, ready to show its Results page.
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "PropPage5.h"
+#include "SampleTanks.h"
+#include "TankPropSheet.h"
+#include "UiFixture.h"
+
+class ResultsFixture : public UiFixture {
+protected:
+    static constexpr int ResultsPage = 4;
+
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        app->SetUnits(2, 5, 2, 2, 1, 1, false);
+        app->LoadOutputWindowSettings();
+        app->LoadOutputFont();
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        UiFixture::TearDown();
+    }
+
+    // A sheet whose pages hold `tank`, as after opening it.
+    void MakeSheet(const CTankInfo &tank)
+    {
+        app->m_tank = tank;
+        sheet = std::make_unique<CTankPropSheet>();
+        sheet->LoadAllPages();
+    }
+    void ShowResults() { ASSERT_TRUE(sheet->SetActivePage(ResultsPage)); }
+
+    CPropPage5 *Page() const { return sheet->Page5(); }
+    QString BoxText() const { return Page()->findChild<QPlainTextEdit *>("editResults")->toPlainText(); }
+    QPushButton *Button(const char *name) const { return Page()->findChild<QPushButton *>(name); }
+    // What the box shows for report bytes.
+    static QString Shown(const std::string &report)
+    {
+        return QString::fromLatin1(report.data(), qsizetype(report.size()))
+            .replace(QLatin1String("\r\n"), "\n");
+    }
+
+    std::unique_ptr<CTankPropSheet> sheet;
+};

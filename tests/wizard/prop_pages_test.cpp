@@ -1,0 +1,517 @@
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "PagesFixture.h"
+
+namespace {
+
+const std::string FreshHint =
+    "Freshwater is the most common type of water for an aquarium. Freshwater contains no "
+    "salt. Reefwick uses a specific gravity of 1.000 for freshwater.";
+const std::string BrackishHint =
+    "Brackish water is found where the rivers meet the sea. It contains a mixture of "
+    "fresh and salt water. Reefwick uses a specific gravity of 1.005 for brackish water.";
+const std::string SaltHint =
+    "Saltwater tanks can be fish-only or reef tanks. They typically cost more and are kept "
+    "by experienced aquarists. Reefwick uses a specific gravity of 1.021 for saltwater.";
+const std::string GlassHint =
+    "Glass is heavier than acrylic and has more distortion when viewing from an angle. "
+    "However, it is cheaper and harder to scratch than acrylic.";
+const std::string AcrylicHint =
+    "Acrylic is lighter than glass, and provides less distortion when viewing from an "
+    "angle. However, it is more expensive and easier to scratch than glass.";
+const std::string SandHint = "Sand is typically used in saltwater aquariums.";
+const std::string DepthHint =
+    "This is the average depth of the substrate in your tank. This value will affect "
+    "tank weight and the volume of water in the tank.";
+const std::string AirHint =
+    "This is the temperature of the air outside the tank. It is wise to test for extremes "
+    "to determine the maximum heating and cooling requirements of the tank.";
+const std::string WaterHint = "This is the desired temperature of the water in the tank.";
+
+constexpr int Centimeters = 0, Meters = 3, Millimeters = 4, Celsius = 0, Fahrenheit = 1;
+
+class PagesTest : public PagesFixture {
+public:
+    bool Checked(int page, const char *button) const
+    {
+        return Find<QAbstractButton>(page, button)->isChecked();
+    }
+    std::string Str(int page, const char *name) const { return Text(page, name).toStdString(); }
+};
+
+// Type and material
+
+TEST_F(PagesTest, TypePageHintFollowsTheOrderOfCalls)
+{
+    // The page is first shown when the sheet is made, from its initial
+    // values; the load that follows leaves the material's hint.
+    sheet = std::make_unique<CTankPropSheet>();
+    EXPECT_EQ(Hint(0), FreshHint) << "after the first show";
+    sheet->LoadAllPages();
+    EXPECT_EQ(Hint(0), GlassHint) << "after the new tank is loaded";
+
+    app->m_tank.m_nWaterType = 2;
+    app->m_tank.m_nMaterial = 1;
+    sheet->LoadAllPages();
+    EXPECT_EQ(Hint(0), AcrylicHint) << "after a load";
+    EXPECT_TRUE(Checked(0, "radioSaltwater"));
+    EXPECT_TRUE(Checked(0, "radioAcrylic"));
+
+    sheet->OnCommitPages();
+    EXPECT_EQ(Hint(0), SaltHint) << "after a commit";
+
+    Click(0, "radioBrackish");
+    EXPECT_EQ(Hint(0), BrackishHint) << "after a click";
+}
+
+TEST_F(PagesTest, TypePageClickChangesTheRecordOnlyWhenCommitted)
+{
+    MakeSheet();
+    Click(0, "radioFreshwater");
+    EXPECT_FALSE(app->m_bTankModified) << "the record already says fresh water";
+    EXPECT_EQ(Hint(0), FreshHint);
+
+    Click(0, "radioBrackish");
+    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_EQ(Hint(0), BrackishHint);
+    EXPECT_EQ(app->m_tank.m_nWaterType, 0);
+    sheet->OnCommitPages();
+    EXPECT_EQ(app->m_tank.m_nWaterType, 1);
+}
+
+TEST_F(PagesTest, TypePageLoadsUnsetCodesWithNoButtonChecked)
+{
+    MakeSheet();
+    Click(0, "radioAcrylic");
+    app->m_tank.m_nWaterType = -1;
+    app->m_tank.m_nMaterial = -1;
+    sheet->LoadAllPages();
+    for (const char *button :
+         {"radioFreshwater", "radioBrackish", "radioSaltwater", "radioGlass", "radioAcrylic"})
+        EXPECT_FALSE(Checked(0, button)) << button;
+    EXPECT_EQ(Hint(0), AcrylicHint) << "the hint stays as it was";
+    sheet->OnCommitPages();
+    EXPECT_EQ(app->m_tank.m_nWaterType, -1);
+    EXPECT_EQ(app->m_tank.m_nMaterial, -1);
+}
+
+// Geometry
+
+class GeometryTest : public PagesTest {
+protected:
+    void AddQuickPick(int shape, const char *name, double length, double width, double height, double wall)
+    {
+        CQuickPick pick;
+        ASSERT_TRUE(pick.Set(shape, name, length, width, height, wall));
+        app->m_arrQuickPicks.push_back(pick);
+    }
+    QComboBox *QuickPick() const { return Find<QComboBox>(1, "quickPick"); }
+};
+
+TEST_F(GeometryTest, EmptyCatalogueListsOnlyQuickPickWithNothingChosen)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    ASSERT_EQ(QuickPick()->count(), 1);
+    EXPECT_EQ(QuickPick()->itemText(0).toStdString(), "Quick Pick");
+    EXPECT_EQ(QuickPick()->currentIndex(), -1);
+    emit QuickPick()->activated(0);
+    EXPECT_FALSE(app->m_bTankModified);
+}
+
+TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
+{
+    AddQuickPick(0, "Twenty", 0.6, 0.3, 0.4, 0.005);
+    AddQuickPick(2, "Round", 0.5, 0.25, 0.6, 0.01);
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    EXPECT_EQ(QuickPick()->count(), 3);
+    EXPECT_EQ(QuickPick()->currentIndex(), 0);
+
+    emit QuickPick()->activated(0);
+    EXPECT_FALSE(app->m_bTankModified) << "choosing \"Quick Pick\" changes nothing";
+
+    emit QuickPick()->activated(2);
+    EXPECT_EQ(app->m_tank.m_nShape, 2);
+    EXPECT_EQ(app->m_tank.m_dLength, 0.5);
+    EXPECT_EQ(app->m_tank.m_dWidth, 0.25);
+    EXPECT_EQ(app->m_tank.m_dHeight, 0.6);
+    EXPECT_EQ(app->m_tank.m_dWallThickness, 0.01);
+    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_EQ(Str(1, "editLength"), "19.6850393701");
+    EXPECT_TRUE(Checked(1, "radioCircular"));
+    EXPECT_EQ(Str(1, "labelFirst"), "Diam&eter:");
+    EXPECT_FALSE(Find<QLineEdit>(1, "editWidth")->isEnabled());
+    EXPECT_EQ(QuickPick()->currentIndex(), 0);
+}
+
+struct ShapeCase {
+    const char *name;
+    const char *button;
+    std::string first, second, hintStart;
+    bool widthEnabled;
+};
+
+class GeometryShapeTest : public GeometryTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
+{
+    const ShapeCase &c = GetParam();
+    app->m_tank.m_dWidth = 0.3;
+    app->m_tank.m_nShape = 1;
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Click(1, c.button);
+    EXPECT_EQ(Str(1, "labelFirst"), c.first);
+    EXPECT_EQ(Str(1, "labelSecond"), c.second);
+    EXPECT_EQ(Hint(1).rfind(c.hintStart, 0), 0u) << Hint(1);
+    EXPECT_EQ(Find<QLineEdit>(1, "editWidth")->isEnabled(), c.widthEnabled);
+    sheet->OnCommitPages();
+    EXPECT_NEAR(app->m_tank.m_dWidth, 0.3, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GeometryShapeTest,
+                         ::testing::Values(ShapeCase{"Rectangular", "radioRectangular",
+                                                     "L&ength:", "Wi&dth:", "Rectangular Tank:", true},
+                                           ShapeCase{"Hexagonal", "radioHexagonal",
+                                                     "Diam&eter:", "Unused:", "Hexagonal Tank:", false},
+                                           ShapeCase{"Circular", "radioCircular",
+                                                     "Diam&eter:", "Unused:", "Circular Tank:", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Click(1, "radioRectangular");
+    EXPECT_FALSE(app->m_bTankModified);
+    Click(1, "radioHexagonal");
+    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_EQ(app->m_tank.m_nShape, 0) << "a click does not write the record";
+}
+
+TEST_F(GeometryTest, ShapeClickKeepsTypedDimensions)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(1, "editLength", QStringLiteral("36"));
+    Click(1, "radioHexagonal");
+    EXPECT_EQ(Str(1, "editLength"), "36");
+    EXPECT_EQ(Str(1, "labelFirst"), "Diam&eter:");
+}
+
+TEST_F(GeometryTest, ShapeClickWithAnUnreadableFieldIsRefused)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(1, "editLength", QStringLiteral("36"));
+    Type(1, "editWall", QStringLiteral("0"));
+    app->m_bTankModified = false;
+    Click(1, "radioCircular");
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0.0001 and 10000."});
+    EXPECT_TRUE(Checked(1, "radioRectangular"));
+    EXPECT_FALSE(Checked(1, "radioCircular"));
+    EXPECT_EQ(Str(1, "labelFirst"), "L&ength:");
+    EXPECT_EQ(Str(1, "editWall"), "0") << "the text stays for the user to correct";
+    EXPECT_EQ(Str(1, "editLength"), "36");
+    EXPECT_FALSE(app->m_bTankModified);
+}
+
+struct RangeCase {
+    const char *name;
+    const char *edit;
+    const char *text;
+    const char *message; // empty: the page may be left
+};
+
+class GeometryRangeTest : public GeometryTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(GeometryRangeTest, LeavingTestsTheRange)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(1, GetParam().edit, QString::fromLatin1(GetParam().text));
+    const bool left = sheet->SetActivePage(2);
+    const std::string message = GetParam().message;
+    EXPECT_EQ(left, message.empty());
+    EXPECT_EQ(desktop.MessageTexts().join(QLatin1Char('|')).toStdString(), message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, GeometryRangeTest,
+                         ::testing::Values(RangeCase{"WallOfZeroFails", "editWall", "0",
+                                                     "Please enter a number between 0.0001 and 10000."},
+                                           RangeCase{"WallAtItsMinimumPasses", "editWall", "0.0001", ""},
+                                           RangeCase{"HeightOfZeroPasses", "editHeight", "0", ""},
+                                           RangeCase{"LengthAboveMaximumFails", "editLength", "10000.5",
+                                                     "Please enter a number between 0 and 10000."},
+                                           RangeCase{"NegativeWidthFails", "editWidth", "-1",
+                                                     "Please enter a number between 0 and 10000."}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GeometryTest, UnitChangeConvertsShownValuesAndRelabels)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(1, "editLength", QStringLiteral("36"));
+    EXPECT_EQ(Str(1, "labelLengthUnit"), "in");
+    app->m_bTankModified = false;
+    SetUnits(Centimeters, Fahrenheit);
+    EXPECT_EQ(Str(1, "editLength"), "91.4399999999012");
+    for (const char *label : {"labelLengthUnit", "labelWidthUnit", "labelHeightUnit", "labelWallUnit"})
+        EXPECT_EQ(Str(1, label), "cm") << label;
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(app->m_bTankModified);
+}
+
+TEST_F(GeometryTest, UnitChangeOnAPageNeverShownConvertsOnlyItsHeldValues)
+{
+    app->m_tank.m_dLength = 0.9144;
+    MakeSheet();
+    app->m_tank.m_dLength = 5.0; // the page must not reload from the record
+    SetUnits(Centimeters, Fahrenheit);
+    EXPECT_TRUE(Str(1, "editLength").empty());
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    EXPECT_EQ(Str(1, "editLength"), "91.44");
+    EXPECT_EQ(Str(1, "labelWallUnit"), "cm");
+}
+
+TEST_F(GeometryTest, ValueOutOfRangeAfterAUnitChangeFailsTheNextRead)
+{
+    SetUnits(Meters, Fahrenheit);
+    app->m_tank.m_dLength = 10.5;
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    SetUnits(Millimeters, Fahrenheit);
+    EXPECT_EQ(Str(1, "editLength"), "10500");
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(sheet->SetActivePage(2));
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0 and 10000."});
+}
+
+// Substrate
+
+TEST_F(PagesTest, SubstrateHintFollowsClicksAndTheDepthField)
+{
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    EXPECT_EQ(Hint(2), "This is a large grain gravel.") << "after the first show";
+    Click(2, "radioSand");
+    EXPECT_EQ(Hint(2), SandHint);
+    Find<QLineEdit>(2, "editDepth")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(Hint(2), DepthHint);
+    Click(2, "radioSand");
+    EXPECT_EQ(Hint(2), SandHint);
+}
+
+TEST_F(PagesTest, SubstrateLoadSwitchesValuesButKeepsTheHint)
+{
+    SetUnits(Centimeters, Fahrenheit);
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    Click(2, "radioSand");
+    app->m_tank.m_nSubstrate = 4;
+    app->m_tank.m_dSubstrateDepth = 0.05;
+    sheet->LoadAllPages();
+    EXPECT_TRUE(Checked(2, "radioCrushedCoral"));
+    EXPECT_EQ(Str(2, "editDepth"), "5");
+    EXPECT_EQ(Hint(2), SandHint);
+}
+
+TEST_F(PagesTest, SubstrateDepthFocusWithBadTextShowsTheHeldDepth)
+{
+    app->m_tank.m_dSubstrateDepth = 0.0762;
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    const std::string held = Str(2, "editDepth");
+    auto *depth = Find<QLineEdit>(2, "editDepth");
+    depth->setText(QStringLiteral("three"));
+    depth->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
+    EXPECT_EQ(Str(2, "editDepth"), held);
+    EXPECT_EQ(Hint(2), DepthHint);
+}
+
+TEST_F(PagesTest, SubstrateClickKeepsTypedDepthOrIsRefused)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    Type(2, "editDepth", QStringLiteral("2.5"));
+    Click(2, "radioSand");
+    EXPECT_EQ(Str(2, "editDepth"), "2.5");
+
+    Type(2, "editDepth", QStringLiteral("-1"));
+    Click(2, "radioCrushedCoral");
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0 and 10000."});
+    EXPECT_TRUE(Checked(2, "radioSand"));
+    EXPECT_EQ(Str(2, "editDepth"), "-1");
+    EXPECT_EQ(Hint(2), SandHint);
+}
+
+TEST_F(PagesTest, SubstrateDepthRange)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    for (const char *good : {"0", "10000"}) {
+        Type(2, "editDepth", QString::fromLatin1(good));
+        EXPECT_TRUE(sheet->SetActivePage(3)) << good;
+        ASSERT_TRUE(sheet->SetActivePage(2));
+    }
+    for (const char *bad : {"-0.5", "10001"}) {
+        Type(2, "editDepth", QString::fromLatin1(bad));
+        EXPECT_FALSE(sheet->SetActivePage(3)) << bad;
+    }
+    EXPECT_EQ(desktop.messages.size(), 2u);
+}
+
+TEST_F(PagesTest, SubstrateUnitChangeConvertsAShownPageEvenWhenInactive)
+{
+    app->m_tank.m_dSubstrateDepth = 0.0254 * 3;
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    ASSERT_TRUE(sheet->SetActivePage(0));
+    SetUnits(Millimeters, Fahrenheit);
+    EXPECT_EQ(Str(2, "labelDepthUnit"), "mm");
+    EXPECT_NEAR(Text(2, "editDepth").toDouble(), 76.2, 1e-9);
+}
+
+// Temperature
+
+struct NewTankCase {
+    const char *name;
+    int unit;
+    std::string air, water, label;
+};
+
+class TemperatureNewTankTest : public PagesTest, public ::testing::WithParamInterface<NewTankCase> {};
+
+TEST_P(TemperatureNewTankTest, ShowsTheNewTankInTheUnitChosen)
+{
+    SetUnits(Inches, GetParam().unit);
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    EXPECT_EQ(Str(3, "editAir"), GetParam().air);
+    EXPECT_EQ(Str(3, "editWater"), GetParam().water);
+    EXPECT_EQ(Find<QLabel>(3, "labelAirUnit")->text().toLatin1().toStdString(), GetParam().label);
+    EXPECT_EQ(Find<QLabel>(3, "labelWaterUnit")->text().toLatin1().toStdString(), GetParam().label);
+    EXPECT_EQ(Hint(3), "") << "no field has had the focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, TemperatureNewTankTest,
+                         ::testing::Values(NewTankCase{"Fahrenheit", Fahrenheit, "69.8", "77",
+                                                       "\xB0"
+                                                       "F"},
+                                           NewTankCase{"Celsius", Celsius, "21", "25",
+                                                       "\xB0"
+                                                       "C"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct TemperatureRangeCase {
+    const char *name;
+    int unit;
+    const char *air, *water;
+    const char *message; // empty: the page may be left
+};
+
+class TemperatureRangeTest : public PagesTest, public ::testing::WithParamInterface<TemperatureRangeCase> {};
+
+TEST_P(TemperatureRangeTest, RangesFollowTheUnitShown)
+{
+    const TemperatureRangeCase &c = GetParam();
+    SetUnits(Inches, c.unit);
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    Type(3, "editAir", QString::fromLatin1(c.air));
+    Type(3, "editWater", QString::fromLatin1(c.water));
+    const std::string message = c.message;
+    EXPECT_EQ(sheet->SetActivePage(4), message.empty());
+    EXPECT_EQ(desktop.MessageTexts().join(QLatin1Char('|')).toStdString(), message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, TemperatureRangeTest,
+    ::testing::Values(TemperatureRangeCase{"FahrenheitAirAboveMaximum", Fahrenheit, "121", "77",
+                                           "Please enter a number between 0 and 120."},
+                      TemperatureRangeCase{"FahrenheitAirAtMaximum", Fahrenheit, "120", "77", ""},
+                      TemperatureRangeCase{"FahrenheitAirAtMinimum", Fahrenheit, "0", "77", ""},
+                      TemperatureRangeCase{"FahrenheitWaterBelowMinimum", Fahrenheit, "70", "31",
+                                           "Please enter a number between 32 and 100."},
+                      TemperatureRangeCase{"CelsiusWaterAboveMaximum", Celsius, "21", "38.5",
+                                           "Please enter a number between 0 and 38."},
+                      TemperatureRangeCase{"CelsiusAirBelowMinimum", Celsius, "-18.5", "25",
+                                           "Please enter a number between -18 and 49."},
+                      TemperatureRangeCase{"CelsiusAtBothMinimums", Celsius, "-18", "0", ""},
+                      // The air range fails first; the water range is not tested.
+                      TemperatureRangeCase{"BothOutOfRangeShowsOnlyTheAir", Fahrenheit, "-1", "101",
+                                           "Please enter a number between 0 and 120."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PagesTest, TemperatureUnitChangeConvertsWithoutMessages)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    SetUnits(Inches, Celsius);
+    EXPECT_EQ(Str(3, "editAir"), "21");
+    EXPECT_EQ(Str(3, "editWater"), "25");
+    EXPECT_TRUE(desktop.messages.empty());
+
+    SetUnits(Inches, Fahrenheit);
+    Type(3, "editAir", QStringLiteral("72"));
+    SetUnits(Inches, Celsius);
+    EXPECT_EQ(Str(3, "editAir"), "22.2222222222222");
+}
+
+TEST_F(PagesTest, TemperatureUnitChangeReadsWithTheRangesOfThePreviousUnit)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    Type(3, "editWater", QStringLiteral("90")); // fine in Fahrenheit, far too hot in Celsius
+    SetUnits(Inches, Celsius);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_NEAR(Text(3, "editWater").toDouble(), 32.2222222222222, 1e-12);
+}
+
+TEST_F(PagesTest, TemperatureBadAirStopsTheReadBeforeTheWater)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    Type(3, "editAir", QStringLiteral("warm"));
+    Type(3, "editWater", QStringLiteral("50"));
+    sheet->OnCommitPages();
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
+    EXPECT_DOUBLE_EQ(app->m_tank.m_dAirTemp, 21.0);
+    EXPECT_DOUBLE_EQ(app->m_tank.m_dWaterTemp, 25.0);
+}
+
+TEST_F(PagesTest, TemperatureAirOutOfRangeStillHoldsBothValues)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    Type(3, "editAir", QStringLiteral("212"));
+    Type(3, "editWater", QStringLiteral("50"));
+    sheet->OnCommitPages();
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0 and 120."});
+    EXPECT_DOUBLE_EQ(app->m_tank.m_dAirTemp, 100.0);
+    EXPECT_DOUBLE_EQ(app->m_tank.m_dWaterTemp, 10.0);
+}
+
+TEST_F(PagesTest, TemperatureFocusChangesTheHintAndRewritesTheFields)
+{
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    auto *air = Find<QLineEdit>(3, "editAir");
+    air->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(Hint(3), AirHint);
+    Type(3, "editAir", QStringLiteral(" 70.50 "));
+    QTest::keyClick(air, Qt::Key_Tab);
+    EXPECT_TRUE(Find<QLineEdit>(3, "editWater")->hasFocus());
+    EXPECT_EQ(Hint(3), WaterHint);
+    EXPECT_EQ(Str(3, "editAir"), "70.5");
+}
+
+} // namespace

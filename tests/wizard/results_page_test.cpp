@@ -1,0 +1,191 @@
+#include <QPlainTextEdit>
+
+#include "OutputWnd.h"
+#include "Report.h"
+#include "ResultsFixture.h"
+#include "TankCalc.h"
+
+namespace {
+
+const std::string Prompt = CPropPage5::Prompt;
+
+using ResultsPageTest = ResultsFixture;
+
+class ResultsPageFirstDisplayTest : public ResultsFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResultsPageFirstDisplayTest, ShowsThePromptInTheBoxAndInANewWindow)
+{
+    app->m_bShowOutputWnd = GetParam();
+    MakeSheet(Samples::NewTank());
+    EXPECT_EQ(Page()->OutputWnd(), nullptr) << "the window comes with the page's first display";
+    EXPECT_FALSE(app->m_bOutputWndExists);
+
+    ShowResults();
+    EXPECT_EQ(BoxText(), QString::fromLatin1(CPropPage5::Prompt));
+    COutputWnd *wnd = Page()->OutputWnd();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_TRUE(app->m_bOutputWndExists);
+    EXPECT_EQ(wnd->Text(), Prompt);
+    EXPECT_EQ(wnd->Scroll().Lines(), std::vector<std::string>{Prompt});
+    EXPECT_EQ(wnd->isVisible(), GetParam());
+    ASSERT_NE(Page()->OutputFont(), nullptr);
+    EXPECT_EQ(wnd->Font(), Page()->OutputFont());
+    EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *Page()->OutputFont());
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, ResultsPageFirstDisplayTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "WindowWanted" : "WindowNotWanted"; });
+
+TEST_F(ResultsPageTest, BoxIsReadOnlyAndWrapsAndButtonsAreNeverDefault)
+{
+    MakeSheet(Samples::NewTank());
+    ShowResults();
+    auto *box = Page()->findChild<QPlainTextEdit *>("editResults");
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (const char *name : {"btnCalculate", "btnPrev", "btnPrint"}) {
+        ASSERT_NE(Button(name), nullptr) << name;
+        EXPECT_FALSE(Button(name)->autoDefault()) << name;
+        EXPECT_FALSE(Button(name)->isDefault()) << name;
+    }
+    EXPECT_EQ(Button("btnCalculate")->text(), QStringLiteral("&Calculate"));
+    EXPECT_EQ(Button("btnPrev")->text(), QStringLiteral("<< &Prev"));
+    EXPECT_EQ(Button("btnPrint")->text(), QStringLiteral("P&rint..."));
+    Button("btnPrev")->click();
+    EXPECT_EQ(sheet->GetActiveIndex(), 3);
+}
+
+TEST_F(ResultsPageTest, CalculateCommitsThePagesFirstAndShowsTheReportInBothViews)
+{
+    MakeSheet(Samples::Rectangular());
+    ShowResults();
+    // What the pages show must win over anything the record held before:
+    // the commit comes before the calculation.
+    app->m_tank.m_dLength = 0.5;
+    Button("btnCalculate")->click();
+
+    EXPECT_EQ(Page()->Results(), Samples::RectangularReport);
+    EXPECT_EQ(BoxText(), Shown(Samples::RectangularReport));
+    COutputWnd *wnd = Page()->OutputWnd();
+    EXPECT_FALSE(wnd->isVisible());
+    EXPECT_EQ(wnd->Text(), Samples::RectangularReport) << "a hidden window is given the report as well";
+    EXPECT_EQ(wnd->Scroll().LineCount(), 22);
+    EXPECT_EQ(wnd->Scroll().Lines()[1], " ");
+
+    Button("btnCalculate")->click();
+    EXPECT_EQ(Page()->Results(), Samples::RectangularReport);
+}
+
+TEST_F(ResultsPageTest, NewTankValuesGiveZeroDimensionsAndNoHeating)
+{
+    MakeSheet(Samples::NewTank());
+    ShowResults();
+    Page()->OnCalculate();
+    EXPECT_NE(Page()->Results().find("Length.........................0.00 in\r\n"), std::string::npos);
+    EXPECT_NE(Page()->Results().find("Heating Capability Required....0.00 W\r\n"), std::string::npos);
+}
+
+TEST_F(ResultsPageTest, NewTankPutsThePromptBackWhileTheWindowKeepsTheReport)
+{
+    MakeSheet(Samples::Rectangular());
+    ShowResults();
+    Page()->OnCalculate();
+    app->m_tank.SetNewTank();
+    sheet->LoadAllPages();
+    EXPECT_EQ(Page()->Results(), Prompt);
+    EXPECT_EQ(BoxText(), QString::fromLatin1(CPropPage5::Prompt));
+    EXPECT_EQ(Page()->OutputWnd()->Text(), Samples::RectangularReport);
+}
+
+TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
+{
+    MakeSheet(Samples::Rectangular());
+    ShowResults();
+    Page()->OnCalculate();
+    const UnitChoice metric = Samples::MetricUnits;
+    app->SetUnits(metric.length, metric.volume, metric.mass, metric.weight, metric.heat, metric.temperature,
+                  false);
+    EXPECT_EQ(Page()->Results(), Samples::RectangularReport);
+    EXPECT_EQ(BoxText(), Shown(Samples::RectangularReport));
+
+    Page()->OnCalculate();
+    const std::string metricReport = BuildReport(app->m_tank, CalculateTank(app->m_tank), metric);
+    EXPECT_EQ(Page()->Results(), metricReport);
+    EXPECT_NE(metricReport.find(" cm\r\n"), std::string::npos);
+    EXPECT_EQ(Page()->OutputWnd()->Text(), metricReport);
+}
+
+TEST_F(ResultsPageTest, ToggleBeforeTheFirstDisplayIsAppliedWhenTheWindowIsMade)
+{
+    MakeSheet(Samples::NewTank());
+    app->OnToggleOutputWnd();
+    EXPECT_EQ(Page()->OutputWnd(), nullptr);
+    ShowResults();
+    EXPECT_TRUE(Page()->OutputWnd()->isVisible());
+}
+
+TEST_F(ResultsPageTest, CloseBoxHidesTheWindowAndTheMenuShowsItAgainInPlace)
+{
+    app->m_bShowOutputWnd = true;
+    MakeSheet(Samples::NewTank());
+    ShowResults();
+    COutputWnd *wnd = Page()->OutputWnd();
+    ASSERT_TRUE(wnd->isVisible());
+    const QRect place = wnd->frameGeometry();
+
+    wnd->close();
+    EXPECT_FALSE(app->m_bShowOutputWnd);
+    EXPECT_FALSE(wnd->isVisible());
+    EXPECT_EQ(Page()->OutputWnd(), wnd) << "closing only hides";
+
+    app->OnToggleOutputWnd();
+    EXPECT_TRUE(wnd->isVisible());
+    EXPECT_EQ(wnd->frameGeometry(), place);
+}
+
+TEST_F(ResultsPageTest, ChosenFontReachesTheBoxAndTheWindowAtOnce)
+{
+    MakeSheet(Samples::NewTank());
+    ShowResults();
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPointSize(20);
+    desktop.fonts.push_back(chosen);
+    app->OnOutputFont();
+
+    const QFont *font = Page()->OutputFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(font->pixelSize(), -app->m_logFont.lfHeight);
+    EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *font);
+    EXPECT_EQ(Page()->OutputWnd()->Font(), font);
+    EXPECT_EQ(Page()->OutputWnd()->Scroll().m_nLineHeight,
+              QFontMetrics(*font).height() + QFontMetrics(*font).leading());
+}
+
+TEST_F(ResultsPageTest, FontChangeBeforeTheFirstDisplayIsPickedUpThen)
+{
+    MakeSheet(Samples::NewTank());
+    app->m_logFont.lfHeight = -21;
+    sheet->OnFontChanged();
+    ShowResults();
+    EXPECT_EQ(Page()->OutputFont()->pixelSize(), 21);
+    EXPECT_EQ(Page()->OutputWnd()->Font(), Page()->OutputFont());
+}
+
+TEST_F(ResultsPageTest, ClosingTheTankHidesAndDestroysTheWindowRecordingItsPlace)
+{
+    app->m_bShowOutputWnd = true;
+    MakeSheet(Samples::NewTank());
+    ShowResults();
+    COutputWnd *wnd = Page()->OutputWnd();
+    wnd->move(321, 234);
+    const QRect outer = wnd->frameGeometry();
+    sheet.reset();
+    EXPECT_FALSE(app->m_bOutputWndExists);
+    EXPECT_EQ(std::tie(app->m_nOWX1, app->m_nOWY1, app->m_nOWX2, app->m_nOWY2),
+              std::tuple(321, 234, 321 + outer.width(), 234 + outer.height()));
+    EXPECT_TRUE(app->m_bShowOutputWnd) << "the wish outlives the window";
+}
+
+} // namespace

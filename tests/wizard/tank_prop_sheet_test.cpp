@@ -1,0 +1,260 @@
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <functional>
+
+#include "PagesFixture.h"
+
+namespace {
+
+class SheetTest : public PagesFixture {
+public:
+    QTabWidget *Tabs() const { return sheet->findChild<QTabWidget *>(QStringLiteral("sheetTabs")); }
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+    {
+        QTest::keyClick(sheet->GetPage(sheet->GetActiveIndex()), key, modifiers);
+    }
+};
+
+TEST_F(SheetTest, ShowsFiveTabsAndCreatesOnlyTheFirstPage)
+{
+    MakeSheet();
+    QStringList labels;
+    for (int i = 0; i < Tabs()->count(); ++i)
+        labels << Tabs()->tabText(i);
+    EXPECT_EQ(labels, (QStringList{"1. Type/Material", "2. Geometry", "3. Substrate", "4. Temperature",
+                                   "5. Results"}));
+    EXPECT_EQ(sheet->GetActiveIndex(), 0);
+    for (int i = 0; i < CTankPropSheet::PageCount; ++i)
+        EXPECT_EQ(sheet->GetPage(i)->IsInitialized(), i == 0) << i;
+    EXPECT_EQ(app->RegisteredSheet(), sheet.get());
+    sheet.reset();
+    EXPECT_EQ(app->RegisteredSheet(), nullptr);
+}
+
+struct ButtonCase {
+    const char *name;
+    int from;
+    const char *button;
+    int to;
+};
+
+class SheetButtonTest : public SheetTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(SheetButtonTest, GoesToItsFixedPosition)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(GetParam().from));
+    Click(GetParam().from, GetParam().button);
+    EXPECT_EQ(sheet->GetActiveIndex(), GetParam().to);
+    EXPECT_EQ(Tabs()->currentIndex(), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SheetButtonTest,
+                         ::testing::Values(ButtonCase{"TypeNext", 0, "buttonNext", 1},
+                                           ButtonCase{"GeometryNext", 1, "buttonNext", 2},
+                                           ButtonCase{"GeometryPrev", 1, "buttonPrev", 0},
+                                           ButtonCase{"SubstrateNext", 2, "buttonNext", 3},
+                                           ButtonCase{"SubstratePrev", 2, "buttonPrev", 1},
+                                           ButtonCase{"TemperatureNext", 3, "buttonNext", 4},
+                                           ButtonCase{"TemperaturePrev", 3, "buttonPrev", 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SheetTest, TypePagePrevIsDisabled)
+{
+    MakeSheet();
+    auto *prev = Find<QPushButton>(0, "buttonPrev");
+    EXPECT_EQ(prev->text().toStdString(), "<< &Prev");
+    EXPECT_FALSE(prev->isEnabled());
+    Click(0, "buttonPrev");
+    EXPECT_EQ(sheet->GetActiveIndex(), 0);
+}
+
+// Every way of leaving the Geometry page, and where it leads.
+struct SwitchCase {
+    const char *name;
+    std::function<void(SheetTest &)> act;
+    int to;
+};
+
+class SheetSwitchTest : public SheetTest, public ::testing::WithParamInterface<SwitchCase> {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        MakeSheet();
+        ShowSheet();
+        ASSERT_TRUE(sheet->SetActivePage(1));
+    }
+};
+
+TEST_P(SheetSwitchTest, LeavesAReadablePage)
+{
+    Type(1, "editLength", QStringLiteral("36"));
+    GetParam().act(*this);
+    EXPECT_EQ(sheet->GetActiveIndex(), GetParam().to);
+    EXPECT_EQ(Tabs()->currentIndex(), GetParam().to);
+    EXPECT_EQ(Tabs()->currentWidget(), sheet->GetPage(GetParam().to));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_P(SheetSwitchTest, StaysOnAPageThatFailsToRead)
+{
+    Type(1, "editLength", QStringLiteral("12x"));
+    GetParam().act(*this);
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
+    EXPECT_EQ(sheet->GetActiveIndex(), 1);
+    EXPECT_EQ(Tabs()->currentIndex(), 1);
+    EXPECT_EQ(Tabs()->currentWidget(), sheet->Page2());
+    auto *length = Find<QLineEdit>(1, "editLength");
+    EXPECT_TRUE(length->hasFocus());
+    EXPECT_EQ(length->selectedText().toStdString(), "12x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SheetSwitchTest,
+    ::testing::Values(
+        SwitchCase{"TabClick",
+                   [](SheetTest &t) {
+                       auto *bar = t.sheet->findChild<QTabBar *>();
+                       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+                   },
+                   3},
+        SwitchCase{"CtrlTab", [](SheetTest &t) { t.PressKey(Qt::Key_Tab, Qt::ControlModifier); }, 2},
+        SwitchCase{"CtrlShiftTab",
+                   [](SheetTest &t) { t.PressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); },
+                   0},
+        SwitchCase{"CtrlPageDown", [](SheetTest &t) { t.PressKey(Qt::Key_PageDown, Qt::ControlModifier); },
+                   2},
+        SwitchCase{"CtrlPageUp", [](SheetTest &t) { t.PressKey(Qt::Key_PageUp, Qt::ControlModifier); }, 0},
+        SwitchCase{"CtrlPageDownInAField",
+                   [](SheetTest &t) {
+                       QTest::keyClick(t.Find<QLineEdit>(1, "editHeight"), Qt::Key_PageDown,
+                                       Qt::ControlModifier);
+                   },
+                   2},
+        SwitchCase{"ArrowKeyOnTheTabBar",
+                   [](SheetTest &t) { QTest::keyClick(t.sheet->findChild<QTabBar *>(), Qt::Key_Right); }, 2},
+        SwitchCase{
+            "NextButton",
+            [](SheetTest &t) { QTest::mouseClick(t.Find<QPushButton>(1, "buttonNext"), Qt::LeftButton); },
+            2}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SheetTest, KeyboardSwitchingWrapsAround)
+{
+    MakeSheet();
+    PressKey(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(sheet->GetActiveIndex(), 4);
+    PressKey(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet->GetActiveIndex(), 0);
+}
+
+TEST_F(SheetTest, PageNeverShownCommitsItsHeldValuesSilently)
+{
+    app->m_tank.m_dLength = 1.0;
+    MakeSheet();
+    app->m_tank.m_dLength = 2.0;
+    sheet->OnCommitPages();
+    EXPECT_DOUBLE_EQ(app->m_tank.m_dLength, 1.0);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_TRUE(Text(1, "editLength").isEmpty());
+}
+
+TEST_F(SheetTest, FailedReadDuringCommitStillCommitsEveryPage)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    Type(3, "editAir", QStringLiteral("50"));
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(1, "editHeight", QStringLiteral("30"));
+    Type(1, "editLength", QStringLiteral("12x"));
+
+    sheet->OnCommitPages();
+
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
+    // Height comes before length in the page's fields, so it was read.
+    EXPECT_NEAR(app->m_tank.m_dHeight, 0.762, 1e-9);
+    EXPECT_EQ(app->m_tank.m_dLength, 0.0);
+    EXPECT_DOUBLE_EQ(app->m_tank.m_dAirTemp, 10.0);
+}
+
+TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
+{
+    SetUnits(3, Fahrenheit);
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    ASSERT_TRUE(sheet->SetActivePage(0));
+    EXPECT_EQ(Text(1, "editLength").toStdString(), "0");
+
+    app->m_tank.m_dLength = 1.5;
+    app->m_tank.m_dSubstrateDepth = 0.05;
+    sheet->LoadAllPages();
+    EXPECT_EQ(Text(1, "editLength").toStdString(), "1.5");
+    EXPECT_TRUE(Text(2, "editDepth").isEmpty());
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    EXPECT_EQ(Text(2, "editDepth").toStdString(), "0.05");
+}
+
+TEST_F(SheetTest, PagesOwnWritesAreNotEdits)
+{
+    MakeSheet();
+    for (int page = 0; page < 4; ++page)
+        ASSERT_TRUE(sheet->SetActivePage(page));
+    sheet->LoadAllPages();
+    SetUnits(0, 0);
+    sheet->OnCommitPages();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+struct EditCase {
+    const char *name;
+    int page;
+    const char *edit;
+};
+
+class SheetEditTest : public SheetTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(SheetEditTest, TypingMarksTheTankModified)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(GetParam().page));
+    QTest::keyClicks(Find<QLineEdit>(GetParam().page, GetParam().edit), QStringLiteral("1"));
+    EXPECT_TRUE(app->m_bTankModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, SheetEditTest,
+                         ::testing::Values(EditCase{"Length", 1, "editLength"},
+                                           EditCase{"Width", 1, "editWidth"},
+                                           EditCase{"Height", 1, "editHeight"},
+                                           EditCase{"Wall", 1, "editWall"}, EditCase{"Depth", 2, "editDepth"},
+                                           EditCase{"Air", 3, "editAir"}, EditCase{"Water", 3, "editWater"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SheetTest, ArrivingOnAPageFocusesNoField)
+{
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    Click(2, "buttonNext"); // the click gives the button the focus
+    ASSERT_EQ(sheet->GetActiveIndex(), 3);
+    EXPECT_EQ(Hint(3), "") << "a field given the focus would show its hint";
+    EXPECT_TRUE(sheet->findChild<QTabBar *>()->hasFocus());
+}
+
+TEST_F(SheetTest, ClosingReadsNoPage)
+{
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    auto *depth = Find<QLineEdit>(2, "editDepth");
+    depth->setFocus();
+    depth->setText(QStringLiteral("abc"));
+    sheet.reset();
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+} // namespace

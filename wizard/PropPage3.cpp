@@ -1,0 +1,181 @@
+#include "PropPage3.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "DataExchange.h"
+#include "ReefwickApp.h"
+#include "Units.h"
+
+namespace {
+
+constexpr double MaxDepth = 10000.0;
+
+const char *const SubstrateHints[] = {
+    "This is a large grain gravel.",
+    "This is a medium grain gravel.",
+    "This is a fine grain gravel.",
+    "Sand is typically used in saltwater aquariums.",
+    "Crushed coral is typically used in saltwater aquariums.",
+};
+
+const char *const DepthHint = "This is the average depth of the substrate in your tank. This value will "
+                              "affect tank weight and the volume of water in the tank.";
+
+} // namespace
+
+CPropPage3::CPropPage3(CTankPropSheet *sheet)
+    : CTankPage(QStringLiteral("3. Substrate"), sheet), m_nDisplayUnit(App()->GetLengthUnit())
+{
+    setObjectName(QStringLiteral("propPage3"));
+
+    auto *boxSubstrate = new QGroupBox(QStringLiteral("Su&bstrate Type:"), this);
+    auto *substrateLayout = new QGridLayout(boxSubstrate);
+    m_groupSubstrate = new QButtonGroup(this);
+    const std::pair<const char *, const char *> buttons[] = {{"Lar&ge Diameter Rock", "radioLargeRock"},
+                                                             {"&Medium Diameter Rock", "radioMediumRock"},
+                                                             {"Sma&ll Diameter Rock", "radioSmallRock"},
+                                                             {"S&and", "radioSand"},
+                                                             {"&Crushed Coral", "radioCrushedCoral"}};
+    for (int i = 0; i < 5; ++i) {
+        auto *radio = new QRadioButton(QString::fromLatin1(buttons[i].first), boxSubstrate);
+        radio->setObjectName(QString::fromLatin1(buttons[i].second));
+        m_groupSubstrate->addButton(radio, i);
+        // The rocks in one column, the finer grains in the next.
+        substrateLayout->addWidget(radio, i % 3, i / 3);
+    }
+
+    auto *labelDepth = new QLabel(QStringLiteral("Average Substrate &Depth:"), this);
+    m_editDepth = new QLineEdit(this);
+    m_editDepth->setObjectName(QStringLiteral("editDepth"));
+    labelDepth->setBuddy(m_editDepth);
+    m_labelDepthUnit = new QLabel(QStringLiteral("inches"), this);
+    m_labelDepthUnit->setObjectName(QStringLiteral("labelDepthUnit"));
+    m_labelHint = CreateHintBox();
+    QPushButton *next = CreatePageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 3);
+    QPushButton *prev = CreatePageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 1);
+
+    auto *depth = new QHBoxLayout;
+    depth->addWidget(labelDepth);
+    depth->addWidget(m_editDepth, 1);
+    depth->addWidget(m_labelDepthUnit);
+    depth->addStretch(1);
+    auto *navigation = new QHBoxLayout;
+    navigation->addStretch();
+    navigation->addWidget(prev);
+    navigation->addWidget(next);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(boxSubstrate);
+    layout->addLayout(depth);
+    layout->addStretch();
+    layout->addWidget(m_labelHint);
+    layout->addLayout(navigation);
+
+    connect(m_groupSubstrate, &QButtonGroup::idClicked, this, &CPropPage3::OnSubstrateClicked);
+    connect(m_editDepth, &QLineEdit::textEdited, this, &CPropPage3::MarkModified);
+    m_editDepth->installEventFilter(this);
+
+    OnUnitsChanged(false);
+}
+
+bool CPropPage3::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(*this, saveAndValidate);
+    dx.Radio(m_groupSubstrate, m_nSubstrate);
+    dx.Text(m_labelDepthUnit, m_strDepthUnit);
+    dx.Number(m_editDepth, m_dDepth, 0.0, MaxDepth);
+    dx.Text(m_labelHint, m_strHint);
+    return dx.Succeeded();
+}
+
+void CPropPage3::OnInitDialog()
+{
+    m_bInitialized = true;
+    SetSubstrate(m_nSubstrate);
+}
+
+void CPropPage3::SetSubstrate(int code)
+{
+    if (code < 0 || code > 4)
+        return;
+    m_strHint = QString::fromLatin1(SubstrateHints[code]);
+    m_nSubstrate = code;
+    if (m_bInitialized)
+        UpdateData(false);
+}
+
+void CPropPage3::OnUnitsChanged(bool refresh)
+{
+    const int previous = m_nDisplayUnit;
+    m_nDisplayUnit = App()->GetLengthUnit();
+    const bool showing = refresh && m_bInitialized;
+    if (showing)
+        UpdateData(true);
+    const CUnits units;
+    m_dDepth = units.ConvertLength(m_dDepth, previous, m_nDisplayUnit);
+    m_strDepthUnit = QString::fromLatin1(units.LengthLabel(m_nDisplayUnit));
+    if (showing)
+        UpdateData(false);
+}
+
+void CPropPage3::LoadFromTank()
+{
+    const CTankInfo &tank = App()->m_tank;
+    m_nSubstrate = tank.m_nSubstrate;
+    m_dDepth = CUnits().LengthFromMeters(tank.m_dSubstrateDepth, App()->GetLengthUnit());
+    if (m_bInitialized)
+        UpdateData(false);
+}
+
+void CPropPage3::CommitToTank()
+{
+    if (m_bInitialized)
+        UpdateData(true);
+    CTankInfo &tank = App()->m_tank;
+    tank.m_nSubstrate = m_nSubstrate;
+    tank.m_dSubstrateDepth = CUnits().LengthToMeters(m_dDepth, App()->GetLengthUnit());
+}
+
+void CPropPage3::OnSubstrateClicked(int code)
+{
+    // As on the Geometry page: a depth typed since the last read is taken
+    // in first, and a depth that cannot be read refuses the click and stays
+    // for the user to correct.
+    const int held = m_nSubstrate;
+    if (m_bInitialized && !UpdateData(true)) {
+        m_nSubstrate = held;
+        CDataExchange dx(*this, false);
+        dx.Radio(m_groupSubstrate, m_nSubstrate);
+        return;
+    }
+    if (App()->m_tank.m_nSubstrate != code)
+        MarkModified();
+    SetSubstrate(code);
+}
+
+void CPropPage3::OnDepthFocus()
+{
+    if (m_bInitialized)
+        UpdateData(true);
+    m_strHint = QString::fromLatin1(DepthHint);
+    if (m_bInitialized)
+        UpdateData(false);
+}
+
+bool CPropPage3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editDepth && IsFieldFocusIn(event)) {
+        OnDepthFocus();
+        // The edit keeps the event only if the read left the focus with it.
+        return !m_editDepth->hasFocus();
+    }
+    return CTankPage::eventFilter(watched, event);
+}

@@ -1,0 +1,157 @@
+#include "PropPage4.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "DataExchange.h"
+#include "ReefwickApp.h"
+#include "Units.h"
+
+namespace {
+
+struct Range {
+    double minimum;
+    double maximum;
+};
+
+// What an aquarium room and its water may plausibly be, in either unit.
+constexpr Range AirCelsius{-18.0, 49.0}, AirOther{0.0, 120.0};
+constexpr Range WaterCelsius{0.0, 38.0}, WaterOther{32.0, 100.0};
+
+const char *const AirHint = "This is the temperature of the air outside the tank. It is wise to test for "
+                            "extremes to determine the maximum heating and cooling requirements of the tank.";
+const char *const WaterHint = "This is the desired temperature of the water in the tank.";
+
+} // namespace
+
+CPropPage4::CPropPage4(CTankPropSheet *sheet) : CTankPage(QStringLiteral("4. Temperature"), sheet)
+{
+    setObjectName(QStringLiteral("propPage4"));
+
+    auto *labelAir = new QLabel(QStringLiteral("&Air Temp:"), this);
+    m_editAir = new QLineEdit(this);
+    m_editAir->setObjectName(QStringLiteral("editAir"));
+    labelAir->setBuddy(m_editAir);
+    m_labelAirUnit = new QLabel(m_strAirUnit, this);
+    m_labelAirUnit->setObjectName(QStringLiteral("labelAirUnit"));
+    auto *labelWater = new QLabel(QStringLiteral("&Water Temp:"), this);
+    m_editWater = new QLineEdit(this);
+    m_editWater->setObjectName(QStringLiteral("editWater"));
+    labelWater->setBuddy(m_editWater);
+    m_labelWaterUnit = new QLabel(m_strWaterUnit, this);
+    m_labelWaterUnit->setObjectName(QStringLiteral("labelWaterUnit"));
+    m_labelHint = CreateHintBox();
+    QPushButton *next = CreatePageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 4);
+    QPushButton *prev = CreatePageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 2);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(labelAir, 0, 0);
+    grid->addWidget(m_editAir, 0, 1);
+    grid->addWidget(m_labelAirUnit, 0, 2);
+    grid->addWidget(labelWater, 1, 0);
+    grid->addWidget(m_editWater, 1, 1);
+    grid->addWidget(m_labelWaterUnit, 1, 2);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(1, 8 * fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    auto *navigation = new QHBoxLayout;
+    navigation->addStretch();
+    navigation->addWidget(prev);
+    navigation->addWidget(next);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addWidget(m_labelHint);
+    layout->addLayout(navigation);
+
+    for (QLineEdit *edit : {m_editAir, m_editWater}) {
+        connect(edit, &QLineEdit::textEdited, this, &CPropPage4::MarkModified);
+        edit->installEventFilter(this);
+    }
+
+    OnUnitsChanged(false);
+}
+
+bool CPropPage4::UpdateData(bool saveAndValidate)
+{
+    // Both temperatures are taken in before either range is tested; the
+    // ranges are those of the unit the fields show.
+    const bool celsius = m_nDisplayUnit == UnitCode::Celsius;
+    const Range air = celsius ? AirCelsius : AirOther;
+    const Range water = celsius ? WaterCelsius : WaterOther;
+    CDataExchange dx(*this, saveAndValidate);
+    dx.Number(m_editAir, m_dAirTemp);
+    dx.Number(m_editWater, m_dWaterTemp);
+    dx.Text(m_labelAirUnit, m_strAirUnit);
+    dx.Text(m_labelWaterUnit, m_strWaterUnit);
+    dx.Text(m_labelHint, m_strHint);
+    dx.Number(m_editAir, m_dAirTemp, air.minimum, air.maximum);
+    dx.Number(m_editWater, m_dWaterTemp, water.minimum, water.maximum);
+    return dx.Succeeded();
+}
+
+void CPropPage4::OnInitDialog()
+{
+    m_bInitialized = true;
+}
+
+void CPropPage4::OnUnitsChanged(bool refresh)
+{
+    const int previous = m_nDisplayUnit;
+    const bool showing = refresh && m_bInitialized;
+    // Read while the fields still show the previous unit, so that its
+    // ranges apply.
+    if (showing)
+        UpdateData(true);
+    m_nDisplayUnit = App()->GetTemperatureUnit();
+    const CUnits units;
+    m_dAirTemp = units.ConvertTemperature(m_dAirTemp, previous, m_nDisplayUnit);
+    m_dWaterTemp = units.ConvertTemperature(m_dWaterTemp, previous, m_nDisplayUnit);
+    m_strAirUnit = m_strWaterUnit = QString::fromLatin1(units.TemperatureLabel(m_nDisplayUnit));
+    if (showing)
+        UpdateData(false);
+}
+
+void CPropPage4::LoadFromTank()
+{
+    const CTankInfo &tank = App()->m_tank;
+    const int unit = App()->GetTemperatureUnit();
+    const CUnits units;
+    m_dAirTemp = units.TemperatureFromCelsius(tank.m_dAirTemp, unit);
+    m_dWaterTemp = units.TemperatureFromCelsius(tank.m_dWaterTemp, unit);
+    if (m_bInitialized)
+        UpdateData(false);
+}
+
+void CPropPage4::CommitToTank()
+{
+    if (m_bInitialized)
+        UpdateData(true);
+    CTankInfo &tank = App()->m_tank;
+    const int unit = App()->GetTemperatureUnit();
+    const CUnits units;
+    tank.m_dAirTemp = units.TemperatureToCelsius(m_dAirTemp, unit);
+    tank.m_dWaterTemp = units.TemperatureToCelsius(m_dWaterTemp, unit);
+}
+
+void CPropPage4::OnFieldFocus(const char *hint)
+{
+    if (m_bInitialized)
+        UpdateData(true);
+    m_strHint = QString::fromLatin1(hint);
+    if (m_bInitialized)
+        UpdateData(false);
+}
+
+bool CPropPage4::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_editAir || watched == m_editWater) && IsFieldFocusIn(event)) {
+        OnFieldFocus(watched == m_editAir ? AirHint : WaterHint);
+        // The edit keeps the event only if the read left the focus with it.
+        return !static_cast<QWidget *>(watched)->hasFocus();
+    }
+    return CTankPage::eventFilter(watched, event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The Temperature page: the air around the tank and the water wanted, in
+// the current temperature unit (the record holds degrees Celsius). The
+// plausible ranges follow the unit shown.
+
+#include "TankPage.h"
+
+class QLabel;
+class QLineEdit;
+
+class CPropPage4 : public CTankPage {
+    Q_OBJECT
+public:
+    explicit CPropPage4(CTankPropSheet *sheet);
+
+    void OnUnitsChanged(bool refresh);
+    void LoadFromTank();
+    void CommitToTank();
+
+protected:
+    bool UpdateData(bool saveAndValidate) override;
+    void OnInitDialog() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void OnFieldFocus(const char *hint);
+
+    double m_dAirTemp = 72.0;
+    double m_dWaterTemp = 76.0;
+    QString m_strAirUnit = QStringLiteral("\u00B0F");
+    QString m_strWaterUnit = QStringLiteral("\u00B0F");
+    QString m_strHint;
+    int m_nDisplayUnit = 1;
+
+    QLineEdit *m_editAir = nullptr;
+    QLabel *m_labelAirUnit = nullptr;
+    QLineEdit *m_editWater = nullptr;
+    QLabel *m_labelWaterUnit = nullptr;
+    QLabel *m_labelHint = nullptr;
+};
