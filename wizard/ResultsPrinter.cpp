@@ -44,9 +44,13 @@ std::vector<std::string> CResultsPrinter::SplitLines(std::string_view text)
     std::vector<std::string> lines;
     std::size_t start = 0;
     std::size_t i = 0;
+    // An empty line is printed as one blank, so that it still takes a line's height.
+    const auto addLine = [&lines](std::string_view line) {
+        lines.emplace_back(line.empty() ? std::string_view(" ") : line);
+    };
     while (i < text.size()) {
         if (text[i] == '\r') {
-            lines.emplace_back(text.substr(start, i - start));
+            addLine(text.substr(start, i - start));
             i += 2; // the LF of the line end is not looked at
             start = i;
         } else {
@@ -54,11 +58,7 @@ std::vector<std::string> CResultsPrinter::SplitLines(std::string_view text)
         }
     }
     if (start < text.size())
-        lines.emplace_back(text.substr(start));
-    for (std::string &line : lines) {
-        if (line.empty())
-            line = " ";
-    }
+        addLine(text.substr(start));
     return lines;
 }
 
