@@ -33,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (again.m_nWaterType != tank.m_nWaterType || again.m_nMaterial != tank.m_nMaterial ||
         again.m_nShape != tank.m_nShape || again.m_nSubstrate != tank.m_nSubstrate)
         std::abort();
-    // Six decimals keep every finite value to within half a millionth.
-    for (const auto field : {&CTankInfo::m_dLength, &CTankInfo::m_dWidth, &CTankInfo::m_dHeight,
-                             &CTankInfo::m_dWallThickness, &CTankInfo::m_dSubstrateDepth, &CTankInfo::m_dAirTemp,
-                             &CTankInfo::m_dWaterTemp}) {
+    // Six decimals keep every finite value to within half a millionth, give
+    // or take the rounding of the double itself on the way out and back.
+    for (const auto field :
+         {&CTankInfo::m_dLength, &CTankInfo::m_dWidth, &CTankInfo::m_dHeight, &CTankInfo::m_dWallThickness,
+          &CTankInfo::m_dSubstrateDepth, &CTankInfo::m_dAirTemp, &CTankInfo::m_dWaterTemp}) {
         const double before = tank.*field, after = again.*field;
-        if (std::isfinite(before) && std::abs(before) < 1e9 && std::abs(after - before) > 5.0000001e-7)
+        const double slack = 5e-7 + 4 * std::abs(before) * 2.220446049250313e-16;
+        if (std::isfinite(before) && std::abs(before) < 1e9 && std::abs(after - before) > slack)
             std::abort();
     }
     return 0;
