@@ -1,0 +1,318 @@
+#!/usr/bin/env bash
+# One session of the real desktop program on a private X server, driven from
+# outside with the keyboard and the mouse as a user would drive it:
+#
+#   desktop_session.sh PROGRAM DATA_DIR TANK_FILE
+#
+# PROGRAM starts in a copy of DATA_DIR (quickpick.csv, tips.txt) with a
+# settings folder of its own and TANK_FILE (the rectangular sample tank) on
+# its command line. The session closes the Tip of the Day, computes the
+# report and reads it back through the clipboard, saves the tank under a new
+# name and again with Ctrl+S, turns on the floating output window, closes the
+# tank and leaves through File > Exit; then it checks the settings written.
+#
+# Every wait has a limit and every process started here is ended on exit.
+# Exit status 77 (skipped) when a tool of the X session is missing.
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 PROGRAM DATA_DIR TANK_FILE" >&2
+    exit 2
+fi
+here=$(dirname "$(realpath "$0")")
+program=$(realpath "$1")
+data=$(realpath "$2")
+tank=$(realpath "$3")
+
+for tool in Xvfb xdotool xclip; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+# Sanitizer builds start slowly and a busy two-core machine is slower still,
+# so the limits are generous; a healthy run passes each wait in well under a
+# second.
+limit=${REEFWICK_E2E_WAIT:-60}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-e2e.XXXXXX")
+xvfb_pid=""
+program_pid=""
+
+stop() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill -TERM "$pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    stop "$program_pid"
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# On failure: what went wrong, the windows on the screen, the program's own
+# output and a picture of the screen beside the test, for a look afterwards.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "visible windows:" >&2
+        for window in $(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null); do
+            echo "  $(timeout 5 xdotool getwindowname "$window" 2>/dev/null)" >&2
+        done
+        if command -v import >/dev/null; then
+            timeout 10 import -window root "$PWD/e2e-failure.png" 2>/dev/null &&
+                echo "screen: $PWD/e2e-failure.png" >&2
+        fi
+    fi
+    if [ -s "$work/program.log" ]; then
+        echo "program output:" >&2
+        sed 's/^/  /' "$work/program.log" >&2
+    fi
+    exit 1
+}
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# xdotool and xclip talk to the server and to the program; neither may hang
+# the test.
+xd() { timeout 10 xdotool "$@"; }
+clipboard() { timeout 10 xclip -selection clipboard -o 2>/dev/null; }
+
+program_alive() { [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; }
+
+# wait_for DESCRIPTION COMMAND...: polls COMMAND until it succeeds.
+wait_for() {
+    local what=$1
+    shift
+    local deadline=$(( $(now_ms) + limit * 1000 ))
+    until "$@" >/dev/null 2>&1; do
+        if [ -n "$program_pid" ] && ! program_alive; then
+            wait "$program_pid" && status=0 || status=$?
+            program_pid=""
+            fail "the program ended (status $status) while waiting for $what"
+        fi
+        (( $(now_ms) < deadline )) || fail "no $what after ${limit} s"
+        sleep 0.05
+    done
+}
+
+regex_quote() { sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1"; }
+
+# The id of the visible window titled exactly TITLE, if there is one.
+window_id() { xd search --onlyvisible --name "^$(regex_quote "$1")\$" 2>/dev/null | head -n 1 || true; }
+window_shown() { [ -n "$(window_id "$1")" ]; }
+window_gone() { [ -z "$(window_id "$1")" ]; }
+
+# Without a window manager nobody hands the focus on when a dialog closes,
+# so the session gives it to the window it types into.
+has_focus() { [ "$(xd getwindowfocus 2>/dev/null)" = "$1" ]; }
+focus() {
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no window \"$1\" to type into"
+    xd windowfocus "$id" || true
+    wait_for "keyboard focus on \"$1\"" has_focus "$id"
+}
+
+# The keys that press a button by its mnemonic click it a moment later, as a
+# button press is animated, so a following key waits until the click is done.
+press() {
+    xd key "$@"
+    sleep 0.4
+}
+
+# copy_until EXPECTED KEYS...: presses KEYS (which select something and copy
+# it) until the clipboard holds EXPECTED; KEYS are pressed again while the
+# program has not caught up, so they must do no harm when repeated.
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+copy_until() {
+    local expected=$1
+    shift
+    local deadline=$(( $(now_ms) + limit * 1000 ))
+    while :; do
+        xd key "$@"
+        clipboard_is "$expected" && return 0
+        program_alive || fail "the program ended while copying"
+        if (( $(now_ms) >= deadline )); then
+            diff <(echo "$expected") <(clipboard) >&2 || true
+            fail "the clipboard did not receive the expected text"
+        fi
+        sleep 0.3
+    done
+}
+
+file_is() { cmp -s "$1" "$2"; }
+
+# --- the X server and the program's surroundings --------------------------
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for "display from Xvfb" test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+
+# Settings, caches and the runtime folder all lie under the temporary folder,
+# so the session never reads or writes the user's own. The comma-decimal
+# locale proves that no number passes through it.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
+export LC_ALL=de_DE.UTF-8
+settings="$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
+
+mkdir -p "$work/data" "$work/tanks" "$work/saved"
+cp "$data/quickpick.csv" "$data/tips.txt" "$work/data/"
+cp "$tank" "$work/tanks/sample-rectangular.rwk"
+
+# --- start-up: the tank from the command line, the Tip of the Day ---------
+
+(cd "$work/data" && exec "$program" "$work/tanks/sample-rectangular.rwk") >"$work/program.log" 2>&1 &
+program_pid=$!
+
+main_title="Reefwick - [sample-rectangular]"
+wait_for "main window \"$main_title\"" window_shown "$main_title"
+wait_for "Tip of the Day at the first start" window_shown "Tip of the Day"
+focus "Tip of the Day"
+xd key Escape
+wait_for "Tip of the Day to close on Escape" window_gone "Tip of the Day"
+
+# --- the report of the sample tank on the Results page --------------------
+
+focus "$main_title"
+# Next >> through the four entry pages to the Results page.
+for _ in 1 2 3 4; do press alt+n; done
+
+# The report as the user reads it: UTF-8, one line end each.
+expected_report=$(cat "$here/sample-rectangular.report")
+
+# Calculate, then a click into the report box and the keyboard selects and
+# copies its text. Calculating again gives the same report, so the keys may
+# be repeated until the program has caught up.
+press alt+c
+read -r width height < <(xd getwindowgeometry --shell "$(window_id "$main_title")" |
+    awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
+xd mousemove --window "$(window_id "$main_title")" $(( width * 2 / 5 )) $(( height * 7 / 20 )) click 1
+copy_until "$expected_report" alt+c ctrl+a ctrl+c
+
+# --- Save As under a new name, then Save with Ctrl+S -----------------------
+
+# << Prev back to the Temperature page; its water field, reached by its
+# mnemonic, shows 77 (degrees Fahrenheit) once the page is in front.
+press alt+p
+copy_until "77" alt+w ctrl+a ctrl+c
+xd type --delay 30 "78"
+
+xd key alt+f
+sleep 0.3
+xd key a
+wait_for "Save As dialog" window_shown "Save As"
+focus "Save As"
+saved="$work/saved/copy.rwk"
+xd key ctrl+a
+xd type --delay 20 "$saved"
+sleep 0.3
+xd key Return
+wait_for "Save As dialog to close" window_gone "Save As"
+wait_for "caption \"Reefwick - [copy]\"" window_shown "Reefwick - [copy]"
+
+# 78 degrees Fahrenheit is 25.5555... degrees Celsius; the file keeps the
+# record's own units, with a point and six decimals whatever the locale.
+expected_file() {
+    local air=$1 water=$2
+    printf '%s\r\n' "Reefwick 2.0 File" 0 0 0 1.219200 0.330200 0.533400 0.010000 1 0.050800 "$air" "$water"
+}
+expected_file 20.000000 25.555556 >"$work/expected-1.rwk"
+wait_for "the saved file's twelve lines" file_is "$saved" "$work/expected-1.rwk"
+file_is "$tank" "$work/tanks/sample-rectangular.rwk" || fail "the sample tank file was changed"
+
+# Air temperature 50 degrees Fahrenheit (10 Celsius), saved with Ctrl+S:
+# written at once to the tank's own file, without a dialog.
+focus "Reefwick - [copy]"
+copy_until "68" alt+a ctrl+a ctrl+c
+xd type --delay 30 "50"
+xd key ctrl+s
+expected_file 10.000000 25.555556 >"$work/expected-2.rwk"
+wait_for "Ctrl+S to write the file" file_is "$saved" "$work/expected-2.rwk"
+window_gone "Save As" || fail "Ctrl+S on a tank with a file asked for a name"
+
+# --- the floating output window, Close, Exit -------------------------------
+
+# Output &Font and &Floating Output Window share their mnemonic; the
+# floating window is the menu's last entry, one step up from the first.
+xd key alt+s
+sleep 0.3
+xd key Up Return
+wait_for "Reefwick Output Window" window_shown "Reefwick Output Window"
+
+focus "Reefwick - [copy]"
+xd key ctrl+F4
+wait_for "caption \"Reefwick\" after Close" window_shown "Reefwick"
+
+focus "Reefwick"
+xd key alt+f
+sleep 0.3
+xd key x
+deadline=$(( $(now_ms) + limit * 1000 ))
+while program_alive; do
+    (( $(now_ms) < deadline )) || fail "the program did not end after File > Exit"
+    sleep 0.05
+done
+wait "$program_pid" && status=0 || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# --- the settings written: first-run units, font, output window, tip ------
+
+[ -f "$settings" ] || fail "no settings at $settings"
+value() { # value SECTION NAME
+    awk -v section="[$1]" -v name="$2" '
+        /^\[/ { in_section = ($0 == section); next }
+        in_section && index($0, name "=") == 1 { print substr($0, length(name) + 2); found = 1 }
+        END { exit !found }' "$settings"
+}
+expect() { # expect SECTION NAME VALUE
+    local actual
+    actual=$(value "$1" "$2") || fail "setting $1/$2 is missing"
+    [ "$actual" = "$3" ] || fail "setting $1/$2 is \"$actual\", expected \"$3\""
+}
+expect Settings Unit_Length 2
+expect Settings Unit_Volume 5
+expect Settings Unit_Mass 2
+expect Settings Unit_Weight 2
+expect Settings Unit_Heat 1
+expect Settings Unit_Temperature 1
+expect Settings FontFace "Courier New"
+expect Settings FontSize 100
+expect Settings OutputWindow 1
+# The window stood where the default rectangle put it: no window manager
+# moved it.
+expect Settings OWX1 500
+expect Settings OWY1 100
+expect Settings OWX2 1000
+expect Settings OWY2 500
+
+# The first start read one tip: the position lies just after the first tip
+# line of the file. Escape closed the dialog without storing StartUp.
+first_tip_end=$(LC_ALL=C awk '
+    { offset += length($0) + 1 }
+    $0 != "" && $0 !~ /^[ \t;]/ { print offset; exit }' "$work/data/tips.txt")
+expect Tip FilePos "$first_tip_end"
+expect Tip TimeStamp "$(LC_ALL=C date -d "@$(stat -c %Z "$work/data/tips.txt")" '+%a %b %e %H:%M:%S %Y')"
+if value Tip StartUp >/dev/null; then
+    fail "Escape stored Tip/StartUp"
+fi
+
+echo "PASS: desktop session"

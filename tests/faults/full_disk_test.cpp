@@ -1,0 +1,228 @@
+// A save that the disk refuses part way: the earlier file stays byte for
+// byte, nothing half-written is left beside it, the user is told, and the
+// tank keeps its changes until a later save succeeds.
+//
+// Two ways for the disk to give out: a tiny file system that is full (a
+// tmpfs, mounted inside the private mount namespace that private_mounts.sh
+// gives this process), and a file-size limit that stops the write after a
+// few bytes, which needs no privileges and so runs everywhere.
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "MainFrame.h"
+#include "RWForm.h"
+#include "SettingsKeys.h"
+#include "TankFile.h"
+#include "TankPropSheet.h"
+#include "UiFixture.h"
+
+namespace {
+
+enum class Fault { FullFileSystem, FileSizeLimit };
+
+struct FaultCase {
+    const char *name;
+    Fault fault;
+};
+
+void PrintTo(const FaultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FullDiskTest : public UiFixture, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        profile.WriteInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 1);
+        WriteFile(QStringLiteral("quickpick.csv"), {});
+        m_folder = PathOf(QStringLiteral("tanks"));
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+    }
+
+    void TearDown() override
+    {
+        LiftFault();
+        if (m_mounted)
+            ::umount2(m_folder.toLocal8Bit().constData(), MNT_DETACH);
+        UiFixture::TearDown();
+    }
+
+    // The tank folder becomes a file system of 64 KiB. False when this
+    // process may not mount (no private namespace).
+    bool MountTinyFileSystem()
+    {
+        if (!std::getenv("REEFWICK_PRIVATE_MOUNTS"))
+            return false;
+        m_mounted = ::mount("tmpfs", m_folder.toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                            "size=64k,mode=0755") == 0;
+        return m_mounted;
+    }
+
+    // Fills the rest of the tank folder's file system to the last byte.
+    void FillFileSystem() const
+    {
+        const QByteArray filler = QDir(m_folder).filePath(QStringLiteral("filler")).toLocal8Bit();
+        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'x');
+        ssize_t written = 0;
+        while ((written = ::write(fd, block.data(), block.size())) > 0) {
+        }
+        const int error = errno;
+        ::close(fd);
+        ASSERT_EQ(error, ENOSPC);
+        // What does not fill a whole block is taken by single bytes.
+        const int byteFd = ::open(filler.constData(), O_WRONLY | O_APPEND);
+        while (::write(byteFd, "x", 1) == 1) {
+        }
+        ::close(byteFd);
+    }
+
+    void ImposeFault(Fault fault)
+    {
+        if (fault == Fault::FullFileSystem) {
+            FillFileSystem();
+            return;
+        }
+        // Past the limit a write fails with EFBIG instead of raising SIGXFSZ,
+        // which would end the process.
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &m_previousLimit), 0);
+        rlimit limit = m_previousLimit;
+        limit.rlim_cur = 40; // the header and a few values, not twelve lines
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        m_limited = true;
+    }
+
+    void LiftFault()
+    {
+        if (m_limited) {
+            ::setrlimit(RLIMIT_FSIZE, &m_previousLimit);
+            std::signal(SIGXFSZ, m_previousHandler);
+            m_limited = false;
+        }
+        QFile::remove(QDir(m_folder).filePath(QStringLiteral("filler")));
+    }
+
+    // The program started with the tank file on its command line.
+    void Start(const QString &tankPath)
+    {
+        ASSERT_TRUE(app->InitInstance({tankPath}));
+        ASSERT_NE(app->MainFrame(), nullptr);
+        form = app->MainFrame()->Form();
+        ASSERT_TRUE(form->HasFile());
+    }
+
+    // The user types a new water temperature on the Temperature page.
+    void TypeWaterTemperature(const QString &text) const
+    {
+        ASSERT_TRUE(form->Sheet()->SetActivePage(3));
+        auto *edit = form->Sheet()->findChild<QLineEdit *>(QStringLiteral("editWater"));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    QByteArray Contents(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList TankFolder() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden); }
+
+    void ExpectOneSaveError()
+    {
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error saving file!"));
+        EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Exclamation);
+        EXPECT_EQ(desktop.messages[0].buttons, Desktop::Buttons::Ok);
+        desktop.messages.clear();
+    }
+
+    QString m_folder;
+    CRWForm *form = nullptr;
+
+private:
+    bool m_mounted = false;
+    bool m_limited = false;
+    rlimit m_previousLimit{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
+
+TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
+{
+    const FaultCase &c = GetParam();
+    if (c.fault == Fault::FullFileSystem && !MountTinyFileSystem())
+        GTEST_SKIP() << "no private mount namespace: run through private_mounts.sh";
+
+    CTankInfo sample;
+    sample.SetAll(0, 0, 0, 1.2192, 0.3302, 0.5334, 0.01, 1, 0.0508, 20.0, 25.0);
+    const QByteArray earlier = QByteArray::fromStdString(TankFile::Format(sample));
+    const QString tankPath = QDir(m_folder).filePath(QStringLiteral("Reef.rwk"));
+    {
+        QFile file(tankPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(earlier), earlier.size());
+    }
+    Start(tankPath);
+    TypeWaterTemperature(QStringLiteral("78"));
+    ASSERT_TRUE(app->m_bTankModified);
+
+    ImposeFault(c.fault);
+    const QStringList before = TankFolder();
+
+    // Save over the tank's own file.
+    EXPECT_FALSE(form->OnFileSave());
+    ExpectOneSaveError();
+    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_TRUE(form->HasFile());
+    form->UpdateCommandUI();
+    EXPECT_TRUE(form->SaveAction()->isEnabled());
+    EXPECT_EQ(Contents(tankPath), earlier);
+    EXPECT_EQ(TankFolder(), before) << "a half-written file was left behind";
+
+    // Save As a new name on the same disk: no file of that name appears.
+    const QString copyPath = QDir(m_folder).filePath(QStringLiteral("Copy.rwk"));
+    desktop.saveNames.push_back(copyPath);
+    EXPECT_FALSE(form->OnFileSaveAs());
+    ExpectOneSaveError();
+    EXPECT_FALSE(QFile::exists(copyPath));
+    EXPECT_EQ(Contents(tankPath), earlier);
+    EXPECT_EQ(TankFolder(), before);
+    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Reefwick - [Copy]"));
+
+    // Once there is room again, Save writes the changes that were kept.
+    LiftFault();
+    EXPECT_TRUE(form->OnFileSave());
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(app->m_bTankModified);
+    CTankInfo saved;
+    ASSERT_EQ(TankFile::Read(copyPath.toStdString(), saved), TankFile::ReadResult::Ok);
+    EXPECT_NEAR(saved.m_dWaterTemp, 25.555556, 1e-6);
+    EXPECT_EQ(Contents(tankPath), earlier);
+}
+
+const FaultCase FaultCases[] = {
+    {"FullFileSystem", Fault::FullFileSystem},
+    {"FileSizeLimit", Fault::FileSizeLimit},
+};
+
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::ValuesIn(FaultCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

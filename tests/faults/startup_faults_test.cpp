@@ -1,0 +1,223 @@
+// Start-up in a hostile place: a settings folder that cannot be written, and
+// "quickpick.csv" and "tips.txt" that are damaged. The program must start
+// every time, as a first run where nothing can be kept, and a bad data file
+// may cost its entries but never the start.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "MainFrame.h"
+#include "QtProfileStore.h"
+#include "RWForm.h"
+#include "TankPropSheet.h"
+#include "TipDialog.h"
+#include "UiFixture.h"
+
+namespace {
+
+class StartupFaultsTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        // A reader that loops for ever would hang the suite; this ends it.
+        ::alarm(120);
+    }
+
+    void TearDown() override
+    {
+        delete m_watcher;
+        UiFixture::TearDown();
+        ::alarm(0);
+    }
+
+    // Answers the Tip of the Day as a user who has read enough: a few more
+    // tips, then the check box cleared and "&Close".
+    void AnswerTips()
+    {
+        m_watcher = new QTimer;
+        m_watcher->setInterval(5);
+        QObject::connect(m_watcher, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<CTipDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++tipsShown;
+            longestTip = std::max(longestTip, dialog->TipText().size());
+            auto *next = dialog->findChild<QPushButton *>(QStringLiteral("btnNextTip"));
+            for (int i = 0; next && next->isEnabled() && i < 3; ++i) {
+                next->click();
+                longestTip = std::max(longestTip, dialog->TipText().size());
+            }
+            dialog->findChild<QCheckBox *>(QStringLiteral("chkStartup"))->setChecked(false);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
+        });
+        m_watcher->start();
+    }
+
+    int tipsShown = 0;
+    size_t longestTip = 0;
+
+private:
+    QTimer *m_watcher = nullptr;
+};
+
+// --- a settings folder that cannot be written ------------------------------
+
+enum class Blocker { FolderIsAFile, SettingsFileIsAFolder };
+
+struct SettingsCase {
+    const char *name;
+    Blocker blocker;
+};
+
+void PrintTo(const SettingsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnwritableSettingsTest : public StartupFaultsTest,
+                               public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config = home.filePath(QStringLiteral("config"));
+    const QString iniPath = config + QStringLiteral("/Marrowdale Software/Reefwick.conf");
+    if (GetParam().blocker == Blocker::FolderIsAFile) {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    } else {
+        ASSERT_TRUE(QDir().mkpath(iniPath));
+    }
+    WriteFile(QStringLiteral("quickpick.csv"), {});
+    WriteFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\n");
+    AnswerTips();
+    app.reset();
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        // The program's own store; on Linux its native format is this very
+        // INI file, here at a path where it can never be made.
+        QtProfileStore store(iniPath);
+        CReefwickApp run(store, desktop);
+        ASSERT_TRUE(run.InitInstance({}));
+        EXPECT_EQ(tipsShown, start) << "the tip was switched off, but that could not be kept";
+        const std::vector<int> units = {run.GetLengthUnit(), run.GetVolumeUnit(), run.GetMassUnit(),
+                                        run.GetWeightUnit(), run.GetHeatUnit(),   run.GetTemperatureUnit()};
+        EXPECT_EQ(units, (std::vector<int>{2, 5, 2, 2, 1, 1}));
+        EXPECT_FALSE(run.m_bShowOutputWnd);
+        EXPECT_TRUE(desktop.messages.empty());
+
+        // What the user chooses lasts for the run only.
+        run.SetUnits(3, 0, 0, 0, 0, 0, true);
+        EXPECT_EQ(run.GetLengthUnit(), 3);
+        run.OnToggleOutputWnd();
+        run.SaveOutputWindowSettings();
+    }
+    EXPECT_TRUE(GetParam().blocker == Blocker::FolderIsAFile ? QFileInfo(config).isFile()
+                                                             : QDir(iniPath).isEmpty());
+}
+
+const SettingsCase SettingsCases[] = {
+    {"FolderIsARegularFile", Blocker::FolderIsAFile},
+    {"SettingsFileIsAFolder", Blocker::SettingsFileIsAFolder},
+};
+
+INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableSettingsTest, ::testing::ValuesIn(SettingsCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// --- damaged data files ----------------------------------------------------
+
+QByteArray Garbage(size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(static_cast<qsizetype>(size), '\0');
+    for (char &byte : bytes)
+        byte = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+struct DamageCase {
+    const char *name;
+    QByteArray quickPicks;
+    QByteArray tips;
+    int picks; // entries expected in the catalogue; -1 when any number will do
+};
+
+void PrintTo(const DamageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedFilesTest : public StartupFaultsTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFilesTest, StartUpSurvives)
+{
+    const DamageCase &c = GetParam();
+    WriteFile(QStringLiteral("quickpick.csv"), c.quickPicks);
+    WriteFile(QStringLiteral("tips.txt"), c.tips);
+    AnswerTips();
+
+    ASSERT_TRUE(app->InitInstance({}));
+    ASSERT_NE(app->MainFrame(), nullptr);
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+    EXPECT_EQ(tipsShown, 1);
+    // A tip is one piece of a line: at most 999 characters and its line end.
+    EXPECT_LE(longestTip, 1000u);
+    // Both files could be opened, so start-up has nothing to tell.
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join(QLatin1Char('|')).toStdString();
+
+    if (c.picks >= 0) {
+        EXPECT_EQ(app->m_arrQuickPicks.size(), static_cast<size_t>(c.picks));
+    }
+    for (const CQuickPick &pick : app->m_arrQuickPicks) {
+        EXPECT_GE(pick.GetShape(), 0);
+        EXPECT_FALSE(pick.GetName().empty());
+        EXPECT_GE(pick.GetLength(), 0.0);
+        EXPECT_GE(pick.GetWidth(), 0.0);
+        EXPECT_GE(pick.GetHeight(), 0.0);
+        EXPECT_GT(pick.GetWallThickness(), 0.0);
+    }
+
+    // Whatever was accepted can be listed and picked on the Geometry page.
+    CRWForm *form = app->MainFrame()->Form();
+    form->OnNewTank();
+    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
+    auto *list = form->Sheet()->findChild<QComboBox *>(QStringLiteral("quickPick"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), static_cast<int>(app->m_arrQuickPicks.size()) + 1);
+    if (list->count() > 1)
+        list->setCurrentIndex(list->count() - 1);
+}
+
+const QByteArray LongName(200000, 'N');
+
+const DamageCase DamageCases[] = {
+    {"BinaryGarbage", Garbage(64 * 1024, 1), Garbage(64 * 1024, 2), -1},
+    {"GarbageWithoutLineEnds", Garbage(64 * 1024, 3).replace('\n', ' '),
+     Garbage(64 * 1024, 4).replace('\n', ' '), -1},
+    {"Empty", {}, {}, 0},
+    // A line of any length is one line: the entry after it is read as itself.
+    {"VeryLongLines", "0," + LongName + ",1,0.5,0.5,0.01\n2,Round,0.5,0,0.6,0.005\n",
+     QByteArray(1024 * 1024, 'a'), 2},
+    {"OnlyCommentsAndBlankLines", "# sizes\n\n   \n\t# more\n", "; tips\n\n indented\n\tindented\n;\n", 0},
+    {"CarriageReturnsAndNuls", QByteArray("\r\r\r\0\0\0,,,,,\r\n\0", 15), QByteArray("\r\0\r\0\n\0\n", 7), 0},
+    {"SeparatorsOnly", QByteArray(5000, ','), QByteArray(5000, '\n'), 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFilesTest, ::testing::ValuesIn(DamageCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
