@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build,
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# bounded libFuzzer run of each file reader.
+# bounded libFuzzer run of each file reader; on CI also the Debian package
+# (REEFWICK_CHECK_PACKAGE=1 asks for it elsewhere).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,3 +24,10 @@ echo "== fuzzing (${fuzz_seconds} s per reader)"
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$jobs"
 fuzz/run.sh build/fuzz "$fuzz_seconds"
+
+# The package check installs into /usr and purges again, so it runs on the
+# throw-away CI machine, or where asked for.
+if [ "${CI:-}" = true ] || [ "${REEFWICK_CHECK_PACKAGE:-}" = 1 ]; then
+    echo "== Debian package"
+    scripts/check-package.sh
+fi
