@@ -14,6 +14,7 @@
 #include "AboutDialog.h"
 #include "Desktop.h"
 #include "ProfileStore.h"
+#include "QtDesktop.h"
 #include "RWForm.h"
 #include "ReefwickApp.h"
 #include "SettingsKeys.h"
@@ -152,10 +153,9 @@ void CMainFrame::OpenWebPage(const char *key, const char *defaultAddress)
 {
     const std::string address = m_pApp->Profile().ReadString(SettingsKey::Section, key, defaultAddress);
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
     // An address from the settings must never start a program or open a
     // local file: only web pages are handed on.
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+    if (QtDesktop::IsWebAddress(url))
         m_pApp->GetDesktop().OpenUrl(url);
 }
 

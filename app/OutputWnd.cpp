@@ -317,20 +317,33 @@ void COutputWnd::keyPressEvent(QKeyEvent *event)
 
 void COutputWnd::wheelEvent(QWheelEvent *event)
 {
-    // A wheel notch scrolls lines as the desktop asks, through the same
-    // line steps as the bars' arrows.
-    const QPoint notches = event->angleDelta() / QWheelEvent::DefaultDeltasPerStep;
-    const int lines = QApplication::wheelScrollLines();
-    const bool horizontal = notches.y() == 0 || (event->modifiers() & Qt::AltModifier);
-    const int count = (horizontal ? (notches.x() != 0 ? notches.x() : notches.y()) : notches.y()) * lines;
-    for (int i = 0; i < std::abs(count); ++i) {
-        const ScrollRequest request = count > 0 ? ScrollRequest::LineBack : ScrollRequest::LineForward;
-        if (horizontal)
-            OnHScroll(request);
-        else
-            OnVScroll(request);
-    }
+    // A wheel scrolls lines as the desktop asks, through the same line steps
+    // as the bars' arrows; a wheel turned sideways (or with Alt) scrolls
+    // across.
+    const QPoint delta = event->angleDelta();
+    if (delta.y() != 0 && !(event->modifiers() & Qt::AltModifier))
+        ScrollByWheel(Qt::Vertical, delta.y());
+    else
+        ScrollByWheel(Qt::Horizontal, delta.x() != 0 ? delta.x() : delta.y());
     event->accept();
+}
+
+void COutputWnd::ScrollByWheel(Qt::Orientation orientation, int angleDelta)
+{
+    // A touchpad reports a notch in many small steps: they add up, or a
+    // gentle stroke would never scroll at all.
+    int &rest = orientation == Qt::Vertical ? m_ptWheelRest.ry() : m_ptWheelRest.rx();
+    rest += angleDelta;
+    const int notches = rest / QWheelEvent::DefaultDeltasPerStep;
+    rest -= notches * QWheelEvent::DefaultDeltasPerStep;
+    const int lines = notches * QApplication::wheelScrollLines();
+    const ScrollRequest request = lines > 0 ? ScrollRequest::LineBack : ScrollRequest::LineForward;
+    for (int i = 0; i < std::abs(lines); ++i) {
+        if (orientation == Qt::Vertical)
+            OnVScroll(request);
+        else
+            OnHScroll(request);
+    }
 }
 
 bool COutputWnd::eventFilter(QObject *watched, QEvent *event)
@@ -338,16 +351,9 @@ bool COutputWnd::eventFilter(QObject *watched, QEvent *event)
     // A wheel over a bar would move its box by itself; let it scroll the
     // text along that bar instead.
     if (event->type() == QEvent::Wheel && (watched == m_pVBar || watched == m_pHBar)) {
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        const QPoint notches = wheel->angleDelta() / QWheelEvent::DefaultDeltasPerStep;
-        const int count = (notches.y() != 0 ? notches.y() : notches.x()) * QApplication::wheelScrollLines();
-        for (int i = 0; i < std::abs(count); ++i) {
-            const ScrollRequest request = count > 0 ? ScrollRequest::LineBack : ScrollRequest::LineForward;
-            if (watched == m_pVBar)
-                OnVScroll(request);
-            else
-                OnHScroll(request);
-        }
+        const QPoint delta = static_cast<QWheelEvent *>(event)->angleDelta();
+        ScrollByWheel(watched == m_pVBar ? Qt::Vertical : Qt::Horizontal,
+                      delta.y() != 0 ? delta.y() : delta.x());
         return true;
     }
     return QWidget::eventFilter(watched, event);

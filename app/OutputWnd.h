@@ -6,6 +6,7 @@
 // each time it is shown or hidden, and its close box only turns the
 // application's wish for it off.
 
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <string>
@@ -69,6 +70,7 @@ private:
     void RecordPlacement();
     void FitFrameToPlacement();
     void RepaintNow();
+    void ScrollByWheel(Qt::Orientation orientation, int angleDelta);
 
     CReefwickApp *m_pApp;
     COutputScroll m_scroll;
@@ -82,5 +84,7 @@ private:
     // only once the window manager has framed the window.
     QRect m_rectPlacement;
     bool m_bFrameFitted = false;
+    // Wheel turns not yet worth a notch, across and down.
+    QPoint m_ptWheelRest;
     bool m_bInLayout = false;
 };

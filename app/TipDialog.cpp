@@ -248,6 +248,9 @@ std::string CTipDialog::CTimeText(const QDateTime &time)
     static const char *const Days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static const char *const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // A time that is not there has no weekday or month to name.
+    if (!time.isValid())
+        return {};
     const QDate date = time.date();
     const QTime clock = time.time();
     // The C library's ctime layout without its line end: the day padded

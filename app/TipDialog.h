@@ -41,7 +41,8 @@ public:
     void accept() override;
 
     // The time stamp text of a file, in the 24-character ctime form, local
-    // time, formatted without the locale. Empty when there is no such file.
+    // time, formatted without the locale. Empty when there is no such
+    // file, or no valid time.
     static std::string FileTimeStamp(const QString &path);
     static std::string CTimeText(const QDateTime &time);
 

@@ -14,6 +14,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Reefwick"));
     QApplication::setOrganizationName(QStringLiteral("Marrowdale Software"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // The installed desktop entry's name: the desktop matches our windows to
+    // it, and so to its icon and its name in the task switcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.example.marrowdale.Reefwick"));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(CAboutDialog::IconResource)));
 
     QtProfileStore profile;
@@ -29,7 +32,9 @@ int main(int argc, char *argv[])
 
     CReefwickApp app(profile, desktop);
     QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    // A program can be started with no arguments at all, not even its name.
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
     if (!app.InitInstance(arguments))
         return 1;
     return application.exec();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -107,16 +108,26 @@ QString QtDesktop::GetSaveFileName(QWidget *owner, const QString &initialName)
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return {};
         const QString path = dialog->selectedFiles().constFirst();
-        const QFileInfo info(path);
-        // The dialog has asked before replacing a file; a file that may
-        // not be written is refused here, so that the user picks another
-        // name instead of meeting a failed save.
-        if (!info.exists() || info.isWritable())
+        // Qt's dialog takes a name in a folder that is not there, and the
+        // replace question comes before any look at the file's rights: both
+        // are refused here, so that the user picks another name instead of
+        // meeting a failed save.
+        const QString refusal = SaveNameRefusal(path);
+        if (refusal.isEmpty())
             return path;
-        MessageBox(dialog.get(),
-                   info.fileName() + QStringLiteral("\nThis file is read-only. Choose another name."),
-                   Icon::Exclamation, Buttons::Ok);
+        MessageBox(dialog.get(), refusal, Icon::Exclamation, Buttons::Ok);
     }
+}
+
+QString QtDesktop::SaveNameRefusal(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return info.absolutePath() +
+               QStringLiteral("\nThis folder does not exist. Check the name and try again.");
+    if (info.exists() && !info.isWritable())
+        return info.fileName() + QStringLiteral("\nThis file is read-only. Choose another name.");
+    return {};
 }
 
 std::optional<QFont> QtDesktop::ChooseFont(QWidget *owner, const QFont &initial)

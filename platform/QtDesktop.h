@@ -46,6 +46,11 @@ public:
     static std::unique_ptr<QFileDialog> MakeTankFileDialog(QWidget *owner, bool save,
                                                            const QString &initialName = {});
 
+    // Why the Save As dialog may not return `path`, as the user is told:
+    // its folder must exist and a file already there must be writable.
+    // Empty when the name may be taken.
+    static QString SaveNameRefusal(const QString &path);
+
     // Only http and https addresses are handed to the browser: an address
     // from the settings must never start a program or open a local file.
     static bool IsWebAddress(const QUrl &url);

@@ -102,6 +102,7 @@ TEST_F(MainFrameTest, WebCommandsOpenOnlyWebAddresses)
         {"Program", "/usr/bin/xterm", nullptr},
         {"Script", "javascript:alert(1)", nullptr},
         {"OtherScheme", "ftp://reef.example/", nullptr},
+        {"NoHost", "https://", nullptr},
         {"Empty", "", nullptr},
     };
     for (const auto &row : rows) {

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "OutputWnd.h"
@@ -221,6 +223,26 @@ TEST_F(OutputWndTest, BarBoxMovesTheTextOnlyWhenReleased)
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(s.m_nScrollY, s.m_nLineHeight);
     EXPECT_EQ(bar->value(), s.m_nVScrollPct);
+}
+
+TEST_F(OutputWndTest, WheelScrollsLinesAndATouchpadsSmallStepsAddUp)
+{
+    ShowText(Lines(60, 10));
+    const int notch = QApplication::wheelScrollLines() * wnd->Scroll().m_nLineHeight;
+    auto turn = [](QWidget *target, int angle) {
+        QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    turn(wnd.get(), -120);
+    EXPECT_EQ(wnd->Scroll().m_nScrollY, notch);
+    for (int i = 0; i < 3; ++i)
+        turn(wnd.get(), -40);
+    EXPECT_EQ(wnd->Scroll().m_nScrollY, 2 * notch);
+    // Over the bar the text moves, not just the box.
+    turn(wnd->VerticalBar(), 120);
+    EXPECT_EQ(wnd->Scroll().m_nScrollY, notch);
+    EXPECT_EQ(wnd->VerticalBar()->value(), wnd->Scroll().m_nVScrollPct);
 }
 
 TEST_F(OutputWndTest, MinimisedWindowPaintsNothingAndRestoringRepaints)

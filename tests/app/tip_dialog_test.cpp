@@ -245,6 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Sun Dec 31 23:59:00 2023"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(CTimeText, InvalidTimeGivesNoText)
+{
+    EXPECT_EQ(CTipDialog::CTimeText(QDateTime()), "");
+}
+
 TEST_F(TipDialogTest, TimeStampOfAFileIsItsCTimeText)
 {
     WriteFile("tips.txt", FiveLines);

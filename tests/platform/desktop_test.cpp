@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -89,6 +90,37 @@ TEST(QtDesktop, TankFileDialogsMatchTheExtensionInAnyCase)
         dialog->show();
         EXPECT_EQ(Listed(*dialog), (QStringList{"B.RWK", "a.rwk", "c.Rwk"})) << (save ? "save" : "open");
         dialog->reject();
+    }
+}
+
+TEST(QtDesktop, SaveAsRefusesAMissingFolderAndAReadOnlyFile)
+{
+    QTemporaryDir folder;
+    for (const char *name : {"kept.rwk", "locked.rwk", "plain.txt"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(folder.filePath(QStringLiteral("locked.rwk")), QFileDevice::ReadOwner);
+    // A privileged user may write any file: then nothing is read-only.
+    const bool readOnlyHolds = !QFileInfo(folder.filePath(QStringLiteral("locked.rwk"))).isWritable();
+    const struct {
+        const char *name;
+        const char *path;      // in the temporary folder
+        const char *refusedAs; // nullptr: taken
+    } rows[] = {
+        {"NewFileInAFolderThatIsThere", "Reef.rwk", nullptr},
+        {"WritableFileToBeReplaced", "kept.rwk", nullptr},
+        {"FolderThatIsNotThere", "no/such/Reef.rwk", "This folder does not exist."},
+        {"FolderThatIsAFile", "plain.txt/Reef.rwk", "This folder does not exist."},
+        {"ReadOnlyFile", "locked.rwk", readOnlyHolds ? "This file is read-only." : nullptr},
+    };
+    for (const auto &row : rows) {
+        const QString refusal = QtDesktop::SaveNameRefusal(folder.filePath(QLatin1String(row.path)));
+        if (row.refusedAs)
+            EXPECT_TRUE(refusal.contains(QLatin1String(row.refusedAs)))
+                << row.name << ": " << refusal.toStdString();
+        else
+            EXPECT_TRUE(refusal.isEmpty()) << row.name << ": " << refusal.toStdString();
     }
 }
 
