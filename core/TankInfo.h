@@ -20,9 +20,8 @@ public:
     // Note the argument order: the three codes come first as water type,
     // material, shape (not the declaration order); the tank file uses the
     // same order.
-    bool SetAll(int waterType, int material, int shape, double length, double width,
-                double height, double wallThickness, int substrate, double substrateDepth,
-                double airTemp, double waterTemp);
+    bool SetAll(int waterType, int material, int shape, double length, double width, double height,
+                double wallThickness, int substrate, double substrateDepth, double airTemp, double waterTemp);
 
     // What New Tank starts from: a fresh-water rectangular glass tank with
     // quarter-inch walls, air at 21 °C and water at 25 °C.

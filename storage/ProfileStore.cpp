@@ -22,7 +22,8 @@ void MemoryProfileStore::WriteInt(const std::string &section, const std::string 
     m_ints[{section, name}] = value;
 }
 
-void MemoryProfileStore::WriteString(const std::string &section, const std::string &name, const std::string &value)
+void MemoryProfileStore::WriteString(const std::string &section, const std::string &name,
+                                     const std::string &value)
 {
     if (m_readOnly)
         return;

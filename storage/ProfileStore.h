@@ -15,7 +15,8 @@ public:
     virtual std::string ReadString(const std::string &section, const std::string &name,
                                    const std::string &defaultValue) const = 0;
     virtual void WriteInt(const std::string &section, const std::string &name, int value) = 0;
-    virtual void WriteString(const std::string &section, const std::string &name, const std::string &value) = 0;
+    virtual void WriteString(const std::string &section, const std::string &name,
+                             const std::string &value) = 0;
 };
 
 // An in-memory store. Values keep their kind: an integer read of a string
@@ -31,7 +32,11 @@ public:
 
     bool Has(const std::string &section, const std::string &name) const;
     void Remove(const std::string &section, const std::string &name);
-    void Clear() { m_ints.clear(); m_strings.clear(); }
+    void Clear()
+    {
+        m_ints.clear();
+        m_strings.clear();
+    }
     // When set, every write is dropped: a store that cannot be written.
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
     int WriteCount() const { return m_writes; }

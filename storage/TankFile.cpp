@@ -1,10 +1,10 @@
 #include "TankFile.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -153,19 +153,26 @@ ReadResult Read(const std::string &path, CTankInfo &tank)
     if (!file)
         return ReadResult::CannotOpen;
 
-    // Line by line rather than the whole file: only the first twelve lines
-    // matter, and the file may be far larger than a tank file.
-    std::array<std::string, LineCount> text;
-    std::size_t count = 0;
-    char *buffer = nullptr;
-    std::size_t capacity = 0;
-    while (count < LineCount) {
-        const ssize_t length = ::getline(&buffer, &capacity, file);
-        if (length <= 0)
+    // Only the first twelve lines matter, so reading stops once they are
+    // in, however large the file. A line is taken whole, but a file whose
+    // first twelve lines run past MaxLinesSize is no tank file: without
+    // that bound a file with no line feed (a disk image, /dev/zero) would
+    // take all memory.
+    std::string contents;
+    std::size_t lineEnds = 0;
+    bool tooLarge = false;
+    char block[4096];
+    while (lineEnds < LineCount) {
+        const std::size_t got = std::fread(block, 1, sizeof block, file);
+        if (got == 0)
             break;
-        text[count++].assign(buffer, static_cast<std::size_t>(length));
+        lineEnds += static_cast<std::size_t>(std::count(block, block + got, '\n'));
+        contents.append(block, got);
+        if (lineEnds < LineCount && contents.size() > MaxLinesSize) {
+            tooLarge = true;
+            break;
+        }
     }
-    std::free(buffer);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
 
@@ -173,13 +180,9 @@ ReadResult Read(const std::string &path, CTankInfo &tank)
     // cannot be opened.
     if (failed)
         return ReadResult::CannotOpen;
-    if (count < LineCount)
-        return ReadResult::TooFewLines;
-    Lines lines;
-    for (std::size_t i = 0; i < LineCount; ++i)
-        lines[i] = TrimLineEnd(text[i]);
-    Store(lines, tank);
-    return ReadResult::Ok;
+    if (tooLarge)
+        return ReadResult::TooLarge;
+    return Parse(contents, tank) ? ReadResult::Ok : ReadResult::TooFewLines;
 }
 
 bool Write(const std::string &path, const CTankInfo &tank)
@@ -196,6 +199,11 @@ bool Write(const std::string &path, const CTankInfo &tank)
         if (!error)
             target = std::move(resolved);
     }
+
+    // A file the user may not write must stay as it is, as it would for a
+    // save in place; renaming over it needs only the folder's permission.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return false;
 
     std::string temporary;
     const int fd = CreateTemporary(target, temporary);

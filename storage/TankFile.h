@@ -10,9 +10,11 @@
 // Numbers always use a point. Reading is forgiving (leading blanks and tabs
 // are skipped, a number ends at the first character that does not fit,
 // LF-only files and a missing final line end are accepted, lines after the
-// twelfth are ignored, a line of any length is one line); only a file of
-// fewer than twelve lines, or one that cannot be read, is refused.
+// twelfth are ignored, a long line is one line); only a file of fewer than
+// twelve lines, one that cannot be read, or one whose first twelve lines
+// pass a megabyte, is refused.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,12 +31,17 @@ std::string Format(const CTankInfo &tank);
 // (through SetAll) and returns true; on failure leaves `tank` untouched.
 bool Parse(std::string_view contents, CTankInfo &tank);
 
-enum class ReadResult { Ok, CannotOpen, TooFewLines };
+// A tank file is a few hundred bytes; first twelve lines larger than this
+// are refused as TooLarge.
+inline constexpr std::size_t MaxLinesSize = 1 << 20;
+
+enum class ReadResult { Ok, CannotOpen, TooFewLines, TooLarge };
 ReadResult Read(const std::string &path, CTankInfo &tank);
 
 // Writes through a temporary file in the same folder that replaces the
 // target only once every byte is on disk, so a failed save leaves the
-// earlier file whole. False when anything failed.
+// earlier file whole. An existing file that the user may not write is left
+// alone, as a save in place would fail on it. False when anything failed.
 bool Write(const std::string &path, const CTankInfo &tank);
 
 } // namespace TankFile

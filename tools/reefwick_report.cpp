@@ -125,6 +125,8 @@ const char *Reason(TankFile::ReadResult result)
         return "cannot be opened";
     case TankFile::ReadResult::TooFewLines:
         return "is not a tank file: it has fewer than twelve lines";
+    case TankFile::ReadResult::TooLarge:
+        return "is not a tank file: its first twelve lines pass a megabyte";
     case TankFile::ReadResult::Ok:
         break;
     }

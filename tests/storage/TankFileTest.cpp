@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -206,10 +208,17 @@ TEST_F(TankFileOnDisk, ReadReportsWhyItFailed)
     EXPECT_EQ(TankFile::Read((m_dir / "short.rwk").string(), tank), TankFile::ReadResult::TooFewLines);
     EXPECT_EQ(tank, Samples::Hexagonal());
 
-    WriteBytes(m_dir / "long.rwk", WithLine(5, "1.25" + std::string(100000, '#')) + std::string(100000, 'x'));
+    // Only the twelve lines count toward the bound, not what follows them.
+    WriteBytes(m_dir / "long.rwk",
+               WithLine(5, "1.25" + std::string(100000, '#')) + std::string(2 * TankFile::MaxLinesSize, 'x'));
     ASSERT_EQ(TankFile::Read((m_dir / "long.rwk").string(), tank), TankFile::ReadResult::Ok);
     EXPECT_EQ(tank.m_dLength, 1.25);
     EXPECT_EQ(tank.m_dWaterTemp, 25.0);
+
+    tank = Samples::Hexagonal();
+    WriteBytes(m_dir / "zeros.img", std::string(TankFile::MaxLinesSize + 1, '\0'));
+    EXPECT_EQ(TankFile::Read((m_dir / "zeros.img").string(), tank), TankFile::ReadResult::TooLarge);
+    EXPECT_EQ(tank, Samples::Hexagonal());
 }
 
 TEST_F(TankFileOnDisk, SaveIntoAFolderThatCannotExistFails)
@@ -241,6 +250,36 @@ TEST_F(TankFileOnDisk, FailedSaveLeavesTheEarlierFileByteForByte)
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
         << "the temporary file must be removed";
+}
+
+// Root may write any file, so the save is tried as an ordinary user.
+TEST_F(TankFileOnDisk, SaveLeavesAFileTheUserMayNotWrite)
+{
+    const fs::path path = m_dir / "locked.rwk";
+    WriteBytes(path, NewTankFile);
+    ::chmod(path.c_str(), 0444);
+    ::chmod(m_dir.c_str(), 0777);
+
+    const auto save = [&path] { return TankFile::Write(path.string(), Samples::Rectangular()); };
+    bool saved = true;
+    if (::geteuid() != 0) {
+        saved = save();
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool asNobody = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+            ::_exit(!asNobody ? 2 : save() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "cannot become an ordinary user";
+        saved = WEXITSTATUS(status) == 1;
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(path), NewTankFile);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(TankFileOnDisk, SaveKeepsPermissionsAndSymbolicLinks)

@@ -181,12 +181,17 @@ TEST_F(ReportTool, AFileThatCannotBeReadIsNamedAndTheOthersStillReported)
 {
     const fs::path missing = m_dir / "missing.rwk";
     const fs::path shortFile = m_dir / "short.rwk";
+    const fs::path image = m_dir / "zeros.img";
     std::ofstream(shortFile, std::ios::binary) << "Reefwick 2.0 File\r\n0\r\n";
-    const Outcome run = Start({"--units", "2,5,2,2,1,1", missing.string(), Rectangular, shortFile.string()});
+    std::ofstream(image, std::ios::binary) << std::string(TankFile::MaxLinesSize + 1, '\0');
+    const Outcome run =
+        Start({"--units", "2,5,2,2,1,1", missing.string(), Rectangular, shortFile.string(), image.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, AsPrinted(Samples::RectangularReport));
     EXPECT_EQ(run.err, "reefwick-report: " + missing.string() + ": cannot be opened\n" + "reefwick-report: " +
-                           shortFile.string() + ": is not a tank file: it has fewer than twelve lines\n");
+                           shortFile.string() + ": is not a tank file: it has fewer than twelve lines\n" +
+                           "reefwick-report: " + image.string() +
+                           ": is not a tank file: its first twelve lines pass a megabyte\n");
 }
 
 struct UsageCase {
