@@ -27,6 +27,8 @@ CDataExchange::CDataExchange(CTankPage &page, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_page(page), m_bWasTransferring(page.m_bTransferring)
 {
     m_page.m_bTransferring = true;
+    if (saveAndValidate)
+        m_page.m_pFailedField = nullptr;
 }
 
 CDataExchange::~CDataExchange()
@@ -123,6 +125,7 @@ void CDataExchange::Radio(QButtonGroup *group, int &index)
 void CDataExchange::Fail(QLineEdit *edit, const QString &message)
 {
     m_bFailed = true;
+    m_page.m_pFailedField = edit;
     if (CReefwickApp *app = m_page.App())
         app->GetDesktop().MessageBox(&m_page, message, Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
     edit->setFocus(Qt::OtherFocusReason);

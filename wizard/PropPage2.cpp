@@ -267,15 +267,26 @@ void CPropPage2::OnShapeClicked(int code)
     // Dimensions typed since the last read are taken in before the shape
     // rewrites every field. If one of them is not a usable number the click
     // is refused: the message has been shown, the text stays for the user
-    // to correct, and the buttons go back to the shape held.
+    // to correct, and the buttons go back to the shape held. The one
+    // exception is a bad width behind its disabled edit: refusing would
+    // leave no way to reach it, so the click goes ahead and, when it enables
+    // the edit, hands it the focus.
     const int heldShape = m_nShape;
+    bool revealWidth = false;
     if (m_bInitialized && !UpdateData(true)) {
-        m_nShape = heldShape;
-        CDataExchange dx(*this, false);
-        dx.Radio(m_groupShape, m_nShape);
-        return;
+        if (FailedField() != m_editWidth || m_editWidth->isEnabled()) {
+            m_nShape = heldShape;
+            CDataExchange dx(*this, false);
+            dx.Radio(m_groupShape, m_nShape);
+            return;
+        }
+        revealWidth = true;
     }
     if (App()->m_tank.m_nShape != code)
         MarkModified();
     SetShape(code);
+    if (revealWidth && m_editWidth->isEnabled()) {
+        m_editWidth->setFocus(Qt::OtherFocusReason);
+        m_editWidth->selectAll();
+    }
 }

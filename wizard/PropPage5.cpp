@@ -36,6 +36,9 @@ CPropPage5::CPropPage5(CTankPropSheet *sheet) : CTankPage(QStringLiteral("5. Res
     m_editResults = new QPlainTextEdit(this);
     m_editResults->setObjectName(QStringLiteral("editResults"));
     m_editResults->setReadOnly(true);
+    // Read-only takes the keyboard's selection away; the report is there to
+    // be copied, with the keys as well as the mouse.
+    m_editResults->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_editResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editResults->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_editResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

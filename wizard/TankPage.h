@@ -12,6 +12,7 @@ class CDataExchange;
 class CReefwickApp;
 class CTankPropSheet;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class CTankPage : public QWidget {
@@ -57,6 +58,8 @@ protected:
     // True for a focus-in that means the user moved into a field: not one
     // the page's own read caused, nor the window coming back to the front.
     bool IsFieldFocusIn(const QEvent *event) const;
+    // The field that stopped the latest read, null when it succeeded.
+    QLineEdit *FailedField() const { return m_pFailedField; }
 
     bool m_bInitialized = false;
 
@@ -68,4 +71,5 @@ private:
     CReefwickApp *m_pApp;
     bool m_bCreated = false;
     bool m_bTransferring = false;
+    QLineEdit *m_pFailedField = nullptr;
 };

@@ -213,6 +213,12 @@ bool CTankPropSheet::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
+        // Windows that a page owns (its message boxes, the floating output
+        // window) keep their keys: switching there would read the page
+        // behind them, and a failed read would stack message on message.
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if (!widget || widget->window() != window())
+            break;
         auto *key = static_cast<QKeyEvent *>(event);
         int step = SwitchStep(*key);
         const bool wrap = step != 0;

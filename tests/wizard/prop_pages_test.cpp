@@ -220,6 +220,30 @@ TEST_F(GeometryTest, ShapeClickWithAnUnreadableFieldIsRefused)
     EXPECT_FALSE(app->m_bTankModified);
 }
 
+// A circular tank's width is out of sight in its disabled edit, yet it is
+// read; once it is out of range only the Rectangular button can bring it
+// back into reach, so that click is not refused.
+TEST_F(GeometryTest, ShapeClickRevealsAnUnreachableWidthInsteadOfRefusing)
+{
+    SetUnits(Meters, Fahrenheit);
+    app->m_tank.m_nShape = 2;
+    app->m_tank.m_dWidth = 10.5;
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    SetUnits(Millimeters, Fahrenheit);
+    ASSERT_FALSE(sheet->SetActivePage(2));
+
+    Click(1, "radioRectangular");
+    EXPECT_EQ(desktop.MessageTexts(), QStringList(2, "Please enter a number between 0 and 10000."));
+    EXPECT_TRUE(Checked(1, "radioRectangular"));
+    auto *width = Find<QLineEdit>(1, "editWidth");
+    EXPECT_TRUE(width->isEnabled());
+    EXPECT_EQ(width->text().toStdString(), "10500");
+    EXPECT_EQ(width->selectedText(), width->text());
+    Type(1, "editWidth", QStringLiteral("300"));
+    EXPECT_TRUE(sheet->SetActivePage(2));
+}
+
 struct RangeCase {
     const char *name;
     const char *edit;

@@ -1,4 +1,7 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "OutputWnd.h"
 #include "Report.h"
@@ -75,6 +78,25 @@ TEST_F(ResultsPageTest, CalculateCommitsThePagesFirstAndShowsTheReportInBothView
 
     Button("btnCalculate")->click();
     EXPECT_EQ(Page()->Results(), Samples::RectangularReport);
+}
+
+TEST_F(ResultsPageTest, KeyboardSelectsAndCopiesTheReport)
+{
+    MakeSheet(Samples::Rectangular());
+    ShowResults();
+    Page()->OnCalculate();
+    auto *box = Page()->findChild<QPlainTextEdit *>("editResults");
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const std::string shown = Shown(Samples::RectangularReport).toStdString();
+    // Selecting with the cursor keys, then all at once.
+    for (const QKeyCombination select : {Qt::CTRL | Qt::SHIFT | Qt::Key_End, Qt::CTRL | Qt::Key_A}) {
+        clipboard->clear();
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(box, select.key(), select.keyboardModifiers());
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text().toStdString(), shown) << select.toCombined();
+    }
+    EXPECT_EQ(Page()->Results(), Samples::RectangularReport) << "the box stays read-only";
 }
 
 TEST_F(ResultsPageTest, NewTankValuesGiveZeroDimensionsAndNoHeating)

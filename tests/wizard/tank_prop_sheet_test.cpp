@@ -1,10 +1,13 @@
+#include <QDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
 
+#include "OutputWnd.h"
 #include "PagesFixture.h"
+#include "PropPage5.h"
 
 namespace {
 
@@ -149,6 +152,26 @@ TEST_F(SheetTest, KeyboardSwitchingWrapsAround)
     EXPECT_EQ(sheet->GetActiveIndex(), 4);
     PressKey(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(sheet->GetActiveIndex(), 0);
+}
+
+// A message box over a page and the floating output window are windows of
+// their own: their keys never turn the sheet's pages (nor read the page the
+// message is about).
+TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(4));
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(1, "editLength", QStringLiteral("12x"));
+    QDialog message(sheet->Page2());
+    for (QWidget *window :
+         {static_cast<QWidget *>(&message), static_cast<QWidget *>(sheet->Page5()->OutputWnd())}) {
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(sheet->GetActiveIndex(), 1) << window->metaObject()->className();
+    }
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(SheetTest, PageNeverShownCommitsItsHeldValuesSilently)
