@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -132,7 +133,12 @@ QString QtDesktop::SaveNameRefusal(const QString &path)
 
 std::optional<QFont> QtDesktop::ChooseFont(QWidget *owner, const QFont &initial)
 {
-    QFontDialog dialog(initial, owner);
+    // The dialog lists installed families only; a face that is not installed
+    // (Courier New, on most Linux desktops) would leave it on the default
+    // face, so start it at the family the font mapper really draws with.
+    QFont start = initial;
+    start.setFamily(QFontInfo(initial).family());
+    QFontDialog dialog(start, owner);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     // The output font takes face, style and size only: the effects group
     // (strike-out, underline) is hidden, and neither is taken over below.
