@@ -8,6 +8,7 @@
 # the resident memory at that moment. Prints the medians and the ratios;
 # with --check, fails when either ratio is above 1.3.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/private-x.sh"
 
 build=${1:-build/default}
 runs=${2:-10}
@@ -19,10 +20,7 @@ data=$(realpath "$build/data")
 work=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+start_private_x "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 
 # One settings folder for all runs, so every start after the first is an

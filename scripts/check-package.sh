@@ -10,6 +10,7 @@
 # Installs into /usr and removes it again, so it needs root or sudo. Leaves
 # the package in BUILD_DIR.
 set -euo pipefail
+source "$(dirname "$0")/lib/private-x.sh"
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 build=${1:-build/package}
@@ -164,11 +165,7 @@ for word in "${words[@]}"; do
     [ "$word" = "%f" ] && command+=("$tank") || command+=("$word")
 done
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_private_x "$work" || fail "Xvfb did not start"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 unset SESSION_MANAGER QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
 

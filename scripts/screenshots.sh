@@ -10,6 +10,7 @@
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh installs the
 # first two; imagemagick with apt-get install imagemagick).
 set -euo pipefail
+source "$(dirname "$0")/lib/private-x.sh"
 cd "$(dirname "$0")/.."
 
 build=${1:-build/default}
@@ -77,11 +78,7 @@ shoot() {
     echo "$out/$name.png"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_private_x "$work" || fail "Xvfb did not start"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME/Marrowdale Software" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

@@ -14,6 +14,7 @@
 # Every wait has a limit and every process started here is ended on exit.
 # Exit status 77 (skipped) when a tool of the X session is missing.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/private-x.sh"
 
 if [ $# -ne 3 ]; then
     echo "usage: $0 PROGRAM DATA_DIR TANK_FILE" >&2
@@ -155,10 +156,7 @@ file_is() { cmp -s "$1" "$2"; }
 
 # --- the X server and the program's surroundings --------------------------
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for "display from Xvfb" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+start_private_x "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # Settings, caches and the runtime folder all lie under the temporary folder,
 # so the session never reads or writes the user's own. The comma-decimal

@@ -1,0 +1,20 @@
+# Sourced by the scripts that run the real program on an X server of their
+# own: the tests, the package check, the screenshots and the start-up
+# benchmark. Never the user's display, and never a TCP port.
+#
+#   start_private_x WORK_DIR [LOG]
+#
+# Starts Xvfb on the first free display, waits (at most 10 s) until it
+# answers, exports DISPLAY and sets xvfb_pid for the caller's clean-up.
+# Returns non-zero when the server does not come up.
+start_private_x() {
+    local work=$1 log=${2:-/dev/null}
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$log" &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || return 1
+    export DISPLAY=":$(cat "$work/display")"
+}
