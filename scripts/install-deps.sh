@@ -15,6 +15,7 @@ packages=(
     xvfb xauth xdotool xclip   # the program under a real X server
     desktop-file-utils appstream libxml2-utils shared-mime-info
     clang libclang-rt-14-dev   # libFuzzer
+    clang-format git       # the layout check runs over the tracked sources
     # packaging
     dpkg-dev file
 )
