@@ -26,14 +26,7 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
-cleanup() {
-    for pid in $program_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_private_session EXIT
 trap 'exit 1' INT TERM HUP
 
 fail() { echo "screenshots: $*" >&2; exit 1; }

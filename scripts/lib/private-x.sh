@@ -18,3 +18,14 @@ start_private_x() {
     [ -s "$work/display" ] || return 1
     export DISPLAY=":$(cat "$work/display")"
 }
+
+# The EXIT trap of a script that starts the program on such a server:
+# stops the program (program_pid) and the server (xvfb_pid), each when set,
+# and removes the script's work folder.
+stop_private_session() {
+    for pid in ${program_pid:-} ${xvfb_pid:-}; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
