@@ -1,9 +1,11 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <memory>
 
 #include "AboutDialog.h"
 #include "HelpWindow.h"
+#include "OutputWndAccessible.h"
 #include "QtDesktop.h"
 #include "QtProfileStore.h"
 #include "ReefwickApp.h"
@@ -18,6 +20,10 @@ int main(int argc, char *argv[])
     // it, and so to its icon and its name in the task switcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.example.marrowdale.Reefwick"));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(CAboutDialog::IconResource)));
+
+    // The output window paints its report itself; this lets a screen reader
+    // read it.
+    QAccessible::installFactory(&COutputWndAccessible::Create);
 
     QtProfileStore profile;
     QtDesktop desktop;

@@ -24,7 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # SVG icon engine are loaded at run time, so no linked library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# On a Wayland desktop Qt runs natively with its Wayland plugin, else through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
 # The desktop database, the MIME database and the icon cache are refreshed
 # by the triggers of desktop-file-utils, shared-mime-info and
 # hicolor-icon-theme; the package needs no maintainer scripts.

@@ -56,6 +56,9 @@ CPropPage1::CPropPage1(CTankPropSheet *sheet) : CTankPage(QStringLiteral("1. Typ
                                  {{"F&reshwater", "radioFreshwater"},
                                   {"&Brackish", "radioBrackish"},
                                   {"&Sa&ltwater", "radioSaltwater"}});
+    // Qt reads only the first "&" as a mnemonic marker; a screen reader
+    // would say the second.
+    m_groupWaterType->button(2)->setAccessibleName(QStringLiteral("Saltwater"));
     auto *boxMaterial = new QGroupBox(QStringLiteral("&Aquarium Material:"), this);
     m_groupMaterial = MakeGroup(this, boxMaterial, {{"&Glass", "radioGlass"}, {"A&crylic", "radioAcrylic"}});
     m_labelHint = CreateHintBox();

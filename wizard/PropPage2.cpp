@@ -1,5 +1,6 @@
 #include "PropPage2.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -72,6 +73,9 @@ CPropPage2::CPropPage2(CTankPropSheet *sheet)
     // catalogue the list still names itself.
     m_listQuickPick->setPlaceholderText(QStringLiteral("Quick Pick"));
     m_listQuickPick->setCurrentIndex(-1);
+    // Neither the list nor its drop-down has a label of its own to be read.
+    m_listQuickPick->setAccessibleName(QStringLiteral("Quick Pick"));
+    m_listQuickPick->view()->setAccessibleName(QStringLiteral("Quick Pick"));
 
     auto *boxShape = new QGroupBox(QStringLiteral("Shape:"), this);
     auto *shapeLayout = new QVBoxLayout(boxShape);

@@ -35,6 +35,9 @@ CPropPage5::CPropPage5(CTankPropSheet *sheet) : CTankPage(QStringLiteral("5. Res
 
     m_editResults = new QPlainTextEdit(this);
     m_editResults->setObjectName(QStringLiteral("editResults"));
+    // No label stands beside the report box, so a screen reader needs its
+    // name said.
+    m_editResults->setAccessibleName(QStringLiteral("Results"));
     m_editResults->setReadOnly(true);
     // Read-only takes the keyboard's selection away; the report is there to
     // be copied, with the keys as well as the mouse.

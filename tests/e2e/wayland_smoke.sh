@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The program on a Wayland desktop:
+#
+#   wayland_smoke.sh PROGRAM DATA_DIR TANK_FILE EXPECTED_REPORT
+#
+# Starts weston with its headless back end and a private session bus, runs
+# PROGRAM natively on Wayland (QT_QPA_PLATFORM=wayland) in a copy of DATA_DIR
+# with TANK_FILE, and lets wayland_smoke.py take it to the report and out
+# through File > Exit. Then the program must have ended with status 0 and
+# written its settings, with the output window's saved rectangle as it was:
+# Wayland tells a program nothing of where its windows stand.
+# Exit status 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+if [ $# -ne 4 ]; then
+    echo "usage: $0 PROGRAM DATA_DIR TANK_FILE EXPECTED_REPORT" >&2
+    exit 2
+fi
+here=$(dirname "$(realpath "$0")")
+program=$(realpath "$1")
+data=$(realpath "$2")
+tank=$(realpath "$3")
+report=$(realpath "$4")
+
+for tool in weston dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+if ! ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1; then
+    echo "SKIP: Qt's Wayland platform plugin is not installed (qt6-wayland)"
+    exit 77
+fi
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: python3-pyatspi is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+fi
+
+# The rest runs on the private bus that dbus-run-session made.
+if [ -z "${REEFWICK_WAYLAND_INNER:-}" ]; then
+    export REEFWICK_WAYLAND_INNER=1
+    exec timeout 300 dbus-run-session -- bash "$0" "$program" "$data" "$tank" "$report"
+fi
+
+limit=${REEFWICK_E2E_WAIT:-60}
+work=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-wayland.XXXXXX")
+weston_pid=""
+program_pid=""
+cleanup() {
+    for pid in $program_pid $weston_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in weston program; do
+        if [ -s "$work/$log.log" ]; then
+            echo "$log output:" >&2
+            tail -n 30 "$work/$log.log" | sed 's/^/  /' >&2
+        fi
+    done
+    exit 1
+}
+
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+export LC_ALL=de_DE.UTF-8
+
+weston --backend=headless-backend.so --socket=reefwick-test --idle-time=0 --no-config \
+    >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq $(( limit * 20 ))); do
+    [ -S "$XDG_RUNTIME_DIR/reefwick-test" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || fail "weston ended at start-up"
+    sleep 0.05
+done
+[ -S "$XDG_RUNTIME_DIR/reefwick-test" ] || fail "weston did not open its socket in ${limit} s"
+
+export WAYLAND_DISPLAY=reefwick-test QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+settings="$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
+mkdir -p "$(dirname "$settings")"
+# The output window on, at a rectangle no default gives.
+cat >"$settings" <<'CONF'
+[Settings]
+OutputWindow=1
+OWX1=130
+OWY1=140
+OWX2=650
+OWY2=560
+CONF
+
+mkdir -p "$work/data"
+cp "$data/quickpick.csv" "$data/tips.txt" "$work/data/"
+cp "$tank" "$work/data/"
+(cd "$work/data" && exec "$program" "$work/data/$(basename "$tank")") >"$work/program.log" 2>&1 &
+program_pid=$!
+
+title="Reefwick - [$(basename "$tank" .rwk)]"
+/usr/bin/python3 "$here/wayland_smoke.py" "$title" "$report" || fail "the session did not get through"
+
+deadline=$(( SECONDS + limit ))
+while kill -0 "$program_pid" 2>/dev/null; do
+    (( SECONDS < deadline )) || fail "the program did not end after File > Exit"
+    sleep 0.05
+done
+wait "$program_pid" && status=0 || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+value() { # value SECTION NAME
+    awk -v section="[$1]" -v name="$2" '
+        /^\[/ { in_section = ($0 == section); next }
+        in_section && index($0, name "=") == 1 { print substr($0, length(name) + 2); found = 1 }
+        END { exit !found }' "$settings"
+}
+expect() { # expect SECTION NAME VALUE
+    local actual
+    actual=$(value "$1" "$2") || fail "setting $1/$2 is missing"
+    [ "$actual" = "$3" ] || fail "setting $1/$2 is \"$actual\", expected \"$3\""
+}
+expect Settings Unit_Length 2
+expect Settings Unit_Temperature 1
+expect Settings FontFace "Courier New"
+expect Settings OutputWindow 1
+expect Settings OWX1 130
+expect Settings OWY1 140
+expect Settings OWX2 650
+expect Settings OWY2 560
+value Tip FilePos >/dev/null || fail "setting Tip/FilePos is missing"
+echo "PASS: Wayland session"
