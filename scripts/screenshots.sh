@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Renders the README's pictures of the desktop program into docs/screenshots/:
 # the main window with a tank open, each page of the tank sheet, the Results
-# page with the sample report, and the floating output window. The program
-# runs on a private X server (Xvfb) with settings of its own, is driven with
-# xdotool, and each window is taken with ImageMagick's import.
+# page with the sample report, the floating output window, the Tip of the
+# Day, the Units dialog, the About box and the help window. They are taken at
+# the normal scale and again at 150 % and 200 % (QT_SCALE_FACTOR), as on a
+# high-density screen, into docs/screenshots/scale-150/ and scale-200/. The
+# program runs on a private X server (Xvfb) with settings of its own, is
+# driven with xdotool, and each window is taken with ImageMagick's import.
 #
 #   scripts/screenshots.sh [BUILD_DIR]        (default: build/default)
 #
@@ -17,7 +20,7 @@ build=${1:-build/default}
 program=$(realpath "$build/app/reefwick")
 data=$(realpath "$build/data")
 tank=$(realpath examples/sample-rectangular.rwk)
-out=$PWD/docs/screenshots
+screenshots=$PWD/docs/screenshots
 
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
@@ -46,6 +49,7 @@ wait_for() {
     fail "no $what after 30 s"
 }
 window_shown() { [ -n "$(window_id "$1")" ]; }
+window_gone() { [ -z "$(window_id "$1")" ]; }
 has_focus() { [ "$(xd getwindowfocus 2>/dev/null)" = "$1" ]; }
 focus() {
     local id
@@ -62,73 +66,126 @@ press() {
     sleep 0.6
 }
 
-# shoot NAME TITLE: the window titled TITLE as docs/screenshots/NAME.png, in
-# at most 256 colours, which keeps interface pictures small and sharp.
-shoot() {
-    local name=$1 title=$2
-    import -window "$(window_id "$title")" "$work/$name.png"
-    convert "$work/$name.png" -strip -colors 256 "PNG8:$out/$name.png"
-    echo "$out/$name.png"
+# keep NAME IMAGE: IMAGE as NAME.png in the scale's folder, in at most 256
+# colours, which keeps interface pictures small and sharp.
+keep() {
+    convert "$2" -strip -colors 256 "PNG8:$out/$1.png"
+    echo "$out/$1.png"
 }
 
-start_private_x "$work" || fail "Xvfb did not start"
+# shoot NAME TITLE: the window titled TITLE.
+shoot() {
+    import -window "$(window_id "$2")" "$work/$1.png"
+    keep "$1" "$work/$1.png"
+}
+
+# dialog NAME TITLE KEYS...: opens a dialog from the main window with KEYS,
+# takes it, and closes it with Escape.
+dialog() {
+    local name=$1 title=$2
+    shift 2
+    focus "$main"
+    xd key "$@"
+    wait_for "\"$title\"" window_shown "$title"
+    sleep 0.6
+    shoot "$name" "$title"
+    focus "$title"
+    xd key Escape
+    wait_for "\"$title\" to close" window_gone "$title"
+}
+
+# The screen is large enough for the main window and the output window side
+# by side at twice the normal size.
+REEFWICK_X_SCREEN=2600x1600x24 start_private_x "$work" || fail "Xvfb did not start"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME/Marrowdale Software" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset SESSION_MANAGER QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none LC_ALL=C.UTF-8
-# No Tip of the Day; the output window beside the main window, not over it.
-cat >"$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf" <<'EOF'
-[Settings]
-OWX1=560
-OWY1=0
-OWX2=1100
-OWY2=400
-
-[Tip]
-StartUp=1
-EOF
-
-mkdir -p "$work/data" "$out"
+mkdir -p "$work/data"
 cp "$data/quickpick.csv" "$data/tips.txt" "$work/data/"
 cp "$tank" "$work/data/"
-(cd "$work/data" && exec "$program" sample-rectangular.rwk) >"$work/program.log" 2>&1 &
-program_pid=$!
-
 main="Reefwick - [sample-rectangular]"
-wait_for "main window" window_shown "$main"
-focus "$main"
-sleep 0.5
 
-# The main window with the File menu open: the menu is a window of its own,
-# so the picture is taken from the screen where the main window stands.
-xd key alt+f
-sleep 0.6
-eval "$(xd getwindowgeometry --shell "$(window_id "$main")")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/main-window.png"
-convert "$work/main-window.png" -strip -colors 256 "PNG8:$out/main-window.png"
-echo "$out/main-window.png"
-xd key Escape
-sleep 0.3
+# session SCALE FOLDER: one run of the program at QT_SCALE_FACTOR=SCALE,
+# every picture into FOLDER.
+session() {
+    local scale=$1
+    out=$2
+    mkdir -p "$out"
+    # A first start, so that the Tip of the Day shows; the output window
+    # beside the main window, not over it.
+    rm -rf "$XDG_CONFIG_HOME"
+    mkdir -p "$XDG_CONFIG_HOME/Marrowdale Software"
+    printf '[Settings]\nOWX1=560\nOWY1=0\nOWX2=1100\nOWY2=400\n' >"$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
+    (cd "$work/data" && QT_SCALE_FACTOR=$scale exec "$program" sample-rectangular.rwk) >"$work/program.log" 2>&1 &
+    program_pid=$!
 
-shoot page-1-type-material "$main"
-press alt+n
-shoot page-2-geometry "$main"
-press alt+n
-shoot page-3-substrate "$main"
-press alt+n
-shoot page-4-temperature "$main"
-press alt+n
-shoot page-5-results "$main"
+    wait_for "main window" window_shown "$main"
+    wait_for "Tip of the Day" window_shown "Tip of the Day"
+    sleep 0.6
+    shoot tip-of-the-day "Tip of the Day"
+    focus "Tip of the Day"
+    xd key Escape
+    wait_for "Tip of the Day to close" window_gone "Tip of the Day"
+    focus "$main"
+    sleep 0.5
 
-# Output &Font and &Floating Output Window share their mnemonic; the
-# floating window is the Settings menu's last entry.
-xd key alt+s
-sleep 0.4
-xd key Up Return
-wait_for "output window" window_shown "Reefwick Output Window"
-focus "$main"
-press alt+c
-shoot results-report "$main"
-shoot output-window "Reefwick Output Window"
+    # The main window with the File menu open: the menu is a window of its
+    # own, so the picture is taken from the screen where the main window
+    # stands.
+    xd key alt+f
+    sleep 0.6
+    eval "$(xd getwindowgeometry --shell "$(window_id "$main")")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/main-window.png"
+    keep main-window "$work/main-window.png"
+    xd key Escape
+    sleep 0.3
+
+    shoot page-1-type-material "$main"
+    press alt+n
+    shoot page-2-geometry "$main"
+    press alt+n
+    shoot page-3-substrate "$main"
+    press alt+n
+    shoot page-4-temperature "$main"
+    press alt+n
+    shoot page-5-results "$main"
+
+    # Output &Font and &Floating Output Window share their mnemonic; the
+    # floating window is the Settings menu's last entry.
+    xd key alt+s
+    sleep 0.4
+    xd key Up Return
+    wait_for "output window" window_shown "Reefwick Output Window"
+    focus "$main"
+    press alt+c
+    shoot results-report "$main"
+    shoot output-window "Reefwick Output Window"
+
+    dialog units-dialog "Select Units" alt+s u
+    dialog about-box "About Reefwick" alt+h a
+
+    # Help on the Results page; the help window's title names its topic.
+    focus "$main"
+    xd key F1
+    local help=""
+    for _ in $(seq 600); do
+        help=$(xd search --onlyvisible --name "^Reefwick Help" 2>/dev/null | head -n 1 || true)
+        [ -n "$help" ] && break
+        sleep 0.05
+    done
+    [ -n "$help" ] || fail "no help window after 30 s"
+    sleep 0.6
+    import -window "$help" "$work/help-window.png"
+    keep help-window "$work/help-window.png"
+
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+}
+
+session 1 "$screenshots"
+session 1.5 "$screenshots/scale-150"
+session 2 "$screenshots/scale-200"

@@ -4,12 +4,13 @@
 #
 #   start_private_x WORK_DIR [LOG]
 #
-# Starts Xvfb on the first free display, waits (at most 10 s) until it
-# answers, exports DISPLAY and sets xvfb_pid for the caller's clean-up.
+# Starts Xvfb (screen REEFWICK_X_SCREEN, default 1280x1024x24) on the first
+# free display, waits (at most 10 s) until it answers, exports DISPLAY and
+# sets xvfb_pid for the caller's clean-up.
 # Returns non-zero when the server does not come up.
 start_private_x() {
     local work=$1 log=${2:-/dev/null}
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$log" &
+    Xvfb -displayfd 3 -screen 0 "${REEFWICK_X_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$log" &
     xvfb_pid=$!
     for _ in $(seq 200); do
         [ -s "$work/display" ] && break
