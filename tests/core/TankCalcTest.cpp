@@ -15,10 +15,11 @@ namespace {
 // solid less the cavity, the power as the temperature difference times the
 // area over the resistance of one square metre of wall and film. A
 // different order of operations moves the last digit or two; a changed
-// constant moves a figure by far more than this bound.
+// constant moves a figure by more than this bound, even the library's pi
+// in place of the 3.14159265359 that the round tank's figures are built on.
 ::testing::AssertionResult Close(double actual, double expected)
 {
-    if (std::abs(actual - expected) <= std::abs(expected) * 1e-13)
+    if (std::abs(actual - expected) <= std::abs(expected) * 3e-14)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << std::setprecision(17) << actual << " is not " << expected;
 }
