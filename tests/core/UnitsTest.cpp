@@ -167,7 +167,8 @@ TEST_P(UnitTableTest, ConvertsAndNamesTheUnit)
     const UnitRow &row = GetParam();
     EXPECT_EQ(Label(row.quantity, row.code), row.label);
     EXPECT_EQ(LongName(row.quantity, row.code), row.longName);
-    EXPECT_DOUBLE_EQ(FromInternal(row.quantity, row.internal, row.code), row.shown);
+    // Compared exactly: one times a factor is that factor as listed.
+    EXPECT_EQ(FromInternal(row.quantity, row.internal, row.code), row.shown);
     // Only what the user types comes back into the internal unit. Feet and
     // inches go back by the reciprocal of their own factor, so a typed
     // value returns as it was stored; the exact 0.3048 or 0.0254 would miss
