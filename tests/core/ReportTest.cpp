@@ -39,6 +39,17 @@ TEST(Report, HexagonalSampleByteForByte)
     EXPECT_EQ(ReportOf(Samples::Hexagonal(), Samples::MetricUnits), Samples::HexagonalReport);
 }
 
+TEST(Report, CircularTankByteForByte)
+{
+    EXPECT_EQ(ReportOf(Samples::CircularFreshOnSmallRock(), Samples::CircularUnits), Samples::CircularReport);
+}
+
+TEST(Report, ColdBrackishTankOnCrushedCoralByteForByte)
+{
+    EXPECT_EQ(ReportOf(Samples::BrackishColdOnCrushedCoral(), Samples::BrackishUnits),
+              Samples::BrackishReport);
+}
+
 // Each row changes the rectangular sample (default units) and names lines
 // that must follow one another directly, and lines that must be absent.
 struct LineRuleCase {

@@ -15,6 +15,8 @@ namespace Samples {
 
 inline constexpr double Inch = 0.02539999999997257;
 inline constexpr double Centimeter = 0.01;
+inline constexpr double Foot = 0.30480000000029017;
+inline constexpr double Millimeter = 0.001;
 
 // Fresh water, glass, rectangular 48 x 13 x 21 in, walls 0.01 m, medium
 // rock 2 in deep, air 20 and water 25 degrees Celsius.
@@ -43,6 +45,27 @@ inline CTankInfo CircularBrackish()
     CTankInfo tank;
     tank.SetAll(TankCode::Brackish, TankCode::Glass, TankCode::Circular, 0.6, 0.0, 0.5, 0.008,
                 TankCode::LargeRock, 0.0, 15.0, 18.0);
+    return tank;
+}
+
+// Fresh water, glass, circular 900 mm across and 550 mm high, walls 10 mm,
+// small rock 40 mm deep, air 19.5 and water 26 degrees Celsius.
+inline CTankInfo CircularFreshOnSmallRock()
+{
+    CTankInfo tank;
+    tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Circular, 900 * Millimeter, 0.0, 550 * Millimeter,
+                10 * Millimeter, TankCode::SmallRock, 40 * Millimeter, 19.5, 26.0);
+    return tank;
+}
+
+// Brackish water below the warm-water mark, acrylic, rectangular 4 x 1.5 x
+// 2 ft, walls 12 mm, crushed coral 5 cm deep, air 22 and water 19 degrees
+// Celsius: cooling is required.
+inline CTankInfo BrackishColdOnCrushedCoral()
+{
+    CTankInfo tank;
+    tank.SetAll(TankCode::Brackish, TankCode::Acrylic, TankCode::Rectangular, 4 * Foot, 1.5 * Foot, 2 * Foot,
+                0.012, TankCode::CrushedCoral, 0.05, 22.0, 19.0);
     return tank;
 }
 
@@ -120,6 +143,67 @@ inline const std::string HexagonalReport = CrLf({
     "Cooling Capability Required....0.04 kW",
     "Approx. Total Fish Length......19.80 cm",
     "Mass Required for 1 PPM........0.18 g",
+});
+
+// Millimetres, UK gallons, milligrams, newtons, watts, Celsius.
+inline constexpr UnitChoice CircularUnits{4, 4, 2, 1, 1, 0};
+
+// With CircularUnits.
+inline const std::string CircularReport = CrLf({
+    "Results computed by Reefwick 2.0.",
+    "",
+    "Water Type.....................Fresh",
+    "Tank Material..................Glass",
+    "Tank Shape.....................Circular",
+    "Diameter.......................900.00 mm",
+    "Height.........................550.00 mm",
+    "Wall Thickness.................10.00 mm",
+    "Tank Volume....................76.97 gal (UK)",
+    "Tank Material Weight...........365.19 N",
+    "Water Volume...................73.42 gal (UK)",
+    "Water Weight...................3263.59 N",
+    "Substrate Type.................Small Rock",
+    "Substrate Depth................40.00 mm",
+    "Substrate Weight...............367.88 N",
+    "Approximate Total Weight.......3996.65 N",
+    "Air Temperature................19.50 \xB0"
+    "C",
+    "Water Temperature..............26.00 \xB0"
+    "C",
+    "Heating Capability Required....126.78 W",
+    "Approx. Total Fish Length......2087.18 mm",
+    "Mass Required for 1 PPM........332.79 mg",
+});
+
+// Inches, cubic feet, grams, kilograms force, kilowatts, Fahrenheit.
+inline constexpr UnitChoice BrackishUnits{2, 1, 0, 0, 0, 1};
+
+// With BrackishUnits.
+inline const std::string BrackishReport = CrLf({
+    "Results computed by Reefwick 2.0.",
+    "",
+    "Water Type.....................Brackish",
+    "Tank Material..................Acrylic",
+    "Tank Shape.....................Rectangular",
+    "Length.........................48.00 in",
+    "Width..........................18.00 in",
+    "Height.........................24.00 in",
+    "Wall Thickness.................0.47 in",
+    "Tank Volume....................12.00 ft^3",
+    "Tank Material Weight...........44.88 kgf",
+    "Water Volume...................11.45 ft^3",
+    "Water Weight...................324.81 kgf",
+    "Substrate Type.................Crushed Coral",
+    "Substrate Depth................1.97 in",
+    "Substrate Weight...............34.77 kgf",
+    "Approximate Total Weight.......404.46 kgf",
+    "Air Temperature................71.60 \xB0"
+    "F",
+    "Water Temperature..............66.20 \xB0"
+    "F",
+    "Cooling Capability Required....0.05 kW",
+    "Approx. Total Fish Length......17.43 in",
+    "Mass Required for 1 PPM........0.32 g",
 });
 
 } // namespace Samples

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iomanip>
 #include <ostream>
 #include <string>
 
@@ -9,39 +10,183 @@
 
 namespace {
 
-constexpr double SquareInch = 0.00064516;
-
-TEST(TankCalc, RectangularSampleNeedsHeatingAndCarries52InchesOfFish)
+// The expected figures below were worked out apart from the program, from
+// the stated formulas written another way: a wall's volume as the outer
+// solid less the cavity, the power as the temperature difference times the
+// area over the resistance of one square metre of wall and film. A
+// different order of operations moves the last digit or two; a changed
+// constant moves a figure by more than this bound, even the library's pi
+// in place of the 3.14159265359 that the round tank's figures are built on.
+::testing::AssertionResult Close(double actual, double expected)
 {
-    const CTankResults r = CalculateTank(Samples::Rectangular());
-    EXPECT_TRUE(r.m_bHeating);
-    EXPECT_NEAR(r.m_dFishLength / Samples::Inch, 52.0, 1e-9);
-    EXPECT_GT(r.m_dHeatPower, 0.0);
-    EXPECT_DOUBLE_EQ(r.m_dPpmMass, r.m_dWaterMass * 1e-6);
-    // Added in the order substrate, water, walls.
-    EXPECT_EQ(r.m_dTotalWeight, r.m_dSubstrateWeight + r.m_dWaterWeight + r.m_dMaterialWeight);
+    if (std::abs(actual - expected) <= std::abs(expected) * 3e-14)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::setprecision(17) << actual << " is not " << expected;
 }
 
-TEST(TankCalc, HexagonalSampleNeedsCooling)
+struct Figures {
+    double tankVolume, wallWeight, waterVolume, waterMass, waterWeight, substrateWeight, totalWeight;
+    bool heating;
+    double heatPower, fishLength, ppmMass;
+};
+
+struct SampleCase {
+    const char *name;
+    CTankInfo (*tank)();
+    Figures expected;
+};
+
+// Failures name the row rather than dump its bytes.
+void PrintTo(const SampleCase &c, std::ostream *os)
 {
-    const CTankResults r = CalculateTank(Samples::Hexagonal());
-    EXPECT_FALSE(r.m_bHeating);
-    EXPECT_GT(r.m_dHeatPower, 0.0);
+    *os << c.name;
 }
 
-TEST(TankCalc, CircularTankWithoutSubstrateHoldsItsWholeVolumeOfWater)
+// In SI units: m^3, N, m^3, kg, N, N, N, heating, W, m, kg.
+const SampleCase SampleTanks[] = {
+    {"RectangularSample",
+     Samples::Rectangular,
+     {0.2147360866553043, 537.5348264769588, 0.20144290033854736, 200.85871592756558, 1969.751126551061,
+      318.39797102738373, 2825.683924055403, true, 91.48014316463757, 1.3207999999971471,
+      0.0002008587159275656}},
+    {"HexagonalSample",
+     Samples::Hexagonal,
+     {0.18392331377804108, 150.16766139263655, 0.17805616006852157, 181.26813294561362, 1777.6331359511016,
+      132.94639473342707, 2060.747192077165, false, 35.56077261644503, 0.19797340730512272,
+      0.0001812681329456136}},
+    // No substrate: the water fills the whole tank and there is nothing to weigh.
+    {"CircularBrackishWithoutSubstrate",
+     Samples::CircularBrackish,
+     {0.14137166941155, 155.9850601449891, 0.14137166941155, 141.66650002810778, 1389.273782500643, 0.0,
+      1545.258842645632, true, 33.45266694165441, 0.22456379892516587, 0.00014166650002810777}},
+    {"CircularFreshOnSmallRock",
+     Samples::CircularFreshOnSmallRock,
+     {0.34989488179358635, 365.1854691151193, 0.33376154688034027, 332.7936383943873, 3263.590733960318,
+      367.87872166230824, 3996.6549247377457, true, 126.78009353300075, 2.087180158635089,
+      0.0003327936383943873}},
+    {"BrackishColdOnCrushedCoral",
+     Samples::BrackishColdOnCrushedCoral,
+     {0.33980215910497047, 440.1104166523216, 0.3241387065609406, 324.8146978334734, 3185.344056508632,
+      340.93398128900026, 3966.3884544499538, false, 45.746738317328486, 0.4427193867266852,
+      0.0003248146978334734}},
+};
+
+class SampleTankTest : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(SampleTankTest, GivesEveryFigure)
 {
-    const CTankInfo tank = Samples::CircularBrackish();
-    const CTankResults r = CalculateTank(tank);
-    const double area = 0.6 * 0.6 * 0.7853981633975;
-    EXPECT_DOUBLE_EQ(r.m_dTankVolume, area * 0.5);
-    EXPECT_EQ(r.m_dWaterVolume, r.m_dTankVolume);
-    EXPECT_EQ(r.m_dSubstrateWeight, 0.0);
-    EXPECT_DOUBLE_EQ(r.m_dWaterMass, 997.1 * 1.005 * r.m_dWaterVolume);
-    EXPECT_TRUE(r.m_bHeating);
-    // 18 degrees is cold water: 49.57 square inches of bottom per inch of fish.
-    EXPECT_DOUBLE_EQ(r.m_dFishLength, area / (49.57 * SquareInch) * 0.0254);
+    const Figures &e = GetParam().expected;
+    const CTankResults r = CalculateTank(GetParam().tank());
+    EXPECT_TRUE(Close(r.m_dTankVolume, e.tankVolume)) << "tank volume";
+    EXPECT_TRUE(Close(r.m_dMaterialWeight, e.wallWeight)) << "wall weight";
+    EXPECT_TRUE(Close(r.m_dWaterVolume, e.waterVolume)) << "water volume";
+    EXPECT_TRUE(Close(r.m_dWaterMass, e.waterMass)) << "water mass";
+    EXPECT_TRUE(Close(r.m_dWaterWeight, e.waterWeight)) << "water weight";
+    EXPECT_TRUE(Close(r.m_dSubstrateWeight, e.substrateWeight)) << "substrate weight";
+    EXPECT_TRUE(Close(r.m_dTotalWeight, e.totalWeight)) << "total weight";
+    EXPECT_EQ(r.m_bHeating, e.heating);
+    EXPECT_TRUE(Close(r.m_dHeatPower, e.heatPower)) << "heat power";
+    EXPECT_TRUE(Close(r.m_dFishLength, e.fishLength)) << "fish length";
+    EXPECT_TRUE(Close(r.m_dPpmMass, e.ppmMass)) << "1 ppm mass";
 }
+
+INSTANTIATE_TEST_SUITE_P(TankCalc, SampleTankTest, ::testing::ValuesIn(SampleTanks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// One rectangular tank, 1 m x 0.5 m x 0.6 m inside with 12 mm walls:
+// bottom 0.5 m^2, volume 0.3 m^3, heat-exchange area 2.3 m^2, 8 degrees
+// between air and water by default.
+CTankInfo Box(int material, int water = TankCode::Fresh, int substrate = TankCode::LargeRock,
+              double depth = 0.0, double waterTemp = 26.0)
+{
+    CTankInfo tank;
+    tank.SetAll(water, material, TankCode::Rectangular, 1.0, 0.5, 0.6, 0.012, substrate, depth, 18.0,
+                waterTemp);
+    return tank;
+}
+
+CTankInfo Round(int material, double airTemp, double waterTemp)
+{
+    CTankInfo tank;
+    tank.SetAll(TankCode::Fresh, material, TankCode::Circular, 0.8, 0.0, 0.6, 0.01, TankCode::LargeRock, 0.0,
+                airTemp, waterTemp);
+    return tank;
+}
+
+struct TableRowCase {
+    const char *name;
+    CTankInfo tank;
+    double CTankResults::*figure;
+    double expected;
+};
+
+// Failures name the row rather than dump its bytes.
+void PrintTo(const TableRowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+using namespace TankCode;
+
+// Each row pins one constant of the material, water, substrate or stocking
+// table through the one figure it moves.
+const TableRowCase TableRows[] = {
+    // Walls 0.0283845 m^3: the outer box 1.024 x 0.524 x 0.612 less the cavity.
+    {"GlassDensityInWallWeight", Box(Glass), &CTankResults::m_dMaterialWeight, 723.7281339724806},
+    {"AcrylicDensityInWallWeight", Box(Acrylic), &CTankResults::m_dMaterialWeight, 389.6997644467204},
+    // 8 K x 2.3 m^2 / (0.012 m / k + 0.1 m^2 K/W).
+    {"GlassConductivityInHeatPower", Box(Glass), &CTankResults::m_dHeatPower, 160.25806451612902},
+    {"AcrylicConductivityInHeatPower", Box(Acrylic), &CTankResults::m_dHeatPower, 107.86206896551722},
+    // 0.3 m^3 of water.
+    {"FreshWaterDensityInWaterMass", Box(Glass, Fresh), &CTankResults::m_dWaterMass, 299.13},
+    {"BrackishWaterDensityInWaterMass", Box(Glass, Brackish), &CTankResults::m_dWaterMass,
+     300.62564999999995},
+    {"SaltWaterDensityInWaterMass", Box(Glass, Salt), &CTankResults::m_dWaterMass, 305.41173},
+    // A layer 5 cm deep is 0.025 m^3; its pores keep their water.
+    {"LargeRockSpecificWeight", Box(Glass, Fresh, LargeRock, 0.05), &CTankResults::m_dSubstrateWeight,
+     370.68521625},
+    {"LargeRockPorosity", Box(Glass, Fresh, LargeRock, 0.05), &CTankResults::m_dWaterVolume, 0.2845},
+    {"MediumRockSpecificWeight", Box(Glass, Fresh, MediumRock, 0.05), &CTankResults::m_dSubstrateWeight,
+     389.21947725},
+    {"MediumRockPorosity", Box(Glass, Fresh, MediumRock, 0.05), &CTankResults::m_dWaterVolume, 0.28375},
+    {"SmallRockSpecificWeight", Box(Glass, Fresh, SmallRock, 0.05), &CTankResults::m_dSubstrateWeight,
+     361.41800624000007},
+    {"SmallRockPorosity", Box(Glass, Fresh, SmallRock, 0.05), &CTankResults::m_dWaterVolume, 0.28415},
+    {"SandSpecificWeight", Box(Glass, Fresh, Sand, 0.05), &CTankResults::m_dSubstrateWeight,
+     361.41800624000007},
+    {"SandPorosity", Box(Glass, Fresh, Sand, 0.05), &CTankResults::m_dWaterVolume, 0.28405},
+    {"CrushedCoralSpecificWeight", Box(Glass, Fresh, CrushedCoral, 0.05), &CTankResults::m_dSubstrateWeight,
+     305.81523605},
+    {"CrushedCoralPorosity", Box(Glass, Fresh, CrushedCoral, 0.05), &CTankResults::m_dWaterVolume, 0.28595},
+    // About 775 square inches of bottom, at 25 (warm) and 18 (cold) degrees.
+    {"FreshWarmStocking", Box(Glass, Fresh, LargeRock, 0.0, 25.0), &CTankResults::m_dFishLength,
+     1.6404199475065617},
+    {"FreshColdStocking", Box(Glass, Fresh, LargeRock, 0.0, 18.0), &CTankResults::m_dFishLength,
+     0.6561679790026247},
+    {"BrackishWarmStocking", Box(Glass, Brackish, LargeRock, 0.0, 25.0), &CTankResults::m_dFishLength,
+     0.9931906846659303},
+    {"BrackishColdStocking", Box(Glass, Brackish, LargeRock, 0.0, 18.0), &CTankResults::m_dFishLength,
+     0.39711598487146943},
+    {"SaltWarmStocking", Box(Glass, Salt, LargeRock, 0.0, 25.0), &CTankResults::m_dFishLength,
+     0.41010498687664043},
+    {"SaltColdStocking", Box(Glass, Salt, LargeRock, 0.0, 18.0), &CTankResults::m_dFishLength,
+     0.16404199475065617},
+    // A round tank 0.8 m across and 0.6 m high loses heat through its
+    // bottom and one curved side: 2.0106 m^2.
+    {"CircularAcrylicCooling", Round(Acrylic, 30.0, 24.0), &CTankResults::m_dHeatPower, 75.95672904679823},
+    {"CircularGlassHeating", Round(Glass, 18.0, 26.0), &CTankResults::m_dHeatPower, 143.17376981284008},
+};
+
+class TableRowTest : public ::testing::TestWithParam<TableRowCase> {};
+
+TEST_P(TableRowTest, MovesItsFigure)
+{
+    const CTankResults r = CalculateTank(GetParam().tank);
+    EXPECT_TRUE(Close(r.*GetParam().figure, GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(TankCalc, TableRowTest, ::testing::ValuesIn(TableRows),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TankCalc, EqualTemperaturesNeedHeatingOfZero)
 {
@@ -52,14 +197,15 @@ TEST(TankCalc, EqualTemperaturesNeedHeatingOfZero)
     EXPECT_EQ(r.m_dHeatPower, 0.0);
 }
 
+// The sample's bottom is 48 x 13 = 624 square inches: 52 inches of fish at
+// 12 square inches each when warm, 20.8 at 30 when cold.
 TEST(TankCalc, WarmStockingStartsAtExactly21Point1Degrees)
 {
     CTankInfo tank = Samples::Rectangular();
-    const double area = tank.m_dLength * tank.m_dWidth;
     tank.m_dWaterTemp = 21.1;
-    EXPECT_DOUBLE_EQ(CalculateTank(tank).m_dFishLength, area / (12 * SquareInch) * 0.0254);
+    EXPECT_NEAR(CalculateTank(tank).m_dFishLength, 52 * 0.0254, 1e-9);
     tank.m_dWaterTemp = 21.09;
-    EXPECT_DOUBLE_EQ(CalculateTank(tank).m_dFishLength, area / (30 * SquareInch) * 0.0254);
+    EXPECT_NEAR(CalculateTank(tank).m_dFishLength, 20.8 * 0.0254, 1e-9);
 }
 
 // Codes that only a damaged file can hold. Each row changes one code of the
@@ -117,9 +263,8 @@ TEST(TankCalc, UnknownSubstrateTakesTheWholeLayerOutOfTheWater)
 {
     CTankInfo tank = Samples::Rectangular();
     tank.m_nSubstrate = 5;
-    const CTankResults r = CalculateTank(tank);
-    const double area = tank.m_dLength * tank.m_dWidth;
-    EXPECT_DOUBLE_EQ(r.m_dWaterVolume, r.m_dTankVolume - area * tank.m_dSubstrateDepth);
+    // 48 x 13 x (21 - 2) cubic inches.
+    EXPECT_TRUE(Close(CalculateTank(tank).m_dWaterVolume, 0.19428503078337053));
 }
 
 TEST(TankCalc, NewTankWeighsOnlyItsWallCorners)
@@ -146,17 +291,12 @@ TEST(TankCalc, ZeroAreaWithZeroWallsGivesNoNumberForThePower)
 // The outer diameter of round tanks adds one wall thickness, not two.
 TEST(TankCalc, RoundWallsUseTheDiameterPlusOneThickness)
 {
+    // Glass 0.6 m across inside, 0.5 m high, 8 mm walls: an outer solid
+    // 0.608 m across and 0.508 m high less the cavity.
     CTankInfo tank = Samples::CircularBrackish();
-    const double L = 0.6, H = 0.5, T = 0.008;
-    EXPECT_DOUBLE_EQ(CalculateTank(tank).m_dMaterialWeight,
-                     (T * L * L / 4 + (H + T) * ((L + T) * (L + T) / 4 - L * L / 4)) * 2600.0 *
-                         3.14159265359 * 9.80665);
+    EXPECT_TRUE(Close(CalculateTank(tank).m_dMaterialWeight, 155.9850601449891));
     tank.m_nShape = TankCode::Hexagonal;
-    const double hexagon = std::sqrt(3.0) * 0.375;
-    EXPECT_NEAR(CalculateTank(tank).m_dMaterialWeight,
-                (T * hexagon * L * L + (H + T) * (hexagon * (L + T) * (L + T) - hexagon * L * L)) * 2600.0 *
-                    9.80665,
-                1e-9);
+    EXPECT_TRUE(Close(CalculateTank(tank).m_dMaterialWeight, 128.99860636804948));
 }
 
 } // namespace

@@ -30,8 +30,7 @@ const ConversionCase Conversions[] = {
     {"MetreInInches", [] { return units.LengthFromMeters(1.0, 2); }, 39.3700787402},
     {"InchesBackToAMetre", [] { return units.LengthToMeters(39.3700787402, 2); }, 1.0},
     {"FootUsesTheReciprocalFactor", [] { return units.LengthToMeters(1.0, 1); }, 0.30480000000029017},
-    {"TwelveInchesInCentimetres", [] { return units.ConvertLength(12.0, 2, 0); },
-     12 * 0.02539999999997257 * 100},
+    {"TwelveInchesInCentimetres", [] { return units.ConvertLength(12.0, 2, 0); }, 30.479999999967085},
     {"CelsiusToFahrenheit", [] { return units.TemperatureFromCelsius(25.0, 1); }, 77.0},
     {"FahrenheitToCelsius", [] { return units.TemperatureToCelsius(77.0, 1); }, 25.0},
     {"CelsiusUnchanged", [] { return units.TemperatureToCelsius(-3.5, 0); }, -3.5},
@@ -52,6 +51,137 @@ TEST_P(UnitConversion, GivesTheTableValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, UnitConversion, ::testing::ValuesIn(Conversions),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+enum class Quantity { Length, Volume, Mass, Weight, Heat, Temperature };
+
+struct UnitRow {
+    const char *name;
+    Quantity quantity;
+    int code;
+    const char *label;
+    const char *longName;
+    double internal; // a value in the internal unit ...
+    double shown;    // ... and the same value in this unit
+};
+
+// Failures name the row rather than dump its bytes.
+void PrintTo(const UnitRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+using enum Quantity;
+
+// One internal unit in each unit, as the factor tables give it; a
+// temperature by a point of each scale. "\260" is the byte 0xB0, the
+// Windows-1252 degree sign (a hexadecimal escape would swallow the "C").
+const UnitRow UnitTable[] = {
+    {"LengthCentimeters", Length, 0, "cm", "centimeters (cm)", 1.0, 100.0},
+    {"LengthFeet", Length, 1, "ft", "feet (ft)", 1.0, 3.28083989501},
+    {"LengthInches", Length, 2, "in", "inches (in)", 1.0, 39.3700787402},
+    {"LengthMeters", Length, 3, "m", "meters (m)", 1.0, 1.0},
+    {"LengthMillimeters", Length, 4, "mm", "millimeters (mm)", 1.0, 1000.0},
+    {"VolumeCubicCentimeters", Volume, 0, "cm^3", "cubic centimeters (cm^3)", 1.0, 1000000.0},
+    {"VolumeCubicFeet", Volume, 1, "ft^3", "cubic feet (ft^3)", 1.0, 35.3146667215},
+    {"VolumeCubicInches", Volume, 2, "in^3", "cubic inches (in^3)", 1.0, 61023.7440947},
+    {"VolumeCubicMeters", Volume, 3, "m^3", "cubic meters (m^3)", 1.0, 1.0},
+    {"VolumeGallonsUk", Volume, 4, "gal (UK)", "gallons UK (gal (UK))", 1.0, 219.969151526},
+    {"VolumeGallonsUs", Volume, 5, "gal (US)", "gallons US (gal (US))", 1.0, 264.172052358},
+    {"VolumeLiters", Volume, 6, "L", "liters (L)", 1.0, 1000.0},
+    {"MassGrams", Mass, 0, "g", "grams (g)", 1.0, 1000.0},
+    {"MassKilograms", Mass, 1, "kg", "kilograms (kg)", 1.0, 1.0},
+    {"MassMilligrams", Mass, 2, "mg", "milligrams (mg)", 1.0, 1000000.0},
+    {"MassPoundsMass", Mass, 3, "lbm", "pounds mass (lbm)", 1.0, 2.20462262185},
+    {"MassSlugs", Mass, 4, "slug", "slugs (slug)", 1.0, 0.0685217658568},
+    {"WeightKilogramsForce", Weight, 0, "kgf", "kilograms force (kgf)", 1.0, 0.10197162129779283},
+    {"WeightNewtons", Weight, 1, "N", "newtons (N)", 1.0, 1.0},
+    {"WeightPoundsForce", Weight, 2, "lbf", "pounds force (lbf)", 1.0, 0.2248089431},
+    {"HeatKilowatts", Heat, 0, "kW", "kilowatts (kW)", 1.0, 0.001},
+    {"HeatWatts", Heat, 1, "W", "watts (W)", 1.0, 1.0},
+    {"TemperatureCelsius", Temperature, 0, "\260C", "Celsius (\260C)", 36.6, 36.6},
+    {"TemperatureFahrenheit", Temperature, 1, "\260F", "Fahrenheit (\260F)", 100.0, 212.0},
+};
+
+double FromInternal(Quantity q, double value, int code)
+{
+    switch (q) {
+    case Length:
+        return units.LengthFromMeters(value, code);
+    case Volume:
+        return units.VolumeFromCubicMeters(value, code);
+    case Mass:
+        return units.MassFromKilograms(value, code);
+    case Weight:
+        return units.WeightFromNewtons(value, code);
+    case Heat:
+        return units.HeatFromWatts(value, code);
+    case Temperature:
+        return units.TemperatureFromCelsius(value, code);
+    }
+    return 0.0;
+}
+
+std::string Label(Quantity q, int code)
+{
+    switch (q) {
+    case Length:
+        return units.LengthLabel(code);
+    case Volume:
+        return units.VolumeLabel(code);
+    case Mass:
+        return units.MassLabel(code);
+    case Weight:
+        return units.WeightLabel(code);
+    case Heat:
+        return units.HeatLabel(code);
+    case Temperature:
+        return units.TemperatureLabel(code);
+    }
+    return {};
+}
+
+std::string LongName(Quantity q, int code)
+{
+    switch (q) {
+    case Length:
+        return units.LengthName(code);
+    case Volume:
+        return units.VolumeName(code);
+    case Mass:
+        return units.MassName(code);
+    case Weight:
+        return units.WeightName(code);
+    case Heat:
+        return units.HeatName(code);
+    case Temperature:
+        return units.TemperatureName(code);
+    }
+    return {};
+}
+
+class UnitTableTest : public ::testing::TestWithParam<UnitRow> {};
+
+TEST_P(UnitTableTest, ConvertsAndNamesTheUnit)
+{
+    const UnitRow &row = GetParam();
+    EXPECT_EQ(Label(row.quantity, row.code), row.label);
+    EXPECT_EQ(LongName(row.quantity, row.code), row.longName);
+    // Compared exactly: one times a factor is that factor as listed.
+    EXPECT_EQ(FromInternal(row.quantity, row.internal, row.code), row.shown);
+    // Only what the user types comes back into the internal unit. Feet and
+    // inches go back by the reciprocal of their own factor, so a typed
+    // value returns as it was stored; the exact 0.3048 or 0.0254 would miss
+    // by a millionth of a millionth.
+    if (row.quantity == Length) {
+        EXPECT_DOUBLE_EQ(units.LengthToMeters(row.shown, row.code), row.internal);
+    }
+    if (row.quantity == Temperature) {
+        EXPECT_DOUBLE_EQ(units.TemperatureToCelsius(row.shown, row.code), row.internal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, UnitTableTest, ::testing::ValuesIn(UnitTable),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Units, TwelveInchesPrintAsThirtyPointFourEightCentimetres)

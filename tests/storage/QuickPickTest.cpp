@@ -97,6 +97,47 @@ TEST_P(QuickPickSet, StoresAllOrNothing)
 INSTANTIATE_TEST_SUITE_P(QuickPick, QuickPickSet, ::testing::ValuesIn(SetCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct BlankCase {
+    const char *name;
+    std::string blank;
+    std::vector<Entry> expected;
+};
+
+// Failures name the row rather than dump its bytes.
+void PrintTo(const BlankCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// A blank before "#" keeps a commented-out entry a comment, and blanks
+// before the shape and before each number are passed over. A character
+// that is not blank does neither: the comment becomes an entry, and the
+// numbers read as 0, so the wall thickness refuses the second line.
+const BlankCase Blanks[] = {
+    {"Space", " ", {{2, "Round", 0.5, 0.0, 0.6, 0.008}}},
+    {"Tab", "\t", {{2, "Round", 0.5, 0.0, 0.6, 0.008}}},
+    {"VerticalTab", "\v", {{2, "Round", 0.5, 0.0, 0.6, 0.008}}},
+    {"FormFeed", "\f", {{2, "Round", 0.5, 0.0, 0.6, 0.008}}},
+    {"CarriageReturn", "\r", {{2, "Round", 0.5, 0.0, 0.6, 0.008}}},
+    {"ControlCharacterIsNotBlank", "\x01", {{0, "Old Tank", 1.0, 1.0, 1.0, 0.01}}},
+    {"NoBreakSpaceIsNotBlank", "\xA0", {{0, "Old Tank", 1.0, 1.0, 1.0, 0.01}}},
+};
+
+class BlankTest : public ::testing::TestWithParam<BlankCase> {};
+
+TEST_P(BlankTest, IsPassedOverBeforeACommentAndBeforeEachNumber)
+{
+    const std::string b = GetParam().blank;
+    CQuickPickArray picks;
+    QuickPickFile::Parse(b + "# 1,Old Tank,1,1,1,0.01\n" + b + b + "2,Round," + b + "0.5," + b + "0," + b +
+                             "0.6," + b + "0.008\n",
+                         picks);
+    ExpectEntries(picks, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuickPick, BlankTest, ::testing::ValuesIn(Blanks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // The fixture file says beside each line what it shows.
 TEST(QuickPickFile, ReadsTheFixtureCatalogue)
 {
