@@ -217,6 +217,132 @@ TEST_P(SaveQuestionTest, CloseOfAModifiedTank)
 INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionTest, ::testing::ValuesIn(QuestionCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The question commits the pages first: a field that does not read shows
+// its message before the question is asked, and the record takes the
+// page's held value (the last one read, or the out-of-range one that was
+// just read). A value that fails to read without any edit asks nothing.
+enum class Start { NewTank, FileTank, MetreTankShownInMillimetres };
+
+struct UnreadCase {
+    const char *name;
+    Start start;
+    std::vector<std::pair<const char *, const char *>> typed; // on the Geometry page, in order
+    std::optional<Answer> answer;                             // none: no question expected
+    QStringList messages;
+    bool closed;
+    double CTankInfo::*field; // in the record when the question comes (else after Close)
+    double metres;
+};
+
+void PrintTo(const UnreadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnreadableSaveQuestionTest : public FormViewTest, public ::testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitted)
+{
+    const UnreadCase &c = GetParam();
+    CTankInfo tank = SampleTank();
+    QString path;
+    if (c.start == Start::NewTank) {
+        form->OnNewTank();
+    } else {
+        if (c.start == Start::MetreTankShownInMillimetres) {
+            tank.m_dLength = 10.5;
+            app->SetUnits(3, 5, 2, 2, 1, 1, false);
+        }
+        path = WriteTank(QStringLiteral("Reef.rwk"), tank);
+        OpenFile(path);
+    }
+    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
+    if (c.start == Start::MetreTankShownInMillimetres)
+        app->SetUnits(4, 5, 2, 2, 1, 1, false);
+    for (const auto &[name, text] : c.typed) {
+        auto *edit = form->Sheet()->findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_NE(edit, nullptr) << name;
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    ASSERT_TRUE(desktop.messages.empty());
+    // The page's message is an OK box; the question comes after it.
+    for (int i = 1; i < c.messages.size(); ++i)
+        desktop.answers.push_back(Answer::Ok);
+    if (c.answer)
+        desktop.answers.push_back(*c.answer);
+    std::optional<CTankInfo> atQuestion;
+    desktop.onMessage = [&](const FakeDesktop::Message &message) {
+        if (message.text.startsWith(QStringLiteral("Save changes")))
+            atQuestion = app->m_tank;
+    };
+
+    form->OnFileClose();
+
+    EXPECT_EQ(desktop.MessageTexts(), c.messages);
+    EXPECT_EQ(atQuestion.has_value(), c.answer.has_value());
+    const CTankInfo committed = atQuestion.value_or(app->m_tank);
+    EXPECT_NEAR(committed.*c.field, c.metres, 1e-12);
+    EXPECT_EQ(form->IsSheetShown(), !c.closed);
+    if (!c.closed) {
+        auto *width = form->Sheet()->findChild<QLineEdit *>(QStringLiteral("editWidth"));
+        // The Geometry page's commit re-applies its shape, which rewrites
+        // its fields: the page shows the width the record now holds.
+        EXPECT_EQ(width->text(), QStringLiteral("0"));
+    }
+    if (c.answer == Answer::Yes) {
+        // Written from the record: the width held before the bad text.
+        EXPECT_TRUE(ReadAll(path).contains("\r\n0.304800\r\n")) << ReadAll(path).toStdString();
+        EXPECT_FALSE(app->m_bTankModified);
+    }
+}
+
+const UnreadCase UnreadCases[] = {
+    {"UnreadableWidthThenCancel",
+     Start::NewTank,
+     {{"editHeight", "20"}, {"editWidth", "12x"}},
+     Answer::Cancel,
+     {"Please enter a number.", "Save changes to Untitled?"},
+     false,
+     &CTankInfo::m_dHeight,
+     0.5079999999994513}, // 20 x 0.02539999999997257: read before the width stopped the read
+    {"UnreadableWidthKeepsTheHeldWidth",
+     Start::NewTank,
+     {{"editWidth", "12x"}},
+     Answer::Cancel,
+     {"Please enter a number.", "Save changes to Untitled?"},
+     false,
+     &CTankInfo::m_dWidth,
+     0.0},
+    {"WallOutOfRangeIsCommittedThenNo",
+     Start::NewTank,
+     {{"editWall", "0"}},
+     Answer::No,
+     {"Please enter a number between 0.0001 and 10000.", "Save changes to Untitled?"},
+     true,
+     &CTankInfo::m_dWallThickness,
+     0.0},
+    {"FileTankYesWritesTheHeldWidth",
+     Start::FileTank,
+     {{"editWidth", "12x"}},
+     Answer::Yes,
+     {"Please enter a number.", "Save changes to Reef?"},
+     true,
+     &CTankInfo::m_dWidth,
+     0.3048},
+    {"OutOfRangeAfterAUnitChangeIsNoEditAndAsksNothing",
+     Start::MetreTankShownInMillimetres,
+     {},
+     std::nullopt,
+     {"Please enter a number between 0 and 10000."},
+     true,
+     &CTankInfo::m_dLength,
+     10.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, UnreadableSaveQuestionTest, ::testing::ValuesIn(UnreadCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(FormViewTest, CommandsAfterACancelledQuestionChangeNothing)
 {
     ModifiedNewTank();

@@ -1,7 +1,9 @@
 // The Units dialog: its lists, and when Apply, Defaults, OK and Cancel
 // apply, save and enable.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "SettingsKeys.h"
@@ -186,4 +188,43 @@ TEST_F(UnitsDialogTest, HelpOpensTheUnitsTopic)
     Button("btnHelp")->click();
     EXPECT_EQ(desktop.helpTopics, std::vector<int>{10});
 }
+// Each list on its own makes Apply available, and Apply hands that list's
+// choice to its own quantity. All six start at their first unit; the user
+// steps one list down with the keyboard.
+struct ListCase {
+    const char *name;
+    const char *list;
+    std::vector<int> applied; // length, volume, mass, weight, heat, temperature
+};
+
+void PrintTo(const ListCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnitsListTest : public UnitsDialogTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(UnitsListTest, ChangeEnablesApplyWhichAppliesThatQuantity)
+{
+    const ListCase &c = GetParam();
+    Store(UnitChoice{0, 0, 0, 0, 0, 0});
+    Open();
+    ASSERT_FALSE(dialog->ApplyButton()->isEnabled());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(List(c.list), &down);
+    ASSERT_EQ(List(c.list)->currentIndex(), 1);
+    EXPECT_TRUE(dialog->ApplyButton()->isEnabled());
+    Button("btnApply")->click();
+    EXPECT_EQ(Current(), c.applied);
+    EXPECT_EQ(Stored(), c.applied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, UnitsListTest,
+                         ::testing::Values(ListCase{"Length", "cboLength", {1, 0, 0, 0, 0, 0}},
+                                           ListCase{"Volume", "cboVolume", {0, 1, 0, 0, 0, 0}},
+                                           ListCase{"Mass", "cboMass", {0, 0, 1, 0, 0, 0}},
+                                           ListCase{"Weight", "cboWeight", {0, 0, 0, 1, 0, 0}},
+                                           ListCase{"HeatPower", "cboHeat", {0, 0, 0, 0, 1, 0}},
+                                           ListCase{"Temperature", "cboTemperature", {0, 0, 0, 0, 0, 1}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 } // namespace

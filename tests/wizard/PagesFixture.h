@@ -77,11 +77,12 @@ public:
     }
 
     // Clicks need the laid-out geometry of a page just made active; a
-    // radio button takes clicks only near its indicator and its text.
-    void Click(int page, const char *button) const
+    // radio button takes clicks only near its indicator and its text. A
+    // field clicked takes the focus, as the user gives it.
+    void Click(int page, const char *control) const
     {
         QCoreApplication::sendPostedEvents();
-        QAbstractButton *target = Find<QAbstractButton>(page, button);
+        QWidget *target = Find<QWidget>(page, control);
         const int middle = target->height() / 2;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(middle, middle));
     }

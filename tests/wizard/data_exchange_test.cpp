@@ -16,6 +16,11 @@ struct ParseCase {
     std::optional<double> expected;
 };
 
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumberTest, ReadsOnlyWhatTheRulesAccept)
@@ -64,6 +69,11 @@ struct FormatCase {
     double value;
     const char *expected;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -170,6 +180,11 @@ struct FailCase {
     const char *message;
     double heldRanged; // what the ranged field holds after the read
 };
+
+void PrintTo(const FailCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FieldFailureTest : public UiFixture, public ::testing::WithParamInterface<FailCase> {};
 

@@ -2,6 +2,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabBar>
 
 #include "PagesFixture.h"
 
@@ -30,11 +31,36 @@ const std::string AirHint =
     "This is the temperature of the air outside the tank. It is wise to test for extremes "
     "to determine the maximum heating and cooling requirements of the tank.";
 const std::string WaterHint = "This is the desired temperature of the water in the tank.";
+const std::string RectangularHint =
+    "Rectangular Tank: Length is the long dimension, left to right, width is from front to back, "
+    "and height is from top to bottom. Measure on the inside of the tank!";
+const std::string HexagonalHint =
+    "Hexagonal Tank: Diameter is the distance between two corners across from each other. All six "
+    "sides of the tank must be equal. Measure on the inside of the tank!";
+const std::string CircularHint =
+    "Circular Tank: Diameter is across the top. Height is from top to bottom. Measure on the inside "
+    "of the tank!";
+const std::string LargeRockHint = "This is a large grain gravel.";
+const std::string MediumRockHint = "This is a medium grain gravel.";
+const std::string SmallRockHint = "This is a fine grain gravel.";
+const std::string CoralHint = "Crushed coral is typically used in saltwater aquariums.";
 
 constexpr int Centimeters = 0, Meters = 3, Millimeters = 4, Celsius = 0, Fahrenheit = 1;
 
+// The choices of a tank that the tests vary; the rest is the new tank.
+struct Choices {
+    int water = 0, material = 0, shape = 0, substrate = 0;
+};
+
 class PagesTest : public PagesFixture {
 public:
+    void Choose(const Choices &choices) const
+    {
+        app->m_tank.m_nWaterType = choices.water;
+        app->m_tank.m_nMaterial = choices.material;
+        app->m_tank.m_nShape = choices.shape;
+        app->m_tank.m_nSubstrate = choices.substrate;
+    }
     bool Checked(int page, const char *button) const
     {
         return Find<QAbstractButton>(page, button)->isChecked();
@@ -151,9 +177,14 @@ TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
 struct ShapeCase {
     const char *name;
     const char *button;
-    std::string first, second, hintStart;
+    std::string first, second, hint;
     bool widthEnabled;
 };
+
+void PrintTo(const ShapeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class GeometryShapeTest : public GeometryTest, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -167,20 +198,19 @@ TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
     Click(1, c.button);
     EXPECT_EQ(Str(1, "labelFirst"), c.first);
     EXPECT_EQ(Str(1, "labelSecond"), c.second);
-    EXPECT_EQ(Hint(1).rfind(c.hintStart, 0), 0u) << Hint(1);
+    EXPECT_EQ(Hint(1), c.hint);
     EXPECT_EQ(Find<QLineEdit>(1, "editWidth")->isEnabled(), c.widthEnabled);
     sheet->OnCommitPages();
     EXPECT_NEAR(app->m_tank.m_dWidth, 0.3, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GeometryShapeTest,
-                         ::testing::Values(ShapeCase{"Rectangular", "radioRectangular",
-                                                     "L&ength:", "Wi&dth:", "Rectangular Tank:", true},
-                                           ShapeCase{"Hexagonal", "radioHexagonal",
-                                                     "Diam&eter:", "Unused:", "Hexagonal Tank:", false},
-                                           ShapeCase{"Circular", "radioCircular",
-                                                     "Diam&eter:", "Unused:", "Circular Tank:", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GeometryShapeTest,
+    ::testing::Values(ShapeCase{"Rectangular", "radioRectangular", "L&ength:", "Wi&dth:", RectangularHint,
+                                true},
+                      ShapeCase{"Hexagonal", "radioHexagonal", "Diam&eter:", "Unused:", HexagonalHint, false},
+                      ShapeCase{"Circular", "radioCircular", "Diam&eter:", "Unused:", CircularHint, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
 {
@@ -250,6 +280,11 @@ struct RangeCase {
     const char *text;
     const char *message; // empty: the page may be left
 };
+
+void PrintTo(const RangeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class GeometryRangeTest : public GeometryTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -322,7 +357,7 @@ TEST_F(PagesTest, SubstrateHintFollowsClicksAndTheDepthField)
     MakeSheet();
     ShowSheet();
     ASSERT_TRUE(sheet->SetActivePage(2));
-    EXPECT_EQ(Hint(2), "This is a large grain gravel.") << "after the first show";
+    EXPECT_EQ(Hint(2), LargeRockHint) << "after the first show";
     Click(2, "radioSand");
     EXPECT_EQ(Hint(2), SandHint);
     Find<QLineEdit>(2, "editDepth")->setFocus(Qt::MouseFocusReason);
@@ -411,6 +446,11 @@ struct NewTankCase {
     std::string air, water, label;
 };
 
+void PrintTo(const NewTankCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class TemperatureNewTankTest : public PagesTest, public ::testing::WithParamInterface<NewTankCase> {};
 
 TEST_P(TemperatureNewTankTest, ShowsTheNewTankInTheUnitChosen)
@@ -440,6 +480,11 @@ struct TemperatureRangeCase {
     const char *air, *water;
     const char *message; // empty: the page may be left
 };
+
+void PrintTo(const TemperatureRangeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class TemperatureRangeTest : public PagesTest, public ::testing::WithParamInterface<TemperatureRangeCase> {};
 
@@ -537,5 +582,223 @@ TEST_F(PagesTest, TemperatureFocusChangesTheHintAndRewritesTheFields)
     EXPECT_EQ(Hint(3), WaterHint);
     EXPECT_EQ(Str(3, "editAir"), "70.5");
 }
+
+// Every hint, whole, with the user's step that brings it up. The tank is
+// chosen so that the hint is not already on show before the step.
+
+struct HintCase {
+    const char *name;
+    Choices tank;
+    int page;
+    const char *control; // clicked: a button, or a field, which so gets the focus
+    const std::string &text;
+};
+
+void PrintTo(const HintCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class HintTest : public PagesTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(HintTest, ShowsTheWholeText)
+{
+    const HintCase &c = GetParam();
+    Choose(c.tank);
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(c.page));
+    ASSERT_NE(Hint(c.page), c.text) << "already on show before the step";
+    Click(c.page, c.control);
+    EXPECT_EQ(Hint(c.page), c.text);
+}
+
+const Choices Hexagonal{0, 0, 1, 0}, Salt{2, 0, 0, 0}, AcrylicTank{0, 1, 0, 0}, Coral{0, 0, 0, 4};
+
+const HintCase HintCases[] = {
+    {"Hint200RectangularClickedOnAHexagonalTank", Hexagonal, 1, "radioRectangular", RectangularHint},
+    {"Hint201HexagonalClicked", {}, 1, "radioHexagonal", HexagonalHint},
+    {"Hint202CircularClicked", {}, 1, "radioCircular", CircularHint},
+    {"Hint203GlassClickedOnAnAcrylicTank", AcrylicTank, 0, "radioGlass", GlassHint},
+    {"Hint204AcrylicClicked", {}, 0, "radioAcrylic", AcrylicHint},
+    {"Hint205FreshwaterClickedOnASaltTank", Salt, 0, "radioFreshwater", FreshHint},
+    {"Hint206BrackishClicked", {}, 0, "radioBrackish", BrackishHint},
+    {"Hint207SaltwaterClicked", {}, 0, "radioSaltwater", SaltHint},
+    {"Hint208LargeRockClickedOnACoralTank", Coral, 2, "radioLargeRock", LargeRockHint},
+    {"Hint209MediumRockClicked", {}, 2, "radioMediumRock", MediumRockHint},
+    {"Hint210SmallRockClicked", {}, 2, "radioSmallRock", SmallRockHint},
+    {"Hint211SandClicked", {}, 2, "radioSand", SandHint},
+    {"Hint212CrushedCoralClicked", {}, 2, "radioCrushedCoral", CoralHint},
+    {"Hint213DepthFieldFocused", {}, 2, "editDepth", DepthHint},
+    {"Hint214AirFieldFocused", {}, 3, "editAir", AirHint},
+    {"Hint215WaterFieldFocused", {}, 3, "editWater", WaterHint},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, HintTest, ::testing::ValuesIn(HintCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A choice marks the tank modified when it differs from the record, not
+// from the page's last choice: the record changes only on a commit. Where
+// an earlier click comes first, the flag is cleared after it so that only
+// the second click counts.
+
+struct ChoiceCase {
+    const char *name;
+    Choices tank;
+    int page;
+    const char *earlier; // nullptr: none
+    const char *button;
+    bool modified;
+};
+
+void PrintTo(const ChoiceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ChoiceModifiedTest : public PagesTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoiceModifiedTest, MarksModifiedOnlyForAChoiceTheRecordDoesNotHold)
+{
+    const ChoiceCase &c = GetParam();
+    Choose(c.tank);
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(c.page));
+    const CTankInfo record = app->m_tank;
+    if (c.earlier) {
+        Click(c.page, c.earlier);
+        ASSERT_TRUE(app->m_bTankModified) << "the earlier click chose something new";
+        app->m_bTankModified = false;
+    }
+    Click(c.page, c.button);
+    EXPECT_TRUE(Checked(c.page, c.button));
+    EXPECT_EQ(app->m_bTankModified, c.modified);
+    EXPECT_EQ(app->m_tank, record) << "a click does not write the record";
+}
+
+const Choices Sand{0, 0, 0, 3};
+
+const ChoiceCase ChoiceCases[] = {
+    {"WaterAsRecorded", {}, 0, nullptr, "radioFreshwater", false},
+    {"WaterOtherThanRecorded", {}, 0, nullptr, "radioSaltwater", true},
+    {"WaterBackToTheRecordedChoice", {}, 0, "radioBrackish", "radioFreshwater", false},
+    {"WaterChosenAgainButNotYetRecorded", {}, 0, "radioBrackish", "radioBrackish", true},
+    {"MaterialAsRecorded", AcrylicTank, 0, nullptr, "radioAcrylic", false},
+    {"MaterialOtherThanRecorded", AcrylicTank, 0, nullptr, "radioGlass", true},
+    {"MaterialBackToTheRecordedChoice", AcrylicTank, 0, "radioGlass", "radioAcrylic", false},
+    {"MaterialChosenAgainButNotYetRecorded", {}, 0, "radioAcrylic", "radioAcrylic", true},
+    {"SubstrateAsRecorded", Sand, 2, nullptr, "radioSand", false},
+    {"SubstrateOtherThanRecorded", Sand, 2, nullptr, "radioCrushedCoral", true},
+    {"SubstrateBackToTheRecordedChoice", Sand, 2, "radioSmallRock", "radioSand", false},
+    {"SubstrateChosenAgainButNotYetRecorded", Sand, 2, "radioMediumRock", "radioMediumRock", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A units change reads the Substrate page before converting: a depth typed
+// but not yet read is taken in and converted; text that does not read gives
+// way to the held depth, converted; a number out of range is held and
+// converted all the same. Inches to centimetres: x 0.02539999999997257 x 100.
+
+struct TypedDepthCase {
+    const char *name;
+    const char *typed;
+    const char *message; // empty: none
+    const char *shown;
+    double committed; // metres, in the record after a commit
+};
+
+void PrintTo(const TypedDepthCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SubstrateTypedDepthTest : public PagesTest, public ::testing::WithParamInterface<TypedDepthCase> {};
+
+TEST_P(SubstrateTypedDepthTest, UnitChangeReadsTheTypedDepthFirst)
+{
+    const TypedDepthCase &c = GetParam();
+    app->m_tank.m_dSubstrateDepth = 0.0508; // 2 inches
+    MakeSheet();
+    ASSERT_TRUE(sheet->SetActivePage(2));
+    Type(2, "editDepth", QString::fromLatin1(c.typed));
+
+    SetUnits(Centimeters, Fahrenheit);
+
+    EXPECT_EQ(desktop.MessageTexts().join(QLatin1Char('|')).toStdString(), c.message);
+    EXPECT_EQ(Str(2, "editDepth"), c.shown);
+    EXPECT_EQ(Str(2, "labelDepthUnit"), "cm");
+    EXPECT_DOUBLE_EQ(app->m_tank.m_dSubstrateDepth, 0.0508) << "a units change does not write the record";
+    desktop.messages.clear();
+    sheet->OnCommitPages();
+    EXPECT_NEAR(app->m_tank.m_dSubstrateDepth, c.committed, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SubstrateTypedDepthTest,
+                         ::testing::Values(TypedDepthCase{"NumberIsReadThenConverted", "3", "",
+                                                          "7.61999999999177", 0.0762},
+                                           TypedDepthCase{"UnreadableTextGivesWayToTheHeldDepth", "3x",
+                                                          "Please enter a number.", "5.08", 0.0508},
+                                           TypedDepthCase{"OutOfRangeNumberIsHeldAndConverted", "-1",
+                                                          "Please enter a number between 0 and 10000.",
+                                                          "-2.53999999999726", -0.0254}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Tab walks each page's controls in dialog order, then comes back to the
+// tabs: one stop for each radio group, disabled controls skipped.
+
+struct TabOrderCase {
+    const char *name;
+    int page;
+    const char *clicked; // nullptr: none; a click gives its button the focus
+    const char *stops;
+};
+
+void PrintTo(const TabOrderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TabOrderTest : public PagesTest, public ::testing::WithParamInterface<TabOrderCase> {};
+
+TEST_P(TabOrderTest, TabWalksTheControlsInDialogOrder)
+{
+    const TabOrderCase &c = GetParam();
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(c.page));
+    if (c.clicked)
+        Click(c.page, c.clicked);
+    auto *tabs = sheet->findChild<QTabBar *>();
+    tabs->setFocus(Qt::OtherFocusReason);
+    QStringList stops;
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == tabs || !focus)
+            break;
+        stops << focus->objectName();
+    }
+    EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(), c.stops);
+    EXPECT_EQ(QApplication::focusWidget(), tabs) << "the walk comes back to the tabs";
+    EXPECT_EQ(sheet->GetActiveIndex(), c.page);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TabOrderTest,
+    ::testing::Values(TabOrderCase{"TypeAndMaterial", 0, nullptr, "radioFreshwater radioGlass buttonNext"},
+                      TabOrderCase{"Geometry", 1, nullptr,
+                                   "quickPick radioRectangular editLength editWidth editHeight editWall "
+                                   "buttonNext buttonPrev"},
+                      TabOrderCase{"GeometryCircularSkipsTheWidth", 1, "radioCircular",
+                                   "quickPick radioCircular editLength editHeight editWall buttonNext "
+                                   "buttonPrev"},
+                      TabOrderCase{"Substrate", 2, nullptr, "radioLargeRock editDepth buttonNext buttonPrev"},
+                      TabOrderCase{"SubstrateStopsAtTheButtonChosen", 2, "radioSand",
+                                   "radioSand editDepth buttonNext buttonPrev"},
+                      TabOrderCase{"Temperature", 3, nullptr, "editAir editWater buttonNext buttonPrev"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

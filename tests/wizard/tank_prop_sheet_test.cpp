@@ -43,6 +43,11 @@ struct ButtonCase {
     int to;
 };
 
+void PrintTo(const ButtonCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SheetButtonTest : public SheetTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(SheetButtonTest, GoesToItsFixedPosition)
@@ -80,6 +85,11 @@ struct SwitchCase {
     std::function<void(SheetTest &)> act;
     int to;
 };
+
+void PrintTo(const SwitchCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SheetSwitchTest : public SheetTest, public ::testing::WithParamInterface<SwitchCase> {
 protected:
@@ -238,6 +248,11 @@ struct EditCase {
     int page;
     const char *edit;
 };
+
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SheetEditTest : public SheetTest, public ::testing::WithParamInterface<EditCase> {};
 
