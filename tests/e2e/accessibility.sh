@@ -31,13 +31,8 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     exit 77
 fi
 
-# The inner half runs on the private bus that dbus-run-session made.
-if [ -z "${REEFWICK_A11Y_INNER:-}" ]; then
-    export REEFWICK_A11Y_INNER=1
-    exec timeout 300 dbus-run-session -- bash "$0" "$program" "$data" "$tank" "$report"
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-a11y.XXXXXX")
+source "$here/private-session.sh"
+enter_private_session a11y "$0" "$program" "$data" "$tank" "$report"
 xvfb_pid=""
 program_pid=""
 trap stop_private_session EXIT
@@ -45,11 +40,6 @@ trap 'exit 1' INT TERM HUP
 
 start_private_x "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export LC_ALL=de_DE.UTF-8
 

@@ -38,14 +38,10 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     exit 77
 fi
 
-# The rest runs on the private bus that dbus-run-session made.
-if [ -z "${REEFWICK_WAYLAND_INNER:-}" ]; then
-    export REEFWICK_WAYLAND_INNER=1
-    exec timeout 300 dbus-run-session -- bash "$0" "$program" "$data" "$tank" "$report"
-fi
+source "$here/private-session.sh"
+enter_private_session wayland "$0" "$program" "$data" "$tank" "$report"
 
 limit=${REEFWICK_E2E_WAIT:-60}
-work=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-wayland.XXXXXX")
 weston_pid=""
 program_pid=""
 cleanup() {
@@ -53,7 +49,6 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
@@ -69,11 +64,6 @@ fail() {
     exit 1
 }
 
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export LC_ALL=de_DE.UTF-8
 
 weston --backend=headless-backend.so --socket=reefwick-test --idle-time=0 --no-config \
