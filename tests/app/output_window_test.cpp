@@ -181,11 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BarsCase{"BothWays", Lines(60, 200), true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The window's measures as the test works them out: the font's line
+// height and character width, the client left by the two bars, and the
+// offsets after both boxes were let go at 50.
+struct Measures {
+    int line, charWidth, viewWidth, viewHeight, contentWidth, contentHeight, x, y;
+};
+
 struct KeyCase {
     const char *name;
     Qt::Key key;
-    // Expected offsets from the state before the key, given the measures.
-    std::function<std::pair<int, int>(const COutputScroll &)> expected;
+    std::function<std::pair<int, int>(const Measures &)> expected; // offsets across and down
 };
 
 class OutputWndKeyTest : public OutputWndTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -193,51 +199,50 @@ class OutputWndKeyTest : public OutputWndTest, public ::testing::WithParamInterf
 TEST_P(OutputWndKeyTest, KeysScrollLikeTheBars)
 {
     ShowText(Lines(60, 200));
+    ASSERT_TRUE(wnd->VerticalBar()->isVisible());
+    ASSERT_TRUE(wnd->HorizontalBar()->isVisible());
+    const QFontMetrics metrics(font);
+    Measures m{};
+    m.line = metrics.height() + metrics.leading();
+    m.charWidth = metrics.averageCharWidth();
+    m.viewWidth = wnd->VerticalBar()->x();
+    m.viewHeight = wnd->HorizontalBar()->y();
+    m.contentWidth = 200 * m.charWidth;
+    m.contentHeight = 60 * m.line;
+    m.x = std::min(m.contentWidth / 2, m.contentWidth - m.viewWidth);
+    m.y = std::min(m.contentHeight / 2, m.contentHeight - m.viewHeight);
     wnd->OnVScroll(ScrollRequest::BoxReleased, 50);
     wnd->OnHScroll(ScrollRequest::BoxReleased, 50);
-    const COutputScroll before = wnd->Scroll();
+    ASSERT_EQ(wnd->Scroll().m_nScrollX, m.x);
+    ASSERT_EQ(wnd->Scroll().m_nScrollY, m.y);
     QTest::keyClick(wnd.get(), GetParam().key);
-    const auto [x, y] = GetParam().expected(before);
+    const auto [x, y] = GetParam().expected(m);
     EXPECT_EQ(wnd->Scroll().m_nScrollX, x);
     EXPECT_EQ(wnd->Scroll().m_nScrollY, y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutputWndKeyTest,
-    ::testing::Values(KeyCase{"UpIsOneLine", Qt::Key_Up,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX, s.m_nScrollY - s.m_nLineHeight);
-                              }},
-                      KeyCase{"DownIsOneLine", Qt::Key_Down,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX, s.m_nScrollY + s.m_nLineHeight);
-                              }},
-                      KeyCase{"PageUpIsOneView", Qt::Key_PageUp,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX, s.m_nScrollY - s.m_nViewHeight);
-                              }},
-                      KeyCase{"PageDownIsOneView", Qt::Key_PageDown,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX,
-                                                   std::min(s.m_nScrollY + s.m_nViewHeight,
-                                                            s.m_nContentHeight - s.m_nViewHeight));
-                              }},
-                      KeyCase{"HomeGoesToTheTop", Qt::Key_Home,
-                              [](const COutputScroll &s) { return std::pair(s.m_nScrollX, 0); }},
-                      KeyCase{"EndGoesToTheBottom", Qt::Key_End,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX, s.m_nContentHeight - s.m_nViewHeight);
-                              }},
-                      KeyCase{"LeftIsAWholeViewWidth", Qt::Key_Left,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX - s.m_nViewWidth, s.m_nScrollY);
-                              }},
-                      KeyCase{"RightIsAWholeViewWidth", Qt::Key_Right,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX + s.m_nViewWidth, s.m_nScrollY);
-                              }},
-                      KeyCase{"OtherKeysScrollNothing", Qt::Key_A,
-                              [](const COutputScroll &s) { return std::pair(s.m_nScrollX, s.m_nScrollY); }}),
+    ::testing::Values(
+        KeyCase{"UpIsOneLine", Qt::Key_Up, [](const Measures &m) { return std::pair(m.x, m.y - m.line); }},
+        KeyCase{"DownIsOneLine", Qt::Key_Down,
+                [](const Measures &m) { return std::pair(m.x, m.y + m.line); }},
+        KeyCase{"PageUpIsOneView", Qt::Key_PageUp,
+                [](const Measures &m) { return std::pair(m.x, std::max(0, m.y - m.viewHeight)); }},
+        KeyCase{"PageDownIsOneView", Qt::Key_PageDown,
+                [](const Measures &m) {
+                    return std::pair(m.x, std::min(m.y + m.viewHeight, m.contentHeight - m.viewHeight));
+                }},
+        KeyCase{"HomeGoesToTheTop", Qt::Key_Home, [](const Measures &m) { return std::pair(m.x, 0); }},
+        KeyCase{"EndGoesToTheBottom", Qt::Key_End,
+                [](const Measures &m) { return std::pair(m.x, m.contentHeight - m.viewHeight); }},
+        KeyCase{"LeftIsAWholeViewWidth", Qt::Key_Left,
+                [](const Measures &m) { return std::pair(std::max(0, m.x - m.viewWidth), m.y); }},
+        KeyCase{"RightIsAWholeViewWidth", Qt::Key_Right,
+                [](const Measures &m) {
+                    return std::pair(std::min(m.x + m.viewWidth, m.contentWidth - m.viewWidth), m.y);
+                }},
+        KeyCase{"OtherKeysScrollNothing", Qt::Key_A, [](const Measures &m) { return std::pair(m.x, m.y); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OutputWndTest, BarBoxMovesTheTextOnlyWhenReleased)

@@ -177,7 +177,7 @@ TEST_F(ResultsPageTest, ChosenFontReachesTheBoxAndTheWindowAtOnce)
     const QFont *font = Page()->OutputFont();
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->family(), QStringLiteral("DejaVu Sans Mono"));
-    EXPECT_EQ(font->pixelSize(), -app->m_logFont.lfHeight);
+    EXPECT_EQ(font->pixelSize(), 27) << "20 points at 96 dpi: 20 x 96 / 72 = 26.7 pixels";
     EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *font);
     EXPECT_EQ(Page()->OutputWnd()->Font(), font);
     EXPECT_EQ(Page()->OutputWnd()->Scroll().m_nLineHeight,
