@@ -39,6 +39,42 @@ bool AllWhite(const QImage &image, const QRect &area)
     return true;
 }
 
+// Where the text is in a rendering: the rows holding dark pixels, in bands
+// of consecutive rows, and the leftmost dark column.
+struct Ink {
+    struct Band {
+        int top, bottom;
+        friend bool operator==(const Band &, const Band &) = default;
+    };
+    std::vector<Band> bands;
+    int left = -1; // -1: no ink at all
+
+    Ink(const QImage &image, const QRect &area)
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            bool dark = false;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    dark = true;
+                    if (left < 0 || x < left)
+                        left = x;
+                }
+            }
+            if (!dark)
+                continue;
+            if (!bands.empty() && bands.back().bottom == y - 1)
+                bands.back().bottom = y;
+            else
+                bands.push_back({y, y});
+        }
+    }
+};
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const Ink::Band &band)
+{
+    return os << '[' << band.top << ',' << band.bottom << ']';
+}
+
 class OutputWndTest : public UiFixture {
 protected:
     void SetUp() override
@@ -145,11 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BarsCase{"BothWays", Lines(60, 200), true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The window's measures as the test works them out: the font's line
+// height and character width, the client left by the two bars, and the
+// offsets after both boxes were let go at 50.
+struct Measures {
+    int line, charWidth, viewWidth, viewHeight, contentWidth, contentHeight, x, y;
+};
+
 struct KeyCase {
     const char *name;
     Qt::Key key;
-    // Expected offsets from the state before the key, given the measures.
-    std::function<std::pair<int, int>(const COutputScroll &)> expected;
+    std::function<std::pair<int, int>(const Measures &)> expected; // offsets across and down
 };
 
 class OutputWndKeyTest : public OutputWndTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -157,51 +199,50 @@ class OutputWndKeyTest : public OutputWndTest, public ::testing::WithParamInterf
 TEST_P(OutputWndKeyTest, KeysScrollLikeTheBars)
 {
     ShowText(Lines(60, 200));
+    ASSERT_TRUE(wnd->VerticalBar()->isVisible());
+    ASSERT_TRUE(wnd->HorizontalBar()->isVisible());
+    const QFontMetrics metrics(font);
+    Measures m{};
+    m.line = metrics.height() + metrics.leading();
+    m.charWidth = metrics.averageCharWidth();
+    m.viewWidth = wnd->VerticalBar()->x();
+    m.viewHeight = wnd->HorizontalBar()->y();
+    m.contentWidth = 200 * m.charWidth;
+    m.contentHeight = 60 * m.line;
+    m.x = std::min(m.contentWidth / 2, m.contentWidth - m.viewWidth);
+    m.y = std::min(m.contentHeight / 2, m.contentHeight - m.viewHeight);
     wnd->OnVScroll(ScrollRequest::BoxReleased, 50);
     wnd->OnHScroll(ScrollRequest::BoxReleased, 50);
-    const COutputScroll before = wnd->Scroll();
+    ASSERT_EQ(wnd->Scroll().m_nScrollX, m.x);
+    ASSERT_EQ(wnd->Scroll().m_nScrollY, m.y);
     QTest::keyClick(wnd.get(), GetParam().key);
-    const auto [x, y] = GetParam().expected(before);
+    const auto [x, y] = GetParam().expected(m);
     EXPECT_EQ(wnd->Scroll().m_nScrollX, x);
     EXPECT_EQ(wnd->Scroll().m_nScrollY, y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutputWndKeyTest,
-    ::testing::Values(KeyCase{"UpIsOneLine", Qt::Key_Up,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX, s.m_nScrollY - s.m_nLineHeight);
-                              }},
-                      KeyCase{"DownIsOneLine", Qt::Key_Down,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX, s.m_nScrollY + s.m_nLineHeight);
-                              }},
-                      KeyCase{"PageUpIsOneView", Qt::Key_PageUp,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX, s.m_nScrollY - s.m_nViewHeight);
-                              }},
-                      KeyCase{"PageDownIsOneView", Qt::Key_PageDown,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX,
-                                                   std::min(s.m_nScrollY + s.m_nViewHeight,
-                                                            s.m_nContentHeight - s.m_nViewHeight));
-                              }},
-                      KeyCase{"HomeGoesToTheTop", Qt::Key_Home,
-                              [](const COutputScroll &s) { return std::pair(s.m_nScrollX, 0); }},
-                      KeyCase{"EndGoesToTheBottom", Qt::Key_End,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX, s.m_nContentHeight - s.m_nViewHeight);
-                              }},
-                      KeyCase{"LeftIsAWholeViewWidth", Qt::Key_Left,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX - s.m_nViewWidth, s.m_nScrollY);
-                              }},
-                      KeyCase{"RightIsAWholeViewWidth", Qt::Key_Right,
-                              [](const COutputScroll &s) {
-                                  return std::pair(s.m_nScrollX + s.m_nViewWidth, s.m_nScrollY);
-                              }},
-                      KeyCase{"OtherKeysScrollNothing", Qt::Key_A,
-                              [](const COutputScroll &s) { return std::pair(s.m_nScrollX, s.m_nScrollY); }}),
+    ::testing::Values(
+        KeyCase{"UpIsOneLine", Qt::Key_Up, [](const Measures &m) { return std::pair(m.x, m.y - m.line); }},
+        KeyCase{"DownIsOneLine", Qt::Key_Down,
+                [](const Measures &m) { return std::pair(m.x, m.y + m.line); }},
+        KeyCase{"PageUpIsOneView", Qt::Key_PageUp,
+                [](const Measures &m) { return std::pair(m.x, std::max(0, m.y - m.viewHeight)); }},
+        KeyCase{"PageDownIsOneView", Qt::Key_PageDown,
+                [](const Measures &m) {
+                    return std::pair(m.x, std::min(m.y + m.viewHeight, m.contentHeight - m.viewHeight));
+                }},
+        KeyCase{"HomeGoesToTheTop", Qt::Key_Home, [](const Measures &m) { return std::pair(m.x, 0); }},
+        KeyCase{"EndGoesToTheBottom", Qt::Key_End,
+                [](const Measures &m) { return std::pair(m.x, m.contentHeight - m.viewHeight); }},
+        KeyCase{"LeftIsAWholeViewWidth", Qt::Key_Left,
+                [](const Measures &m) { return std::pair(std::max(0, m.x - m.viewWidth), m.y); }},
+        KeyCase{"RightIsAWholeViewWidth", Qt::Key_Right,
+                [](const Measures &m) {
+                    return std::pair(std::min(m.x + m.viewWidth, m.contentWidth - m.viewWidth), m.y);
+                }},
+        KeyCase{"OtherKeysScrollNothing", Qt::Key_A, [](const Measures &m) { return std::pair(m.x, m.y); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OutputWndTest, BarBoxMovesTheTextOnlyWhenReleased)
@@ -257,6 +298,110 @@ TEST_F(OutputWndTest, MinimisedWindowPaintsNothingAndRestoringRepaints)
     EXPECT_FALSE(wnd->IsMinimized());
     EXPECT_FALSE(AllWhite(wnd->grab().toImage(), wnd->ClientRect()));
     EXPECT_EQ(wnd->Scroll().m_nScrollY, offset);
+}
+
+// Lines of capitals, so that every line's ink takes the same rows of its
+// cell; `indent` blanks lead each line.
+std::string Capitals(int count, int indent, int length)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text +=
+            std::string(std::size_t(indent), ' ') + std::string(std::size_t(length - indent), 'H') + "\r\n";
+    return text;
+}
+
+class OutputWndPaintTest : public OutputWndTest {
+protected:
+    void SetUp() override
+    {
+        OutputWndTest::SetUp();
+        const QFontMetrics metrics(font);
+        lineHeight = metrics.height() + metrics.leading();
+        charWidth = metrics.averageCharWidth();
+    }
+    // The client area as the bars leave it.
+    QRect Client() const
+    {
+        QRect client = wnd->rect();
+        if (wnd->VerticalBar()->isVisible())
+            client.setRight(wnd->VerticalBar()->x() - 1);
+        if (wnd->HorizontalBar()->isVisible())
+            client.setBottom(wnd->HorizontalBar()->y() - 1);
+        return client;
+    }
+    Ink Rendered() const { return Ink(wnd->grab().toImage(), Client()); }
+
+    int lineHeight = 0;
+    int charWidth = 0;
+};
+
+TEST_F(OutputWndPaintTest, LinePartlyScrolledOffTheTopIsNotDrawn)
+{
+    ShowText(Capitals(60, 0, 10));
+    const Ink before = Rendered();
+    ASSERT_GE(before.bands.size(), 6u);
+    for (std::size_t i = 1; i < before.bands.size(); ++i)
+        EXPECT_EQ(before.bands[i].top - before.bands[i - 1].top, lineHeight) << "one line step apart";
+
+    // The box let go at 2 of 100: 60 lines x 2 / 100 = 1.2 lines down, so
+    // line 1 would stand a fifth of a line above the top.
+    wnd->OnVScroll(ScrollRequest::BoxReleased, 2);
+    const int offset = 60 * lineHeight * 2 / 100;
+    ASSERT_EQ(wnd->Scroll().m_nScrollY, offset);
+    ASSERT_GT(offset, lineHeight);
+    ASSERT_LT(offset, 2 * lineHeight);
+    const Ink after = Rendered();
+    ASSERT_GE(after.bands.size(), 4u);
+    // Line 2 is the first drawn, at its own place less the offset; above it
+    // the client is blank.
+    for (std::size_t j = 0; j < 4; ++j) {
+        const Ink::Band &line = before.bands[j + 2];
+        EXPECT_EQ(after.bands[j], (Ink::Band{line.top - offset, line.bottom - offset})) << "band " << j;
+    }
+}
+
+TEST_F(OutputWndPaintTest, HorizontalOffsetShiftsTheTextByWholeCharacters)
+{
+    // 150 characters wide; the box let go at 13 of 100 puts the offset at
+    // 19.5 characters, so the lines are drawn from their character 19: 40
+    // leading blanks become 21, whatever a character's exact advance.
+    ShowText(Capitals(5, 21, 131));
+    const Ink reference = Rendered();
+    ASSERT_GE(reference.left, 0);
+
+    ShowText(Capitals(5, 40, 150));
+    const Ink before = Rendered();
+    wnd->OnHScroll(ScrollRequest::BoxReleased, 13);
+    const int offset = 150 * charWidth * 13 / 100;
+    ASSERT_EQ(wnd->Scroll().m_nScrollX, offset);
+    ASSERT_NE(offset % charWidth, 0) << "the case must fall between two characters";
+    const Ink after = Rendered();
+    EXPECT_EQ(after.left, reference.left);
+    EXPECT_LT(after.left, before.left - 18 * charWidth) << "moved by some 19 characters";
+    EXPECT_EQ(after.bands, before.bands) << "the rows stay where they were";
+}
+
+TEST_F(OutputWndPaintTest, EndKeyBringsTheLastLineWhollyIntoView)
+{
+    // The last line is told apart by six leading blanks.
+    ShowText(Capitals(59, 0, 10) + "      HHHH\r\n");
+    ASSERT_FALSE(wnd->HorizontalBar()->isVisible());
+    const Ink before = Rendered();
+    ASSERT_FALSE(before.bands.empty());
+    const Ink::Band firstLine = before.bands.front(); // line 0, whose cell starts at 0
+
+    wnd->setFocus();
+    QTest::keyClick(wnd.get(), Qt::Key_End);
+    const int view = wnd->height();
+    EXPECT_EQ(wnd->Scroll().m_nScrollY, 60 * lineHeight - view);
+    const Ink after = Rendered();
+    ASSERT_FALSE(after.bands.empty());
+    // The last cell ends at the bottom of the view.
+    const int lastCell = view - lineHeight;
+    EXPECT_EQ(after.bands.back(), (Ink::Band{lastCell + firstLine.top, lastCell + firstLine.bottom}));
+    const QRect lastRow(0, lastCell, Client().width(), lineHeight);
+    EXPECT_GT(Ink(wnd->grab().toImage(), lastRow).left, before.left + 5 * charWidth) << "it is the last line";
 }
 
 TEST_F(OutputWndTest, NewFontKeepsOffsetsAndBars)

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -248,6 +249,77 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CTimeText, InvalidTimeGivesNoText)
 {
     EXPECT_EQ(CTipDialog::CTimeText(QDateTime()), "");
+}
+
+// The smallest rectangle of `area` holding every pixel darker than the
+// white around it (anti-aliased edges included).
+QRect InkBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 224)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(TipDialogTest, HeadingIsPaintedBesideTheBulbInTheTipArea)
+{
+    WriteFile("tips.txt", FiveLines);
+    auto dialog = Open();
+    dialog->show();
+    QWidget *area = dialog->findChild<QWidget *>("tipArea");
+    ASSERT_NE(area, nullptr);
+    const QImage image = area->grab().toImage();
+
+    // The white area inside the black frame: found from its middle row and
+    // from a column near its right edge, clear of the bulb and the texts.
+    const QRgb white = qRgb(255, 255, 255);
+    int left = 0, right = image.width() - 1, top = 0;
+    while (left < image.width() && image.pixel(left, image.height() / 2) != white)
+        ++left;
+    while (right > left && image.pixel(right, image.height() / 2) != white)
+        --right;
+    while (top < image.height() && image.pixel(right - 4, top) != white)
+        ++top;
+    ASSERT_LT(left + CTipDialog::PictureWidth, right) << "no white tip area";
+
+    // The band right of the 40 x 53 bulb, as tall as the bulb.
+    const QRect band(left + CTipDialog::PictureWidth, top, right - left - CTipDialog::PictureWidth + 1,
+                     CTipDialog::PictureHeight);
+    const QRect ink = InkBox(image, band);
+    ASSERT_FALSE(ink.isEmpty()) << "nothing painted beside the bulb";
+
+    // The heading on one line, vertically centred in a band of that
+    // height, in the area's own font: drawn alone on white for comparison.
+    QImage expected(band.size(), QImage::Format_RGB32);
+    expected.setDotsPerMeterX(image.dotsPerMeterX());
+    expected.setDotsPerMeterY(image.dotsPerMeterY());
+    expected.fill(white);
+    {
+        QPainter painter(&expected);
+        painter.setFont(area->font());
+        painter.setPen(Qt::black);
+        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QStringLiteral("Reefwick Tips..."));
+    }
+    const QRect expectedInk = InkBox(expected, expected.rect());
+    ASSERT_FALSE(expectedInk.isEmpty());
+
+    EXPECT_EQ(ink.size(), expectedInk.size());
+    EXPECT_EQ(ink.top() - band.top(), expectedInk.top()) << "vertically centred beside the bulb";
+    const int gap = (ink.left() - band.left()) - expectedInk.left();
+    EXPECT_GE(gap, 0) << "the heading keeps clear of the bulb";
+    EXPECT_LE(gap, 12) << "the heading stands next to the bulb";
+    if (ink.size() != expectedInk.size())
+        return;
+    int differing = 0;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (std::abs(qGray(image.pixel(ink.left() + x, ink.top() + y)) -
+                         qGray(expected.pixel(expectedInk.left() + x, expectedInk.top() + y))) > 48)
+                ++differing;
+    EXPECT_EQ(differing, 0) << "the painted heading differs from \"Reefwick Tips...\"";
 }
 
 TEST_F(TipDialogTest, TimeStampOfAFileIsItsCTimeText)

@@ -4,9 +4,7 @@
 #include <QTest>
 
 #include "OutputWnd.h"
-#include "Report.h"
 #include "ResultsFixture.h"
-#include "TankCalc.h"
 
 namespace {
 
@@ -122,20 +120,21 @@ TEST_F(ResultsPageTest, NewTankPutsThePromptBackWhileTheWindowKeepsTheReport)
 
 TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
 {
-    MakeSheet(Samples::Rectangular());
+    MakeSheet(Samples::Hexagonal());
     ShowResults();
     Page()->OnCalculate();
+    const std::string inInches = Page()->Results();
+    ASSERT_NE(inInches.find("Diameter.......................24.00 in\r\n"), std::string::npos);
     const UnitChoice metric = Samples::MetricUnits;
     app->SetUnits(metric.length, metric.volume, metric.mass, metric.weight, metric.heat, metric.temperature,
                   false);
-    EXPECT_EQ(Page()->Results(), Samples::RectangularReport);
-    EXPECT_EQ(BoxText(), Shown(Samples::RectangularReport));
+    EXPECT_EQ(Page()->Results(), inInches);
+    EXPECT_EQ(BoxText(), Shown(inInches));
 
     Page()->OnCalculate();
-    const std::string metricReport = BuildReport(app->m_tank, CalculateTank(app->m_tank), metric);
-    EXPECT_EQ(Page()->Results(), metricReport);
-    EXPECT_NE(metricReport.find(" cm\r\n"), std::string::npos);
-    EXPECT_EQ(Page()->OutputWnd()->Text(), metricReport);
+    EXPECT_EQ(Page()->Results(), Samples::HexagonalReport);
+    EXPECT_EQ(BoxText(), Shown(Samples::HexagonalReport));
+    EXPECT_EQ(Page()->OutputWnd()->Text(), Samples::HexagonalReport);
 }
 
 TEST_F(ResultsPageTest, ToggleBeforeTheFirstDisplayIsAppliedWhenTheWindowIsMade)
@@ -178,7 +177,7 @@ TEST_F(ResultsPageTest, ChosenFontReachesTheBoxAndTheWindowAtOnce)
     const QFont *font = Page()->OutputFont();
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->family(), QStringLiteral("DejaVu Sans Mono"));
-    EXPECT_EQ(font->pixelSize(), -app->m_logFont.lfHeight);
+    EXPECT_EQ(font->pixelSize(), 27) << "20 points at 96 dpi: 20 x 96 / 72 = 26.7 pixels";
     EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *font);
     EXPECT_EQ(Page()->OutputWnd()->Font(), font);
     EXPECT_EQ(Page()->OutputWnd()->Scroll().m_nLineHeight,

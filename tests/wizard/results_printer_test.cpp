@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "RecordingPrintEngine.h"
 #include "ResultsFixture.h"
 #include "ResultsPrinter.h"
 
@@ -96,6 +97,19 @@ TEST(ResultsPrinterLayoutTest, EachTopAddsTheHeightsUpToAndIncludingItsLine)
     EXPECT_EQ(placed[0].x, 6);
 }
 
+// The lines of a text whose lines each end in CR LF, the last one perhaps
+// without; a test's own split, not the printer's.
+std::vector<std::string> LinesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
 class ResultsPrinterTest : public ResultsFixture {
 protected:
     QString Pdf() const { return PathOf(QStringLiteral("results.pdf")); }
@@ -145,8 +159,9 @@ TEST_P(ResultsPrinterPdfTest, PrintsEveryLineOnOnePage)
     const QStringList printed =
         Run(pdftotext, {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")}).split(QLatin1Char('\n'));
     const std::string &text = Page()->Results();
+    ASSERT_EQ(text, GetParam().calculate ? Samples::RectangularReport : std::string(CPropPage5::Prompt));
     qsizetype from = 0;
-    for (const std::string &line : CResultsPrinter::SplitLines(text)) {
+    for (const std::string &line : LinesOf(text)) {
         const QString expected = QString::fromLatin1(line.data(), qsizetype(line.size())).trimmed();
         if (expected.isEmpty())
             continue;
@@ -162,6 +177,88 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultsPrinterPdfTest,
                          ::testing::Values(PdfCase{"PromptBeforeTheFirstCalculate", false},
                                            PdfCase{"SampleReport", true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+struct PageCase {
+    const char *name;
+    bool calculate;
+    int outputFontHeight; // of the page's font, in screen pixels (negative)
+    int printerDpi;
+    int printedPixelSize; // by hand: dpi x height / 96, truncated toward zero
+};
+
+class ResultsPrinterPageTest : public ResultsPrinterTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(ResultsPrinterPageTest, LinesReachThePageInTheScaledFontOnePerLineHeight)
+{
+    const PageCase &c = GetParam();
+    MakeSheet(Samples::Rectangular());
+    ASSERT_EQ(Page()->logicalDpiY(), 96) << "the expected sizes are worked out for a 96-dpi screen";
+    if (c.outputFontHeight != app->m_logFont.lfHeight) {
+        app->m_logFont.lfHeight = c.outputFontHeight;
+        sheet->OnFontChanged();
+    }
+    ShowResults();
+    if (c.calculate)
+        Button("btnCalculate")->click();
+
+    RecordingPrintEngine engine(c.printerDpi, QSize(20 * c.printerDpi, 20 * c.printerDpi));
+    desktop.printers.push_back([&engine](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        engine.InstallInto(printer);
+        printer.setCopyCount(3);
+        return true;
+    });
+    Button("btnPrint")->click();
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(engine.jobs, 1);
+    EXPECT_EQ(engine.pageBreaks, 0) << "one page";
+    EXPECT_EQ(engine.copiesAtStart, 1) << "the copies asked for in the dialog are not used";
+
+    // Pieces drawn at one baseline make one printed line.
+    std::vector<std::pair<QPointF, QString>> printed;
+    for (const RecordingPrintEngine::Drawn &d : engine.drawn) {
+        EXPECT_EQ(d.pixelSize, c.printedPixelSize) << d.text.toStdString();
+        if (!printed.empty() && printed.back().first.y() == d.baseline.y())
+            printed.back().second += d.text;
+        else
+            printed.emplace_back(d.baseline, d.text);
+    }
+
+    std::vector<std::string> expected = {CPropPage5::Prompt};
+    if (c.calculate) {
+        ASSERT_EQ(Page()->Results(), Samples::RectangularReport);
+        expected = LinesOf(Samples::RectangularReport);
+        ASSERT_EQ(expected.size(), 22u);
+        ASSERT_EQ(expected[1], "");
+    }
+
+    // Measured independently in a font of the size worked out above.
+    QFont font = *Page()->OutputFont();
+    font.setPixelSize(c.printedPixelSize);
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.height();
+    // A fixed-pitch face: "Indent" is as wide as any six characters.
+    const int indent = metrics.horizontalAdvance(QStringLiteral("MMMMMM"));
+
+    // An empty line is printed as one blank, and takes a line's height.
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+        const auto &[baseline, text] = printed[k];
+        EXPECT_EQ(text.toLatin1().toStdString(), expected[k].empty() ? " " : expected[k]);
+        EXPECT_EQ(baseline.x(), indent) << "line " << k;
+        // The first top edge lies two line heights down.
+        EXPECT_EQ(baseline.y(), (int(k) + 2) * lineHeight + metrics.ascent()) << "line " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultsPrinterPageTest,
+    ::testing::Values(PageCase{"PromptAt600Dpi", false, -13, 600, 81}, // 7800 / 96 = 81.25
+                      PageCase{"ReportAt300Dpi", true, -13, 300, 40},  // 3900 / 96 = 40.625
+                      PageCase{"ReportAt600Dpi", true, -13, 600, 81},
+                      PageCase{"ReportAt1200Dpi", true, -13, 1200, 162},    // 15600 / 96 = 162.5
+                      PageCase{"LargerFontAt600Dpi", true, -17, 600, 106}), // 10200 / 96 = 106.25
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ResultsPrinterTest, CancelledDialogPrintsNothingAndSaysNothing)
 {
