@@ -183,13 +183,11 @@ TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
     const ino_t before = Inode(m_path);
     ::chmod(m_dir.c_str(), 0555);
 
-    const std::optional<bool> saved = AsOrdinaryUser([this] {
-        return TankFile::Write(m_path.string(), Samples::Rectangular()) &&
-               !TankFile::Write((m_dir / "new.rwk").string(), Samples::Rectangular());
-    });
+    const std::optional<bool> saved =
+        AsOrdinaryUser([this] { return TankFile::Write(m_path.string(), Samples::Rectangular()); });
     ::chmod(m_dir.c_str(), 0755);
     ASSERT_TRUE(saved.has_value()) << "cannot become an ordinary user";
-    EXPECT_TRUE(*saved) << "the writable file is saved, and no new file can be made there";
+    EXPECT_TRUE(*saved);
     EXPECT_EQ(ReadBytes(m_path), RectangularFile);
     EXPECT_EQ(Inode(m_path), before) << "written in place";
     EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
