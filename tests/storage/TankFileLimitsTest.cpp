@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OsFile.h"
 #include "SampleTanks.h"
 #include "TankFile.h"
 
@@ -103,6 +104,9 @@ TEST_F(TankFileLimits, WhatIsNotARegularFileCannotBeOpened)
         EXPECT_EQ(TankFile::Read(path, tank), TankFile::ReadResult::CannotOpen) << path;
         EXPECT_EQ(tank, Samples::Hexagonal()) << path;
     }
+    // The open itself must not wait either, for a file that became a FIFO
+    // after the check.
+    EXPECT_EQ(OsFile::OpenRegularForReading(fifo), nullptr);
     ::alarm(0);
 }
 
