@@ -53,6 +53,14 @@ std::string LineOfSize(std::size_t size)
     return head + std::string(size - head.size() - tail.size(), 'N') + tail;
 }
 
+// A line whose first six fields make a good entry and whose seventh pads it
+// to `size` bytes: cut anywhere, it would still read as an entry.
+std::string EntryPaddedTo(std::size_t size)
+{
+    const std::string entry = "0,Cut,1.2,0.3,0.5,0.01,";
+    return entry + std::string(size - entry.size(), 'x');
+}
+
 // A line of at most a megabyte (line end not counted) is an entry; a longer
 // one is refused whole, and the line after it is read as itself, from the
 // file and from memory alike.
@@ -87,11 +95,19 @@ TEST_F(QuickPickLimits, ALineOverAMegabyteIsRefusedAndTheNextReadAsItself)
         }
     }
 
-    // A final line without a line end counts the same.
-    std::ofstream(m_path, std::ios::binary) << After << LineOfSize(Megabyte + 1);
+    // Refused whole, not cut to the limit; a final line without a line end
+    // counts the same.
+    for (const std::string &contents :
+         {EntryPaddedTo(Megabyte + 20000) + "\n" + After, After + EntryPaddedTo(3 * Megabyte)}) {
+        std::ofstream(m_path, std::ios::binary) << contents;
+        CQuickPickArray picks;
+        ASSERT_TRUE(QuickPickFile::Load(m_path.string(), picks));
+        ASSERT_EQ(picks.size(), 1u);
+        EXPECT_EQ(picks[0].GetName(), "Round");
+    }
     CQuickPickArray picks;
-    ASSERT_TRUE(QuickPickFile::Load(m_path.string(), picks));
-    EXPECT_EQ(picks.size(), 1u);
+    QuickPickFile::Parse(EntryPaddedTo(Megabyte + 1), picks);
+    EXPECT_TRUE(picks.empty());
 }
 
 TEST_F(QuickPickLimits, AnEmptyFileIsAnEmptyCatalogueAndNoFailure)

@@ -33,6 +33,8 @@ const std::string RectangularFile =
     Samples::CrLf({"Reefwick 2.0 File", "0", "0", "0", "1.219200", "0.330200", "0.533400", "0.010000", "1",
                    "0.050800", "20.000000", "25.000000"});
 const std::string EarlierFile = "the earlier file\r\n";
+// Longer than any tank file, so that a save in place must also cut it.
+const std::string LongerEarlierFile = EarlierFile + std::string(400, '#');
 
 std::string ReadBytes(const fs::path &path)
 {
@@ -178,7 +180,7 @@ ino_t Inode(const fs::path &path)
 // write (0666): the file is written where it is.
 TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
 {
-    WriteBytes(m_path, EarlierFile);
+    WriteBytes(m_path, LongerEarlierFile);
     ::chmod(m_path.c_str(), 0666);
     const ino_t before = Inode(m_path);
     ::chmod(m_dir.c_str(), 0555);
@@ -200,7 +202,7 @@ TEST_F(Save, AnotherUsersWritableFileInAStickyFolderIsWrittenInPlace)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to own the file as another user than the one who saves";
-    WriteBytes(m_path, EarlierFile);
+    WriteBytes(m_path, LongerEarlierFile);
     ::chmod(m_path.c_str(), 0666);
     const ino_t before = Inode(m_path);
     ::chmod(m_dir.c_str(), 01777);
