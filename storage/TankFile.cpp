@@ -63,7 +63,11 @@ constexpr std::size_t MaxTemporaryBase = 160;
 
 std::string TemporaryPrefix(const std::filesystem::path &target)
 {
-    return "." + target.filename().string().substr(0, MaxTemporaryBase) + ".save-";
+    // Appended piece by piece: GCC 12 misreads the chain of + at -O3.
+    std::string prefix = ".";
+    prefix.append(target.filename().string(), 0, MaxTemporaryBase);
+    prefix += ".save-";
+    return prefix;
 }
 
 std::filesystem::path Folder(const std::filesystem::path &target)

@@ -118,13 +118,14 @@ TEST_F(QuickPickLimits, AnEmptyFileIsAnEmptyCatalogueAndNoFailure)
     EXPECT_TRUE(picks.empty());
 }
 
-#ifndef _WIN32
-
 // 256 MiB of NULs without a line feed (a sparse file, so it costs no disk)
 // and a good line after them: what the reader holds stays near its bound,
 // far from the length of the line.
 TEST_F(QuickPickLimits, MemoryStaysBoundedOverAnEndlessLine)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the peak resident memory is read through getrusage";
+#else
     {
         std::ofstream out(m_path, std::ios::binary);
         out.seekp(256 * Megabyte);
@@ -139,12 +140,16 @@ TEST_F(QuickPickLimits, MemoryStaysBoundedOverAnEndlessLine)
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0].GetName(), "Round");
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "peak resident KiB grew past 64 MiB";
+#endif
 }
 
 // A FIFO would block the open until a writer comes; /dev/zero has no end.
 // The alarm ends the test program should the reader block after all.
 TEST_F(QuickPickLimits, WhatIsNotARegularFileCannotBeOpened)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs made by mkfifo and /dev/zero are POSIX files";
+#else
     const fs::path fifo = m_dir / "pipe.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ::alarm(10);
@@ -154,8 +159,7 @@ TEST_F(QuickPickLimits, WhatIsNotARegularFileCannotBeOpened)
         EXPECT_EQ(picks.size(), 1u) << path;
     }
     ::alarm(0);
-}
-
 #endif
+}
 
 } // namespace

@@ -176,10 +176,15 @@ ino_t Inode(const fs::path &path)
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
+#endif
+
 // A folder the user may not add to (0555) holding a tank file they may
 // write (0666): the file is written where it is.
 TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "folder permission bits and a second user are POSIX ways of refusing a new file";
+#else
     WriteBytes(m_path, LongerEarlierFile);
     ::chmod(m_path.c_str(), 0666);
     const ino_t before = Inode(m_path);
@@ -193,6 +198,7 @@ TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
     EXPECT_EQ(ReadBytes(m_path), RectangularFile);
     EXPECT_EQ(Inode(m_path), before) << "written in place";
     EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
+#endif
 }
 
 // In a sticky world-writable folder (as /tmp) another user's file that is
@@ -200,6 +206,9 @@ TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
 // and its rename refused, so the save goes in place.
 TEST_F(Save, AnotherUsersWritableFileInAStickyFolderIsWrittenInPlace)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "sticky folders are POSIX folders";
+#else
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to own the file as another user than the one who saves";
     WriteBytes(m_path, LongerEarlierFile);
@@ -214,8 +223,7 @@ TEST_F(Save, AnotherUsersWritableFileInAStickyFolderIsWrittenInPlace)
     EXPECT_EQ(ReadBytes(m_path), RectangularFile);
     EXPECT_EQ(Inode(m_path), before) << "written in place";
     EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"}) << "the refused temporary file is removed";
-}
-
 #endif
+}
 
 } // namespace

@@ -90,12 +90,13 @@ TEST_F(TankFileLimits, TheMegabyteOfTheTwelveLinesIsExact)
     }
 }
 
-#ifndef _WIN32
-
 // A FIFO would block the open until a writer comes; a device has no end.
 // The alarm ends the test program should the open block after all.
 TEST_F(TankFileLimits, WhatIsNotARegularFileCannotBeOpened)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs made by mkfifo and /dev/zero are POSIX files";
+#else
     const fs::path fifo = m_dir / "pipe.rwk";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ::alarm(10);
@@ -108,8 +109,7 @@ TEST_F(TankFileLimits, WhatIsNotARegularFileCannotBeOpened)
     // after the check.
     EXPECT_EQ(OsFile::OpenRegularForReading(fifo), nullptr);
     ::alarm(0);
-}
-
 #endif
+}
 
 } // namespace
