@@ -18,6 +18,7 @@ packages=(
     desktop-file-utils appstream libxml2-utils shared-mime-info groff-base libglib2.0-bin
     clang libclang-rt-14-dev   # libFuzzer
     clang-format git       # the layout check runs over the tracked sources
+    g++-mingw-w64-x86-64-posix googletest wine64   # core and storage built for Windows, run under Wine
     # packaging
     dpkg-dev file
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build,
-# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# core and storage tests built for Windows and run under Wine, and a
 # bounded libFuzzer run of each file reader; on CI also the Debian package
 # (REEFWICK_CHECK_PACKAGE=1 asks for it elsewhere).
 set -euo pipefail
@@ -19,6 +20,9 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
+
+echo "== Windows: core and storage tests cross-built with MinGW-w64, run under Wine"
+scripts/cross-windows.sh build/windows
 
 echo "== fuzzing (${fuzz_seconds} s per reader)"
 cmake --preset fuzz

@@ -4,10 +4,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <sys/types.h>
+#include <filesystem>
 
 #include "NumberText.h"
+#include "OsFile.h"
 
 bool CQuickPick::Set(int shape, const std::string &name, double length, double width, double height,
                      double wallThickness)
@@ -62,6 +62,10 @@ int ShapeCode(std::string_view field)
 
 void ParseLine(std::string_view line, CQuickPickArray &picks)
 {
+    // A line cut at the limit could give a wrong size (a wall of "0.012"
+    // read as "0.01"), so a line past it is no entry at all.
+    if (line.size() > MaxLineSize)
+        return;
     line = SkipSpace(line);
     if (line.empty() || line.front() == '#')
         return;
@@ -110,25 +114,48 @@ void Parse(std::string_view contents, CQuickPickArray &picks)
 
 bool Load(const std::string &path, CQuickPickArray &picks)
 {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
+    // A FIFO or a device would block the open or never end: only a regular
+    // file is a catalogue. The check spares devices the open at all, and
+    // the open checks again for a file swapped in between.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    std::FILE *file = OsFile::OpenRegularForReading(path);
     if (!file)
         return false;
-    char *buffer = nullptr;
-    std::size_t capacity = 0;
-    ssize_t length;
-    bool readSome = false;
+
+    // The line is gathered up to one byte past the limit (room for the CR of
+    // a CR LF); beyond that its bytes are dropped until the line feed, and
+    // the line is refused, so memory stays at one small buffer whatever the
+    // file holds.
+    std::string line;
+    bool overlong = false;
+    char block[16384];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+        std::string_view rest(block, got);
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view piece = rest.substr(0, end);
+            if (!overlong && line.size() + piece.size() <= MaxLineSize + 1)
+                line.append(piece);
+            else
+                overlong = true;
+            if (end == std::string_view::npos)
+                break;
+            if (!overlong)
+                ParseLine(WithoutLineEnd(line), picks);
+            line.clear();
+            overlong = false;
+            rest.remove_prefix(end + 1);
+        }
+    }
     // A read error ends the catalogue like the end of the file; what was
     // read so far stays.
-    while ((length = ::getline(&buffer, &capacity, file)) > 0) {
-        readSome = true;
-        ParseLine(WithoutLineEnd(std::string_view(buffer, static_cast<std::size_t>(length))), picks);
-    }
-    std::free(buffer);
-    // A folder of that name opens but cannot be read at all: to the user it
-    // is a catalogue that cannot be opened.
-    const bool unreadable = !readSome && std::ferror(file) != 0;
+    if (!overlong && !std::ferror(file))
+        ParseLine(WithoutLineEnd(line), picks);
     std::fclose(file);
-    return !unreadable;
+    return true;
 }
 
 } // namespace QuickPickFile

@@ -3,6 +3,7 @@
 // "quickpick.csv" (six comma-separated fields a line: shape, name, length
 // or diameter, width, height, wall thickness, all in metres).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,20 @@ namespace QuickPickFile {
 
 inline constexpr const char *FileName = "quickpick.csv";
 
+// A catalogue line is a name and five numbers, a hundred bytes or so. A
+// line longer than this (line end not counted) is refused like any line
+// that breaks the rules: the bound keeps a file of one endless line (a disk
+// image, a runaway script's output) from taking the machine's memory. It is
+// the tank reader's megabyte, far beyond any name a list can show, so no
+// line that was ever meant as an entry is lost.
+inline constexpr std::size_t MaxLineSize = 1 << 20;
+
 // Appends every accepted line of `contents` to `picks`; rejected lines are
 // skipped without a word.
 void Parse(std::string_view contents, CQuickPickArray &picks);
 
-// Reads the file at `path`; false only when it cannot be opened.
+// Reads the file at `path`; false only when it cannot be opened, which
+// includes anything that is not a regular file (a FIFO, a device, a folder).
 bool Load(const std::string &path, CQuickPickArray &picks);
 
 } // namespace QuickPickFile

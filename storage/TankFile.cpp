@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 #include "NumberText.h"
+#include "OsFile.h"
 
 namespace TankFile {
 
@@ -57,48 +56,55 @@ void Store(const Lines &lines, CTankInfo &tank)
                 Value(lines[11]));
 }
 
-bool WriteAll(int fd, std::string_view text)
+// The temporary files of one target: ".NAME.save-PID-N" beside it. Shortened,
+// so that a file name near the length limit still leaves room for the
+// additions.
+constexpr std::size_t MaxTemporaryBase = 160;
+
+std::string TemporaryPrefix(const std::filesystem::path &target)
 {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    // Appended piece by piece: GCC 12 misreads the chain of + at -O3.
+    std::string prefix = ".";
+    prefix.append(target.filename().string(), 0, MaxTemporaryBase);
+    prefix += ".save-";
+    return prefix;
 }
 
-// Creates a new file next to `target` that nobody else has open. The mode
-// 0666 lets the umask decide, as for any newly saved file.
-int CreateTemporary(const std::filesystem::path &target, std::string &name)
+std::filesystem::path Folder(const std::filesystem::path &target)
 {
-    static std::atomic<unsigned> counter = 0;
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    // Shortened, so that a file name near the length limit still leaves
-    // room for the temporary one's additions.
-    const std::string base = target.filename().string().substr(0, 160);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name =
-            (folder / ("." + base + ".save-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
-                .string();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
-void SyncFolder(const std::filesystem::path &target)
+bool IsDigits(std::string_view text)
 {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A save that was killed leaves its temporary file behind; the next save
+// that succeeds clears those of the same target. Only names of the exact
+// form are taken, so a file that merely begins the same ("a.rwk.save-1.rwk"
+// has temporaries ".a.rwk.save-1.rwk.save-...") keeps its own.
+void RemoveLeftovers(const std::filesystem::path &target)
+{
+    namespace fs = std::filesystem;
+    if (target.filename().string().size() > MaxTemporaryBase)
+        return; // a shortened prefix may belong to another file as well
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(Folder(target), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash != std::string_view::npos && IsDigits(rest.substr(0, dash)) &&
+            IsDigits(rest.substr(dash + 1)) && it->is_regular_file(error))
+            leftovers.push_back(it->path());
     }
+    for (const fs::path &leftover : leftovers)
+        fs::remove(leftover, error);
 }
 
 } // namespace
@@ -149,39 +155,47 @@ bool Parse(std::string_view contents, CTankInfo &tank)
 
 ReadResult Read(const std::string &path, CTankInfo &tank)
 {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
+    // A FIFO or a device would block the open or never end; only a regular
+    // file can be a tank file. The check spares devices the open at all,
+    // and the open checks again for a file swapped in between.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return ReadResult::CannotOpen;
+    std::FILE *file = OsFile::OpenRegularForReading(path);
     if (!file)
         return ReadResult::CannotOpen;
 
     // Only the first twelve lines matter, so reading stops once they are
     // in, however large the file. A line is taken whole, but a file whose
-    // first twelve lines run past MaxLinesSize is no tank file: without
-    // that bound a file with no line feed (a disk image, /dev/zero) would
-    // take all memory.
+    // first twelve lines (line ends included) run past MaxLinesSize is no
+    // tank file: without that bound a file with no line feed would take
+    // all memory.
     std::string contents;
     std::size_t lineEnds = 0;
-    bool tooLarge = false;
+    std::size_t linesSize = std::string::npos;
     char block[4096];
-    while (lineEnds < LineCount) {
+    while (linesSize == std::string::npos && contents.size() <= MaxLinesSize) {
         const std::size_t got = std::fread(block, 1, sizeof block, file);
         if (got == 0)
             break;
-        lineEnds += static_cast<std::size_t>(std::count(block, block + got, '\n'));
-        contents.append(block, got);
-        if (lineEnds < LineCount && contents.size() > MaxLinesSize) {
-            tooLarge = true;
-            break;
+        for (std::size_t i = 0; i < got; ++i) {
+            if (block[i] == '\n' && ++lineEnds == LineCount) {
+                linesSize = contents.size() + i + 1;
+                break;
+            }
         }
+        contents.append(block, got);
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
 
-    // A folder opens but cannot be read; to the user that is a file that
-    // cannot be opened.
     if (failed)
         return ReadResult::CannotOpen;
-    if (tooLarge)
+    if (linesSize == std::string::npos)
+        linesSize = contents.size(); // the end of the file ended the lines
+    if (linesSize > MaxLinesSize)
         return ReadResult::TooLarge;
+    contents.resize(linesSize);
     return Parse(contents, tank) ? ReadResult::Ok : ReadResult::TooFewLines;
 }
 
@@ -202,31 +216,31 @@ bool Write(const std::string &path, const CTankInfo &tank)
 
     // A file the user may not write must stay as it is, as it would for a
     // save in place; renaming over it needs only the folder's permission.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+    const bool exists = fs::exists(target, error);
+    if (exists && !OsFile::MayWrite(target))
         return false;
 
-    std::string temporary;
-    const int fd = CreateTemporary(target, temporary);
-    if (fd < 0)
-        return false;
+    static std::atomic<unsigned> counter = 0;
+    const fs::path folder = Folder(target);
+    const std::string prefix = TemporaryPrefix(target) + std::to_string(OsFile::ProcessId()) + "-";
+    const auto nextTemporary = [&] { return folder / (prefix + std::to_string(++counter)); };
 
-    // An existing file keeps its permissions.
-    struct stat existing;
-    if (::stat(target.c_str(), &existing) == 0)
-        ::fchmod(fd, existing.st_mode & 07777);
-
-    // The data must be on disk before the rename makes it the file: a crash
-    // in between must leave either the old file or the new one, never an
-    // empty one.
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
+    switch (OsFile::ReplaceAtomically(target, text, nextTemporary)) {
+    case OsFile::ReplaceResult::Replaced:
+        break;
+    case OsFile::ReplaceResult::Failed:
         return false;
+    case OsFile::ReplaceResult::Refused:
+        // A folder that takes no new file (or a sticky one that will not
+        // let it replace another user's file) still lets the user change a
+        // file they may write. As the earlier file is given up if this
+        // write fails half way, it is the way only where the atomic one is
+        // closed.
+        if (!exists || !fs::is_regular_file(target, error) || !OsFile::WriteInPlace(target, text))
+            return false;
+        break;
     }
-    SyncFolder(target);
+    RemoveLeftovers(target);
     return true;
 }
 

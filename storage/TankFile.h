@@ -12,7 +12,8 @@
 // LF-only files and a missing final line end are accepted, lines after the
 // twelfth are ignored, a long line is one line); only a file of fewer than
 // twelve lines, one that cannot be read, or one whose first twelve lines
-// pass a megabyte, is refused.
+// pass a megabyte (line ends included), or anything but a regular file, is
+// refused.
 
 #include <cstddef>
 #include <string>
@@ -40,8 +41,12 @@ ReadResult Read(const std::string &path, CTankInfo &tank);
 
 // Writes through a temporary file in the same folder that replaces the
 // target only once every byte is on disk, so a failed save leaves the
-// earlier file whole. An existing file that the user may not write is left
-// alone, as a save in place would fail on it. False when anything failed.
+// earlier file whole. Where the folder refuses the temporary file (or its
+// rename over the target), an existing file the user may write is written
+// in place instead. An existing file that the user may not write is left
+// alone, as a save in place would fail on it. A successful save removes
+// the temporary files that killed saves of the same file left behind.
+// False when anything failed.
 bool Write(const std::string &path, const CTankInfo &tank);
 
 } // namespace TankFile

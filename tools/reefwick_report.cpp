@@ -16,6 +16,7 @@
 #include "TankCalc.h"
 #include "TankFile.h"
 #include "UnitSettings.h"
+#include "Units.h"
 
 #ifndef REEFWICK_VERSION
 #error "REEFWICK_VERSION must name the project version"
@@ -79,8 +80,8 @@ bool TakeCode(std::string_view &text, int &code)
     return true;
 }
 
-// Six integers separated by commas, nothing else; any 32-bit code is taken,
-// in the tables or not.
+// Six integers separated by commas, nothing else; whether each is a code of
+// its table is asked afterwards, so that the message can say which one.
 bool ParseUnits(std::string_view text, UnitChoice &units)
 {
     int *const codes[] = {&units.length, &units.volume, &units.mass,
@@ -95,6 +96,36 @@ bool ParseUnits(std::string_view text, UnitChoice &units)
             return false;
     }
     return text.empty();
+}
+
+// A code outside its quantity's table would give a report of "-1.00
+// Undefined" lines that looks like a result; on the command line it can
+// only be a typing mistake, so it is refused with the codes that exist.
+// (The desktop program keeps such a code from its settings, as it always
+// has.) Empty when every code is known.
+std::string UnknownUnit(const UnitChoice &units)
+{
+    const struct {
+        const char *quantity;
+        int code;
+        int count;
+    } quantities[] = {
+        {"length", units.length, UnitCode::LengthCount},
+        {"volume", units.volume, UnitCode::VolumeCount},
+        {"mass", units.mass, UnitCode::MassCount},
+        {"weight", units.weight, UnitCode::WeightCount},
+        {"heat power", units.heat, UnitCode::HeatCount},
+        {"temperature", units.temperature, UnitCode::TemperatureCount},
+    };
+    for (const auto &q : quantities) {
+        if (q.code >= 0 && q.code < q.count)
+            continue;
+        std::string codes;
+        for (int code = 0; code < q.count; ++code)
+            codes += (code == 0 ? "" : ", ") + std::to_string(code);
+        return std::string(q.quantity) + " unit " + std::to_string(q.code) + " is not one of " + codes;
+    }
+    return {};
 }
 
 // Windows-1252 to UTF-8, CR LF to LF. The report's only non-ASCII byte is
@@ -169,6 +200,8 @@ int main(int argc, char **argv)
             if (!ParseUnits(value, units))
                 return UsageError("malformed --units \"" + std::string(value) +
                                   "\": six integer codes separated by commas are needed");
+            if (const std::string unknown = UnknownUnit(units); !unknown.empty())
+                return UsageError(unknown);
             haveUnits = true;
         } else {
             return UsageError("unknown option " + std::string(arg));

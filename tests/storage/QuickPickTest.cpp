@@ -179,7 +179,7 @@ TEST(QuickPickFile, OnlyAFileThatCannotBeOpenedFails)
     CQuickPickArray picks;
     EXPECT_FALSE(QuickPickFile::Load(REEFWICK_TEST_DATA "/no-such-file.csv", picks));
     EXPECT_FALSE(QuickPickFile::Load(REEFWICK_TEST_DATA, picks)) << "a folder is no catalogue";
-    EXPECT_TRUE(QuickPickFile::Load("/dev/null", picks)) << "an empty catalogue is no failure";
+    EXPECT_FALSE(QuickPickFile::Load("/dev/null", picks)) << "a device is no catalogue";
     EXPECT_TRUE(picks.empty());
     QuickPickFile::Parse("", picks);
     QuickPickFile::Parse("# only a comment\n\n   \n", picks);

@@ -1,5 +1,7 @@
 // Runs the built reefwick-report as a user would, in a home folder of its
 // own so that the user's settings are never read.
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +9,9 @@
 #include <ostream>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -116,8 +120,19 @@ protected:
             ADD_FAILURE() << "cannot start " << argv[0];
             return run;
         }
+        // Bounded, so that a tool that blocks (in the open of a FIFO, say)
+        // fails the test instead of hanging the suite.
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ADD_FAILURE() << "reefwick-report did not end within 20 s";
+                return run;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.out = ReadBytes(out);
         run.err = ReadBytes(err);
@@ -168,9 +183,46 @@ TEST_F(ReportTool, UnitsComeFromTheSettingsWithoutWritingThem)
     EXPECT_EQ(run.out, AsPrinted(Samples::RectangularReport));
 }
 
-TEST_F(ReportTool, CodesOutsideTheTablesPrintAsTheReportPrintsThem)
+// The lists of codes are those of the unit tables: length 0 to 4, volume 0
+// to 6, mass 0 to 4, weight 0 to 2, heat power and temperature 0 and 1.
+TEST_F(ReportTool, ACodeOutsideItsTableIsAUsageErrorThatListsTheCodes)
 {
-    const Outcome run = Start({"--units", "-1,7,9,3,2,2", Rectangular});
+    const struct {
+        const char *units;
+        const char *problem;
+    } cases[] = {
+        {"9,9,9,9,9,9", "length unit 9 is not one of 0, 1, 2, 3, 4"},
+        {"-1,5,2,2,1,1", "length unit -1 is not one of 0, 1, 2, 3, 4"},
+        {"5,5,2,2,1,1", "length unit 5 is not one of 0, 1, 2, 3, 4"},
+        {"2,7,2,2,1,1", "volume unit 7 is not one of 0, 1, 2, 3, 4, 5, 6"},
+        {"2,5,5,2,1,1", "mass unit 5 is not one of 0, 1, 2, 3, 4"},
+        {"2,5,2,3,1,1", "weight unit 3 is not one of 0, 1, 2"},
+        {"2,5,2,2,2,1", "heat power unit 2 is not one of 0, 1"},
+        {"2,5,2,2,1,-2147483648", "temperature unit -2147483648 is not one of 0, 1"},
+    };
+    for (const auto &c : cases) {
+        const Outcome run = Start({"--units", c.units, Rectangular});
+        EXPECT_EQ(run.status, 2) << c.units;
+        EXPECT_EQ(run.out, "") << c.units;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+                  "reefwick-report: " + std::string(c.problem) + "\n");
+        EXPECT_NE(run.err.find("Usage: reefwick-report"), std::string::npos) << c.units;
+    }
+
+    // The last code of every table is a code.
+    const Outcome highest = Start({"--units=4,6,4,2,1,1", Rectangular});
+    EXPECT_EQ(highest.status, 0) << highest.err;
+    EXPECT_NE(highest.out.find("\nLength.........................1219.20 mm\n"), std::string::npos)
+        << highest.out;
+}
+
+// Only the command line is strict: codes the desktop program saved are
+// reported as it reports them.
+TEST_F(ReportTool, SavedCodesOutsideTheTablesPrintAsTheReportPrintsThem)
+{
+    WriteSettings("[Settings]\nUnit_Length=9\nUnit_Volume=7\nUnit_Mass=9\nUnit_Weight=3\nUnit_Heat=2\n"
+                  "Unit_Temperature=2\n");
+    const Outcome run = Start({Rectangular});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("\nLength.........................-1.00 Undefined\n"), std::string::npos)
         << run.out;
@@ -192,6 +244,19 @@ TEST_F(ReportTool, AFileThatCannotBeReadIsNamedAndTheOthersStillReported)
                            shortFile.string() + ": is not a tank file: it has fewer than twelve lines\n" +
                            "reefwick-report: " + image.string() +
                            ": is not a tank file: its first twelve lines pass a megabyte\n");
+}
+
+// Opening a FIFO for reading waits for a writer; the tool must refuse it
+// (and a device) as a file it cannot open, and go on with the next file.
+TEST_F(ReportTool, AFifoOrADeviceIsAFileThatCannotBeOpened)
+{
+    const fs::path fifo = m_dir / "pipe.rwk";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Outcome run = Start({"--units", "2,5,2,2,1,1", fifo.string(), "/dev/zero", Rectangular});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, AsPrinted(Samples::RectangularReport));
+    EXPECT_EQ(run.err, "reefwick-report: " + fifo.string() + ": cannot be opened\n" +
+                           "reefwick-report: /dev/zero: cannot be opened\n");
 }
 
 struct UsageCase {

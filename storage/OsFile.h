@@ -1,0 +1,48 @@
+#pragma once
+// The few file operations that standard C++ cannot express: opening a file
+// without blocking on a FIFO or a device, asking whether the user may write
+// a file, and replacing a file atomically with its data on disk. One source
+// file per operating system implements them (OsFilePosix.cpp,
+// OsFileWindows.cpp); everything else in storage/ is standard C++.
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace OsFile {
+
+// Opens `path` for binary reading when it is a regular file; nullptr for
+// anything else (missing, a folder, a FIFO, a device), without ever
+// blocking in the open.
+std::FILE *OpenRegularForReading(const std::filesystem::path &path);
+
+// Whether this user may write the existing file `path`.
+bool MayWrite(const std::filesystem::path &path);
+
+// The id of this process, which keeps the temporary names of two programs
+// saving at once apart.
+unsigned long ProcessId();
+
+enum class ReplaceResult {
+    Replaced,
+    // The folder would not take a temporary file, or would not let it be
+    // renamed over the target; nothing was changed.
+    Refused,
+    // Anything else went wrong; the target is as it was.
+    Failed,
+};
+
+// Writes `bytes` to a new file named by `nextTemporary` (asked again while
+// the name is taken), flushes it to disk, and renames it over `target`. An
+// existing target's permission bits carry over. On any failure the
+// temporary file is removed and the target is untouched.
+ReplaceResult ReplaceAtomically(const std::filesystem::path &target, std::string_view bytes,
+                                const std::function<std::filesystem::path()> &nextTemporary);
+
+// Overwrites the existing regular file `target` with `bytes` and flushes it
+// to disk. A failure part way leaves a damaged file: only for a folder that
+// refuses the atomic way.
+bool WriteInPlace(const std::filesystem::path &target, std::string_view bytes);
+
+} // namespace OsFile

@@ -1,0 +1,137 @@
+#include "OsFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace OsFile {
+
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Errors by which a folder says no to a new entry, as opposed to a disk
+// that is full or failing.
+bool IsRefusal(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+void SyncFolder(const std::filesystem::path &target)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::FILE *OpenRegularForReading(const std::filesystem::path &path)
+{
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never
+    // come; with it the open returns at once and fstat tells what it is, so
+    // a file swapped for a FIFO after any earlier check cannot block either.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return nullptr;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE *file = ::fdopen(fd, "rb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
+bool MayWrite(const std::filesystem::path &path)
+{
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+unsigned long ProcessId()
+{
+    return static_cast<unsigned long>(::getpid());
+}
+
+ReplaceResult ReplaceAtomically(const std::filesystem::path &target, std::string_view bytes,
+                                const std::function<std::filesystem::path()> &nextTemporary)
+{
+    // The mode 0666 lets the umask decide, as for any newly saved file.
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = nextTemporary();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return IsRefusal(errno) ? ReplaceResult::Refused : ReplaceResult::Failed;
+    }
+    if (fd < 0)
+        return ReplaceResult::Failed;
+
+    struct stat existing;
+    if (::stat(target.c_str(), &existing) == 0)
+        ::fchmod(fd, existing.st_mode & 07777);
+
+    // The data must be on disk before the rename makes it the file: a crash
+    // in between must leave either the old file or the new one, never an
+    // empty one.
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return ReplaceResult::Failed;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        // A sticky folder (such as /tmp) takes the new file but will not let
+        // it replace another user's file, however writable that file is.
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return IsRefusal(error) ? ReplaceResult::Refused : ReplaceResult::Failed;
+    }
+    SyncFolder(target);
+    return ReplaceResult::Replaced;
+}
+
+bool WriteInPlace(const std::filesystem::path &target, std::string_view bytes)
+{
+    // No O_CREAT: only an existing file is written this way. O_NONBLOCK
+    // keeps a FIFO put in its place from blocking the open.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    }
+    // Written over the old bytes and cut to length afterwards: blocks the
+    // file already has need no free space, so a nearly full disk does not
+    // stop a save that is no longer than the file was.
+    ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+         ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace OsFile

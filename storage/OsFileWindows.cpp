@@ -1,0 +1,123 @@
+#include "OsFile.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace OsFile {
+
+namespace {
+
+bool WriteAll(HANDLE handle, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+        DWORD written = 0;
+        if (!::WriteFile(handle, bytes.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// A folder whose access list forbids a new file, or a write-protected
+// medium; not a full or failing disk.
+bool IsRefusal(DWORD error)
+{
+    return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+}
+
+// Named pipes and devices live outside the folders, but a path can still
+// name one ("CON", "\\.\pipe\x"); only a file on a disk is a file here.
+bool IsDiskFile(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    return ::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileInformationByHandle(handle, &info) &&
+           !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
+std::FILE *OpenRegularForReading(const std::filesystem::path &path)
+{
+    // Others may go on reading, writing or renaming the file meanwhile, as
+    // they may while a POSIX program has it open.
+    const HANDLE handle =
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return nullptr;
+    if (!IsDiskFile(handle)) {
+        ::CloseHandle(handle);
+        return nullptr;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE *file = ::_fdopen(fd, "rb");
+    if (!file)
+        ::_close(fd);
+    return file;
+}
+
+bool MayWrite(const std::filesystem::path &path)
+{
+    return ::_waccess(path.c_str(), 2) == 0;
+}
+
+unsigned long ProcessId()
+{
+    return ::GetCurrentProcessId();
+}
+
+ReplaceResult ReplaceAtomically(const std::filesystem::path &target, std::string_view bytes,
+                                const std::function<std::filesystem::path()> &nextTemporary)
+{
+    std::filesystem::path temporary;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = nextTemporary();
+        handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                return IsRefusal(error) ? ReplaceResult::Refused : ReplaceResult::Failed;
+        }
+    }
+    if (handle == INVALID_HANDLE_VALUE)
+        return ReplaceResult::Failed;
+
+    // On disk before the move makes it the file, as on POSIX.
+    bool ok = WriteAll(handle, bytes) && ::FlushFileBuffers(handle);
+    ok = ::CloseHandle(handle) && ok;
+    // MOVEFILE_WRITE_THROUGH returns only once the move is on disk: the
+    // folder's flush of the POSIX version. A target another program holds
+    // open without sharing its deletion cannot be replaced; that is a
+    // failure, not a refusal, since a write in place would meet the same
+    // lock.
+    if (ok)
+        ok = ::MoveFileExW(temporary.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok) {
+        ::DeleteFileW(temporary.c_str());
+        return ReplaceResult::Failed;
+    }
+    return ReplaceResult::Replaced;
+}
+
+bool WriteInPlace(const std::filesystem::path &target, std::string_view bytes)
+{
+    const HANDLE handle = ::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    // Written over the old bytes and cut to length afterwards, as on POSIX.
+    const bool ok =
+        IsDiskFile(handle) && WriteAll(handle, bytes) && ::SetEndOfFile(handle) && ::FlushFileBuffers(handle);
+    return ::CloseHandle(handle) && ok;
+}
+
+} // namespace OsFile

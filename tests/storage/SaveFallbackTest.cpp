@@ -1,0 +1,229 @@
+// Saving a tank file where the atomic way is closed, clearing what killed
+// saves left behind, and the save's round trip and failure on every system
+// the storage builds for.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include "SampleTanks.h"
+#include "TankFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The rectangular sample as the program writes it, line by line.
+const std::string RectangularFile =
+    Samples::CrLf({"Reefwick 2.0 File", "0", "0", "0", "1.219200", "0.330200", "0.533400", "0.010000", "1",
+                   "0.050800", "20.000000", "25.000000"});
+const std::string EarlierFile = "the earlier file\r\n";
+// Longer than any tank file, so that a save in place must also cut it.
+const std::string LongerEarlierFile = EarlierFile + std::string(400, '#');
+
+std::string ReadBytes(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> Entries(const fs::path &folder)
+{
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class Save : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && m_dir.empty(); ++attempt) {
+            const fs::path candidate =
+                fs::temp_directory_path() / ("reefwick-save-" + std::to_string(random()));
+            if (fs::create_directory(candidate))
+                m_dir = candidate;
+        }
+        ASSERT_FALSE(m_dir.empty());
+        m_path = m_dir / "tank.rwk";
+    }
+    void TearDown() override
+    {
+        std::error_code error;
+        fs::permissions(m_dir, fs::perms::owner_all, error);
+        fs::remove_all(m_dir, error);
+    }
+
+    fs::path m_dir, m_path;
+};
+
+TEST_F(Save, RoundTripGivesTheTwelveLinesAndNothingElse)
+{
+    ASSERT_TRUE(TankFile::Write(m_path.string(), Samples::Rectangular()));
+    EXPECT_EQ(ReadBytes(m_path), RectangularFile);
+    CTankInfo tank;
+    ASSERT_EQ(TankFile::Read(m_path.string(), tank), TankFile::ReadResult::Ok);
+    CTankInfo rounded;
+    rounded.SetAll(0, 0, 0, 1.2192, 0.3302, 0.5334, 0.01, 1, 0.0508, 20.0, 25.0);
+    EXPECT_EQ(tank, rounded) << "the values as written, to six decimals";
+
+    // A second save replaces the first.
+    ASSERT_TRUE(TankFile::Write(m_path.string(), Samples::NewTank()));
+    ASSERT_EQ(TankFile::Read(m_path.string(), tank), TankFile::ReadResult::Ok);
+    EXPECT_EQ(tank, Samples::NewTank());
+    EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"}) << "no temporary file may stay";
+}
+
+// The save is stopped after the temporary file was written: by a file size
+// limit on POSIX, and on Windows by a reader that holds the file open
+// without sharing its deletion, which forbids the rename over it.
+TEST_F(Save, AFailedSaveLeavesTheEarlierFileWhole)
+{
+    WriteBytes(m_path, EarlierFile);
+    bool saved = true;
+#ifdef _WIN32
+    {
+        std::ifstream holder(m_path, std::ios::binary);
+        ASSERT_TRUE(holder.is_open());
+        saved = TankFile::Write(m_path.string(), Samples::Rectangular());
+    }
+#else
+    rlimit previous;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 40;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    saved = TankFile::Write(m_path.string(), Samples::Rectangular());
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+#endif
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(m_path), EarlierFile);
+    EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"}) << "the temporary file must be removed";
+}
+
+// Only the exact names of this file's temporaries go: ".tank.rwk.save-"
+// followed by a process id, "-" and a number.
+TEST_F(Save, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
+{
+    const std::set<std::string> leftovers = {".tank.rwk.save-4242-1", ".tank.rwk.save-1-987"};
+    const std::set<std::string> others = {
+        ".other.rwk.save-4242-1",        // another file's
+        ".tank.rwk.save-1.rwk.save-2-3", // the file "tank.rwk.save-1.rwk"'s
+        "tank.rwk.save-4242-1",          // no leading dot
+        ".tank.rwk.save-4242",           // no number
+        ".tank.rwk.save-x-1",            // no process id
+        ".tank.rwk.save-4242-1.bak",     // something after the number
+    };
+    for (const std::set<std::string> *names : {&leftovers, &others})
+        for (const std::string &name : *names)
+            WriteBytes(m_dir / name, "Reefwick 2.0 File\r\n0\r\n");
+
+    ASSERT_TRUE(TankFile::Write(m_path.string(), Samples::Rectangular()));
+    std::set<std::string> expected = others;
+    expected.insert("tank.rwk");
+    EXPECT_EQ(Entries(m_dir), expected);
+    EXPECT_EQ(ReadBytes(m_path), RectangularFile);
+}
+
+#ifndef _WIN32
+
+// Runs `save` as an ordinary user: root may write anything, and the
+// folder's refusal is what is tried here. Empty when that is impossible.
+std::optional<bool> AsOrdinaryUser(const std::function<bool()> &save)
+{
+    if (::geteuid() != 0)
+        return save();
+    const pid_t child = ::fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        const bool asNobody = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(!asNobody ? 2 : save() ? 1 : 0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 1;
+}
+
+ino_t Inode(const fs::path &path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+#endif
+
+// A folder the user may not add to (0555) holding a tank file they may
+// write (0666): the file is written where it is.
+TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "folder permission bits and a second user are POSIX ways of refusing a new file";
+#else
+    WriteBytes(m_path, LongerEarlierFile);
+    ::chmod(m_path.c_str(), 0666);
+    const ino_t before = Inode(m_path);
+    ::chmod(m_dir.c_str(), 0555);
+
+    const std::optional<bool> saved =
+        AsOrdinaryUser([this] { return TankFile::Write(m_path.string(), Samples::Rectangular()); });
+    ::chmod(m_dir.c_str(), 0755);
+    ASSERT_TRUE(saved.has_value()) << "cannot become an ordinary user";
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(ReadBytes(m_path), RectangularFile);
+    EXPECT_EQ(Inode(m_path), before) << "written in place";
+    EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
+#endif
+}
+
+// In a sticky world-writable folder (as /tmp) another user's file that is
+// open to all may be written, but not replaced: the temporary file is made
+// and its rename refused, so the save goes in place.
+TEST_F(Save, AnotherUsersWritableFileInAStickyFolderIsWrittenInPlace)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "sticky folders are POSIX folders";
+#else
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to own the file as another user than the one who saves";
+    WriteBytes(m_path, LongerEarlierFile);
+    ::chmod(m_path.c_str(), 0666);
+    const ino_t before = Inode(m_path);
+    ::chmod(m_dir.c_str(), 01777);
+
+    const std::optional<bool> saved =
+        AsOrdinaryUser([this] { return TankFile::Write(m_path.string(), Samples::Rectangular()); });
+    ASSERT_TRUE(saved.has_value()) << "cannot become an ordinary user";
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(ReadBytes(m_path), RectangularFile);
+    EXPECT_EQ(Inode(m_path), before) << "written in place";
+    EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"}) << "the refused temporary file is removed";
+#endif
+}
+
+} // namespace
