@@ -66,6 +66,11 @@ struct ArrowCase {
     const char *to;
 };
 
+void PrintTo(const ArrowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class GroupArrowTest : public PageKeysTest, public ::testing::WithParamInterface<ArrowCase> {};
 
 // The substrate buttons stand in two columns (three rocks, then sand and
@@ -137,6 +142,11 @@ struct FocusCase {
     const std::string *hint;
 };
 
+void PrintTo(const FocusCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class RefusedFocusTest : public PageKeysTest, public ::testing::WithParamInterface<FocusCase> {};
 
 // Moving into one temperature field reads both; when the other one fails,
@@ -170,6 +180,7 @@ protected:
     {
         ShellFixture::SetUp();
         Start();
+        AddMenus();
         form->OnNewTank();
         app->m_bTankModified = false;
         frame->activateWindow();
@@ -183,6 +194,9 @@ protected:
             popup->close();
         ShellFixture::TearDown();
     }
+
+    // Menus that exist before the sheet, as the frame's own do.
+    virtual void AddMenus() {}
 
     template <class T> T *Find(const char *name) const
     {
@@ -208,6 +222,8 @@ TEST_F(MnemonicTest, PageMnemonicWinsOverTheSettingsMenu)
     EXPECT_TRUE(salt->isChecked());
     EXPECT_EQ(Focus(), salt);
     EXPECT_TRUE(app->m_bTankModified) << "the click handler ran";
+    Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "nor on the second press";
 
     // From the tab bar too: it belongs to the sheet.
     Find<QAbstractButton>("radioFreshwater")->click();
@@ -224,19 +240,33 @@ struct ClashCase {
     const char *gainsFocus;
 };
 
-class MnemonicClashTest : public MnemonicTest, public ::testing::WithParamInterface<ClashCase> {};
+void PrintTo(const ClashCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MnemonicClashTest : public MnemonicTest, public ::testing::WithParamInterface<ClashCase> {
+protected:
+    void AddMenus() override
+    {
+        frame->menuBar()->addMenu(QStringLiteral("&Tools"))->addAction(QStringLiteral("&Nothing"));
+    }
+};
 
 // A menu "&Tools" would clash with a group box on page 1 and a field's label
 // on page 2: the page keeps both.
 TEST_P(MnemonicClashTest, GroupBoxesAndLabelsWinToo)
 {
     const ClashCase &c = GetParam();
-    frame->menuBar()->addMenu(QStringLiteral("&Tools"))->addAction(QStringLiteral("&Nothing"));
     ASSERT_TRUE(sheet->SetActivePage(c.page));
-    sheet->findChild<QTabBar *>()->setFocus(Qt::TabFocusReason);
-    Press(c.key, Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(Focus(), Find<QWidget>(c.gainsFocus));
+    // Qt takes turns among the owners of an ambiguous key, so two presses
+    // reach the menu whichever owner comes first.
+    for (int press = 1; press <= 2; ++press) {
+        sheet->findChild<QTabBar *>()->setFocus(Qt::TabFocusReason);
+        Press(c.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "press " << press;
+        EXPECT_EQ(Focus(), Find<QWidget>(c.gainsFocus)) << "press " << press;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
