@@ -100,6 +100,18 @@ void CMainFrame::CreateMenus()
     connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     addAction(contextHelp);
 
+    // F10 opens the first menu, as on Windows and most Linux desktops. With
+    // Alt alone it is the way into the menus while a page of the tank sheet
+    // takes a menu's Alt+letter for one of its own controls.
+    auto *menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("actMenuBarKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
+    addAction(menuKey);
+
     for (QMenu *menu : {m_pFileMenu, m_pSettingsMenu, help}) {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnInitMenu);
         connect(menu, &QMenu::aboutToShow, m_pForm, &CRWForm::UpdateCommandUI);

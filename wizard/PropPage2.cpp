@@ -142,6 +142,7 @@ CPropPage2::CPropPage2(CTankPropSheet *sheet)
     setTabOrder(m_listQuickPick, m_groupShape->button(0));
     connect(m_listQuickPick, &QComboBox::activated, this, &CPropPage2::OnQuickPickSelected);
     connect(m_groupShape, &QButtonGroup::idClicked, this, &CPropPage2::OnShapeClicked);
+    MoveInGroupOrder(m_groupShape);
     for (QLineEdit *edit : {m_editLength, m_editWidth, m_editHeight, m_editWall})
         connect(edit, &QLineEdit::textEdited, this, &CPropPage2::MarkModified);
 
@@ -274,9 +275,12 @@ void CPropPage2::OnShapeClicked(int code)
     // to correct, and the buttons go back to the shape held. The one
     // exception is a bad width behind its disabled edit: refusing would
     // leave no way to reach it, so the click goes ahead and, when it enables
-    // the edit, hands it the focus.
+    // the edit, hands it the focus. The read stopped at the width, so the
+    // fields after it were never taken in; their text is the user's and
+    // survives the rewrite.
     const int heldShape = m_nShape;
     bool revealWidth = false;
+    QString unreadWall;
     if (m_bInitialized && !UpdateData(true)) {
         if (FailedField() != m_editWidth || m_editWidth->isEnabled()) {
             m_nShape = heldShape;
@@ -285,12 +289,16 @@ void CPropPage2::OnShapeClicked(int code)
             return;
         }
         revealWidth = true;
+        unreadWall = m_editWall->text();
     }
     if (App()->m_tank.m_nShape != code)
         MarkModified();
     SetShape(code);
-    if (revealWidth && m_editWidth->isEnabled()) {
-        m_editWidth->setFocus(Qt::OtherFocusReason);
-        m_editWidth->selectAll();
+    if (revealWidth) {
+        m_editWall->setText(unreadWall);
+        if (m_editWidth->isEnabled()) {
+            m_editWidth->setFocus(Qt::OtherFocusReason);
+            m_editWidth->selectAll();
+        }
     }
 }

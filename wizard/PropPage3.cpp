@@ -80,6 +80,7 @@ CPropPage3::CPropPage3(CTankPropSheet *sheet)
     layout->addLayout(navigation);
 
     connect(m_groupSubstrate, &QButtonGroup::idClicked, this, &CPropPage3::OnSubstrateClicked);
+    MoveInGroupOrder(m_groupSubstrate);
     connect(m_editDepth, &QLineEdit::textEdited, this, &CPropPage3::MarkModified);
     m_editDepth->installEventFilter(this);
 

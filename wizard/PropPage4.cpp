@@ -137,11 +137,13 @@ void CPropPage4::CommitToTank()
     tank.m_dWaterTemp = units.TemperatureToCelsius(m_dWaterTemp, unit);
 }
 
-void CPropPage4::OnFieldFocus(const char *hint)
+void CPropPage4::OnFieldFocus(QLineEdit *field)
 {
-    if (m_bInitialized)
-        UpdateData(true);
-    m_strHint = QString::fromLatin1(hint);
+    // A read that fails puts the focus on the faulty field, which may be the
+    // other one; the hint is about wherever the focus ends up.
+    if (m_bInitialized && !UpdateData(true) && FailedField())
+        field = FailedField();
+    m_strHint = QString::fromLatin1(field == m_editAir ? AirHint : WaterHint);
     if (m_bInitialized)
         UpdateData(false);
 }
@@ -149,7 +151,7 @@ void CPropPage4::OnFieldFocus(const char *hint)
 bool CPropPage4::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_editAir || watched == m_editWater) && IsFieldFocusIn(event)) {
-        OnFieldFocus(watched == m_editAir ? AirHint : WaterHint);
+        OnFieldFocus(static_cast<QLineEdit *>(watched));
         // The edit keeps the event only if the read left the focus with it.
         return !static_cast<QWidget *>(watched)->hasFocus();
     }

@@ -23,7 +23,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void OnFieldFocus(const char *hint);
+    void OnFieldFocus(QLineEdit *field);
 
     double m_dAirTemp = 72.0;
     double m_dWaterTemp = 76.0;

@@ -1,11 +1,70 @@
 #include "TankPage.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ReefwickApp.h"
 #include "TankPropSheet.h"
+
+namespace {
+
+class GroupOrderKeys : public QObject {
+public:
+    explicit GroupOrderKeys(QButtonGroup *group) : QObject(group), m_group(group)
+    {
+        for (QAbstractButton *button : group->buttons())
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int step = Step(*static_cast<const QKeyEvent *>(event));
+        const QList<QAbstractButton *> buttons = m_group->buttons();
+        const qsizetype from = buttons.indexOf(qobject_cast<QAbstractButton *>(watched));
+        if (step == 0 || from < 0)
+            return false;
+        const qsizetype count = buttons.size();
+        for (qsizetype i = 1; i < count; ++i) {
+            QAbstractButton *target = buttons[(from + step * i + count) % count];
+            if (!target->isEnabled() || target->isHidden())
+                continue;
+            target->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            // Through the click, so the page's own handler decides (and may
+            // refuse) as it does for the mouse.
+            target->click();
+            break;
+        }
+        return true;
+    }
+
+private:
+    static int Step(const QKeyEvent &key)
+    {
+        if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return 0;
+        switch (key.key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return -1;
+        default:
+            return 0;
+        }
+    }
+
+    QButtonGroup *m_group;
+};
+
+} // namespace
 
 CTankPage::CTankPage(const QString &tabLabel, CTankPropSheet *sheet)
     : QWidget(sheet), m_strTabLabel(tabLabel), m_pSheet(sheet), m_pApp(CReefwickApp::Current())
@@ -51,6 +110,11 @@ QPushButton *CTankPage::CreatePageButton(const QString &caption, const QString &
     else
         connect(button, &QPushButton::clicked, this, [this, position] { m_pSheet->SetActivePage(position); });
     return button;
+}
+
+void CTankPage::MoveInGroupOrder(QButtonGroup *group)
+{
+    new GroupOrderKeys(group);
 }
 
 void CTankPage::MarkModified()

@@ -11,6 +11,7 @@
 class CDataExchange;
 class CReefwickApp;
 class CTankPropSheet;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +53,12 @@ protected:
     // the sheet active (a negative position gives a disabled button).
     QLabel *CreateHintBox();
     QPushButton *CreatePageButton(const QString &caption, const QString &name, int position);
+    // The arrow keys on the group's buttons step through the group in its
+    // own order (Down and Right forward, Up and Left back, wrapping at
+    // either end) and click the button they reach, as radio groups do on
+    // Windows. Qt goes by where the buttons stand, which in a grid of two
+    // columns leaves some of them out of reach.
+    void MoveInGroupOrder(QButtonGroup *group);
     // Sets the tank's unsaved-changes flag, unless the page itself is
     // writing its controls.
     void MarkModified();

@@ -1,7 +1,10 @@
 #include "TankPropSheet.h"
 
+#include <QAbstractButton>
 #include <QChildEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -198,6 +201,50 @@ int CTankPropSheet::SwitchStep(const QKeyEvent &key)
     return 0;
 }
 
+QWidget *CTankPropSheet::MnemonicTarget(const QKeyEvent &key) const
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
+    CTankPage *page = GetPage(m_pTabs->active);
+    if (!page)
+        return nullptr;
+    // The same controls that take a mnemonic in Qt: buttons, group boxes and
+    // labels that lead to a buddy. No page uses one letter twice.
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !widget->isEnabled())
+            continue;
+        QString text;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            text = button->text();
+        else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+            text = box->title();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+            text = label->text();
+        if (!text.isEmpty() && QKeySequence::mnemonic(text) == pressed)
+            return widget;
+    }
+    return nullptr;
+}
+
+void CTankPropSheet::ActivateMnemonic(QWidget *target)
+{
+    // What Qt does for a mnemonic that is not ambiguous, except that a
+    // button is clicked at once rather than after showing itself pressed.
+    if (const auto *label = qobject_cast<const QLabel *>(target))
+        target = label->buddy();
+    auto *button = qobject_cast<QAbstractButton *>(target);
+    // A push button is clicked where it stands; a radio button or a field
+    // takes the focus, and a group box hands it on to its checked button.
+    const bool takesFocus = qobject_cast<QGroupBox *>(target) ||
+                            (button ? button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus)
+                                    : target->focusPolicy() != Qt::NoFocus);
+    if (takesFocus)
+        target->setFocus(Qt::ShortcutFocusReason);
+    if (button)
+        button->click();
+}
+
 bool CTankPropSheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_pTabs->closing)
@@ -220,6 +267,12 @@ bool CTankPropSheet::eventFilter(QObject *watched, QEvent *event)
         if (!widget || widget->window() != window())
             break;
         auto *key = static_cast<QKeyEvent *>(event);
+        if (QWidget *target = MnemonicTarget(*key)) {
+            key->accept();
+            if (event->type() == QEvent::KeyPress)
+                ActivateMnemonic(target);
+            return true;
+        }
         int step = SwitchStep(*key);
         const bool wrap = step != 0;
         if (step == 0 && watched == m_pTabs->bar && key->modifiers() == Qt::NoModifier) {

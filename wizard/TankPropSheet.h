@@ -8,6 +8,12 @@
 // Every way of changing the page - a tab click, Ctrl+Tab, Ctrl+Shift+Tab,
 // Ctrl+Page Down, Ctrl+Page Up, the arrow keys on the tab bar and the
 // pages' own Next and Prev buttons - goes through SetActivePage.
+//
+// While the focus is in the sheet, an Alt+letter that the active page uses
+// as a mnemonic goes to the page even when a menu of the main window has
+// the same letter ("&Sa&ltwater" and "&Settings"): Qt would take such a key
+// as ambiguous and open the menu. The menu bar stays reachable with Alt
+// alone or F10.
 
 #include <QWidget>
 
@@ -58,6 +64,9 @@ private:
     void WatchKeys(QObject *object);
     // +1 or -1 for a key that switches pages, 0 for any other.
     static int SwitchStep(const QKeyEvent &key);
+    // The control of the active page whose mnemonic the key is, if any.
+    QWidget *MnemonicTarget(const QKeyEvent &key) const;
+    static void ActivateMnemonic(QWidget *target);
     void OnTabChanged(int index);
 
     CReefwickApp *m_pApp = nullptr;

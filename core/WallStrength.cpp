@@ -1,0 +1,179 @@
+#include "WallStrength.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// Plates are worked in millimetres and newtons, so that stresses come out in
+// N/mm^2 (MPa), the unit the strengths are quoted in.
+constexpr double MillimetresPerMetre = 1000.0;
+constexpr double Gravity = 9.80665;        // m/s^2
+constexpr double KgPerM3ToKgPerMm3 = 1e-9; // kg/m^3 to kg/mm^3
+
+struct TablePoint {
+    double ratio;
+    double beta;  // stress coefficient
+    double alpha; // deflection coefficient
+};
+
+// A panel of width a and height b under water to its top edge, r = a / b.
+constexpr TablePoint HydrostaticPanel[] = {
+    {0.5, 0.085, 0.003}, {0.666, 0.1156, 0.0085}, {1.0, 0.16, 0.022}, {1.5, 0.26, 0.042},
+    {2.0, 0.32, 0.056},  {2.5, 0.35, 0.063},      {3.0, 0.37, 0.067}, {4.0, 0.38, 0.067},
+};
+
+// A panel of long side a and short side b under even pressure, r = a / b.
+constexpr TablePoint UniformPanel[] = {
+    {1.0, 0.2874, 0.0444}, {1.2, 0.3762, 0.0616}, {1.4, 0.4530, 0.0770},
+    {1.6, 0.5172, 0.0906}, {1.8, 0.5688, 0.1017}, {2.0, 0.6102, 0.1110},
+    {3.0, 0.7134, 0.1335}, {4.0, 0.7410, 0.1400}, {5.0, 0.7476, 0.1417},
+};
+
+// Straight lines between the table's points; beyond its ends the end values
+// hold.
+template <std::size_t N> TablePoint Interpolate(const TablePoint (&table)[N], double ratio)
+{
+    if (ratio <= table[0].ratio)
+        return table[0];
+    if (ratio >= table[N - 1].ratio)
+        return table[N - 1];
+    const auto *upper = std::upper_bound(std::begin(table), std::end(table), ratio,
+                                         [](double r, const TablePoint &point) { return r < point.ratio; });
+    const TablePoint &lower = *(upper - 1);
+    const double share = (ratio - lower.ratio) / (upper->ratio - lower.ratio);
+    return {ratio, lower.beta + share * (upper->beta - lower.beta),
+            lower.alpha + share * (upper->alpha - lower.alpha)};
+}
+
+// The densities the other calculations use, so the water weighs the same
+// in every figure of a tank.
+std::optional<double> WaterDensity(int code)
+{
+    switch (code) {
+    case TankCode::Fresh:
+        return 997.1;
+    case TankCode::Brackish:
+        return 997.1 * 1.005;
+    case TankCode::Salt:
+        return 997.1 * 1.021;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsPositive(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+struct Plate {
+    double allowedStress; // N/mm^2
+    double modulus;       // N/mm^2
+    bool glass;
+};
+
+// One panel in millimetres: `beta` and `alpha` for its shape, `span` the
+// side the load bends it across (the height of a side panel, the short side
+// of the bottom) and `q` the pressure the coefficients are tabled for.
+CPanelStrength Check(const char *name, const TablePoint &coefficients, double span, double q,
+                     double thickness, const Plate &plate)
+{
+    CPanelStrength panel;
+    panel.m_strName = name;
+    // The stress times the square of the thickness: fixed by the load alone.
+    const double load = coefficients.beta * q * span * span;
+    const double stress = load / (thickness * thickness);
+    panel.m_dMinThickness = std::sqrt(load / plate.allowedStress) / MillimetresPerMetre;
+    panel.m_dThickness = thickness / MillimetresPerMetre;
+    panel.m_dStress = stress;
+    panel.m_dDeflection = coefficients.alpha * q * std::pow(span, 4) /
+                          (plate.modulus * thickness * thickness * thickness) / MillimetresPerMetre;
+    if (plate.glass)
+        panel.m_dSafetyFactor = WallStrength::GlassStrength / stress;
+    panel.m_bThickEnough = stress <= plate.allowedStress;
+    return panel;
+}
+
+CPanelStrength NotCovered(const char *name, const char *reason)
+{
+    CPanelStrength panel;
+    panel.m_strName = name;
+    panel.m_strNotCovered = reason;
+    return panel;
+}
+
+} // namespace
+
+CWallStrength CheckWallStrength(const CTankInfo &tank, double targetSafetyFactor)
+{
+    CWallStrength result;
+    result.m_nMaterial = tank.m_nMaterial;
+    const bool rectangular = tank.m_nShape == TankCode::Rectangular;
+    if (tank.m_nShape == TankCode::Circular) {
+        // A curved wall carries the water in hoop tension, not by bending.
+        result.m_strNotCovered = "circular tank";
+        return result;
+    }
+    if (!rectangular && tank.m_nShape != TankCode::Hexagonal) {
+        result.m_strNotCovered = "unknown shape";
+        return result;
+    }
+
+    Plate plate{};
+    switch (tank.m_nMaterial) {
+    case TankCode::Glass:
+        if (!IsPositive(targetSafetyFactor)) {
+            result.m_strNotCovered = "no valid safety factor";
+            return result;
+        }
+        plate = {WallStrength::GlassStrength / targetSafetyFactor, WallStrength::GlassModulus, true};
+        result.m_dTargetSafetyFactor = targetSafetyFactor;
+        break;
+    case TankCode::Acrylic:
+        plate = {WallStrength::AcrylicAllowedStress, WallStrength::AcrylicModulus, false};
+        break;
+    default:
+        result.m_strNotCovered = "unknown material";
+        return result;
+    }
+    result.m_dAllowedStress = plate.allowedStress;
+
+    const std::optional<double> density = WaterDensity(tank.m_nWaterType);
+    if (!density) {
+        result.m_strNotCovered = "unknown water type";
+        return result;
+    }
+
+    // Zero, negative or missing sizes would turn every figure into a
+    // division by zero; such a tank has not been described yet.
+    const double length = tank.m_dLength * MillimetresPerMetre;
+    const double width = tank.m_dWidth * MillimetresPerMetre;
+    const double height = tank.m_dHeight * MillimetresPerMetre;
+    const double thickness = tank.m_dWallThickness * MillimetresPerMetre;
+    if (!IsPositive(length) || !IsPositive(height) || !IsPositive(thickness) ||
+        (rectangular && !IsPositive(width))) {
+        result.m_strNotCovered = "dimensions missing";
+        return result;
+    }
+
+    // The water stands to the top: its pressure at the floor, N/mm^2.
+    const double q = *density * KgPerM3ToKgPerMm3 * Gravity * height;
+    const auto side = [&](const char *name, double panelWidth) {
+        return Check(name, Interpolate(HydrostaticPanel, panelWidth / height), height, q, thickness, plate);
+    };
+    if (rectangular) {
+        result.m_panels.push_back(side("Front and back", length));
+        result.m_panels.push_back(side("Ends", width));
+        const double longSide = std::max(length, width);
+        const double shortSide = std::min(length, width);
+        result.m_panels.push_back(
+            Check("Bottom", Interpolate(UniformPanel, longSide / shortSide), shortSide, q, thickness, plate));
+    } else {
+        // Six equal sides: each as wide as the radius to a corner.
+        result.m_panels.push_back(side("Sides", length / 2.0));
+        result.m_panels.push_back(NotCovered("Bottom", "bottom of a hexagonal tank"));
+    }
+    return result;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Whether a tank's walls are thick enough for the water they hold. Each flat
+// panel is taken as a rectangular plate simply supported on all four edges
+// (Roark's tables for rectangular plates): a side panel under the
+// hydrostatic load of water to the top, the bottom of a rectangular tank
+// under the uniform pressure at its floor, held at its edges by an open
+// frame. The figures are only as good as those assumptions; what they
+// cannot describe (curved walls, the hexagonal floor, unknown codes,
+// missing dimensions) is reported as not covered, with the reason in words.
+//
+// A pure function of the tank record, like the other calculations: the
+// record in metres in, metres and N/mm^2 out.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TankInfo.h"
+
+namespace WallStrength {
+// The target the trade uses for annealed glass.
+inline constexpr double DefaultSafetyFactor = 3.8;
+// Annealed float glass: design bending strength and Young's modulus, N/mm^2.
+inline constexpr double GlassStrength = 19.2;
+inline constexpr double GlassModulus = 69000.0;
+// Cast acrylic: the sustained stress its makers allow for aquariums, and
+// its modulus, N/mm^2.
+inline constexpr double AcrylicAllowedStress = 5.17;
+inline constexpr double AcrylicModulus = 3100.0;
+} // namespace WallStrength
+
+struct CPanelStrength {
+    std::string m_strName;                 // "Front and back", "Ends", "Bottom" or "Sides"
+    std::string m_strNotCovered;           // why the panel was not checked; empty when it was
+    double m_dMinThickness = 0.0;          // m, the least that keeps the stress allowed
+    double m_dThickness = 0.0;             // m, the wall's own
+    double m_dStress = 0.0;                // N/mm^2 in the wall as it is
+    double m_dDeflection = 0.0;            // m, at the panel's middle
+    std::optional<double> m_dSafetyFactor; // glass only: its strength over the stress
+    bool m_bThickEnough = false;           // the stress is no more than the allowed one
+
+    bool IsCovered() const { return m_strNotCovered.empty(); }
+};
+
+struct CWallStrength {
+    std::string m_strNotCovered; // why the tank was not checked at all; empty when it was
+    int m_nMaterial = -1;
+    std::optional<double> m_dTargetSafetyFactor; // glass only
+    double m_dAllowedStress = 0.0;               // N/mm^2
+    // Rectangular: front and back, ends, bottom. Hexagonal: sides, then the
+    // bottom, which is not covered. Empty when the tank is not covered.
+    std::vector<CPanelStrength> m_panels;
+
+    bool IsCovered() const { return m_strNotCovered.empty(); }
+};
+
+// `targetSafetyFactor` applies to glass; it must be a positive number.
+CWallStrength CheckWallStrength(const CTankInfo &tank, double targetSafetyFactor);

@@ -1,0 +1,297 @@
+// The wall-strength check: each panel as a plate held on four edges. The
+// expected figures were worked out by hand from the method (coefficient
+// tables, water densities, glass and acrylic constants), not by this code.
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SampleTanks.h"
+#include "WallStrength.h"
+
+namespace {
+
+constexpr double Mm = 0.001;
+constexpr double NoFactor = -1.0;
+
+CTankInfo Tank(int water, int material, int shape, double lengthMm, double widthMm, double heightMm,
+               double wallMm)
+{
+    CTankInfo tank;
+    tank.SetAll(water, material, shape, lengthMm * Mm, widthMm * Mm, heightMm * Mm, wallMm * Mm,
+                TankCode::Sand, 0.02, 21.0, 25.0);
+    return tank;
+}
+
+const CPanelStrength *FindPanel(const CWallStrength &result, const std::string &name)
+{
+    for (const CPanelStrength &panel : result.m_panels) {
+        if (panel.m_strName == name)
+            return &panel;
+    }
+    return nullptr;
+}
+
+// The case the method was checked against: a front 3000 mm wide holding
+// water 1000 mm deep, so r = 3 and beta = 0.37.
+TEST(WallStrength, WorkedGlassFront)
+{
+    const CWallStrength result = CheckWallStrength(
+        Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3000, 1000, 1000, 19), 3.8);
+    ASSERT_TRUE(result.IsCovered());
+    EXPECT_NEAR(result.m_dAllowedStress, 19.2 / 3.8, 1e-12);
+    ASSERT_TRUE(result.m_dTargetSafetyFactor);
+    EXPECT_EQ(*result.m_dTargetSafetyFactor, 3.8);
+    const CPanelStrength *front = FindPanel(result, "Front and back");
+    ASSERT_NE(front, nullptr);
+    EXPECT_NEAR(front->m_dMinThickness / Mm, 26.76, 0.005);
+    EXPECT_NEAR(front->m_dThickness / Mm, 19.0, 1e-9);
+    EXPECT_NEAR(front->m_dStress, 10.02, 0.005);
+    ASSERT_TRUE(front->m_dSafetyFactor);
+    EXPECT_NEAR(*front->m_dSafetyFactor, 1.92, 0.005);
+    EXPECT_NEAR(front->m_dDeflection / Mm, 1.38, 0.005);
+    EXPECT_FALSE(front->m_bThickEnough);
+}
+
+// The hexagonal acrylic salt-water sample of the examples folder: its six
+// sides are 304.8 mm wide and 762 mm deep, r = 0.4, below the table.
+TEST(WallStrength, HexagonalAcrylicSample)
+{
+    const CWallStrength result = CheckWallStrength(Samples::Hexagonal(), 3.8);
+    ASSERT_TRUE(result.IsCovered());
+    EXPECT_FALSE(result.m_dTargetSafetyFactor) << "acrylic has an allowed stress, not a target";
+    EXPECT_EQ(result.m_dAllowedStress, 5.17);
+    ASSERT_EQ(result.m_panels.size(), 2u);
+
+    const CPanelStrength &sides = result.m_panels[0];
+    EXPECT_EQ(sides.m_strName, "Sides");
+    EXPECT_NEAR(sides.m_dMinThickness / Mm, 8.52, 0.005);
+    EXPECT_NEAR(sides.m_dThickness / Mm, 12.70, 1e-9);
+    EXPECT_NEAR(sides.m_dStress, 2.33, 0.005);
+    EXPECT_NEAR(sides.m_dDeflection / Mm, 1.21, 0.005);
+    EXPECT_FALSE(sides.m_dSafetyFactor);
+    EXPECT_TRUE(sides.m_bThickEnough);
+
+    const CPanelStrength &bottom = result.m_panels[1];
+    EXPECT_EQ(bottom.m_strName, "Bottom");
+    EXPECT_EQ(bottom.m_strNotCovered, "bottom of a hexagonal tank");
+}
+
+struct PanelFigures {
+    const char *name;
+    double minimumMm;
+    double stress;
+    double deflectionMm;
+    double safetyFactor; // NoFactor for acrylic
+    bool thickEnough;
+};
+
+struct StrengthCase {
+    const char *name;
+    int water, material, shape;
+    double lengthMm, widthMm, heightMm, wallMm;
+    double target;
+    std::vector<PanelFigures> panels; // in the order reported; a hexagon's bottom follows its sides
+};
+
+void PrintTo(const StrengthCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class WallStrengthCases : public ::testing::TestWithParam<StrengthCase> {};
+
+TEST_P(WallStrengthCases, PanelFigures)
+{
+    const StrengthCase &c = GetParam();
+    const CWallStrength result = CheckWallStrength(
+        Tank(c.water, c.material, c.shape, c.lengthMm, c.widthMm, c.heightMm, c.wallMm), c.target);
+    ASSERT_TRUE(result.IsCovered()) << result.m_strNotCovered;
+    const std::size_t extra = c.shape == TankCode::Hexagonal ? 1 : 0;
+    ASSERT_EQ(result.m_panels.size(), c.panels.size() + extra);
+    for (std::size_t i = 0; i < c.panels.size(); ++i) {
+        const PanelFigures &want = c.panels[i];
+        const CPanelStrength &got = result.m_panels[i];
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(got.m_strName, want.name);
+        EXPECT_TRUE(got.IsCovered());
+        EXPECT_NEAR(got.m_dMinThickness / Mm, want.minimumMm, 1e-9 * want.minimumMm);
+        EXPECT_NEAR(got.m_dStress, want.stress, 1e-9 * want.stress);
+        EXPECT_NEAR(got.m_dDeflection / Mm, want.deflectionMm, 1e-9 * want.deflectionMm);
+        if (want.safetyFactor == NoFactor) {
+            EXPECT_FALSE(got.m_dSafetyFactor);
+        } else {
+            ASSERT_TRUE(got.m_dSafetyFactor);
+            EXPECT_NEAR(*got.m_dSafetyFactor, want.safetyFactor, 1e-9 * want.safetyFactor);
+        }
+        EXPECT_EQ(got.m_bThickEnough, want.thickEnough);
+    }
+}
+
+// Front r = 1.5 and bottom r = 2 are table points, the ends' 0.75 lies
+// between two; the acrylic front's 4.44 and the long bottom's 6 lie beyond
+// the tables, the hexagons' 0.43 before the first point and 0.58 between
+// the first two.
+INSTANTIATE_TEST_SUITE_P(
+    Tanks, WallStrengthCases,
+    ::testing::Values(
+        StrengthCase{"FreshGlassBetweenTablePoints",
+                     TankCode::Fresh,
+                     TankCode::Glass,
+                     TankCode::Rectangular,
+                     600,
+                     300,
+                     400,
+                     6,
+                     3.8,
+                     {{"Front and back", 5.67476054896, 4.51970628604, 0.282166724658, 4.24806365389, true},
+                      {"Ends", 3.96244329547, 2.20364306945, 0.079915055394, 8.71284477335, true},
+                      {"Bottom", 6.52015968135, 5.96666417829, 0.235952475949, 3.21787843697, false}}},
+        StrengthCase{"BrackishAcrylicFrontAboveFour",
+                     TankCode::Brackish,
+                     TankCode::Acrylic,
+                     TankCode::Rectangular,
+                     2000,
+                     400,
+                     450,
+                     12,
+                     3.8,
+                     {{"Front and back", 8.11293551839, 2.36311087841, 2.26807490399, NoFactor, true},
+                      {"Ends", 5.0154939188, 0.903140810554, 0.592711682838, NoFactor, true},
+                      {"Bottom", 10.1150573583, 3.67337064109, 2.99462434539, NoFactor, true}}},
+        StrengthCase{"SaltGlassSquareBottomLowerTarget",
+                     TankCode::Salt,
+                     TankCode::Glass,
+                     TankCode::Rectangular,
+                     500,
+                     500,
+                     500,
+                     8,
+                     2.5,
+                     {{"Front and back", 5.09890540235, 3.11986035625, 0.194284782149, 6.15412159762, true},
+                      {"Ends", 5.09890540235, 3.11986035625, 0.194284782149, 6.15412159762, true},
+                      {"Bottom", 6.83376980207, 5.60404916492, 0.392102014883, 3.42609413925, true}}},
+        StrengthCase{"FreshGlassLongBottomBeyondFive",
+                     TankCode::Fresh,
+                     TankCode::Glass,
+                     TankCode::Rectangular,
+                     3000,
+                     500,
+                     600,
+                     15,
+                     3.8,
+                     {{"Front and back", 12.6034532199, 3.56709126883, 0.218759830674, 5.38253679343, true},
+                      {"Ends", 7.59088093618, 1.29395589361, 0.0498363400115, 14.8382182846, true},
+                      {"Bottom", 14.7316419804, 4.87346022036, 0.223119558505, 3.93970590338, true}}},
+        StrengthCase{"SaltAcrylicWiderThanLong",
+                     TankCode::Salt,
+                     TankCode::Acrylic,
+                     TankCode::Rectangular,
+                     400,
+                     900,
+                     500,
+                     20,
+                     3.8,
+                     {{"Front and back", 5.67481436727, 0.416230471481, 0.175066531484, NoFactor, true},
+                      {"Ends", 8.45275258957, 0.923478665451, 0.634036136916, NoFactor, true},
+                      {"Bottom", 9.91221804099, 1.26990795941, 0.600945489009, NoFactor, true}}},
+        StrengthCase{"SaltAcrylicTooThin",
+                     TankCode::Salt,
+                     TankCode::Acrylic,
+                     TankCode::Rectangular,
+                     1200,
+                     500,
+                     600,
+                     6,
+                     3.8,
+                     {{"Front and back", 11.5531166974, 19.1684220288, 64.9253004202, NoFactor, false},
+                      {"Ends", 7.5826078311, 8.2570560461, 17.696170955, NoFactor, false},
+                      {"Bottom", 13.7370496774, 27.1003549986, 67.0937711023, NoFactor, false}}},
+        StrengthCase{"BrackishGlassHexagonBelowHalf",
+                     TankCode::Brackish,
+                     TankCode::Glass,
+                     TankCode::Hexagonal,
+                     600,
+                     0,
+                     700,
+                     10,
+                     3.8,
+                     {{"Sides", 7.53026801288, 2.86509152063, 0.0718104780106, 6.70135660999, true}}},
+        StrengthCase{"FreshAcrylicHexagonBetweenHalfAndTwoThirds",
+                     TankCode::Fresh,
+                     TankCode::Acrylic,
+                     TankCode::Hexagonal,
+                     700,
+                     0,
+                     600,
+                     10,
+                     3.8,
+                     {{"Sides", 6.40316590486, 2.11972758738, 1.41304227585, NoFactor, true}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct UncoveredCase {
+    const char *name;
+    CTankInfo tank;
+    double target;
+    const char *reason;
+};
+
+void PrintTo(const UncoveredCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class WallStrengthUncovered : public ::testing::TestWithParam<UncoveredCase> {};
+
+// What the method cannot describe is said in words, never as figures that
+// would come out of a division by zero.
+TEST_P(WallStrengthUncovered, SaysWhy)
+{
+    const CWallStrength result = CheckWallStrength(GetParam().tank, GetParam().target);
+    EXPECT_EQ(result.m_strNotCovered, GetParam().reason);
+    EXPECT_TRUE(result.m_panels.empty());
+}
+
+CTankInfo WithWall(double wallMm)
+{
+    return Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 600, 300, 400, wallMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tanks, WallStrengthUncovered,
+    ::testing::Values(
+        UncoveredCase{"Circular", Tank(TankCode::Fresh, TankCode::Glass, TankCode::Circular, 600, 0, 400, 6),
+                      3.8, "circular tank"},
+        UncoveredCase{"UnknownShape", Tank(TankCode::Fresh, TankCode::Glass, 3, 600, 300, 400, 6), 3.8,
+                      "unknown shape"},
+        UncoveredCase{"UnknownMaterial", Tank(TankCode::Fresh, 2, TankCode::Rectangular, 600, 300, 400, 6),
+                      3.8, "unknown material"},
+        UncoveredCase{"UnknownWaterType",
+                      Tank(-1, TankCode::Acrylic, TankCode::Rectangular, 600, 300, 400, 6), 3.8,
+                      "unknown water type"},
+        UncoveredCase{"NewTankWithoutSizes",
+                      Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 0, 0, 0, 6.35), 3.8,
+                      "dimensions missing"},
+        UncoveredCase{"NoWall", WithWall(0), 3.8, "dimensions missing"},
+        UncoveredCase{"RectangleWithoutWidth",
+                      Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 600, -1, 400, 6), 3.8,
+                      "dimensions missing"},
+        UncoveredCase{"LengthNotANumber",
+                      Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, NAN, 300, 400, 6), 3.8,
+                      "dimensions missing"},
+        UncoveredCase{"GlassWithZeroTarget", WithWall(6), 0.0, "no valid safety factor"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A hexagon's width is not one of its sizes; acrylic takes no target.
+TEST(WallStrength, ChecksOnlyWhatTheShapeAndMaterialUse)
+{
+    CTankInfo hexagon = Samples::Hexagonal();
+    hexagon.m_dWidth = -1.0;
+    EXPECT_TRUE(CheckWallStrength(hexagon, 0.0).IsCovered());
+}
+
+} // namespace
