@@ -18,12 +18,15 @@ inline constexpr const char *OWX2 = "OWX2";
 inline constexpr const char *OWY2 = "OWY2";
 inline constexpr const char *MakerWebPage = "MakerWebPage";
 inline constexpr const char *ProductWebPage = "ProductWebPage";
+// The wall-strength check's target safety factor for glass, in tenths.
+inline constexpr const char *WallSafety = "WallSafety";
 
 inline constexpr const char *DefaultFontFace = "Courier New";
 inline constexpr int DefaultFontSize = 100; // tenths of a point
 inline constexpr int DefaultOWX1 = 500, DefaultOWY1 = 100, DefaultOWX2 = 1000, DefaultOWY2 = 500;
 inline constexpr const char *DefaultMakerWebPage = "https://marrowdale.example/";
 inline constexpr const char *DefaultProductWebPage = "https://marrowdale.example/reefwick/";
+inline constexpr int DefaultWallSafety = 38;
 
 inline constexpr const char *TipSection = "Tip";
 inline constexpr const char *TipStartUp = "StartUp";

@@ -11,12 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "NumberText.h"
 #include "QtProfileStore.h"
 #include "Report.h"
+#include "SettingsKeys.h"
 #include "TankCalc.h"
 #include "TankFile.h"
 #include "UnitSettings.h"
 #include "Units.h"
+#include "WallStrength.h"
+#include "WallStrengthText.h"
 
 #ifndef REEFWICK_VERSION
 #error "REEFWICK_VERSION must name the project version"
@@ -28,26 +32,33 @@ constexpr int ExitOk = 0;
 constexpr int ExitFileError = 1;
 constexpr int ExitUsage = 2;
 
-constexpr const char *Usage = "Usage: reefwick-report [--units L,V,M,W,H,T] [--raw] FILE...\n"
-                              "Print the results report of each tank file (.rwk), in the order given.\n"
-                              "\n"
-                              "  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat\n"
-                              "                       power and temperature (default: the units saved by\n"
-                              "                       Reefwick, or 2,5,2,2,1,1)\n"
-                              "                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm\n"
-                              "                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,\n"
-                              "                                      4 gal (UK), 5 gal (US), 6 L\n"
-                              "                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug\n"
-                              "                         weight:      0 kgf, 1 N, 2 lbf\n"
-                              "                         heat power:  0 kW, 1 W\n"
-                              "                         temperature: 0 Celsius, 1 Fahrenheit\n"
-                              "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
-                              "                       instead of UTF-8 with LF line ends\n"
-                              "  --help               show this help and exit\n"
-                              "  --version            show the version and exit\n"
-                              "\n"
-                              "Exit status: 0 when every file was reported, 1 when a file could not be\n"
-                              "read, 2 for a usage error.\n";
+constexpr const char *Usage =
+    "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]] [--raw] FILE...\n"
+    "Print the results report of each tank file (.rwk), in the order given.\n"
+    "\n"
+    "  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat\n"
+    "                       power and temperature (default: the units saved by\n"
+    "                       Reefwick, or 2,5,2,2,1,1)\n"
+    "                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm\n"
+    "                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,\n"
+    "                                      4 gal (UK), 5 gal (US), 6 L\n"
+    "                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug\n"
+    "                         weight:      0 kgf, 1 N, 2 lbf\n"
+    "                         heat power:  0 kW, 1 W\n"
+    "                         temperature: 0 Celsius, 1 Fahrenheit\n"
+    "  --strength           after each report, whether the walls are thick\n"
+    "                       enough: one line per panel (annealed glass or cast\n"
+    "                       acrylic, each panel held on all four edges, top\n"
+    "                       braced, water to the top)\n"
+    "  --safety S           the target safety factor for glass (default: the one\n"
+    "                       saved by Reefwick, or 3.8)\n"
+    "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
+    "                       instead of UTF-8 with LF line ends\n"
+    "  --help               show this help and exit\n"
+    "  --version            show the version and exit\n"
+    "\n"
+    "Exit status: 0 when every file was reported, 1 when a file could not be\n"
+    "read, 2 for a usage error.\n";
 
 int UsageError(const std::string &problem)
 {
@@ -149,6 +160,14 @@ std::string ToUtf8(std::string_view report)
     return out;
 }
 
+// A target safety factor: a plain positive decimal number, nothing after it.
+bool ParseSafety(std::string_view text, double &factor)
+{
+    std::size_t used = 0;
+    factor = NumberText::ParseLeadingDouble(text, &used);
+    return used > 0 && used == text.size() && factor > 0.0 && factor < 1e6;
+}
+
 const char *Reason(TankFile::ReadResult result)
 {
     switch (result) {
@@ -171,6 +190,9 @@ int main(int argc, char **argv)
     UnitChoice units;
     bool haveUnits = false;
     bool raw = false;
+    bool strength = false;
+    double safety = 0.0;
+    bool haveSafety = false;
     std::vector<std::string> files;
 
     bool optionsEnded = false;
@@ -188,6 +210,21 @@ int main(int argc, char **argv)
             return std::fflush(stdout) == 0 ? ExitOk : ExitFileError;
         } else if (arg == "--raw") {
             raw = true;
+        } else if (arg == "--strength") {
+            strength = true;
+        } else if (arg == "--safety" || arg.starts_with("--safety=")) {
+            std::string_view value;
+            if (arg == "--safety") {
+                if (i + 1 >= argc)
+                    return UsageError("--safety needs a number, as in --safety 3.8");
+                value = argv[++i];
+            } else {
+                value = arg.substr(9);
+            }
+            if (!ParseSafety(value, safety))
+                return UsageError("malformed --safety \"" + std::string(value) +
+                                  "\": a positive number is needed, as in --safety 3.8");
+            haveSafety = true;
         } else if (arg == "--units" || arg.starts_with("--units=")) {
             std::string_view value;
             if (arg == "--units") {
@@ -210,9 +247,16 @@ int main(int argc, char **argv)
     if (files.empty())
         return UsageError("no tank file given");
 
-    if (!haveUnits) {
+    if (haveSafety && !strength)
+        return UsageError("--safety applies only with --strength");
+    if (!haveUnits || (strength && !haveSafety)) {
         const QtProfileStore settings;
-        units = ReadUnitSettings(settings).units;
+        if (!haveUnits)
+            units = ReadUnitSettings(settings).units;
+        if (strength && !haveSafety)
+            safety = settings.ReadInt(SettingsKey::Section, SettingsKey::WallSafety,
+                                      SettingsKey::DefaultWallSafety) /
+                     10.0;
     }
 
     int status = ExitOk;
@@ -228,7 +272,9 @@ int main(int argc, char **argv)
             status = ExitFileError;
             continue;
         }
-        const std::string report = BuildReport(tank, CalculateTank(tank), units);
+        std::string report = BuildReport(tank, CalculateTank(tank), units);
+        if (strength)
+            report += WallStrengthLines(CheckWallStrength(tank, safety), units.length);
         const std::string text = raw ? report : ToUtf8(report);
         if (!first)
             std::fputs(raw ? "\r\n" : "\n", stdout);

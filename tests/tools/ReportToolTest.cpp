@@ -283,6 +283,12 @@ const UsageCase UsageErrors[] = {
     {"UnknownOption", {"--frobnicate", Rectangular}},
     {"SingleDash", {"-", Rectangular}},
     {"NoFiles", {"--raw"}},
+    {"SafetyWithoutValue", {"--strength", Rectangular, "--safety"}},
+    {"SafetyNotANumber", {"--strength", "--safety", "high", Rectangular}},
+    {"SafetyZero", {"--strength", "--safety", "0", Rectangular}},
+    {"SafetyNegative", {"--strength", "--safety=-2", Rectangular}},
+    {"SafetyWithTrailingText", {"--strength", "--safety", "3.8x", Rectangular}},
+    {"SafetyWithoutStrength", {"--safety", "3.8", Rectangular}},
 };
 
 class ReportToolUsage : public ReportTool, public ::testing::WithParamInterface<UsageCase> {};
@@ -302,10 +308,64 @@ TEST_F(ReportTool, HelpAndVersion)
 {
     Outcome run = Start({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("Usage: reefwick-report [--units L,V,M,W,H,T] [--raw] FILE...\n", 0), 0u);
+    EXPECT_EQ(
+        run.out.rfind(
+            "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]] [--raw] FILE...\n", 0),
+        0u);
     run = Start({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "reefwick-report " REEFWICK_VERSION "\n");
+}
+
+// The lines after each report. The figures were worked out by hand from
+// the plate tables (the front of the worked example: 3000 mm wide, water
+// 1000 mm deep, r = 3, beta = 0.37), not by the program.
+TEST_F(ReportTool, StrengthAddsALinePerPanelAfterEachReport)
+{
+    // Fresh water, glass, rectangular, 3 x 1 x 1 m inside, 19 mm walls.
+    const fs::path worked = m_dir / "worked.rwk";
+    std::ofstream(worked, std::ios::binary)
+        << "Reefwick 2.0 File\r\n0\r\n0\r\n0\r\n3.000000\r\n1.000000\r\n"
+           "1.000000\r\n0.019000\r\n1\r\n0.000000\r\n20.000000\r\n25.000000\r\n";
+    const fs::path circular = fs::path(REEFWICK_EXAMPLES) / "circular-brackish.rwk";
+    const Outcome run = Start({"--units", "4,6,1,1,1,0", "--strength", "--safety", "3.8", worked.string(),
+                               Hexagonal, circular.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const std::string glass =
+        "Wall strength: annealed glass, target safety factor 3.80, top braced\n"
+        "Front and back: minimum 26.76 mm; wall 19.00 mm: safety factor 1.92, stress 10.02 MPa, "
+        "deflection 1.38 mm; too thin\n"
+        "Ends: minimum 17.60 mm; wall 19.00 mm: safety factor 4.43, stress 4.33 MPa, "
+        "deflection 0.45 mm; thick enough\n"
+        "Bottom: minimum 37.16 mm; wall 19.00 mm: safety factor 0.99, stress 19.32 MPa, "
+        "deflection 2.76 mm; too thin\n";
+    const std::string acrylic = "Wall strength: cast acrylic, allowed stress 5.17 MPa, top braced\n"
+                                "Sides: minimum 8.52 mm; wall 12.70 mm: stress 2.33 MPa, deflection 1.21 mm; "
+                                "thick enough\n";
+    const std::string round = "Wall strength: not covered (circular tank)\n";
+    const UnitChoice metric{4, 6, 1, 1, 1, 0};
+    EXPECT_EQ(run.out, AsPrinted(ReportOfFile(worked.string(), metric)) + glass + "\n" +
+                           AsPrinted(ReportOfFile(Hexagonal, metric)) + acrylic + "\n" +
+                           AsPrinted(ReportOfFile(circular.string(), metric)) + round);
+}
+
+TEST_F(ReportTool, StrengthTakesTheSavedTargetAndTheLengthUnit)
+{
+    WriteSettings("[Settings]\nWallSafety=25\n");
+    // The front of the rectangular sample in inches: a safety factor of 2.5
+    // leaves 19.2 / 2.5 = 7.68 N/mm^2 allowed.
+    Outcome run = Start({"--units", "2,5,2,2,1,1", "--strength", Rectangular});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nWall strength: annealed glass, target safety factor 2.50, top braced\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nFront and back: minimum "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" in; wall 0.39 in: safety factor "), std::string::npos) << run.out;
+
+    // --safety wins over the saved target.
+    run = Start({"--units", "2,5,2,2,1,1", "--strength", "--safety=4", Rectangular});
+    EXPECT_NE(run.out.find("target safety factor 4.00, top braced"), std::string::npos) << run.out;
 }
 
 TEST_F(ReportTool, FileNamesMayFollowADoubleDash)
