@@ -1,0 +1,173 @@
+// The Wall Strength dialog: its rows and verdicts in the user's length
+// unit, the target safety factor kept in the settings, Copy and Help. The
+// expected figures were worked out by hand from the plate tables for the
+// worked example of a 3 m front holding 1 m of fresh water behind 19 mm of
+// glass (r = 3, beta = 0.37), not by the program.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "SampleTanks.h"
+#include "SettingsKeys.h"
+#include "UiFixture.h"
+#include "Units.h"
+#include "WallStrengthDlg.h"
+
+namespace {
+
+// Fresh water, glass, rectangular 3 x 1 x 1 m inside, 19 mm walls.
+CTankInfo WorkedTank()
+{
+    CTankInfo tank;
+    tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3.0, 1.0, 1.0, 0.019,
+                TankCode::MediumRock, 0.0, 20.0, 25.0);
+    return tank;
+}
+
+using Row = std::vector<std::string>;
+
+class WallStrengthDialogTest : public UiFixture {
+protected:
+    void Open(const CTankInfo &tank, int lengthUnit)
+    {
+        dialog = std::make_unique<CWallStrengthDlg>(tank, lengthUnit, profile, desktop);
+        dialog->show();
+    }
+
+    QTableWidget *Table() const { return dialog->findChild<QTableWidget *>(QStringLiteral("strengthTable")); }
+    QDoubleSpinBox *Target() const
+    {
+        return dialog->findChild<QDoubleSpinBox *>(QStringLiteral("targetSafety"));
+    }
+    QLabel *Label(const char *name) const { return dialog->findChild<QLabel *>(QLatin1String(name)); }
+
+    std::vector<Row> Rows() const
+    {
+        std::vector<Row> rows;
+        QTableWidget *table = Table();
+        Row heading;
+        for (int column = 0; column < table->columnCount(); ++column)
+            heading.push_back(table->horizontalHeaderItem(column)->text().toStdString());
+        rows.push_back(heading);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            Row cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells.push_back(table->item(row, column)->text().toStdString());
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+
+    std::unique_ptr<CWallStrengthDlg> dialog;
+};
+
+TEST_F(WallStrengthDialogTest, RowsAndVerdictsInMillimetres)
+{
+    Open(WorkedTank(), UnitCode::Millimeters);
+    const std::vector<Row> expected = {
+        {"Panel", "Minimum (mm)", "Deflection (mm)", "Stress (N/mm\u00B2)", "Safety factor", "Verdict"},
+        {"Front and back", "26.76", "1.38", "10.02", "1.92", "too thin"},
+        {"Ends", "17.60", "0.45", "4.33", "4.43", "thick enough"},
+        {"Bottom", "37.16", "2.76", "19.32", "0.99", "too thin"},
+    };
+    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(
+        Label("wallSummary")->text().toStdString(),
+        "Annealed glass walls 19.00 mm thick; allowed stress 5.05 N/mm\u00B2 (19.2 divided by the target).");
+    EXPECT_FALSE(Label("notCovered")->isVisible());
+    EXPECT_EQ(Label("assumptions")->text().left(int(std::strlen(CWallStrengthDlg::Assumptions))),
+              QString::fromLatin1(CWallStrengthDlg::Assumptions));
+}
+
+TEST_F(WallStrengthDialogTest, RowsAndVerdictsInInches)
+{
+    Open(WorkedTank(), UnitCode::DefaultLength);
+    const std::vector<Row> expected = {
+        {"Panel", "Minimum (in)", "Deflection (in)", "Stress (N/mm\u00B2)", "Safety factor", "Verdict"},
+        {"Front and back", "1.05", "0.05", "10.02", "1.92", "too thin"},
+        {"Ends", "0.69", "0.02", "4.33", "4.43", "thick enough"},
+        {"Bottom", "1.46", "0.11", "19.32", "0.99", "too thin"},
+    };
+    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(Label("wallSummary")->text().left(29).toStdString(), "Annealed glass walls 0.75 in ");
+}
+
+TEST_F(WallStrengthDialogTest, TargetIsReadFromTheSettingsAndWrittenInTenths)
+{
+    // 1.9 allows 19.2 / 1.9 = 10.105 N/mm^2: the 10.02 of the front is
+    // within it, and the front needs only 26.76 x sqrt(1.9 / 3.8) mm.
+    profile.WriteInt(SettingsKey::Section, SettingsKey::WallSafety, 19);
+    Open(WorkedTank(), UnitCode::Millimeters);
+    EXPECT_DOUBLE_EQ(Target()->value(), 1.9);
+    EXPECT_EQ(Rows()[1], (Row{"Front and back", "18.92", "1.38", "10.02", "1.92", "thick enough"}));
+
+    // Two steps up with the keyboard: 2.1, stored as 21, and the table
+    // follows at once.
+    Target()->setFocus();
+    QTest::keyClick(Target(), Qt::Key_Up);
+    QTest::keyClick(Target(), Qt::Key_Up);
+    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 21);
+    EXPECT_EQ(Rows()[1][5], "too thin");
+
+    // The range is 1.0 to 10.0: a stored 150 opens at 10.0.
+    profile.WriteInt(SettingsKey::Section, SettingsKey::WallSafety, 150);
+    Open(WorkedTank(), UnitCode::Millimeters);
+    EXPECT_DOUBLE_EQ(Target()->value(), 10.0);
+}
+
+TEST_F(WallStrengthDialogTest, AcrylicHasNoSafetyFactorAndNoTarget)
+{
+    // The hexagonal sample: salt water behind 12.7 mm of acrylic; the sides
+    // need 8.52 mm, and the floor is not a rectangle.
+    Open(Samples::Hexagonal(), UnitCode::Millimeters);
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], (Row{"Sides", "8.52", "1.21", "2.33", "", "thick enough"}));
+    EXPECT_EQ(rows[2], (Row{"Bottom", "", "", "", "", "not covered (bottom of a hexagonal tank)"}));
+    EXPECT_FALSE(Target()->isEnabled());
+    EXPECT_EQ(Label("wallSummary")->text().toStdString(),
+              "Cast acrylic walls 12.70 mm thick; allowed stress 5.17 N/mm\u00B2.");
+}
+
+TEST_F(WallStrengthDialogTest, CircularTankIsNotCoveredAndSaysWhy)
+{
+    CTankInfo tank = WorkedTank();
+    tank.m_nShape = TankCode::Circular;
+    Open(tank, UnitCode::Millimeters);
+    EXPECT_FALSE(Table()->isVisible());
+    EXPECT_TRUE(Label("notCovered")->isVisible());
+    EXPECT_EQ(
+        Label("notCovered")->text().toStdString(),
+        "Not covered: a circular tank. Its curved wall carries the water in hoop tension, not by bending, so "
+        "the tables for flat panels do not apply.");
+}
+
+TEST_F(WallStrengthDialogTest, CopyPutsTheTableOnTheClipboardAsTabbedText)
+{
+    Open(WorkedTank(), UnitCode::Millimeters);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCopy")), Qt::LeftButton);
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->text().toStdString(),
+        "Annealed glass walls 19.00 mm thick; allowed stress 5.05 N/mm\u00B2 (19.2 divided by the target).\n"
+        "Panel\tMinimum (mm)\tDeflection (mm)\tStress (N/mm\u00B2)\tSafety factor\tVerdict\n"
+        "Front and back\t26.76\t1.38\t10.02\t1.92\ttoo thin\n"
+        "Ends\t17.60\t0.45\t4.33\t4.43\tthick enough\n"
+        "Bottom\t37.16\t2.76\t19.32\t0.99\ttoo thin\n");
+}
+
+TEST_F(WallStrengthDialogTest, HelpButtonAndF1OpenTopicSix)
+{
+    Open(WorkedTank(), UnitCode::Millimeters);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnHelp")), Qt::LeftButton);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(Target(), Qt::Key_F1);
+    EXPECT_EQ(desktop.helpTopics, (std::vector<int>{6, 6}));
+}
+
+} // namespace
