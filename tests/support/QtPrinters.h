@@ -1,6 +1,8 @@
 #pragma once
-// Test failures show Qt strings as text, not as a dump of UTF-16 units.
+// Test failures show Qt strings and rectangles as text, not as a dump of
+// their bytes.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -8,4 +10,9 @@
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QRect &rect, std::ostream *os)
+{
+    *os << "QRect(" << rect.x() << ", " << rect.y() << " " << rect.width() << "x" << rect.height() << ")";
 }
