@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 
-#include "OutputWnd.h"
 #include "ReefwickApp.h"
 #include "SettingsKeys.h"
 #include "ShellFixture.h"
@@ -139,22 +138,6 @@ TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
 
 class OutputWindowPlaceTest : public ShellFixture {
 protected:
-    // The program as the user starts it again, over the same settings.
-    void Restart()
-    {
-        app.reset();
-        app = std::make_unique<CReefwickApp>(profile, desktop);
-        Start();
-    }
-
-    // A new tank at the Results page, which makes the output window.
-    COutputWnd *OpenResults()
-    {
-        form->OnNewTank();
-        EXPECT_TRUE(form->Sheet()->SetActivePage(4));
-        return frame->findChild<COutputWnd *>();
-    }
-
     // The stored values under the names the settings file shows.
     std::vector<int> Stored() const
     {
