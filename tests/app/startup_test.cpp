@@ -187,31 +187,29 @@ TEST_F(StartupTest, EmbeddingAndAutomationKeepTheTipAway)
 TEST_F(StartupTest, FirstRunWritesTheUnitDefaultsAndTheFontButNotTheOutputWindowUntilClosed)
 {
     Start();
+    // The names as they stand in the settings file.
     const struct {
         const char *key;
         int value;
     } stored[] = {
-        {SettingsKey::UnitLength, 2}, {SettingsKey::UnitVolume, 5}, {SettingsKey::UnitMass, 2},
-        {SettingsKey::UnitWeight, 2}, {SettingsKey::UnitHeat, 1},   {SettingsKey::UnitTemperature, 1},
-        {SettingsKey::FontSize, 100},
+        {"Unit_Length", 2}, {"Unit_Volume", 5},      {"Unit_Mass", 2},  {"Unit_Weight", 2},
+        {"Unit_Heat", 1},   {"Unit_Temperature", 1}, {"FontSize", 100},
     };
     for (const auto &value : stored)
-        EXPECT_EQ(profile.ReadInt(SettingsKey::Section, value.key, -7), value.value) << value.key;
-    EXPECT_EQ(profile.ReadString(SettingsKey::Section, SettingsKey::FontFace, {}), "Courier New");
-    for (const char *key : {SettingsKey::OutputWindow, SettingsKey::OWX1, SettingsKey::OWY1,
-                            SettingsKey::OWX2, SettingsKey::OWY2})
-        EXPECT_FALSE(profile.Has(SettingsKey::Section, key)) << key;
+        EXPECT_EQ(profile.ReadInt("Settings", value.key, -7), value.value) << value.key;
+    EXPECT_EQ(profile.ReadString("Settings", "FontFace", {}), "Courier New");
+    for (const char *key : {"OutputWindow", "OWX1", "OWY1", "OWX2", "OWY2"})
+        EXPECT_FALSE(profile.Has("Settings", key)) << key;
 
     ASSERT_TRUE(frame->close());
     const struct {
         const char *key;
         int value;
     } closed[] = {
-        {SettingsKey::OutputWindow, 0}, {SettingsKey::OWX1, 500}, {SettingsKey::OWY1, 100},
-        {SettingsKey::OWX2, 1000},      {SettingsKey::OWY2, 500},
+        {"OutputWindow", 0}, {"OWX1", 500}, {"OWY1", 100}, {"OWX2", 1000}, {"OWY2", 500},
     };
     for (const auto &value : closed)
-        EXPECT_EQ(profile.ReadInt(SettingsKey::Section, value.key, -7), value.value) << value.key;
+        EXPECT_EQ(profile.ReadInt("Settings", value.key, -7), value.value) << value.key;
 }
 
 TEST_F(StartupTest, QuickPicksAreReadFromTheWorkingFolder)
