@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "MainFrame.h"
+#include "OutputWnd.h"
 #include "RWForm.h"
 #include "SettingsKeys.h"
 #include "TankFile.h"
@@ -31,6 +32,22 @@ protected:
         frame = app->MainFrame();
         ASSERT_NE(frame, nullptr);
         form = frame->Form();
+    }
+
+    // The program as the user starts it again, over the same settings.
+    void Restart(const QStringList &arguments = {})
+    {
+        app.reset();
+        app = std::make_unique<CReefwickApp>(profile, desktop);
+        Start(arguments);
+    }
+
+    // A new tank at the Results page, which makes the output window.
+    COutputWnd *OpenResults()
+    {
+        form->OnNewTank();
+        EXPECT_TRUE(form->Sheet()->SetActivePage(4));
+        return frame->findChild<COutputWnd *>();
     }
 
     // A tank file of `tank` in the working directory; returns its path.

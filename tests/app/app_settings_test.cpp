@@ -1,10 +1,12 @@
 // The application's settings operations: the first-run rule of the unit
-// codes, the output window's values, and the notices to an open sheet.
+// codes, the output window's values, and the notices to an open sheet; and
+// the output window's place kept from one run to the next.
 
 #include <QLineEdit>
 
 #include "ReefwickApp.h"
 #include "SettingsKeys.h"
+#include "ShellFixture.h"
 #include "TankPropSheet.h"
 #include "UiFixture.h"
 
@@ -132,5 +134,57 @@ TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
     app->SetUnits(0, 5, 2, 2, 1, 1, true);
     EXPECT_EQ(length->text(), QStringLiteral("91.4399999999012"));
     EXPECT_EQ(profile.ReadInt(Section, UnitLength, -7), 0);
+}
+
+class OutputWindowPlaceTest : public ShellFixture {
+protected:
+    // The stored values under the names the settings file shows.
+    std::vector<int> Stored() const
+    {
+        std::vector<int> stored;
+        for (const char *key : {"OutputWindow", "OWX1", "OWY1", "OWX2", "OWY2"})
+            stored.push_back(profile.ReadInt("Settings", key, -7));
+        return stored;
+    }
+};
+
+TEST_F(OutputWindowPlaceTest, RectangleIsReadAtStartUsedAndWrittenBackAtClose)
+{
+    // Four different numbers and a width unlike the height, so that two
+    // edges swapped anywhere on the way show.
+    profile.WriteInt("Settings", "OutputWindow", 1);
+    profile.WriteInt("Settings", "OWX1", 130);
+    profile.WriteInt("Settings", "OWY1", 170);
+    profile.WriteInt("Settings", "OWX2", 610);
+    profile.WriteInt("Settings", "OWY2", 530);
+    Start();
+    EXPECT_EQ((std::vector<int>{app->m_nOWX1, app->m_nOWY1, app->m_nOWX2, app->m_nOWY2}),
+              (std::vector<int>{130, 170, 610, 530}));
+    COutputWnd *wnd = OpenResults();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_TRUE(wnd->isVisible());
+    EXPECT_EQ(wnd->frameGeometry(), QRect(130, 170, 480, 360));
+    ASSERT_TRUE(frame->close());
+    EXPECT_EQ(Stored(), (std::vector<int>{1, 130, 170, 610, 530}));
+
+    // Moved, then turned off from the menu: the place where it was hidden
+    // is the one kept.
+    Restart();
+    wnd = OpenResults();
+    ASSERT_NE(wnd, nullptr);
+    wnd->move(240, 250);
+    frame->ToggleOutputAction()->trigger();
+    EXPECT_FALSE(wnd->isVisible());
+    ASSERT_TRUE(frame->close());
+    EXPECT_EQ(Stored(), (std::vector<int>{0, 240, 250, 720, 610}));
+
+    // The next run shows it there when it is turned on again.
+    Restart();
+    wnd = OpenResults();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_FALSE(wnd->isVisible());
+    frame->ToggleOutputAction()->trigger();
+    EXPECT_TRUE(wnd->isVisible());
+    EXPECT_EQ(wnd->frameGeometry(), QRect(240, 250, 480, 360));
 }
 } // namespace

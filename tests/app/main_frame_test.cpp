@@ -85,7 +85,7 @@ TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateve
     EXPECT_TRUE(frame->close());
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OutputWindow, -1), 0);
-    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OWY1, -1), SettingsKey::DefaultOWY1);
+    EXPECT_EQ(profile.ReadInt("Settings", "OWY1", -1), 100);
 }
 
 TEST_F(MainFrameTest, WebCommandsOpenOnlyWebAddresses)
@@ -121,7 +121,7 @@ TEST_F(MainFrameTest, WebCommandsOpenOnlyWebAddresses)
     }
     frame->OnProductWebPage();
     ASSERT_EQ(desktop.openedUrls.size(), 1u);
-    EXPECT_EQ(desktop.openedUrls.front(), QUrl(QString::fromLatin1(SettingsKey::DefaultProductWebPage)));
+    EXPECT_EQ(desktop.openedUrls.front(), QUrl(QStringLiteral("https://marrowdale.example/reefwick/")));
 }
 
 TEST_F(MainFrameTest, WindowHasAFixedSizeAndNoMaximiseButton)

@@ -1,8 +1,10 @@
 #include <QFontMetrics>
+#include <QTextEdit>
 
 #include "LogFont.h"
 #include "OutputFont.h"
 #include "SettingsKeys.h"
+#include "ShellFixture.h"
 #include "UiFixture.h"
 
 using namespace SettingsKey;
@@ -209,6 +211,76 @@ TEST(LogFontTest, CutFaceNameFindsTheFamilyItWasCutFrom)
     EXPECT_EQ(ResolveFaceName(QStringLiteral("Sans"), families), QStringLiteral("Sans"));
     EXPECT_EQ(ResolveFaceName(QStringLiteral("Nothing Installed Starts With This"), families),
               QStringLiteral("Nothing Installed Starts With This"));
+}
+
+// The font as the user meets it: the stored face and size at start, the
+// report box and the output window drawn in it, the font dialog's choice,
+// and what the next start makes of that.
+class OutputFontRoundTripTest : public ShellFixture {
+protected:
+    struct Shown {
+        QString family;
+        int pixelSize;
+        bool italic;
+        bool operator==(const Shown &) const = default;
+        friend void PrintTo(const Shown &s, std::ostream *os)
+        {
+            *os << s.family.toStdString() << " " << s.pixelSize << "px" << (s.italic ? " italic" : "");
+        }
+    };
+
+    // The report box's font and the output window's, which must agree.
+    Shown ShownFont(const COutputWnd *wnd) const
+    {
+        const QFont box = form->Sheet()->findChild<QWidget *>(QStringLiteral("editResults"))->font();
+        EXPECT_EQ(wnd->Font() ? wnd->Font()->family() : QString(), box.family());
+        return {box.family(), box.pixelSize(), box.italic()};
+    }
+
+    std::pair<std::string, int> Stored() const
+    {
+        return {profile.ReadString("Settings", "FontFace", "?"), profile.ReadInt("Settings", "FontSize", -7)};
+    }
+};
+
+TEST_F(OutputFontRoundTripTest, StoredFontIsShownChangedAndRebuiltAtTheNextStart)
+{
+    // A face and size unlike the defaults (Courier New, 100).
+    profile.WriteString("Settings", "FontFace", "DejaVu Sans Mono");
+    profile.WriteInt("Settings", "FontSize", 140);
+    desktop.screenDpi = 96;
+    Start();
+    // 14 points at 96 dpi: 96 * -14 / 72 = -18.67, cut to -18.
+    EXPECT_EQ(app->m_logFont.lfFaceName, "DejaVu Sans Mono");
+    EXPECT_EQ(app->m_logFont.lfHeight, -18);
+    EXPECT_EQ(Stored(), std::make_pair(std::string("DejaVu Sans Mono"), 140));
+    const COutputWnd *wnd = OpenResults();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(ShownFont(wnd), (Shown{"DejaVu Sans Mono", 18, false}));
+
+    QFont chosen(QStringLiteral("DejaVu Serif"));
+    chosen.setPointSizeF(11.5);
+    chosen.setItalic(true);
+    desktop.fonts.push_back(chosen);
+    frame->findChild<QAction *>(QStringLiteral("actOutputFont"))->trigger();
+    ASSERT_EQ(desktop.fontDialogInitials.size(), 1u);
+    // The dialog opens at the font in use: 18 pixels at 96 dpi are 13.5 points.
+    EXPECT_EQ(desktop.fontDialogInitials[0].family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(desktop.fontDialogInitials[0].pointSizeF(), 13.5);
+    EXPECT_EQ(Stored(), std::make_pair(std::string("DejaVu Serif"), 115));
+    const Shown changed = ShownFont(wnd);
+    EXPECT_EQ(changed.family, QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(changed.italic);
+
+    // Face and size survive; the tenths and the italic do not.
+    ASSERT_TRUE(frame->close());
+    Restart();
+    // 11 whole points: 96 * -11 / 72 = -14.67, cut to -14.
+    EXPECT_EQ(app->m_logFont.lfHeight, -14);
+    EXPECT_EQ(Stored(), std::make_pair(std::string("DejaVu Serif"), 115));
+    wnd = OpenResults();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(ShownFont(wnd), (Shown{"DejaVu Serif", 14, false}));
 }
 
 } // namespace

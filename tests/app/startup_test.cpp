@@ -1,11 +1,11 @@
 // Start-up: the order of its steps, the command line, the first run's
 // settings and the quick-pick catalogue.
 
-#include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTimer>
+#include <optional>
 
+#include "DialogWatch.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -14,26 +14,24 @@ const QString QuickPickMessage = QString::fromLatin1(CReefwickApp::QuickPickMess
 
 class StartupTest : public ShellFixture {
 protected:
-    // Records every modal dialog that start-up opens (and closes it, as
-    // Esc would), so that a dialog shows up in the order of events.
-    void WatchDialogs()
+    // Records what start-up shows, in order: each message, and the Tip of
+    // the Day (closed as Esc would), each marked when the output font had
+    // been built by then.
+    void RecordEvents()
     {
-        auto *watcher = new QTimer(qApp);
-        watcher->setInterval(5);
-        QObject::connect(watcher, &QTimer::timeout, [this] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                events << QStringLiteral("dialog ") + dialog->objectName();
-                dialog->reject();
-            }
-        });
-        watcher->start();
-        m_watcher = watcher;
-        desktop.onMessage = [this](const FakeDesktop::Message &message) { events << message.text; };
+        desktop.onMessage = [this](const FakeDesktop::Message &message) { events << Marked(message.text); };
+        m_tip.emplace(QStringLiteral("TipDialog"),
+                      [this](QDialog &) { events << Marked(QStringLiteral("dialog TipDialog")); });
+    }
+
+    QString Marked(const QString &event) const
+    {
+        return app->m_logFont.lfFaceName.empty() ? event : event + FontBuilt;
     }
 
     void TearDown() override
     {
-        delete m_watcher;
+        m_tip.reset();
         ShellFixture::TearDown();
     }
 
@@ -43,35 +41,33 @@ protected:
         WriteFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\r\n");
     }
 
+    static inline const QString FontBuilt = QStringLiteral(" (output font built)");
     QStringList events;
 
 private:
-    QTimer *m_watcher = nullptr;
+    std::optional<ExpectDialog> m_tip;
 };
 
 TEST_F(StartupTest, StepsComeInTheirOrder)
 {
     WithStartupTip();
     QFile::remove(PathOf(QStringLiteral("quickpick.csv")));
-    WatchDialogs();
+    RecordEvents();
     bool frameAtCommandLineMessage = true;
     QWidget *quickPickOwner = nullptr;
-    bool fontBuiltBeforePicks = false;
     desktop.onMessage = [&](const FakeDesktop::Message &message) {
-        events << message.text;
+        events << Marked(message.text);
         if (message.text == CommandLineMessage)
             frameAtCommandLineMessage = app->MainFrame() != nullptr || message.owner != nullptr;
-        if (message.text == QuickPickMessage) {
+        if (message.text == QuickPickMessage)
             quickPickOwner = message.owner;
-            fontBuiltBeforePicks = !app->m_logFont.lfFaceName.empty();
-        }
     };
     Start({QStringLiteral("-x")});
-    EXPECT_EQ(events,
-              (QStringList{CommandLineMessage, QStringLiteral("dialog TipDialog"), QuickPickMessage}));
+    // The output font is built after the tip and before the quick picks.
+    EXPECT_EQ(events, (QStringList{CommandLineMessage, QStringLiteral("dialog TipDialog"),
+                                   QuickPickMessage + FontBuilt}));
     EXPECT_FALSE(frameAtCommandLineMessage);
     EXPECT_EQ(quickPickOwner, frame);
-    EXPECT_TRUE(fontBuiltBeforePicks);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(Caption(), QStringLiteral("Reefwick"));
     EXPECT_FALSE(form->IsSheetShown());
@@ -81,11 +77,11 @@ TEST_F(StartupTest, StepsComeInTheirOrder)
 TEST_F(StartupTest, CommandLineFileIsReadInsideTheShownWindowBeforeTheTip)
 {
     WithStartupTip();
-    WatchDialogs();
+    RecordEvents();
     QWidget *owner = nullptr;
     bool shown = false;
     desktop.onMessage = [&](const FakeDesktop::Message &message) {
-        events << message.text;
+        events << Marked(message.text);
         owner = message.owner;
         shown = app->MainFrame() && app->MainFrame()->isVisible();
     };
@@ -94,6 +90,19 @@ TEST_F(StartupTest, CommandLineFileIsReadInsideTheShownWindowBeforeTheTip)
               (QStringList{QStringLiteral("Error opening file!"), QStringLiteral("dialog TipDialog")}));
     EXPECT_EQ(owner, form);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(StartupTest, OutputFontIsBuiltForTheSheetThatTheCommandLineOpened)
+{
+    // The desktop's resolution differs from the sheet's, so the height
+    // tells which one the font was built for: the sheet exists by then.
+    desktop.screenDpi = 144;
+    profile.WriteInt(SettingsKey::Section, "FontSize", 120);
+    Start({WriteTank(QStringLiteral("Reef.rwk"), SampleTank())});
+    ASSERT_TRUE(form->IsSheetShown());
+    ASSERT_EQ(form->Sheet()->logicalDpiY(), 96);
+    // 12 points at 96 dpi: 96 * -12 / 72 = -16 (at 144 dpi it would be -24).
+    EXPECT_EQ(app->m_logFont.lfHeight, -16);
 }
 
 struct CommandLineCase {
@@ -169,40 +178,38 @@ TEST_F(StartupTest, EmbeddingAndAutomationKeepTheTipAway)
     for (const auto &row : rows)
         EXPECT_EQ(CReefwickApp::HasEmbeddingSwitch(row.arguments), !row.tip) << row.name;
 
+    // The watch over dialogs fails the test if the tip comes up.
     WithStartupTip();
-    WatchDialogs();
     Start({QStringLiteral("-Embedding")});
-    EXPECT_FALSE(events.contains(QStringLiteral("dialog TipDialog")));
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{CommandLineMessage});
 }
 
 TEST_F(StartupTest, FirstRunWritesTheUnitDefaultsAndTheFontButNotTheOutputWindowUntilClosed)
 {
     Start();
+    // The names as they stand in the settings file.
     const struct {
         const char *key;
         int value;
     } stored[] = {
-        {SettingsKey::UnitLength, 2}, {SettingsKey::UnitVolume, 5}, {SettingsKey::UnitMass, 2},
-        {SettingsKey::UnitWeight, 2}, {SettingsKey::UnitHeat, 1},   {SettingsKey::UnitTemperature, 1},
-        {SettingsKey::FontSize, 100},
+        {"Unit_Length", 2}, {"Unit_Volume", 5},      {"Unit_Mass", 2},  {"Unit_Weight", 2},
+        {"Unit_Heat", 1},   {"Unit_Temperature", 1}, {"FontSize", 100},
     };
     for (const auto &value : stored)
-        EXPECT_EQ(profile.ReadInt(SettingsKey::Section, value.key, -7), value.value) << value.key;
-    EXPECT_EQ(profile.ReadString(SettingsKey::Section, SettingsKey::FontFace, {}), "Courier New");
-    for (const char *key : {SettingsKey::OutputWindow, SettingsKey::OWX1, SettingsKey::OWY1,
-                            SettingsKey::OWX2, SettingsKey::OWY2})
-        EXPECT_FALSE(profile.Has(SettingsKey::Section, key)) << key;
+        EXPECT_EQ(profile.ReadInt("Settings", value.key, -7), value.value) << value.key;
+    EXPECT_EQ(profile.ReadString("Settings", "FontFace", {}), "Courier New");
+    for (const char *key : {"OutputWindow", "OWX1", "OWY1", "OWX2", "OWY2"})
+        EXPECT_FALSE(profile.Has("Settings", key)) << key;
 
     ASSERT_TRUE(frame->close());
     const struct {
         const char *key;
         int value;
     } closed[] = {
-        {SettingsKey::OutputWindow, 0}, {SettingsKey::OWX1, 500}, {SettingsKey::OWY1, 100},
-        {SettingsKey::OWX2, 1000},      {SettingsKey::OWY2, 500},
+        {"OutputWindow", 0}, {"OWX1", 500}, {"OWY1", 100}, {"OWX2", 1000}, {"OWY2", 500},
     };
     for (const auto &value : closed)
-        EXPECT_EQ(profile.ReadInt(SettingsKey::Section, value.key, -7), value.value) << value.key;
+        EXPECT_EQ(profile.ReadInt("Settings", value.key, -7), value.value) << value.key;
 }
 
 TEST_F(StartupTest, QuickPicksAreReadFromTheWorkingFolder)

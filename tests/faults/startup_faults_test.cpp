@@ -3,7 +3,6 @@
 // every time, as a first run where nothing can be kept, and a bad data file
 // may cost its entries but never the start.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -11,12 +10,13 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "DialogWatch.h"
 #include "MainFrame.h"
 #include "QtProfileStore.h"
 #include "RWForm.h"
@@ -37,7 +37,7 @@ protected:
 
     void TearDown() override
     {
-        delete m_watcher;
+        m_tips.reset();
         UiFixture::TearDown();
         ::alarm(0);
     }
@@ -46,12 +46,9 @@ protected:
     // tips, then the check box cleared and "&Close".
     void AnswerTips()
     {
-        m_watcher = new QTimer;
-        m_watcher->setInterval(5);
-        QObject::connect(m_watcher, &QTimer::timeout, [this] {
-            auto *dialog = qobject_cast<CTipDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        m_tips.emplace(QStringLiteral("TipDialog"), [this](QDialog &shown) {
+            auto *dialog = qobject_cast<CTipDialog *>(&shown);
+            ASSERT_NE(dialog, nullptr);
             ++tipsShown;
             longestTip = std::max(longestTip, dialog->TipText().size());
             auto *next = dialog->findChild<QPushButton *>(QStringLiteral("btnNextTip"));
@@ -62,14 +59,13 @@ protected:
             dialog->findChild<QCheckBox *>(QStringLiteral("chkStartup"))->setChecked(false);
             dialog->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
         });
-        m_watcher->start();
     }
 
     int tipsShown = 0;
     size_t longestTip = 0;
 
 private:
-    QTimer *m_watcher = nullptr;
+    std::optional<ExpectDialog> m_tips;
 };
 
 // --- a settings folder that cannot be written ------------------------------

@@ -10,6 +10,7 @@
 
 #include "FakeDesktop.h"
 #include "ProfileStore.h"
+#include "QtPrinters.h"
 #include "ReefwickApp.h"
 
 class UiFixture : public ::testing::Test {

@@ -1,12 +1,15 @@
 // Widget tests: real widgets on the offscreen platform unless a display is
 // asked for, under a comma-decimal locale that QApplication takes from the
-// environment.
+// environment. A modal dialog that a test did not announce fails it
+// instead of blocking it (DialogWatch.h).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+#include "DialogWatch.h"
 
 int main(int argc, char **argv)
 {
@@ -21,5 +24,6 @@ int main(int argc, char **argv)
     }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    DialogWatch::Install();
     return RUN_ALL_TESTS();
 }

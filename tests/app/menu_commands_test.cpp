@@ -1,0 +1,182 @@
+// Each menu entry and each button of the form, used as the user uses it
+// (a click on the menu bar, then on the entry; a click on the button), and
+// what the user then sees: the dialog that came up, the help topic, the web
+// page, the font dialog, the output window.
+
+#include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "DialogWatch.h"
+#include "OutputWnd.h"
+#include "ShellFixture.h"
+
+namespace {
+enum class Before { NoTank, SubstratePage, ResultsPage };
+
+struct CommandCase {
+    const char *name;
+    Before before;
+    QStringList menu;   // the captions from the menu bar down to the entry
+    const char *button; // or the object name of a button of the form
+    QStringList seen;
+};
+
+void PrintTo(const CommandCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MenuCommandTest : public ShellFixture, public ::testing::WithParamInterface<CommandCase> {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        Start();
+    }
+
+    void Prepare(Before before)
+    {
+        if (before == Before::NoTank)
+            return;
+        form->OnNewTank();
+        ASSERT_TRUE(form->Sheet()->SetActivePage(before == Before::SubstratePage ? 2 : 4));
+        ASSERT_TRUE(desktop.messages.empty());
+    }
+
+    // Opens the menu bar's menu by a click on its title, then clicks each
+    // entry down the path; the last click runs the command.
+    void ChooseFromMenu(const QStringList &path)
+    {
+        QMenuBar *bar = frame->menuBar();
+        QAction *title = Find(bar->actions(), path.front());
+        ASSERT_NE(title, nullptr) << path.front().toStdString();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QMenu *menu = title->menu();
+        for (const QString &caption : path.mid(1)) {
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << caption.toStdString();
+            QAction *entry = Find(menu->actions(), caption);
+            ASSERT_NE(entry, nullptr) << caption.toStdString();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            if (entry->menu())
+                menu = entry->menu();
+        }
+    }
+
+    static QAction *Find(const QList<QAction *> &actions, const QString &caption)
+    {
+        for (QAction *action : actions)
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+
+    bool OutputWindowShown() const
+    {
+        const auto *wnd = frame->findChild<COutputWnd *>();
+        return wnd && wnd->isVisible();
+    }
+
+    // What the Desktop double was asked for and what changed on the screen.
+    QStringList Seen(const QString &captionBefore, bool outputShownBefore) const
+    {
+        QStringList seen = dialogs;
+        if (desktop.openDialogs > 0)
+            seen << QStringLiteral("Open dialog");
+        for (const QFont &initial : desktop.fontDialogInitials)
+            seen << QStringLiteral("font dialog at ") + initial.family();
+        for (int topic : desktop.helpTopics)
+            seen << (topic == 0 ? QStringLiteral("help contents")
+                                : QStringLiteral("help topic %1").arg(topic));
+        for (const QUrl &url : desktop.openedUrls)
+            seen << QStringLiteral("web page ") + url.toString();
+        if (Caption() != captionBefore)
+            seen << QStringLiteral("caption ") + Caption();
+        if (OutputWindowShown() && !outputShownBefore)
+            seen << QStringLiteral("output window shown");
+        return seen;
+    }
+
+    QStringList dialogs;
+};
+
+const QString MenuFile = QStringLiteral("&File"), MenuSettings = QStringLiteral("&Settings"),
+              MenuHelp = QStringLiteral("&Help"), MenuWeb = QStringLiteral("Marrowdale on the &Web");
+
+const CommandCase CommandCases[] = {
+    {"UnitsEntry", Before::NoTank, {MenuSettings, "&Units..."}, nullptr, {"dialog Select Units"}},
+    {"OutputFontEntry",
+     Before::NoTank,
+     {MenuSettings, "Output &Font..."},
+     nullptr,
+     {"font dialog at Courier New"}},
+    {"FloatingOutputWindowEntry",
+     Before::ResultsPage,
+     {MenuSettings, "&Floating Output Window"},
+     nullptr,
+     {"output window shown"}},
+    {"TipOfTheDayEntry",
+     Before::NoTank,
+     {MenuHelp, "Ti&p of the Day..."},
+     nullptr,
+     {"dialog Tip of the Day"}},
+    {"HelpTopicsEntry", Before::NoTank, {MenuHelp, "&Help Topics"}, nullptr, {"help contents"}},
+    {"ProductWebPageEntry",
+     Before::NoTank,
+     {MenuHelp, MenuWeb, "&Reefwick Home Page"},
+     nullptr,
+     {"web page https://marrowdale.example/reefwick/"}},
+    {"MakerWebPageEntry",
+     Before::NoTank,
+     {MenuHelp, MenuWeb, "&Marrowdale Software"},
+     nullptr,
+     {"web page https://marrowdale.example/"}},
+    {"AboutEntry", Before::NoTank, {MenuHelp, "&About Reefwick..."}, nullptr, {"dialog About Reefwick"}},
+    {"NewEntry", Before::NoTank, {MenuFile, "&New\tCtrl+N"}, nullptr, {"caption Reefwick - [Untitled]"}},
+    {"OpenEntry",
+     Before::NoTank,
+     {MenuFile, "&Open...\tCtrl+O"},
+     nullptr,
+     {"Open dialog", "caption Reefwick - [Reef]"}},
+    {"NewTankButton", Before::NoTank, {}, "btnNewTank", {"caption Reefwick - [Untitled]"}},
+    {"OpenTankButton", Before::NoTank, {}, "btnOpenTank", {"Open dialog", "caption Reefwick - [Reef]"}},
+    {"HelpButtonWithoutATank", Before::NoTank, {}, "btnHelp", {"help contents"}},
+    {"HelpButtonOnTheSubstratePage", Before::SubstratePage, {}, "btnHelp", {"help topic 3"}},
+    {"AboutButton", Before::NoTank, {}, "btnAbout", {"dialog About Reefwick"}},
+};
+
+TEST_P(MenuCommandTest, ReachesItsCommand)
+{
+    const CommandCase &c = GetParam();
+    Prepare(c.before);
+    desktop.openNames.push_back(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
+    desktop.fonts.push_back(std::nullopt);
+    // Each dialog the row expects is announced; any other fails the test.
+    std::vector<std::unique_ptr<ExpectDialog>> expected;
+    for (const QString &seen : c.seen) {
+        if (!seen.startsWith(QStringLiteral("dialog ")))
+            continue;
+        expected.push_back(std::make_unique<ExpectDialog>(seen.mid(7), [this](QDialog &dialog) {
+            dialogs << QStringLiteral("dialog ") + dialog.windowTitle() +
+                           (dialog.parentWidget() == frame ? QString()
+                                                           : QStringLiteral(" (not over the main window)"));
+        }));
+    }
+    const QString captionBefore = Caption();
+    const bool outputShownBefore = OutputWindowShown();
+
+    if (c.button) {
+        auto *button = form->findChild<QPushButton *>(QLatin1String(c.button));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        ChooseFromMenu(c.menu);
+    }
+    expected.clear();
+    EXPECT_EQ(Seen(captionBefore, outputShownBefore), c.seen);
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, MenuCommandTest, ::testing::ValuesIn(CommandCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+} // namespace
