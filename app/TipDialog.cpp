@@ -123,6 +123,12 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(area, 1);
     layout->addLayout(buttons);
+    // A fixed size, as the Units dialog and the About box have, taken before
+    // any tip is in: stretched or maximised the dialog only gains white
+    // space, and one tip longer than another must not change its size.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(sizeHint());
 
     connect(m_btnNextTip, &QPushButton::clicked, this, &CTipDialog::OnNextTip);
     connect(m_btnClose, &QPushButton::clicked, this, &CTipDialog::accept);
