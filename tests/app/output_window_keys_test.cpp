@@ -73,13 +73,16 @@ protected:
 TEST_P(OutputBarActionTest, EveryBarActionMovesTheTextAndTheBoxFollowsIt)
 {
     const BarCase &c = GetParam();
-    // Somewhere in the middle, so that every action has room to move.
-    wnd->OnVScroll(ScrollRequest::BoxReleased, 40);
+    // Somewhere in the middle, more than a page from either end, so that
+    // no action is cut short by an end.
+    wnd->OnVScroll(ScrollRequest::BoxReleased, 34);
     wnd->OnHScroll(ScrollRequest::BoxReleased, 40);
     const COutputScroll &s = wnd->Scroll();
     const int startY = s.m_nScrollY, startX = s.m_nScrollX;
     ASSERT_GT(startY, s.m_nViewHeight);
+    ASSERT_LT(startY + s.m_nViewHeight, s.m_nContentHeight - s.m_nViewHeight);
     ASSERT_GT(startX, s.m_nViewWidth);
+    ASSERT_LT(startX + s.m_nViewWidth, s.m_nContentWidth - s.m_nViewWidth);
 
     QScrollBar *bar = c.vertical ? wnd->VerticalBar() : wnd->HorizontalBar();
     if (c.action)
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{"UpArrowIsOneLine", true, A::SliderSingleStepSub, 0,
                 [](int start, int step, int, int) { return start - step; }},
         BarCase{"PageDownIsOneView", true, A::SliderPageStepAdd, 0,
-                [](int start, int, int view, int limit) { return std::min(start + view, limit); }},
+                [](int start, int, int view, int) { return start + view; }},
         BarCase{"PageUpIsOneView", true, A::SliderPageStepSub, 0,
                 [](int start, int, int view, int) { return start - view; }},
         BarCase{"TopIsTheFirstLine", true, A::SliderToMinimum, 0, [](int, int, int, int) { return 0; }},
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{"LeftArrowIsOneCharacter", false, A::SliderSingleStepSub, 0,
                 [](int start, int step, int, int) { return start - step; }},
         BarCase{"PageRightIsOneView", false, A::SliderPageStepAdd, 0,
-                [](int start, int, int view, int limit) { return std::min(start + view, limit); }},
+                [](int start, int, int view, int) { return start + view; }},
         BarCase{"PageLeftIsOneView", false, A::SliderPageStepSub, 0,
                 [](int start, int, int view, int) { return start - view; }},
         BarCase{"LeftEdge", false, A::SliderToMinimum, 0, [](int, int, int, int) { return 0; }},
