@@ -1,6 +1,7 @@
 // What the scroll bars' own actions (their arrows, groove and context menu)
 // do to the output window's text, and the keys that close a tank.
 
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -180,6 +181,24 @@ TEST_F(CloseKeyTest, MenuShowsCtrlF4)
     EXPECT_EQ(close->shortcuts().constFirst(), QKeySequence(Qt::CTRL | Qt::Key_F4));
     EXPECT_TRUE(close->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
     EXPECT_TRUE(frame->FileMenu()->actions().contains(const_cast<QAction *>(close)));
+}
+
+using StartupKeysTest = ShellFixture;
+
+TEST_F(StartupKeysTest, CtrlPageDownSwitchesPagesRightAfterATankIsOpenedAtStartUp)
+{
+    const QString tank = WriteTank(QStringLiteral("tank.rwk"), SampleTank());
+    Start({tank});
+    ASSERT_TRUE(form->IsSheetShown());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    // Keys go where the focus is, as the window system delivers them.
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nothing in the window has the focus";
+    QTest::keyClick(focus, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 0);
 }
 
 } // namespace
