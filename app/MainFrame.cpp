@@ -60,10 +60,13 @@ void CMainFrame::CentreOnScreen()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The client's rectangle, not the frame's position through move(): a
+    // frame's position is corrected once the frame is known, and some
+    // window managers then move the window by its frame a second time.
     const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size();
-    move(area.left() + std::max(0, (area.width() - size.width()) / 2),
-         area.top() + std::max(0, (area.height() - size.height()) / 2));
+    setGeometry(QRect(QPoint(area.left() + std::max(0, (area.width() - width()) / 2),
+                             area.top() + std::max(0, (area.height() - height()) / 2)),
+                      size()));
 }
 
 CMainFrame::~CMainFrame()

@@ -129,8 +129,11 @@ COutputWnd::COutputWnd(CReefwickApp *app, QWidget *owner) : QWidget(owner, Windo
     const long long left = m_pApp->m_nOWX1, top = m_pApp->m_nOWY1, right = m_pApp->m_nOWX2,
                     bottom = m_pApp->m_nOWY2;
     m_rectPlacement = FitPlacement(left, top, right, bottom, AvailableArea(left, top, right, bottom, owner));
-    move(m_rectPlacement.topLeft());
-    resize(m_rectPlacement.size());
+    // The client's rectangle, not a frame's position through move(): Qt
+    // would correct a frame's position once the frame is known, and the
+    // window manager moves the window by its frame a second time, so it
+    // would stand a title bar lower than asked.
+    setGeometry(m_rectPlacement);
     // A rectangle that had to be made fit is kept as the window stands, so
     // that the numbers written back at the end describe a real window.
     const QRect &placed = m_rectPlacement;

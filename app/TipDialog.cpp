@@ -16,6 +16,7 @@
 #include "ProfileStore.h"
 #include "ReefwickApp.h"
 #include "SettingsKeys.h"
+#include "WindowPlacement.h"
 
 using namespace SettingsKey;
 
@@ -129,6 +130,8 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(sizeHint());
+    // At start-up the main window has only just been shown.
+    WaitUntilPlaced(parent);
 
     connect(m_btnNextTip, &QPushButton::clicked, this, &CTipDialog::OnNextTip);
     connect(m_btnClose, &QPushButton::clicked, this, &CTipDialog::accept);

@@ -13,6 +13,7 @@ packages=(
     fonts-dejavu-core fonts-liberation   # text for widgets, PDFs and the default "Courier New"
     poppler-utils          # pdftotext reads printed reports back
     xvfb xauth xdotool xclip   # the program under a real X server
+    openbox x11-utils      # the same under a window manager; xprop reads its hints
     desktop-file-utils appstream libxml2-utils shared-mime-info groff-base libglib2.0-bin
     clang libclang-rt-14-dev   # libFuzzer
     clang-format git       # the layout check runs over the tracked sources
