@@ -205,13 +205,13 @@ middle_of() {
     read -r x y w h < <(geometry "$1")
     echo $(( x + w / 2 )) $(( y + h / 2 ))
 }
-# centred_at WHAT ID CX CY: the window's middle lies within 40 pixels (a
+# centred_at WHAT ID CX CY: the window's middle lies within 30 pixels (a
 # title bar and a border) of CX, CY.
 centred_at() {
     local what=$1 cx cy
     read -r cx cy < <(middle_of "$2")
     local dx=$(( cx - $3 )) dy=$(( cy - $4 ))
-    (( ${dx#-} <= 40 && ${dy#-} <= 40 )) ||
+    (( ${dx#-} <= 30 && ${dy#-} <= 30 )) ||
         fail "$what stands with its middle at ($cx, $cy), not over ($3, $4)"
 }
 transient_for() { timeout 5 xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/ {print $NF}'; }
