@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -21,9 +24,12 @@
 #include "UnitsDlg.h"
 
 CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
+    // No maximise box, and the fixed-size hint so that Windows draws no
+    // sizing border; on X11 the equal least and largest sizes of
+    // setFixedSize (FitToForm) tell the window manager the same.
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_pApp(app)
 {
     setObjectName(QStringLiteral("mainFrame"));
@@ -39,6 +45,28 @@ CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
     // reach its shortcut (and before a menu opens, below).
     qApp->installEventFilter(this);
     FitToForm();
+    CentreOnScreen();
+}
+
+void CMainFrame::CentreOnScreen()
+{
+    // Placed by us, not left to the window manager: the dialogs of the
+    // start-up (the Tip of the Day, a tank that cannot be read) are centred
+    // over this window before a window manager has told where it put it,
+    // and would otherwise be centred over the corner the window is assumed
+    // to stand in.
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The client's rectangle, not the frame's position through move(): a
+    // frame's position is corrected once the frame is known, and some
+    // window managers then move the window by its frame a second time.
+    const QRect area = screen->availableGeometry();
+    setGeometry(QRect(QPoint(area.left() + std::max(0, (area.width() - width()) / 2),
+                             area.top() + std::max(0, (area.height() - height()) / 2)),
+                      size()));
 }
 
 CMainFrame::~CMainFrame()
@@ -56,6 +84,16 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addAction(m_pForm->OpenAction());
     m_pFileMenu->addAction(m_pForm->SaveAction());
     m_pFileMenu->addAction(m_pForm->SaveAsAction());
+    // Ctrl+F4 is the key the menu shows; several Linux desktops take it for
+    // switching workspaces, so the desktop's own close key (Ctrl+W) closes
+    // the tank as well.
+    QList<QKeySequence> closeKeys{QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence &key :
+         QKeySequence::keyBindings(QKeySequence::Close) + QList{QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        if (!closeKeys.contains(key))
+            closeKeys << key;
+    }
+    m_pForm->CloseAction()->setShortcuts(closeKeys);
     m_pFileMenu->addAction(m_pForm->CloseAction());
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pForm->ExitAction());

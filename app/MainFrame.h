@@ -47,6 +47,7 @@ protected:
 
 private:
     void CreateMenus();
+    void CentreOnScreen();
     void OpenWebPage(const char *key, const char *defaultAddress);
 
     CReefwickApp *m_pApp;

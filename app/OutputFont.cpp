@@ -1,5 +1,6 @@
 #include "OutputFont.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Desktop.h"
@@ -32,6 +33,11 @@ int OutputFontHeight(int sizeTenths, int dpi)
 LogFont OutputFontDescription(const std::string &face, int sizeTenths, int dpi)
 {
     LogFont font;
+    // Past a few thousand pixels the font engine draws every character as
+    // an empty box (and its measures wrap round): a stored size beyond what
+    // a font can draw is used at the largest that can, while the setting
+    // keeps what it held.
+    sizeTenths = std::clamp(sizeTenths, -MaxFontSizeTenths, MaxFontSizeTenths);
     font.lfHeight = OutputFontHeight(sizeTenths, dpi);
     font.lfCharSet = LogFont::DefaultCharSet;
     font.lfFaceName = ShortenFaceName(face);

@@ -9,7 +9,13 @@
 // every division truncating toward zero. Negative: a pixel height.
 int OutputFontHeight(int sizeTenths, int dpi);
 
-// The description start-up builds from the two settings.
+// The largest size the description is built for, in tenths of a point
+// either way: 1638 points, some 2200 pixels on a common screen and still
+// drawable when scaled up for a 600 dpi printer.
+constexpr int MaxFontSizeTenths = 16380;
+
+// The description start-up builds from the two settings; a size beyond
+// MaxFontSizeTenths either way is taken at that limit.
 LogFont OutputFontDescription(const std::string &face, int sizeTenths, int dpi);
 
 // The size a font dialog reports, in tenths of a point.

@@ -4,11 +4,16 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <climits>
 
 #include "ReefwickApp.h"
 
@@ -50,9 +55,53 @@ ScrollRequest RequestOf(int action)
         return ScrollRequest::EndScroll;
     }
 }
+
+// The window's flags. Of the top-level kinds only a dialog is handed to an
+// X11 window manager as transient for its owner (a plain window carries no
+// WM_TRANSIENT_FOR), and without it the window sinks behind the main window
+// at the first click there and stays on the screen when that is minimised.
+// The hints give it back what a dialog lacks: both boxes and a sizing border.
+constexpr Qt::WindowFlags WindowFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                        Qt::WindowCloseButtonHint;
+
+// The saved outer rectangle made fit for `area`, the available part of a
+// screen. The settings may hold any four numbers: the sides are taken in 64
+// bits (right minus left of two ints overflows one), an inverted or empty
+// side gets a small usable size, a side larger than the area shrinks to it,
+// and the window is moved until it lies inside.
+QRect FitPlacement(long long left, long long top, long long right, long long bottom, const QRect &area)
+{
+    constexpr long long MinimumSide = 100;
+    auto fit = [](long long start, long long extent, int areaStart, int areaExtent) {
+        if (extent <= 0)
+            extent = MinimumSide;
+        extent = std::min<long long>(extent, areaExtent);
+        start = std::clamp(start, (long long)areaStart, (long long)areaStart + areaExtent - extent);
+        return std::pair(int(start), int(extent));
+    };
+    const auto [x, width] = fit(left, right - left, area.left(), area.width());
+    const auto [y, height] = fit(top, bottom - top, area.top(), area.height());
+    return QRect(x, y, width, height);
+}
+
+// The available area of the screen the rectangle's middle lies on, else of
+// the owner's screen.
+QRect AvailableArea(long long left, long long top, long long right, long long bottom, const QWidget *owner)
+{
+    auto middle = [](long long a, long long b) {
+        return int(std::clamp((a + b) / 2, (long long)INT_MIN, (long long)INT_MAX));
+    };
+    const QScreen *screen = QGuiApplication::screenAt(QPoint(middle(left, right), middle(top, bottom)));
+    if (!screen && owner)
+        screen = owner->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 } // namespace
 
-COutputWnd::COutputWnd(CReefwickApp *app, QWidget *owner) : QWidget(owner, Qt::Window), m_pApp(app)
+COutputWnd::COutputWnd(CReefwickApp *app, QWidget *owner) : QWidget(owner, WindowFlags), m_pApp(app)
 {
     m_pApp->m_bOutputWndExists = true;
     setObjectName(QStringLiteral("OutputWnd"));
@@ -69,16 +118,28 @@ COutputWnd::COutputWnd(CReefwickApp *app, QWidget *owner) : QWidget(owner, Qt::W
         connect(bar, &QAbstractSlider::actionTriggered, this,
                 [this, bar](int action) { OnBarAction(bar, action); });
         connect(bar, &QAbstractSlider::sliderReleased, this, [this, bar] { OnBarReleased(bar); });
+        connect(bar, &QAbstractSlider::valueChanged, this,
+                [this, bar](int value) { OnBarValue(bar, value); });
         bar->installEventFilter(this);
     }
 
     // The saved rectangle is the outer one; until the window manager has
     // framed the window its frame is unknown, so the client takes the
     // whole size for now (FitFrameToPlacement corrects it).
-    m_rectPlacement = QRect(m_pApp->m_nOWX1, m_pApp->m_nOWY1, m_pApp->m_nOWX2 - m_pApp->m_nOWX1,
-                            m_pApp->m_nOWY2 - m_pApp->m_nOWY1);
-    move(m_rectPlacement.topLeft());
-    resize(std::max(0, m_rectPlacement.width()), std::max(0, m_rectPlacement.height()));
+    const long long left = m_pApp->m_nOWX1, top = m_pApp->m_nOWY1, right = m_pApp->m_nOWX2,
+                    bottom = m_pApp->m_nOWY2;
+    m_rectPlacement = FitPlacement(left, top, right, bottom, AvailableArea(left, top, right, bottom, owner));
+    // The client's rectangle, not a frame's position through move(): Qt
+    // would correct a frame's position once the frame is known, and the
+    // window manager moves the window by its frame a second time, so it
+    // would stand a title bar lower than asked.
+    setGeometry(m_rectPlacement);
+    // A rectangle that had to be made fit is kept as the window stands, so
+    // that the numbers written back at the end describe a real window.
+    const QRect &placed = m_rectPlacement;
+    if (placed.left() != left || placed.top() != top || placed.left() + placed.width() != right ||
+        placed.top() + placed.height() != bottom)
+        RecordRectangle(placed);
 }
 
 COutputWnd::~COutputWnd()
@@ -225,6 +286,20 @@ void COutputWnd::OnBarReleased(QScrollBar *bar)
         OnVScroll(ScrollRequest::BoxReleased, bar->sliderPosition());
     else
         OnHScroll(ScrollRequest::BoxReleased, bar->sliderPosition());
+}
+
+void COutputWnd::OnBarValue(QScrollBar *bar, int value)
+{
+    // The bar's "Scroll here" sets the box without an action or a release;
+    // the text follows as if the box had been released there. A box that
+    // only follows the text (or the mouse, while dragged) has nothing to add.
+    const int textPosition = bar == m_pVBar ? m_scroll.m_nVScrollPct : m_scroll.m_nHScrollPct;
+    if (bar->isSliderDown() || value == textPosition)
+        return;
+    if (bar == m_pVBar)
+        OnVScroll(ScrollRequest::BoxReleased, value);
+    else
+        OnHScroll(ScrollRequest::BoxReleased, value);
 }
 
 void COutputWnd::RepaintNow()
@@ -399,11 +474,15 @@ void COutputWnd::changeEvent(QEvent *event)
 
 void COutputWnd::RecordPlacement()
 {
-    const QRect frame = frameGeometry();
-    m_pApp->m_nOWX1 = frame.left();
-    m_pApp->m_nOWY1 = frame.top();
-    m_pApp->m_nOWX2 = frame.left() + frame.width();
-    m_pApp->m_nOWY2 = frame.top() + frame.height();
+    RecordRectangle(frameGeometry());
+}
+
+void COutputWnd::RecordRectangle(const QRect &outer)
+{
+    m_pApp->m_nOWX1 = outer.left();
+    m_pApp->m_nOWY1 = outer.top();
+    m_pApp->m_nOWX2 = outer.left() + outer.width();
+    m_pApp->m_nOWY2 = outer.top() + outer.height();
 }
 
 void COutputWnd::FitFrameToPlacement()

@@ -67,7 +67,9 @@ private:
     void ApplyBoxPositions();
     void OnBarAction(QScrollBar *bar, int action);
     void OnBarReleased(QScrollBar *bar);
+    void OnBarValue(QScrollBar *bar, int value);
     void RecordPlacement();
+    void RecordRectangle(const QRect &outer);
     void FitFrameToPlacement();
     void RepaintNow();
     void ScrollByWheel(Qt::Orientation orientation, int angleDelta);

@@ -16,6 +16,7 @@
 #include "ProfileStore.h"
 #include "ReefwickApp.h"
 #include "SettingsKeys.h"
+#include "WindowPlacement.h"
 
 using namespace SettingsKey;
 
@@ -123,6 +124,14 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(area, 1);
     layout->addLayout(buttons);
+    // A fixed size, as the Units dialog and the About box have, taken before
+    // any tip is in: stretched or maximised the dialog only gains white
+    // space, and one tip longer than another must not change its size.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(sizeHint());
+    // At start-up the main window has only just been shown.
+    WaitUntilPlaced(parent);
 
     connect(m_btnNextTip, &QPushButton::clicked, this, &CTipDialog::OnNextTip);
     connect(m_btnClose, &QPushButton::clicked, this, &CTipDialog::accept);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "WindowPlacement.h"
+
 std::unique_ptr<QMessageBox> QtDesktop::MakeMessageBox(QWidget *owner, const QString &text, Icon icon,
                                                        Buttons buttons)
 {
@@ -60,6 +62,9 @@ Desktop::Answer QtDesktop::ToAnswer(QMessageBox::StandardButton button)
 Desktop::Answer QtDesktop::MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
 {
     auto box = MakeMessageBox(owner, text, icon, buttons);
+    // A message of the start-up ("Error opening file!") comes right after
+    // the main window was shown; it is centred over it once it stands.
+    WaitUntilPlaced(owner);
     box->exec();
     const auto clicked = box->standardButton(box->clickedButton());
     // A box closed through its title bar gives no button: it counts as the

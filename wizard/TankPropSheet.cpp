@@ -79,6 +79,19 @@ CTankPropSheet::~CTankPropSheet()
     delete m_pTabs;
 }
 
+void CTankPropSheet::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The keys that switch pages are heard only from inside the sheet. A
+    // sheet that comes up while the focus is elsewhere (on the form's
+    // buttons, which it covers, or nowhere yet at start-up) takes it on its
+    // tab bar, as a click on a tab would give it, and not on a field, whose
+    // focus would read its page.
+    const QWidget *focus = window()->focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        m_pTabs->bar->setFocus(Qt::OtherFocusReason);
+}
+
 void CTankPropSheet::LoadAllPages()
 {
     m_pPage1->LoadFromTank();

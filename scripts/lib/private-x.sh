@@ -20,11 +20,29 @@ start_private_x() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
+# start_window_manager WORK_DIR [LOG]
+#
+# Starts openbox on the private server (DISPLAY) with no session manager and
+# waits (at most 10 s) until it has taken the screen, so that focus,
+# stacking and frames are the window manager's. Sets wm_pid for the caller's
+# clean-up. Returns non-zero when it does not come up.
+start_window_manager() {
+    local work=$1 log=${2:-/dev/null}
+    HOME="$work" XDG_CONFIG_HOME="$work/.config" openbox --sm-disable >"$log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
 # The EXIT trap of a script that starts the program on such a server:
-# stops the program (program_pid) and the server (xvfb_pid), each when set,
-# and removes the script's work folder.
+# stops the program (program_pid), the window manager (wm_pid) and the
+# server (xvfb_pid), each when set, and removes the script's work folder.
 stop_private_session() {
-    for pid in ${program_pid:-} ${xvfb_pid:-}; do
+    for pid in ${program_pid:-} ${wm_pid:-} ${xvfb_pid:-}; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done

@@ -70,6 +70,37 @@ TEST_F(OutputFontTest, StoredSizeIsWrittenBackAsRead)
     EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), 105);
 }
 
+struct StoredSizeCase {
+    const char *name;
+    int stored, height; // at 96 dpi
+};
+
+class OutputFontStoredSizeTest : public UiFixture, public ::testing::WithParamInterface<StoredSizeCase> {};
+
+TEST_P(OutputFontStoredSizeTest, SizeIsUsedUpToWhatAFontCanDrawAndKeptAsStored)
+{
+    profile.WriteInt(Section, FontSize, GetParam().stored);
+    profile.WriteString(Section, FontFace, "DejaVu Sans Mono");
+    desktop.screenDpi = 96;
+    app->LoadOutputFont();
+    EXPECT_EQ(app->m_logFont.lfHeight, GetParam().height);
+    EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), GetParam().stored);
+    // The font engine really measures the characters (past its limits the
+    // measures wrap round or fall back to a box of a few pixels).
+    const int cell = QFontMetrics(ToQFont(app->m_logFont)).height();
+    EXPECT_GE(cell, std::abs(GetParam().height) * 9 / 10);
+    EXPECT_LE(cell, std::abs(GetParam().height) * 3 / 2);
+}
+
+// 1638 points at 96 dpi: 1638 * 96 / 72 = 2184 pixels.
+INSTANTIATE_TEST_SUITE_P(Cases, OutputFontStoredSizeTest,
+                         ::testing::Values(StoredSizeCase{"LargestInt", 2147483647, -2184},
+                                           StoredSizeCase{"JustPastTheLimit", 16390, -2184},
+                                           StoredSizeCase{"TheLimitItself", 16380, -2184},
+                                           StoredSizeCase{"JustBelowTheLimit", 16370, -2182},
+                                           StoredSizeCase{"SmallestIntIsACellHeight", -2147483647 - 1, 2184}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(OutputFontTest, LongStoredFaceIsCutTo31Characters)
 {
     profile.WriteString(Section, FontFace, "An Extraordinarily Long Face Name For Testing");

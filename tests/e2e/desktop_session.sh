@@ -2,7 +2,7 @@
 # One session of the real desktop program on a private X server, driven from
 # outside with the keyboard and the mouse as a user would drive it:
 #
-#   desktop_session.sh PROGRAM DATA_DIR TANK_FILE
+#   desktop_session.sh PROGRAM DATA_DIR TANK_FILE [openbox]
 #
 # PROGRAM starts in a copy of DATA_DIR (quickpick.csv, tips.txt) with a
 # settings folder of its own and TANK_FILE (the rectangular sample tank) on
@@ -11,21 +11,31 @@
 # name and again with Ctrl+S, turns on the floating output window, closes the
 # tank and leaves through File > Exit; then it checks the settings written.
 #
+# With "openbox" the session runs under that window manager, which gives the
+# focus and frames the windows, and checks besides: the start-up dialogs
+# stand over the main window, a tab click and Ctrl+Page Down switch pages
+# with no click into a field first, the floating output window is transient
+# for the main window (above it, minimised with it), and its rectangle
+# survives three runs unchanged.
+#
 # Every wait has a limit and every process started here is ended on exit.
 # Exit status 77 (skipped) when a tool of the X session is missing.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/private-x.sh"
 
-if [ $# -ne 3 ]; then
-    echo "usage: $0 PROGRAM DATA_DIR TANK_FILE" >&2
+if [ $# -lt 3 ] || [ $# -gt 4 ] || { [ $# -eq 4 ] && [ "$4" != openbox ]; }; then
+    echo "usage: $0 PROGRAM DATA_DIR TANK_FILE [openbox]" >&2
     exit 2
 fi
+wm=${4:-}
 here=$(dirname "$(realpath "$0")")
 program=$(realpath "$1")
 data=$(realpath "$2")
 tank=$(realpath "$3")
 
-for tool in Xvfb xdotool xclip; do
+tools=(Xvfb xdotool xclip)
+[ -z "$wm" ] || tools+=(openbox xprop)
+for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 77
@@ -39,6 +49,7 @@ limit=${REEFWICK_E2E_WAIT:-60}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-e2e.XXXXXX")
 xvfb_pid=""
+wm_pid=""
 program_pid=""
 
 stop() {
@@ -55,6 +66,7 @@ stop() {
 
 cleanup() {
     stop "$program_pid"
+    stop "$wm_pid"
     stop "$xvfb_pid"
     rm -rf "$work"
 }
@@ -121,7 +133,11 @@ focus() {
     local id
     id=$(window_id "$1")
     [ -n "$id" ] || fail "no window \"$1\" to type into"
-    xd windowfocus "$id" || true
+    if [ -n "$wm" ]; then
+        xd windowactivate "$id" || true
+    else
+        xd windowfocus "$id" || true
+    fi
     wait_for "keyboard focus on \"$1\"" has_focus "$id"
 }
 
@@ -154,9 +170,89 @@ copy_until() {
 
 file_is() { cmp -s "$1" "$2"; }
 
+# Starts the program in the data folder with ARGS, its output added to the
+# log.
+start_program() {
+    (cd "$work/data" && exec "$program" "$@") >>"$work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+# File > Exit from the window titled TITLE; the program must end with 0.
+exit_program() {
+    focus "$1"
+    xd key alt+f
+    sleep 0.3
+    xd key x
+    local deadline=$(( $(now_ms) + limit * 1000 )) status
+    while program_alive; do
+        (( $(now_ms) < deadline )) || fail "the program did not end after File > Exit"
+        sleep 0.05
+    done
+    wait "$program_pid" && status=0 || status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# --- window geometry and state, for the checks under a window manager -----
+
+# "X Y WIDTH HEIGHT" of a window's client area on the screen.
+geometry() {
+    xd getwindowgeometry --shell "$1" |
+        awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}'
+}
+middle_of() {
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    echo $(( x + w / 2 )) $(( y + h / 2 ))
+}
+# centred_at WHAT ID CX CY: the window's middle lies within 30 pixels (a
+# title bar and a border) of CX, CY.
+centred_at() {
+    local what=$1 cx cy
+    read -r cx cy < <(middle_of "$2")
+    local dx=$(( cx - $3 )) dy=$(( cy - $4 ))
+    (( ${dx#-} <= 30 && ${dy#-} <= 30 )) ||
+        fail "$what stands with its middle at ($cx, $cy), not over ($3, $4)"
+}
+transient_for() { timeout 5 xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/ {print $NF}'; }
+# above UPPER LOWER: the window manager stacks UPPER above LOWER.
+above() {
+    local i=0 upper=-1 lower=-1 id
+    for id in $(timeout 5 xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/,//g'); do
+        (( id == $1 )) && upper=$i
+        (( id == $2 )) && lower=$i
+        i=$(( i + 1 ))
+    done
+    (( lower >= 0 && upper > lower ))
+}
+window_state_is() { timeout 5 xprop -id "$2" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
+# The message box titled "Reefwick": of the windows of that title, the one
+# that is transient for another (the main window without a tank has the
+# same title).
+message_box_id() {
+    local id
+    for id in $(xd search --onlyvisible --name '^Reefwick$' 2>/dev/null); do
+        [ -n "$(transient_for "$id")" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+main_window_id() {
+    local id
+    for id in $(xd search --onlyvisible --name '^Reefwick$' 2>/dev/null); do
+        [ -z "$(transient_for "$id")" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+# Something else in the clipboard, so that a copy that did not happen shows.
+clear_clipboard() { printf 'cleared' | timeout 5 xclip -selection clipboard -i; }
+
 # --- the X server and the program's surroundings --------------------------
 
 start_private_x "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+if [ -n "$wm" ]; then
+    mkdir -p "$work/wm"
+    start_window_manager "$work/wm" "$work/openbox.log" || fail "openbox did not start: $(cat "$work/openbox.log")"
+fi
 
 # Settings, caches and the runtime folder all lie under the temporary folder,
 # so the session never reads or writes the user's own. The comma-decimal
@@ -183,9 +279,33 @@ program_pid=$!
 main_title="Reefwick - [sample-rectangular]"
 wait_for "main window \"$main_title\"" window_shown "$main_title"
 wait_for "Tip of the Day at the first start" window_shown "Tip of the Day"
+if [ -n "$wm" ]; then
+    main_id=$(window_id "$main_title")
+    centred_at "the Tip of the Day" "$(window_id "Tip of the Day")" $(middle_of "$main_id")
+fi
 focus "Tip of the Day"
 xd key Escape
 wait_for "Tip of the Day to close on Escape" window_gone "Tip of the Day"
+
+if [ -n "$wm" ]; then
+    # The window manager hands the focus back to the main window, and the
+    # keys that switch pages work at once, with no click into a field.
+    wait_for "the focus back on the main window" has_focus "$main_id"
+    xd key ctrl+Next ctrl+Next ctrl+Next
+    copy_until "77" alt+w ctrl+a ctrl+c
+    # A click on the tab "2. Geometry" (its middle, as the style and fonts
+    # of these tests lay the sheet out), then two pages on: Temperature
+    # again.
+    clear_clipboard
+    xd mousemove --window "$main_id" 181 31 click 1
+    sleep 0.3
+    press alt+n
+    press alt+n
+    copy_until "77" alt+w ctrl+a ctrl+c
+    # Back to the first page, "1. Type/Material", for the session below.
+    xd mousemove --window "$main_id" 71 31 click 1
+    sleep 0.3
+fi
 
 # --- the report of the sample tank on the Results page --------------------
 
@@ -255,6 +375,25 @@ sleep 0.3
 xd key Up Return
 wait_for "Reefwick Output Window" window_shown "Reefwick Output Window"
 
+if [ -n "$wm" ]; then
+    out_id=$(window_id "Reefwick Output Window")
+    main_id=$(window_id "Reefwick - [copy]")
+    transient=$(transient_for "$out_id")
+    [ -n "$transient" ] && (( transient == main_id )) ||
+        fail "the output window is not transient for the main window (WM_TRANSIENT_FOR: ${transient:-none})"
+    # A click on the main window where the output window does not cover
+    # it: the main window takes the focus, the output window stays above.
+    read -r _ _ _ main_height < <(geometry "$main_id")
+    xd mousemove --window "$main_id" 5 $(( main_height - 5 )) click 1
+    wait_for "the focus on the clicked main window" has_focus "$main_id"
+    above "$out_id" "$main_id" || fail "the output window went behind the main window"
+    # Minimised and restored with its owner.
+    xd windowminimize "$main_id"
+    wait_for "the output window minimised with the main window" window_state_is Iconic "$out_id"
+    xd windowactivate "$main_id" || true
+    wait_for "the output window back with the main window" window_state_is Normal "$out_id"
+fi
+
 focus "Reefwick - [copy]"
 xd key ctrl+F4
 wait_for "caption \"Reefwick\" after Close" window_shown "Reefwick"
@@ -313,4 +452,66 @@ if value Tip StartUp >/dev/null; then
     fail "Escape stored Tip/StartUp"
 fi
 
-echo "PASS: desktop session"
+if [ -n "$wm" ]; then
+    # --- three runs with a rectangle of the user's: no creep --------------
+
+    set_setting() { sed -i "s/^$1=.*/$1=$2/" "$settings"; }
+    set_setting OWX1 150
+    set_setting OWY1 180
+    set_setting OWX2 610
+    set_setting OWY2 530
+    for run in 1 2 3; do
+        start_program "$work/tanks/sample-rectangular.rwk"
+        wait_for "main window in run $run" window_shown "$main_title"
+        wait_for "Tip of the Day in run $run" window_shown "Tip of the Day"
+        focus "Tip of the Day"
+        xd key Escape
+        wait_for "Tip of the Day to close in run $run" window_gone "Tip of the Day"
+        focus "$main_title"
+        for _ in 1 2 3 4; do press alt+n; done
+        wait_for "the output window in run $run" window_shown "Reefwick Output Window"
+        read -r out_x out_y _ _ < <(geometry "$(window_id "Reefwick Output Window")")
+        (( out_x >= 150 && out_x < 170 && out_y >= 180 && out_y < 220 )) ||
+            fail "run $run: the output window's client stands at ($out_x, $out_y), outside the frame at (150, 180)"
+        exit_program "$main_title"
+        expect Settings OWX1 150
+        expect Settings OWY1 180
+        expect Settings OWX2 610
+        expect Settings OWY2 530
+    done
+
+    # --- the start-up messages over the main window ------------------------
+
+    start_program "$work/tanks/missing.rwk"
+    wait_for "\"Error opening file!\"" message_box_id
+    box_id=$(message_box_id)
+    centred_at "\"Error opening file!\"" "$box_id" $(middle_of "$(main_window_id)")
+    xd windowactivate "$box_id" || true
+    wait_for "keyboard focus on the message box" has_focus "$box_id"
+    xd key Return
+    wait_for "Tip of the Day after the message" window_shown "Tip of the Day"
+    focus "Tip of the Day"
+    xd key Escape
+    wait_for "Tip of the Day to close" window_gone "Tip of the Day"
+    exit_program "Reefwick"
+
+    # The command-line message comes before the main window, in the middle
+    # of the screen, where the main window then appears.
+    start_program -x
+    wait_for "the command-line message" message_box_id
+    box_id=$(message_box_id)
+    read -r screen_width screen_height < <(xd getdisplaygeometry)
+    centred_at "the command-line message" "$box_id" $(( screen_width / 2 )) $(( screen_height / 2 ))
+    xd windowactivate "$box_id" || true
+    wait_for "keyboard focus on the message box" has_focus "$box_id"
+    xd key Return
+    wait_for "Tip of the Day after the message" window_shown "Tip of the Day"
+    read -r main_x main_y < <(middle_of "$(main_window_id)")
+    centred_at "the main window" "$(main_window_id)" $(( screen_width / 2 )) $(( screen_height / 2 ))
+    focus "Tip of the Day"
+    xd key Escape
+    wait_for "Tip of the Day to close" window_gone "Tip of the Day"
+    exit_program "Reefwick"
+fi
+
+echo "PASS: desktop session${wm:+ under $wm}"

@@ -1,0 +1,12 @@
+#pragma once
+// Qt centres a dialog over its owner from where it believes the owner
+// stands. Right after the owner was first shown, a window manager may not
+// yet have said where it put the window and how large its frame is, and the
+// dialog lands beside it; a dialog shown then waits for that first.
+
+class QWidget;
+
+// Returns once the top-level window of `owner` is on the screen (exposed),
+// at once when it already is, is hidden or there is none; after one second
+// at most in any case. Input events wait meanwhile.
+void WaitUntilPlaced(QWidget *owner);
