@@ -14,7 +14,7 @@ packages=(
     poppler-utils          # pdftotext reads printed reports back
     xvfb xauth xdotool xclip   # the program under a real X server
     openbox x11-utils      # the same under a window manager; xprop reads its hints
-    weston qt6-wayland         # ... and natively on a headless Wayland compositor
+    weston qt6-wayland     # natively on a headless Wayland compositor
     at-spi2-core dbus-daemon python3-pyatspi   # what a screen reader reads of it
     desktop-file-utils appstream libxml2-utils shared-mime-info groff-base libglib2.0-bin
     clang libclang-rt-14-dev   # libFuzzer
