@@ -1,4 +1,4 @@
-#include "OutputWnd.h"
+#include "app/OutputWnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "ReefwickApp.h"
+#include "app/ReefwickApp.h"
 
 namespace {
 constexpr int BoxRange = 100;

@@ -1,6 +1,6 @@
-#include "OutputWndAccessible.h"
+#include "app/OutputWndAccessible.h"
 
-#include "OutputWnd.h"
+#include "app/OutputWnd.h"
 
 COutputWndAccessible::COutputWndAccessible(COutputWnd *window)
     : QAccessibleWidget(window, QAccessible::Document)

@@ -1,4 +1,4 @@
-#include "RWForm.h"
+#include "app/RWForm.h"
 
 #include <QAction>
 #include <QFile>
@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "Desktop.h"
-#include "MainFrame.h"
-#include "ReefwickApp.h"
-#include "TankFile.h"
-#include "TankPropSheet.h"
+#include "app/MainFrame.h"
+#include "app/ReefwickApp.h"
+#include "platform/Desktop.h"
+#include "storage/TankFile.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 constexpr const char *Untitled = "Untitled";

@@ -1,4 +1,4 @@
-#include "WallStrengthDlg.h"
+#include "app/WallStrengthDlg.h"
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "Desktop.h"
-#include "NumberText.h"
-#include "ProfileStore.h"
-#include "SettingsKeys.h"
-#include "Units.h"
+#include "core/NumberText.h"
+#include "core/Units.h"
+#include "platform/Desktop.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsKeys.h"
 
 namespace {
 // The spin box's range and step; the settings keep tenths.

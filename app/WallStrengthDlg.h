@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "TankInfo.h"
-#include "WallStrength.h"
+#include "core/TankInfo.h"
+#include "core/WallStrength.h"
 
 class Desktop;
 class ProfileStore;

@@ -3,12 +3,12 @@
 #include <QIcon>
 #include <memory>
 
-#include "AboutDialog.h"
-#include "HelpWindow.h"
-#include "OutputWndAccessible.h"
-#include "QtDesktop.h"
-#include "QtProfileStore.h"
-#include "ReefwickApp.h"
+#include "app/AboutDialog.h"
+#include "app/HelpWindow.h"
+#include "app/OutputWndAccessible.h"
+#include "app/ReefwickApp.h"
+#include "platform/QtDesktop.h"
+#include "platform/QtProfileStore.h"
 
 int main(int argc, char *argv[])
 {

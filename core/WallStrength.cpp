@@ -1,4 +1,4 @@
-#include "WallStrength.h"
+#include "core/WallStrength.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "TankInfo.h"
+#include "core/TankInfo.h"
 
 namespace WallStrength {
 // The target the trade uses for annealed glass.

@@ -6,6 +6,6 @@
 
 #include <string>
 
-#include "WallStrength.h"
+#include "core/WallStrength.h"
 
 std::string WallStrengthLines(const CWallStrength &strength, int lengthUnit);

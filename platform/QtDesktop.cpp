@@ -1,4 +1,4 @@
-#include "QtDesktop.h"
+#include "platform/QtDesktop.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 std::unique_ptr<QMessageBox> QtDesktop::MakeMessageBox(QWidget *owner, const QString &text, Icon icon,
                                                        Buttons buttons)

@@ -11,7 +11,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "ProfileStore.h"
+#include "storage/ProfileStore.h"
 
 class QtProfileStore : public ProfileStore {
 public:

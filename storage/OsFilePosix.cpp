@@ -1,4 +1,4 @@
-#include "OsFile.h"
+#include "storage/OsFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "OsFile.h"
+#include "storage/OsFile.h"
 
 #include <fcntl.h>
 #include <io.h>

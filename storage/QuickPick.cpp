@@ -1,4 +1,4 @@
-#include "QuickPick.h"
+#include "storage/QuickPick.h"
 
 #include <array>
 #include <climits>
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "NumberText.h"
-#include "OsFile.h"
+#include "core/NumberText.h"
+#include "storage/OsFile.h"
 
 bool CQuickPick::Set(int shape, const std::string &name, double length, double width, double height,
                      double wallThickness)

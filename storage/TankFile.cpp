@@ -1,4 +1,4 @@
-#include "TankFile.h"
+#include "storage/TankFile.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "NumberText.h"
-#include "OsFile.h"
+#include "core/NumberText.h"
+#include "storage/OsFile.h"
 
 namespace TankFile {
 

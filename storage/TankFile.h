@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "TankInfo.h"
+#include "core/TankInfo.h"
 
 namespace TankFile {
 

@@ -11,16 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "NumberText.h"
-#include "QtProfileStore.h"
-#include "Report.h"
-#include "SettingsKeys.h"
-#include "TankCalc.h"
-#include "TankFile.h"
-#include "UnitSettings.h"
-#include "Units.h"
-#include "WallStrength.h"
-#include "WallStrengthText.h"
+#include "core/NumberText.h"
+#include "core/Report.h"
+#include "core/TankCalc.h"
+#include "core/Units.h"
+#include "core/WallStrength.h"
+#include "core/WallStrengthText.h"
+#include "platform/QtProfileStore.h"
+#include "storage/SettingsKeys.h"
+#include "storage/TankFile.h"
+#include "storage/UnitSettings.h"
 
 #ifndef REEFWICK_VERSION
 #error "REEFWICK_VERSION must name the project version"

@@ -1,4 +1,4 @@
-#include "PropPage2.h"
+#include "wizard/PropPage2.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "DataExchange.h"
-#include "ReefwickApp.h"
-#include "Units.h"
+#include "app/ReefwickApp.h"
+#include "core/Units.h"
+#include "wizard/DataExchange.h"
 
 namespace {
 

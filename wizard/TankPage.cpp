@@ -1,4 +1,4 @@
-#include "TankPage.h"
+#include "wizard/TankPage.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ReefwickApp.h"
-#include "TankPropSheet.h"
+#include "app/ReefwickApp.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <QLineEdit>
 
-#include "ReefwickApp.h"
-#include "SettingsKeys.h"
 #include "ShellFixture.h"
-#include "TankPropSheet.h"
 #include "UiFixture.h"
+#include "app/ReefwickApp.h"
+#include "storage/SettingsKeys.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 using namespace SettingsKey;

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "DialogWatch.h"
-#include "OutputWnd.h"
 #include "ShellFixture.h"
+#include "app/OutputWnd.h"
 
 namespace {
 enum class Before { NoTank, SubstratePage, ResultsPage };

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "OutputWnd.h"
 #include "ShellFixture.h"
+#include "app/OutputWnd.h"
 
 namespace {
 

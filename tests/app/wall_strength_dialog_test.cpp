@@ -13,10 +13,10 @@
 #include <QTest>
 
 #include "SampleTanks.h"
-#include "SettingsKeys.h"
 #include "UiFixture.h"
-#include "Units.h"
-#include "WallStrengthDlg.h"
+#include "app/WallStrengthDlg.h"
+#include "core/Units.h"
+#include "storage/SettingsKeys.h"
 
 namespace {
 

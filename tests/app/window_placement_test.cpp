@@ -11,10 +11,10 @@
 #include <QWindow>
 #include <memory>
 
-#include "OutputWnd.h"
-#include "PropPage5.h"
 #include "ShellFixture.h"
-#include "TipDialog.h"
+#include "app/OutputWnd.h"
+#include "app/TipDialog.h"
+#include "wizard/PropPage5.h"
 
 using namespace SettingsKey;
 

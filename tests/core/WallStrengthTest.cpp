@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleTanks.h"
-#include "WallStrength.h"
+#include "core/WallStrength.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QuickPick.h"
+#include "storage/QuickPick.h"
 
 namespace fs = std::filesystem;
 

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleTanks.h"
-#include "TankFile.h"
+#include "storage/TankFile.h"
 
 namespace fs = std::filesystem;
 

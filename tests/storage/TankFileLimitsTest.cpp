@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "OsFile.h"
 #include "SampleTanks.h"
-#include "TankFile.h"
+#include "storage/OsFile.h"
+#include "storage/TankFile.h"
 
 namespace fs = std::filesystem;
 

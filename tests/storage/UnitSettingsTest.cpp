@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ProfileStore.h"
-#include "UnitSettings.h"
+#include "storage/ProfileStore.h"
+#include "storage/UnitSettings.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTabBar>
 
 #include "PagesFixture.h"
-#include "RWForm.h"
 #include "ShellFixture.h"
+#include "app/RWForm.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "OutputWnd.h"
 #include "ResultsFixture.h"
+#include "app/OutputWnd.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "RecordingPrintEngine.h"
 #include "ResultsFixture.h"
-#include "ResultsPrinter.h"
+#include "wizard/ResultsPrinter.h"
 
 namespace {
 
