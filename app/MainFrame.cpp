@@ -18,10 +18,12 @@
 #include "app/RWForm.h"
 #include "app/ReefwickApp.h"
 #include "app/UnitsDlg.h"
+#include "app/WallStrengthDlg.h"
 #include "platform/Desktop.h"
 #include "platform/QtDesktop.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsKeys.h"
+#include "wizard/TankPropSheet.h"
 
 CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
     // No maximise box, and the fixed-size hint so that Windows draws no
@@ -116,6 +118,15 @@ void CMainFrame::CreateMenus()
     connect(m_pSettingsMenu, &QMenu::aboutToShow, this,
             [this] { m_pApp->OnUpdateToggleOutputWnd(m_actToggleOutput); });
 
+    m_pToolsMenu = bar->addMenu(tr("&Tools"));
+    m_pToolsMenu->setObjectName(QStringLiteral("menuTools"));
+    m_actWallStrength = m_pToolsMenu->addAction(tr("&Wall Strength..."), this, &CMainFrame::OnWallStrength);
+    m_actWallStrength->setObjectName(QStringLiteral("actWallStrength"));
+    m_actWallStrength->setStatusTip(tr("Checks whether the walls are thick enough."));
+    // Only a tank on the pages has walls to check.
+    connect(m_pToolsMenu, &QMenu::aboutToShow, this,
+            [this] { m_actWallStrength->setEnabled(m_pForm->IsSheetShown()); });
+
     QMenu *help = bar->addMenu(QString::fromLatin1(HelpCaption));
     help->setObjectName(QStringLiteral("menuHelp"));
     QAction *topics = help->addAction(tr("&Help Topics"), this, [this] { m_pApp->ShowHelpContents(); });
@@ -150,7 +161,7 @@ void CMainFrame::CreateMenus()
     });
     addAction(menuKey);
 
-    for (QMenu *menu : {m_pFileMenu, m_pSettingsMenu, help}) {
+    for (QMenu *menu : {m_pFileMenu, m_pSettingsMenu, m_pToolsMenu, help}) {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnInitMenu);
         connect(menu, &QMenu::aboutToShow, m_pForm, &CRWForm::UpdateCommandUI);
     }
@@ -196,6 +207,21 @@ void CMainFrame::OnUnits()
     // Modal to the main window only, so that the help window its Help
     // button opens can still be read and scrolled.
     dialog.setWindowModality(Qt::WindowModal);
+    dialog.exec();
+}
+
+void CMainFrame::OnWallStrength()
+{
+    CTankPropSheet *sheet = m_pForm->Sheet();
+    if (!sheet)
+        return;
+    // The figures are those of the tank the pages show, read as Calculate
+    // reads them; a field that does not read has said so and keeps the
+    // focus, and there is nothing sound to check.
+    if (!sheet->OnCommitPages())
+        return;
+    CWallStrengthDlg dialog(m_pApp->m_tank, m_pApp->GetLengthUnit(), m_pApp->Profile(), m_pApp->GetDesktop(),
+                            this);
     dialog.exec();
 }
 

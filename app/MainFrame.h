@@ -27,6 +27,9 @@ public:
     // Completes the Help menu; run whenever the menu bar is about to be used.
     void OnInitMenu();
     void OnUnits();
+    // Tools > Wall Strength: the pages are read, then the dialog shows
+    // whether the walls of that tank are thick enough.
+    void OnWallStrength();
     void OnMakerWebPage();
     void OnProductWebPage();
 
@@ -38,6 +41,7 @@ public:
 
     QMenu *FileMenu() const { return m_pFileMenu; }
     QMenu *SettingsMenu() const { return m_pSettingsMenu; }
+    QMenu *ToolsMenu() const { return m_pToolsMenu; }
     QMenu *HelpMenu() const { return m_pHelpMenu; }
     QAction *ToggleOutputAction() const { return m_actToggleOutput; }
 
@@ -54,6 +58,8 @@ private:
     CRWForm *m_pForm = nullptr;
     QMenu *m_pFileMenu = nullptr;
     QMenu *m_pSettingsMenu = nullptr;
+    QMenu *m_pToolsMenu = nullptr;
+    QAction *m_actWallStrength = nullptr;
     // The Help menu last found (or made) by OnInitMenu.
     QPointer<QMenu> m_pHelpMenu;
     QAction *m_actToggleOutput = nullptr;

@@ -129,15 +129,15 @@ void CPropPage1::LoadFromTank()
     SetMaterial(m_nMaterial);
 }
 
-void CPropPage1::CommitToTank()
+bool CPropPage1::CommitToTank()
 {
-    if (m_bInitialized)
-        UpdateData(true);
+    const bool read = !m_bInitialized || UpdateData(true);
     CTankInfo &tank = App()->m_tank;
     tank.m_nMaterial = m_nMaterial;
     SetMaterial(m_nMaterial);
     tank.m_nWaterType = m_nWaterType;
     SetWaterType(m_nWaterType);
+    return read;
 }
 
 void CPropPage1::OnWaterTypeClicked(int code)

@@ -225,10 +225,9 @@ void CPropPage2::LoadFromTank()
     SetShape(m_nShape);
 }
 
-void CPropPage2::CommitToTank()
+bool CPropPage2::CommitToTank()
 {
-    if (m_bInitialized)
-        UpdateData(true);
+    const bool read = !m_bInitialized || UpdateData(true);
     CTankInfo &tank = App()->m_tank;
     tank.m_nShape = m_nShape;
     SetShape(m_nShape);
@@ -238,6 +237,7 @@ void CPropPage2::CommitToTank()
     tank.m_dWidth = units.LengthToMeters(m_dWidth, unit);
     tank.m_dHeight = units.LengthToMeters(m_dHeight, unit);
     tank.m_dWallThickness = units.LengthToMeters(m_dWallThickness, unit);
+    return read;
 }
 
 void CPropPage2::FillQuickPicks()

@@ -20,7 +20,9 @@ public:
     void SetShape(int code);
     void OnUnitsChanged(bool refresh);
     void LoadFromTank();
-    void CommitToTank();
+    // False when a field did not read: its message has been shown, and the
+    // record takes the values held before it.
+    bool CommitToTank();
     void FillQuickPicks();
     void OnQuickPickSelected(int index);
 

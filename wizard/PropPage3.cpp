@@ -136,13 +136,13 @@ void CPropPage3::LoadFromTank()
         UpdateData(false);
 }
 
-void CPropPage3::CommitToTank()
+bool CPropPage3::CommitToTank()
 {
-    if (m_bInitialized)
-        UpdateData(true);
+    const bool read = !m_bInitialized || UpdateData(true);
     CTankInfo &tank = App()->m_tank;
     tank.m_nSubstrate = m_nSubstrate;
     tank.m_dSubstrateDepth = CUnits().LengthToMeters(m_dDepth, App()->GetLengthUnit());
+    return read;
 }
 
 void CPropPage3::OnSubstrateClicked(int code)

@@ -126,15 +126,15 @@ void CPropPage4::LoadFromTank()
         UpdateData(false);
 }
 
-void CPropPage4::CommitToTank()
+bool CPropPage4::CommitToTank()
 {
-    if (m_bInitialized)
-        UpdateData(true);
+    const bool read = !m_bInitialized || UpdateData(true);
     CTankInfo &tank = App()->m_tank;
     const int unit = App()->GetTemperatureUnit();
     const CUnits units;
     tank.m_dAirTemp = units.TemperatureToCelsius(m_dAirTemp, unit);
     tank.m_dWaterTemp = units.TemperatureToCelsius(m_dWaterTemp, unit);
+    return read;
 }
 
 void CPropPage4::OnFieldFocus(QLineEdit *field)

@@ -15,7 +15,9 @@ public:
 
     void OnUnitsChanged(bool refresh);
     void LoadFromTank();
-    void CommitToTank();
+    // False when a field did not read: its message has been shown, and the
+    // record takes the values held before it.
+    bool CommitToTank();
 
 protected:
     bool UpdateData(bool saveAndValidate) override;

@@ -155,14 +155,15 @@ void CTankPropSheet::OnUnitsChanged()
     m_pPage4->OnUnitsChanged(true);
 }
 
-void CTankPropSheet::OnCommitPages()
+bool CTankPropSheet::OnCommitPages()
 {
     // Each page commits whatever its own read gave; one page's failure does
     // not hold back the others.
-    m_pPage1->CommitToTank();
-    m_pPage2->CommitToTank();
-    m_pPage3->CommitToTank();
-    m_pPage4->CommitToTank();
+    bool read = m_pPage1->CommitToTank();
+    read = m_pPage2->CommitToTank() && read;
+    read = m_pPage3->CommitToTank() && read;
+    read = m_pPage4->CommitToTank() && read;
+    return read;
 }
 
 void CTankPropSheet::OnFontChanged()

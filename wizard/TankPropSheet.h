@@ -47,7 +47,7 @@ public:
 
     // The four notifications, delivered synchronously.
     void OnUnitsChanged();        // pages 2 to 4 convert and relabel
-    void OnCommitPages();         // pages 1 to 4 store their entries in the record
+    bool OnCommitPages();         // pages 1 to 4 store their entries; false if a field did not read
     void OnFontChanged();         // the Results page rebuilds its font
     void OnOutputWindowToggled(); // the Results page shows or hides the output window
 

@@ -28,7 +28,8 @@ TEST_F(MainFrameTest, MenusCarryTheirCaptionsAndKeys)
     QStringList bar;
     for (const QAction *menu : frame->menuBar()->actions())
         bar << menu->text();
-    EXPECT_EQ(bar, (QStringList{"&File", "&Settings", "&Help"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "&Settings", "&Tools", "&Help"}));
+    EXPECT_EQ(Captions(frame->ToolsMenu()), (QStringList{"&Wall Strength..."}));
     EXPECT_EQ(Captions(frame->FileMenu()), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
                                                         "Save &As...", "&Close", "-", "E&xit"}));
     EXPECT_EQ(Captions(frame->SettingsMenu()),

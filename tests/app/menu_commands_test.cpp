@@ -4,6 +4,8 @@
 // page, the font dialog, the output window.
 
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -101,7 +103,8 @@ protected:
 };
 
 const QString MenuFile = QStringLiteral("&File"), MenuSettings = QStringLiteral("&Settings"),
-              MenuHelp = QStringLiteral("&Help"), MenuWeb = QStringLiteral("Marrowdale on the &Web");
+              MenuTools = QStringLiteral("&Tools"), MenuHelp = QStringLiteral("&Help"),
+              MenuWeb = QStringLiteral("Marrowdale on the &Web");
 
 const CommandCase CommandCases[] = {
     {"UnitsEntry", Before::NoTank, {MenuSettings, "&Units..."}, nullptr, {"dialog Select Units"}},
@@ -115,6 +118,11 @@ const CommandCase CommandCases[] = {
      {MenuSettings, "&Floating Output Window"},
      nullptr,
      {"output window shown"}},
+    {"WallStrengthEntry",
+     Before::SubstratePage,
+     {MenuTools, "&Wall Strength..."},
+     nullptr,
+     {"dialog Wall Strength"}},
     {"TipOfTheDayEntry",
      Before::NoTank,
      {MenuHelp, "Ti&p of the Day..."},
@@ -179,4 +187,43 @@ TEST_P(MenuCommandTest, ReachesItsCommand)
 
 INSTANTIATE_TEST_SUITE_P(Commands, MenuCommandTest, ::testing::ValuesIn(CommandCases),
                          [](const auto &info) { return std::string(info.param.name); });
+} // namespace
+
+namespace {
+class WallStrengthCommandTest : public MenuCommandTest {};
+
+TEST_F(WallStrengthCommandTest, NeedsAnOpenTankAndPagesThatRead)
+{
+    // No tank: nothing to check, and the entry says so before it is chosen.
+    ChooseFromMenu({MenuTools});
+    QAction *entry = frame->findChild<QAction *>(QStringLiteral("actWallStrength"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(entry->statusTip(), QStringLiteral("Checks whether the walls are thick enough."));
+    frame->ToolsMenu()->hide();
+
+    // A wall thickness that does not read: the page's own message, and no
+    // dialog (the watch fails the test on any).
+    form->OnNewTank();
+    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
+    auto *wall = form->Sheet()->findChild<QLineEdit *>(QStringLiteral("editWall"));
+    ASSERT_NE(wall, nullptr);
+    wall->setText(QStringLiteral("7x"));
+    desktop.answers.push_back(Desktop::Answer::Ok);
+    ChooseFromMenu({MenuTools, "&Wall Strength..."});
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
+
+    // Put right, the same entry opens the dialog on the tank as read: the
+    // new tank's quarter-inch glass walls.
+    wall->setText(QStringLiteral("0.5"));
+    QString summary;
+    {
+        ExpectDialog dialog(QStringLiteral("Wall Strength"), [&summary](QDialog &shown) {
+            summary = shown.findChild<QLabel *>(QStringLiteral("wallSummary"))->text();
+        });
+        ChooseFromMenu({MenuTools, "&Wall Strength..."});
+    }
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Annealed glass walls 0.50 in thick")))
+        << summary.toStdString();
+}
 } // namespace
