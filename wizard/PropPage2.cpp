@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "DataExchange.h"
+#include "FileText.h"
 #include "ReefwickApp.h"
 #include "Units.h"
 
@@ -241,7 +242,7 @@ void CPropPage2::FillQuickPicks()
     if (picks.empty())
         return;
     for (const CQuickPick &pick : picks)
-        m_listQuickPick->addItem(QString::fromLatin1(pick.GetName()));
+        m_listQuickPick->addItem(FileText::Decode(pick.GetName()));
     m_listQuickPick->setCurrentIndex(0);
 }
 
