@@ -18,6 +18,7 @@ inline constexpr const char *OWX2 = "OWX2";
 inline constexpr const char *OWY2 = "OWY2";
 inline constexpr const char *MakerWebPage = "MakerWebPage";
 inline constexpr const char *ProductWebPage = "ProductWebPage";
+inline constexpr const char *LastFolder = "LastFolder"; // where a file dialog was last accepted
 
 inline constexpr const char *DefaultFontFace = "Courier New";
 inline constexpr int DefaultFontSize = 100; // tenths of a point
