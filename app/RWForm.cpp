@@ -257,10 +257,11 @@ void CRWForm::PlaceSheet()
 QString CRWForm::CaptionFor(const QString &title)
 {
     // Qt drops a lone "[*]" (or shows it as "*" on a modified window) and
-    // shows "[*][*]" as "[*]"; doubling every one keeps the name whole.
-    QString escaped = title;
-    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    return QStringLiteral("Reefwick - [") + escaped + ']';
+    // shows "[*][*]" as "[*]"; doubling every one keeps the name whole. The
+    // brackets around the title count too: a tank named "*" makes one.
+    QString caption = QStringLiteral("Reefwick - [") + title + ']';
+    caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return caption;
 }
 
 void CRWForm::SetFrameTitle(bool noTank)
