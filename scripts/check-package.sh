@@ -30,18 +30,21 @@ xvfb_pid=""
 program_pid=""
 runner_pid=""
 check_user=""
+installed=""
 # The program runs as the throw-away user, so only root may end it; the
 # user goes once the program has.
 clean_up() {
-    local pid=$program_pid
-    [ -z "$pid" ] || $sudo kill "$pid" 2>/dev/null || true
+    local program=$program_pid
+    [ -z "$program" ] || $sudo kill "$program" 2>/dev/null || true
     stop_private_session
     for _ in $(seq 50); do
-        [ -n "$pid" ] && [ -e "/proc/$pid" ] || break
+        [ -n "$program" ] && [ -e "/proc/$program" ] || break
         sleep 0.1
     done
     [ -z "$runner_pid" ] || wait "$runner_pid" 2>/dev/null || true
     [ -z "$check_user" ] || $sudo userdel --remove "$check_user" >/dev/null 2>&1 || true
+    # A check that stopped half-way leaves no package behind either.
+    [ -z "$installed" ] || $sudo apt-get purge -y "$package" >/dev/null 2>&1 || true
 }
 trap clean_up EXIT
 trap 'exit 1' INT TERM HUP
@@ -106,6 +109,7 @@ ok "$(grep -vc '/$' "$work/contents") files, all under /usr"
 
 step "install"
 export DEBIAN_FRONTEND=noninteractive
+installed=1
 (cd "$build" && $sudo apt-get install -y "./$deb_name") >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "apt-get install"; }
 dpkg -L "$package" >"$work/installed"
@@ -214,6 +218,8 @@ wait_visible() { # wait_visible REGEX: its window id, within 30 seconds
         [ -e "/proc/$program_pid" ] || { cat "$work/program.log" >&2; fail "the program ended"; }
         sleep 0.1
     done
+    echo "visible windows:" >&2
+    timeout 10 xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
     fail "no window \"$1\" after 30 s"
 }
 # Keys go to the window that has the focus; without a window manager it is
@@ -240,15 +246,19 @@ ok "started in $user_home, the data files found in /usr/share/reefwick"
 # dialog proposes Untitled.rwk in the folder where the user keeps tanks.
 keys "$main" ctrl+n
 wait_visible 'Reefwick - \[Untitled\]' >/dev/null
-keys "$main" alt+c ctrl+s
+keys "$main" alt+c
+# The page takes the change before Save is asked for.
+sleep 1
+keys "$main" ctrl+s
 dialog=$(wait_visible 'Save As')
 keys "$dialog" ctrl+a
 timeout 10 xdotool windowfocus "$dialog" type --delay 50 keyboard-tank
 keys "$dialog" Return
 wait_visible 'Reefwick - \[keyboard-tank\]' >/dev/null
-saved=$(find "$user_home" "$user_home/Documents" -maxdepth 1 -iname 'keyboard-tank.rwk' -type f 2>/dev/null | head -n 1)
+saved=$(find "$user_home" "$user_home/Documents" -maxdepth 1 -iname 'keyboard-tank.rwk' -type f 2>/dev/null |
+    head -n 1 || true)
 if [ -z "$saved" ]; then
-    fail "the tank is not in $user_home or its Documents: $(find / -xdev -iname 'keyboard-tank.rwk' 2>/dev/null)"
+    fail "the tank is not in $user_home or its Documents: $(find / -xdev -iname 'keyboard-tank.rwk' 2>/dev/null || true)"
 fi
 [ "$(stat -c %U "$saved")" = "$check_user" ] || fail "$saved belongs to $(stat -c %U "$saved")"
 [ "$(head -n 1 "$saved" | tr -d '\r')" = "Reefwick 2.0 File" ] || fail "$saved is no tank file"
@@ -268,6 +278,7 @@ runner_pid=""
 
 step "purge"
 $sudo apt-get purge -y "$package" >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt-get purge"; }
+installed=""
 status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
 [ -z "$status" ] || [[ $status == un* ]] || fail "dpkg still holds $package ($status)"
 left=()
