@@ -1,4 +1,4 @@
-#include "MainFrame.h"
+#include "app/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,14 +11,14 @@
 #include <QUrl>
 #include <QWhatsThis>
 
-#include "AboutDialog.h"
-#include "Desktop.h"
-#include "ProfileStore.h"
-#include "QtDesktop.h"
-#include "RWForm.h"
-#include "ReefwickApp.h"
-#include "SettingsKeys.h"
-#include "UnitsDlg.h"
+#include "app/AboutDialog.h"
+#include "app/RWForm.h"
+#include "app/ReefwickApp.h"
+#include "app/UnitsDlg.h"
+#include "platform/Desktop.h"
+#include "platform/QtDesktop.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsKeys.h"
 
 CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,12 +1,12 @@
-#include "OutputFont.h"
+#include "app/OutputFont.h"
 
 #include <cmath>
 
-#include "Desktop.h"
-#include "ProfileStore.h"
-#include "ReefwickApp.h"
-#include "SettingsKeys.h"
-#include "TankPropSheet.h"
+#include "app/ReefwickApp.h"
+#include "platform/Desktop.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsKeys.h"
+#include "wizard/TankPropSheet.h"
 
 using namespace SettingsKey;
 

@@ -2,7 +2,7 @@
 // The output font's arithmetic, apart from the application object so that
 // it can be checked on its own.
 
-#include "LogFont.h"
+#include "platform/LogFont.h"
 
 // The character height for a size in tenths of a point at `dpi`: whole
 // points first (negated, the tenths dropped), then times dpi, then over 72,

@@ -1,4 +1,4 @@
-#include "OutputScroll.h"
+#include "app/OutputScroll.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "OutputWnd.h"
+#include "app/OutputWnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-#include "ReefwickApp.h"
+#include "app/ReefwickApp.h"
 
 namespace {
 constexpr int BoxRange = 100;

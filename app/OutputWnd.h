@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <string>
 
-#include "OutputScroll.h"
+#include "app/OutputScroll.h"
 
 class CReefwickApp;
 class QFont;

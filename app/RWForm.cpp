@@ -1,4 +1,4 @@
-#include "RWForm.h"
+#include "app/RWForm.h"
 
 #include <QAction>
 #include <QDir>
@@ -11,13 +11,13 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "Desktop.h"
-#include "MainFrame.h"
-#include "ProfileStore.h"
-#include "ReefwickApp.h"
-#include "SettingsKeys.h"
-#include "TankFile.h"
-#include "TankPropSheet.h"
+#include "app/MainFrame.h"
+#include "app/ReefwickApp.h"
+#include "platform/Desktop.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsKeys.h"
+#include "storage/TankFile.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 constexpr const char *Untitled = "Untitled";

@@ -1,4 +1,4 @@
-#include "ReefwickApp.h"
+#include "app/ReefwickApp.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "Desktop.h"
-#include "MainFrame.h"
-#include "ProfileStore.h"
-#include "SettingsKeys.h"
-#include "TankPropSheet.h"
-#include "UnitSettings.h"
+#include "app/MainFrame.h"
+#include "platform/Desktop.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsKeys.h"
+#include "storage/UnitSettings.h"
+#include "wizard/TankPropSheet.h"
 
 using namespace SettingsKey;
 

@@ -18,10 +18,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "LogFont.h"
-#include "QuickPick.h"
-#include "TankInfo.h"
-#include "Units.h"
+#include "core/TankInfo.h"
+#include "core/Units.h"
+#include "platform/LogFont.h"
+#include "storage/QuickPick.h"
 
 class CMainFrame;
 class CTankPropSheet;

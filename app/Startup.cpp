@@ -1,12 +1,12 @@
 // The start-up of the desktop program and the About command.
 
-#include "ReefwickApp.h"
+#include "app/ReefwickApp.h"
 
-#include "AboutDialog.h"
-#include "Desktop.h"
-#include "MainFrame.h"
-#include "RWForm.h"
-#include "TankPropSheet.h"
+#include "app/AboutDialog.h"
+#include "app/MainFrame.h"
+#include "app/RWForm.h"
+#include "platform/Desktop.h"
+#include "wizard/TankPropSheet.h"
 
 bool CReefwickApp::IsSwitchCommandLine(const QString &commandLine)
 {

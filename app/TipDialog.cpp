@@ -1,4 +1,4 @@
-#include "TipDialog.h"
+#include "app/TipDialog.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 #include <climits>
 
-#include "Desktop.h"
-#include "FileText.h"
-#include "NumberText.h"
-#include "ProfileStore.h"
-#include "ReefwickApp.h"
-#include "SettingsKeys.h"
+#include "app/ReefwickApp.h"
+#include "core/NumberText.h"
+#include "platform/Desktop.h"
+#include "platform/FileText.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsKeys.h"
 
 using namespace SettingsKey;
 

@@ -1,4 +1,4 @@
-#include "UnitsDlg.h"
+#include "app/UnitsDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,8 +9,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "ReefwickApp.h"
-#include "Units.h"
+#include "app/ReefwickApp.h"
+#include "core/Units.h"
 
 namespace {
 using NameOf = std::string (CUnits::*)(int) const;

@@ -2,11 +2,11 @@
 #include <QIcon>
 #include <memory>
 
-#include "AboutDialog.h"
-#include "HelpWindow.h"
-#include "QtDesktop.h"
-#include "QtProfileStore.h"
-#include "ReefwickApp.h"
+#include "app/AboutDialog.h"
+#include "app/HelpWindow.h"
+#include "app/ReefwickApp.h"
+#include "platform/QtDesktop.h"
+#include "platform/QtProfileStore.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
-#include "Report.h"
-#include "TankCalc.h"
-#include "TankFile.h"
+#include "core/Report.h"
+#include "core/TankCalc.h"
+#include "storage/TankFile.h"
 
 namespace {
 

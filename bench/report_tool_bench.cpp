@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "TankFile.h"
+#include "storage/TankFile.h"
 
 extern char **environ;
 

@@ -1,8 +1,8 @@
-#include "Report.h"
+#include "core/Report.h"
 
 #include <string_view>
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

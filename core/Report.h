@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "TankCalc.h"
-#include "TankInfo.h"
-#include "Units.h"
+#include "core/TankCalc.h"
+#include "core/TankInfo.h"
+#include "core/Units.h"
 
 std::string BuildReport(const CTankInfo &tank, const CTankResults &results, const UnitChoice &units);

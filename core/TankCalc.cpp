@@ -1,4 +1,4 @@
-#include "TankCalc.h"
+#include "core/TankCalc.h"
 
 #include <cmath>
 

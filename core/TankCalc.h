@@ -3,7 +3,7 @@
 // units) to its figures (SI units). Nothing is validated; IEEE arithmetic
 // decides what zero or odd inputs give.
 
-#include "TankInfo.h"
+#include "core/TankInfo.h"
 
 struct CTankResults {
     double m_dTankVolume = 0.0;      // m^3

@@ -1,4 +1,4 @@
-#include "TankInfo.h"
+#include "core/TankInfo.h"
 
 void CTankInfo::Reset()
 {

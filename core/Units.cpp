@@ -1,4 +1,4 @@
-#include "Units.h"
+#include "core/Units.h"
 
 #include <array>
 

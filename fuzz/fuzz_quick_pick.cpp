@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "QuickPick.h"
+#include "storage/QuickPick.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

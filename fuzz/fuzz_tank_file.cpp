@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "NumberText.h"
-#include "TankFile.h"
+#include "core/NumberText.h"
+#include "storage/TankFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

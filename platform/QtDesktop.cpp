@@ -1,4 +1,4 @@
-#include "QtDesktop.h"
+#include "platform/QtDesktop.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
 class QtDesktop : public Desktop {
 public:

@@ -1,4 +1,4 @@
-#include "QtProfileStore.h"
+#include "platform/QtProfileStore.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -16,7 +16,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "ProfileStore.h"
+#include "storage/ProfileStore.h"
 
 class QtProfileStore : public ProfileStore {
 public:

@@ -1,4 +1,4 @@
-#include "ProfileStore.h"
+#include "storage/ProfileStore.h"
 
 int MemoryProfileStore::ReadInt(const std::string &section, const std::string &name, int defaultValue) const
 {

@@ -1,4 +1,4 @@
-#include "QuickPick.h"
+#include "storage/QuickPick.h"
 
 #include <array>
 #include <climits>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sys/types.h>
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 bool CQuickPick::Set(int shape, const std::string &name, double length, double width, double height,
                      double wallThickness)

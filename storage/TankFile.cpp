@@ -1,4 +1,4 @@
-#include "TankFile.h"
+#include "storage/TankFile.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 namespace TankFile {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "TankInfo.h"
+#include "core/TankInfo.h"
 
 namespace TankFile {
 

@@ -1,6 +1,6 @@
-#include "UnitSettings.h"
+#include "storage/UnitSettings.h"
 
-#include "SettingsKeys.h"
+#include "storage/SettingsKeys.h"
 
 using namespace SettingsKey;
 

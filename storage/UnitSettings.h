@@ -4,8 +4,8 @@
 // program then writes them). Otherwise each code is read with its own
 // default and nothing is written.
 
-#include "ProfileStore.h"
-#include "Units.h"
+#include "core/Units.h"
+#include "storage/ProfileStore.h"
 
 struct StoredUnits {
     UnitChoice units;

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "QtProfileStore.h"
-#include "Report.h"
-#include "TankCalc.h"
-#include "TankFile.h"
-#include "UnitSettings.h"
+#include "core/Report.h"
+#include "core/TankCalc.h"
+#include "platform/QtProfileStore.h"
+#include "storage/TankFile.h"
+#include "storage/UnitSettings.h"
 
 #ifndef REEFWICK_VERSION
 #error "REEFWICK_VERSION must name the project version"

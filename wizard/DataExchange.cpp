@@ -1,4 +1,4 @@
-#include "DataExchange.h"
+#include "wizard/DataExchange.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QRadioButton>
 #include <string>
 
-#include "Desktop.h"
-#include "NumberText.h"
-#include "ReefwickApp.h"
-#include "TankPage.h"
+#include "app/ReefwickApp.h"
+#include "core/NumberText.h"
+#include "platform/Desktop.h"
+#include "wizard/TankPage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PropPage1.h"
+#include "wizard/PropPage1.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "DataExchange.h"
-#include "ReefwickApp.h"
+#include "app/ReefwickApp.h"
+#include "wizard/DataExchange.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The Type/Material page: the tank's water type and wall material, with a
 // hint that explains the last choice made.
 
-#include "TankPage.h"
+#include "wizard/TankPage.h"
 
 class QButtonGroup;
 class QLabel;

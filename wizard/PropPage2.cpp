@@ -1,4 +1,4 @@
-#include "PropPage2.h"
+#include "wizard/PropPage2.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "DataExchange.h"
-#include "FileText.h"
-#include "ReefwickApp.h"
-#include "Units.h"
+#include "app/ReefwickApp.h"
+#include "core/Units.h"
+#include "platform/FileText.h"
+#include "wizard/DataExchange.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // held numbers are always in the page's display unit; the record holds
 // metres.
 
-#include "QuickPick.h"
-#include "TankPage.h"
+#include "storage/QuickPick.h"
+#include "wizard/TankPage.h"
 
 class QButtonGroup;
 class QComboBox;

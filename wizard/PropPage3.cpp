@@ -1,4 +1,4 @@
-#include "PropPage3.h"
+#include "wizard/PropPage3.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "DataExchange.h"
-#include "ReefwickApp.h"
-#include "Units.h"
+#include "app/ReefwickApp.h"
+#include "core/Units.h"
+#include "wizard/DataExchange.h"
 
 namespace {
 

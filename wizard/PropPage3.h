@@ -2,7 +2,7 @@
 // The Substrate page: what covers the tank's floor and how deep, the depth
 // in the current length unit (the record holds metres).
 
-#include "TankPage.h"
+#include "wizard/TankPage.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "PropPage4.h"
+#include "wizard/PropPage4.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DataExchange.h"
-#include "ReefwickApp.h"
-#include "Units.h"
+#include "app/ReefwickApp.h"
+#include "core/Units.h"
+#include "wizard/DataExchange.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the current temperature unit (the record holds degrees Celsius). The
 // plausible ranges follow the unit shown.
 
-#include "TankPage.h"
+#include "wizard/TankPage.h"
 
 class QLabel;
 class QLineEdit;

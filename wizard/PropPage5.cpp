@@ -1,18 +1,18 @@
-#include "PropPage5.h"
+#include "wizard/PropPage5.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Desktop.h"
-#include "LogFont.h"
-#include "OutputWnd.h"
-#include "ReefwickApp.h"
-#include "Report.h"
-#include "ResultsPrinter.h"
-#include "TankCalc.h"
-#include "TankPropSheet.h"
+#include "app/OutputWnd.h"
+#include "app/ReefwickApp.h"
+#include "core/Report.h"
+#include "core/TankCalc.h"
+#include "platform/Desktop.h"
+#include "platform/LogFont.h"
+#include "wizard/ResultsPrinter.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 // The sheet's position of the Temperature page.

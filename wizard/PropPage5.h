@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "TankPage.h"
+#include "wizard/TankPage.h"
 
 class COutputWnd;
 class QPlainTextEdit;

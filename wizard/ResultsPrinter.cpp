@@ -1,4 +1,4 @@
-#include "ResultsPrinter.h"
+#include "wizard/ResultsPrinter.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <QWidget>
 
-#include "Desktop.h"
-#include "LogFont.h"
+#include "platform/Desktop.h"
+#include "platform/LogFont.h"
 
 namespace {
 QString Latin1(const std::string &text)

@@ -1,11 +1,11 @@
-#include "TankPage.h"
+#include "wizard/TankPage.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "ReefwickApp.h"
-#include "TankPropSheet.h"
+#include "app/ReefwickApp.h"
+#include "wizard/TankPropSheet.h"
 
 CTankPage::CTankPage(const QString &tabLabel, CTankPropSheet *sheet)
     : QWidget(sheet), m_strTabLabel(tabLabel), m_pSheet(sheet), m_pApp(CReefwickApp::Current())

@@ -1,4 +1,4 @@
-#include "TankPropSheet.h"
+#include "wizard/TankPropSheet.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "PropPage1.h"
-#include "PropPage2.h"
-#include "PropPage3.h"
-#include "PropPage4.h"
-#include "PropPage5.h"
-#include "ReefwickApp.h"
+#include "app/ReefwickApp.h"
+#include "wizard/PropPage1.h"
+#include "wizard/PropPage2.h"
+#include "wizard/PropPage3.h"
+#include "wizard/PropPage4.h"
+#include "wizard/PropPage5.h"
 
 struct CTankPropSheet::Tabs {
     QTabWidget *widget = nullptr;

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Desktop.h"
-#include "OutputWnd.h"
-#include "ProfileStore.h"
-#include "PropPage5.h"
-#include "ReefwickApp.h"
-#include "TankInfo.h"
-#include "TankPropSheet.h"
+#include "app/OutputWnd.h"
+#include "app/ReefwickApp.h"
+#include "core/TankInfo.h"
+#include "platform/Desktop.h"
+#include "storage/ProfileStore.h"
+#include "wizard/PropPage5.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QMenu>
 #include <QTest>
 
-#include "MainFrame.h"
-#include "RWForm.h"
-#include "SettingsKeys.h"
-#include "TankFile.h"
-#include "TankPropSheet.h"
 #include "UiFixture.h"
+#include "app/MainFrame.h"
+#include "app/RWForm.h"
+#include "storage/SettingsKeys.h"
+#include "storage/TankFile.h"
+#include "wizard/TankPropSheet.h"
 
 class ShellFixture : public UiFixture {
 protected:

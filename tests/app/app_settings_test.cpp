@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 
-#include "ReefwickApp.h"
-#include "SettingsKeys.h"
-#include "TankPropSheet.h"
 #include "UiFixture.h"
+#include "app/ReefwickApp.h"
+#include "storage/SettingsKeys.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 using namespace SettingsKey;

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "ShellFixture.h"
-#include "TipDialog.h"
+#include "app/TipDialog.h"
 
 using namespace SettingsKey;
 

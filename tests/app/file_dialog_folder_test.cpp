@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <optional>
 
-#include "QtDesktop.h"
 #include "ShellFixture.h"
+#include "platform/QtDesktop.h"
 
 using namespace SettingsKey;
 

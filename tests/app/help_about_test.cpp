@@ -6,9 +6,9 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "AboutDialog.h"
-#include "HelpWindow.h"
 #include "UiFixture.h"
+#include "app/AboutDialog.h"
+#include "app/HelpWindow.h"
 
 namespace {
 class HelpWindowTest : public UiFixture {

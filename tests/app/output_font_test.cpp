@@ -1,9 +1,9 @@
 #include <QFontMetrics>
 
-#include "LogFont.h"
-#include "OutputFont.h"
-#include "SettingsKeys.h"
 #include "UiFixture.h"
+#include "app/OutputFont.h"
+#include "platform/LogFont.h"
+#include "storage/SettingsKeys.h"
 
 using namespace SettingsKey;
 

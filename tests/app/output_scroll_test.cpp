@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "OutputScroll.h"
+#include "app/OutputScroll.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "OutputWnd.h"
 #include "UiFixture.h"
+#include "app/OutputWnd.h"
 
 namespace {
 

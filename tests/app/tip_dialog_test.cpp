@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "SettingsKeys.h"
-#include "TipDialog.h"
 #include "UiFixture.h"
+#include "app/TipDialog.h"
+#include "storage/SettingsKeys.h"
 
 using namespace SettingsKey;
 

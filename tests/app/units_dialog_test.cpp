@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "SettingsKeys.h"
 #include "UiFixture.h"
-#include "UnitsDlg.h"
+#include "app/UnitsDlg.h"
+#include "storage/SettingsKeys.h"
 
 namespace {
 using namespace SettingsKey;

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Report.h"
 #include "SampleTanks.h"
+#include "core/Report.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "TankInfo.h"
-#include "Units.h"
+#include "core/TankInfo.h"
+#include "core/Units.h"
 
 namespace Samples {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleTanks.h"
-#include "TankCalc.h"
+#include "core/TankCalc.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "NumberText.h"
-#include "TankInfo.h"
-#include "Units.h"
+#include "core/NumberText.h"
+#include "core/TankInfo.h"
+#include "core/Units.h"
 
 namespace {
 

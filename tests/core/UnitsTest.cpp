@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "NumberText.h"
-#include "Units.h"
+#include "core/NumberText.h"
+#include "core/Units.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "MainFrame.h"
-#include "QtProfileStore.h"
-#include "RWForm.h"
-#include "TankPropSheet.h"
-#include "TipDialog.h"
 #include "UiFixture.h"
+#include "app/MainFrame.h"
+#include "app/RWForm.h"
+#include "app/TipDialog.h"
+#include "platform/QtProfileStore.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 

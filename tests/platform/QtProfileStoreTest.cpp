@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QtProfileStore.h"
+#include "platform/QtProfileStore.h"
 
 namespace {
 

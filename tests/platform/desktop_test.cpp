@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "QtDesktop.h"
+#include "platform/QtDesktop.h"
 
 namespace {
 TEST(QtDesktop, MessageBoxesCarryCaptionIconAndButtons)

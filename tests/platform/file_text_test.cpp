@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FileText.h"
+#include "platform/FileText.h"
 
 namespace {
 

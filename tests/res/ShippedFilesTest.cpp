@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QuickPick.h"
+#include "storage/QuickPick.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QuickPick.h"
+#include "storage/QuickPick.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Report.h"
 #include "SampleTanks.h"
-#include "TankCalc.h"
-#include "TankFile.h"
+#include "core/Report.h"
+#include "core/TankCalc.h"
+#include "storage/TankFile.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
 class FakeDesktop : public Desktop {
 public:

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "FakeDesktop.h"
-#include "ProfileStore.h"
-#include "ReefwickApp.h"
+#include "app/ReefwickApp.h"
+#include "storage/ProfileStore.h"
 
 class UiFixture : public ::testing::Test {
 protected:

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <memory>
 
-#include "PropPage1.h"
-#include "PropPage2.h"
-#include "PropPage3.h"
-#include "PropPage4.h"
-#include "TankPropSheet.h"
 #include "UiFixture.h"
+#include "wizard/PropPage1.h"
+#include "wizard/PropPage2.h"
+#include "wizard/PropPage3.h"
+#include "wizard/PropPage4.h"
+#include "wizard/TankPropSheet.h"
 
 class PagesFixture : public UiFixture {
 public:

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <memory>
 
-#include "PropPage5.h"
 #include "SampleTanks.h"
-#include "TankPropSheet.h"
 #include "UiFixture.h"
+#include "wizard/PropPage5.h"
+#include "wizard/TankPropSheet.h"
 
 class ResultsFixture : public UiFixture {
 protected:

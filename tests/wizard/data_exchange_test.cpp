@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include "DataExchange.h"
-#include "TankPage.h"
 #include "UiFixture.h"
+#include "wizard/DataExchange.h"
+#include "wizard/TankPage.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "OutputWnd.h"
-#include "Report.h"
 #include "ResultsFixture.h"
-#include "TankCalc.h"
+#include "app/OutputWnd.h"
+#include "core/Report.h"
+#include "core/TankCalc.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 #include "ResultsFixture.h"
-#include "ResultsPrinter.h"
+#include "wizard/ResultsPrinter.h"
 
 namespace {
 

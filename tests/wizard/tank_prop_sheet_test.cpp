@@ -5,9 +5,9 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "OutputWnd.h"
 #include "PagesFixture.h"
-#include "PropPage5.h"
+#include "app/OutputWnd.h"
+#include "wizard/PropPage5.h"
 
 namespace {
 
