@@ -1,16 +1,21 @@
 #include "app/RWForm.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "app/MainFrame.h"
 #include "app/ReefwickApp.h"
 #include "platform/Desktop.h"
+#include "storage/ProfileStore.h"
+#include "storage/SettingsKeys.h"
 #include "storage/TankFile.h"
 #include "wizard/TankPropSheet.h"
 
@@ -249,11 +254,38 @@ void CRWForm::PlaceSheet()
     m_pSheet->setGeometry((width() - wanted.width()) / 2, 0, wanted.width(), about.y() - bottomGap);
 }
 
+QString CRWForm::CaptionFor(const QString &title)
+{
+    // Qt drops a lone "[*]" (or shows it as "*" on a modified window) and
+    // shows "[*][*]" as "[*]"; doubling every one keeps the name whole. The
+    // brackets around the title count too: a tank named "*" makes one.
+    QString caption = QStringLiteral("Reefwick - [") + title + ']';
+    caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return caption;
+}
+
 void CRWForm::SetFrameTitle(bool noTank)
 {
-    const QString caption =
-        noTank ? QStringLiteral("Reefwick") : QStringLiteral("Reefwick - [") + m_strTitle + ']';
-    window()->setWindowTitle(caption);
+    window()->setWindowTitle(noTank ? QStringLiteral("Reefwick") : CaptionFor(m_strTitle));
+}
+
+QString CRWForm::DialogFolder(bool forSaving) const
+{
+    auto usable = [forSaving](const QString &folder) {
+        const QFileInfo info(folder);
+        return !folder.isEmpty() && info.isDir() && (!forSaving || info.isWritable());
+    };
+    QStringList candidates;
+    if (m_bSheetShown && m_bHasFile)
+        candidates << QFileInfo(m_strPathName).absolutePath();
+    candidates << QString::fromStdString(
+        m_pApp->Profile().ReadString(SettingsKey::Section, SettingsKey::LastFolder, {}));
+    candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString &folder : candidates) {
+        if (usable(folder))
+            return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    }
+    return QDir::homePath();
 }
 
 void CRWForm::ShowSheet(bool show)
@@ -321,9 +353,11 @@ void CRWForm::OnOpenTank()
 {
     if (!QuerySaveChanges())
         return;
-    const QString path = m_pApp->GetDesktop().GetOpenFileName(this);
+    const QString path = m_pApp->GetDesktop().GetOpenFileName(this, DialogFolder(false));
     if (path.isEmpty())
         return;
+    m_pApp->Profile().WriteString(SettingsKey::Section, SettingsKey::LastFolder,
+                                  QFileInfo(path).absolutePath().toStdString());
     const FileNames names = ChosenNames(path);
     ReadTankFile(names.path, names.fileName, names.title);
 }
@@ -338,9 +372,11 @@ bool CRWForm::OnFileSave()
 bool CRWForm::OnFileSaveAs()
 {
     const QString initial = m_bHasFile ? QString() : m_strFileName;
-    const QString chosen = m_pApp->GetDesktop().GetSaveFileName(this, initial);
+    const QString chosen = m_pApp->GetDesktop().GetSaveFileName(this, DialogFolder(true), initial);
     if (chosen.isEmpty())
         return false;
+    m_pApp->Profile().WriteString(SettingsKey::Section, SettingsKey::LastFolder,
+                                  QFileInfo(chosen).absolutePath().toStdString());
     const FileNames names = ChosenNames(WithDefaultExtension(chosen));
     m_strPathName = names.path;
     m_strTitle = names.title;

@@ -69,6 +69,14 @@ public:
 
     void ShowSheet(bool show);
     void SetFrameTitle(bool noTank);
+    // The caption for a tank title, written so that Qt shows it as it is:
+    // Qt takes "[*]" in a caption for its modified marker.
+    static QString CaptionFor(const QString &title);
+
+    // Where the Open and Save As dialogs start: the open tank's folder,
+    // else the folder a dialog was last accepted in, else Documents, else
+    // home. Save As passes over a folder that cannot be written to.
+    QString DialogFolder(bool forSaving) const;
 
     // Brings the File commands' availability up to date with the state
     // (the pages mark a tank modified without telling the form).

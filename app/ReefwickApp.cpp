@@ -1,6 +1,11 @@
 #include "app/ReefwickApp.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "app/MainFrame.h"
 #include "platform/Desktop.h"
@@ -129,9 +134,36 @@ void CReefwickApp::OnUpdateToggleOutputWnd(QAction *action) const
     action->setChecked(m_bShowOutputWnd);
 }
 
+QString CReefwickApp::DataFilePath(const QString &name)
+{
+    return DataFilePath(name, QCoreApplication::applicationDirPath());
+}
+
+QString CReefwickApp::DataFilePath(const QString &name, const QString &programDir)
+{
+    // Anything under the name counts as the user's copy, even a file that
+    // cannot be read: it is refused with the usual message rather than
+    // silently passed over for another catalogue.
+    if (QFileInfo(name).exists() || QFileInfo(name).isSymLink())
+        return name;
+    const QString installed =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("reefwick/") + name);
+    if (!installed.isEmpty())
+        return installed;
+    // res/CMakeLists.txt copies the data files to <build>/data, and the
+    // program is built in <build>/app.
+    if (!programDir.isEmpty()) {
+        const QString built = QDir::cleanPath(programDir + QStringLiteral("/../data/") + name);
+        if (QFileInfo(built).isFile())
+            return built;
+    }
+    return name;
+}
+
 bool CReefwickApp::LoadQuickPicks()
 {
-    return QuickPickFile::Load(QuickPickFile::FileName, m_arrQuickPicks);
+    const QString path = DataFilePath(QString::fromLatin1(QuickPickFile::FileName));
+    return QuickPickFile::Load(QFile::encodeName(path).toStdString(), m_arrQuickPicks);
 }
 
 void CReefwickApp::ShowHelpTopic(int contextId)

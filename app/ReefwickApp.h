@@ -80,8 +80,17 @@ public:
     void LoadOutputFont();
     void OnOutputFont();
 
-    // Quick-pick catalogue from "quickpick.csv" in the working directory.
+    // Quick-pick catalogue from "quickpick.csv" (see DataFilePath).
     bool LoadQuickPicks();
+
+    // Where a data file ("quickpick.csv", "tips.txt") is read from: a copy
+    // in the working directory wins, so a user's own catalogue is taken;
+    // else the installed one (reefwick/ under the desktop's data folders);
+    // else the one the build lays out beside the program (build/default/data
+    // for build/default/app/reefwick). When there is none, the bare name,
+    // so that opening it fails as it always did.
+    static QString DataFilePath(const QString &name);
+    static QString DataFilePath(const QString &name, const QString &programDir);
 
     // Tip of the Day and About box.
     void ShowStartupTip();

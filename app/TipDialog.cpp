@@ -14,6 +14,7 @@
 #include "app/ReefwickApp.h"
 #include "core/NumberText.h"
 #include "platform/Desktop.h"
+#include "platform/FileText.h"
 #include "platform/WindowPlacement.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsKeys.h"
@@ -71,17 +72,13 @@ bool IsTipLine(const std::string &piece)
 }
 
 // Tips come from a text file that may have been written in UTF-8 or in the
-// Windows code page; a piece that is not valid UTF-8 is read as the latter.
+// Windows code page.
 QString DisplayText(const std::string &tip)
 {
     std::string_view text(tip);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
-    const QByteArray bytes(text.data(), qsizetype(text.size()));
-    const QString utf8 = QString::fromUtf8(bytes);
-    if (!utf8.contains(QChar::ReplacementCharacter))
-        return utf8;
-    return QString::fromLatin1(bytes);
+    return FileText::Decode(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 } // namespace
 
@@ -139,11 +136,13 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     m_bStartup = m_profile.ReadInt(TipSection, TipStartUp, 0) == 0;
     int position = m_profile.ReadInt(TipSection, TipFilePos, 0);
 
-    m_file.setFileName(QString::fromLatin1(FileName));
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    // A named pipe or a device under the name is no tips file: waiting on
+    // it would keep the program from starting.
+    const QString path = CReefwickApp::DataFilePath(QString::fromLatin1(FileName));
+    if (!FileText::OpenRegularFile(m_file, path)) {
         m_strTip = NoFileText;
     } else {
-        const std::string stamp = FileTimeStamp(m_file.fileName());
+        const std::string stamp = FileTimeStamp(path);
         if (stamp != m_profile.ReadString(TipSection, TipTimeStamp, "")) {
             position = 0;
             m_profile.WriteString(TipSection, TipTimeStamp, stamp);
@@ -223,11 +222,15 @@ bool CTipDialog::ReadPiece(std::string &piece)
 bool CTipDialog::GetNextTipString(std::string &tip)
 {
     // One pass over the whole file at most: from where the search starts
-    // to the end, then from the top back to where it started.
+    // to the end, then from the top back to where it started. A file of
+    // hundreds of megabytes without a tip would hold up the start for
+    // seconds, so the pass also ends after MaxSearchBytes.
     const qint64 start = m_file.pos();
+    qint64 searched = 0;
     bool wrapped = false;
     std::string piece;
     for (;;) {
+        const qint64 before = m_file.pos();
         if (!ReadPiece(piece)) {
             if (wrapped || start == 0)
                 break;
@@ -240,11 +243,12 @@ bool CTipDialog::GetNextTipString(std::string &tip)
             }
             continue;
         }
+        searched += m_file.pos() - before;
         if (IsTipLine(piece)) {
             tip = piece;
             return true;
         }
-        if (wrapped && m_file.pos() >= start)
+        if ((wrapped && m_file.pos() >= start) || searched >= MaxSearchBytes)
             break;
     }
     m_bNoTips = true;

@@ -1,9 +1,9 @@
 #pragma once
-// The Tip of the Day: one line at a time from "tips.txt" in the working
-// directory. Where the last showing stopped is kept in the settings
-// (section Tip), and a file with a new time stamp starts over at its top.
-// Building the dialog opens the file and reads the first tip at once, so a
-// start-up that does not show the dialog still moves on by one tip.
+// The Tip of the Day: one line at a time from "tips.txt" (the working
+// directory's copy, else the installed one: CReefwickApp::DataFilePath). Where the last showing stopped is
+// kept in the settings (section Tip), and a file with a new time stamp starts over at its top. Building the
+// dialog opens the file and reads the first tip at once, so a start-up that does not show the dialog still
+// moves on by one tip.
 
 #include <QDialog>
 #include <QFile>
@@ -25,6 +25,8 @@ public:
     // Ours: a file that is there but holds no tip line.
     static inline const char *const NoTipsText = "The tips file holds no tips.";
     static constexpr int MaxPiece = 999;
+    // How far one search for a tip reads at most before it gives up.
+    static constexpr qint64 MaxSearchBytes = 4 * 1024 * 1024;
     static constexpr int PictureWidth = 40, PictureHeight = 53;
 
     CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr);

@@ -23,13 +23,15 @@ public:
     // A modal message box captioned "Reefwick". `owner` may be null.
     virtual Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) = 0;
 
-    // The Open dialog for tank files: one filter "Reefwick Files (*.rwk)"
-    // (any letter case), an existing file required. Empty when cancelled.
-    virtual QString GetOpenFileName(QWidget *owner) = 0;
+    // The Open dialog for tank files, showing `folder`: one filter
+    // "Reefwick Files (*.rwk)" (any letter case), an existing file
+    // required. Empty when cancelled.
+    virtual QString GetOpenFileName(QWidget *owner, const QString &folder) = 0;
 
-    // The Save As dialog for tank files, starting at `initialName`; asks
-    // before replacing a file. Empty when cancelled.
-    virtual QString GetSaveFileName(QWidget *owner, const QString &initialName) = 0;
+    // The Save As dialog for tank files, showing `folder` with
+    // `initialName` proposed; asks before replacing a file. Empty when
+    // cancelled.
+    virtual QString GetSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) = 0;
 
     // The font dialog: face, style and size of existing fonts, no effects.
     // Empty when cancelled.

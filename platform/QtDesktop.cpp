@@ -75,7 +75,7 @@ Desktop::Answer QtDesktop::MessageBox(QWidget *owner, const QString &text, Icon 
 }
 
 std::unique_ptr<QFileDialog> QtDesktop::MakeTankFileDialog(QWidget *owner, bool save,
-                                                           const QString &initialName)
+                                                           const QString &initialName, const QString &folder)
 {
     auto dialog = std::make_unique<QFileDialog>(owner);
 #ifndef Q_OS_WIN
@@ -87,6 +87,8 @@ std::unique_ptr<QFileDialog> QtDesktop::MakeTankFileDialog(QWidget *owner, bool 
     dialog->setNameFilter(QString::fromLatin1(TankFilter));
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
     dialog->setDefaultSuffix(QString::fromLatin1(TankSuffix));
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
     if (save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
@@ -99,17 +101,17 @@ std::unique_ptr<QFileDialog> QtDesktop::MakeTankFileDialog(QWidget *owner, bool 
     return dialog;
 }
 
-QString QtDesktop::GetOpenFileName(QWidget *owner)
+QString QtDesktop::GetOpenFileName(QWidget *owner, const QString &folder)
 {
-    auto dialog = MakeTankFileDialog(owner, false);
+    auto dialog = MakeTankFileDialog(owner, false, {}, folder);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
 }
 
-QString QtDesktop::GetSaveFileName(QWidget *owner, const QString &initialName)
+QString QtDesktop::GetSaveFileName(QWidget *owner, const QString &folder, const QString &initialName)
 {
-    auto dialog = MakeTankFileDialog(owner, true, initialName);
+    auto dialog = MakeTankFileDialog(owner, true, initialName, folder);
     for (;;) {
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return {};

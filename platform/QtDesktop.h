@@ -22,8 +22,8 @@ public:
     static inline const char *const TankSuffix = "RWK";
 
     Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
-    QString GetOpenFileName(QWidget *owner) override;
-    QString GetSaveFileName(QWidget *owner, const QString &initialName) override;
+    QString GetOpenFileName(QWidget *owner, const QString &folder) override;
+    QString GetSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
     std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) override;
     bool ChoosePrinter(QWidget *owner, QPrinter &printer) override;
     void ShowHelpTopic(int contextId) override;
@@ -42,9 +42,11 @@ public:
                                                        Buttons buttons);
     static Answer ToAnswer(QMessageBox::StandardButton button);
 
-    // The Open or Save As dialog for tank files.
+    // The Open or Save As dialog for tank files, showing `folder` (without
+    // one, Qt's dialog would show the working directory).
     static std::unique_ptr<QFileDialog> MakeTankFileDialog(QWidget *owner, bool save,
-                                                           const QString &initialName = {});
+                                                           const QString &initialName = {},
+                                                           const QString &folder = {});
 
     // Why the Save As dialog may not return `path`, as the user is told:
     // its folder must exist and a file already there must be writable.

@@ -1,27 +1,70 @@
 #include "platform/QtProfileStore.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace {
+
+const QString Organization = QStringLiteral("Marrowdale Software");
+const QString Application = QStringLiteral("Reefwick");
 
 QString Key(const std::string &section, const std::string &name)
 {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(name);
 }
 
-} // namespace
-
-QtProfileStore::QtProfileStore()
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marrowdale Software"),
-                 QStringLiteral("Reefwick"))
+// Every file the native store reads on this system: the user's file and the
+// organisation's, in the user's and the system's configuration folders (the
+// fallbacks that QSettings looks at as well).
+QStringList NativeFiles()
 {
+    QStringList files;
+#if !defined(Q_OS_WIN) && !defined(Q_OS_DARWIN)
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        files << folder + QLatin1Char('/') + Organization + QLatin1Char('/') + Application +
+                     QStringLiteral(".conf");
+        files << folder + QLatin1Char('/') + Organization + QStringLiteral(".conf");
+    }
+#endif
+    return files;
 }
 
-QtProfileStore::QtProfileStore(const QString &iniPath) : m_settings(iniPath, QSettings::IniFormat) {}
+} // namespace
+
+bool QtProfileStore::AnyIsNotAFile(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile())
+            return true;
+    }
+    return false;
+}
+
+QtProfileStore::QtProfileStore()
+{
+    // QSettings reads its files as soon as it is made, so the look comes
+    // first.
+    if (!AnyIsNotAFile(NativeFiles()))
+        m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization,
+                                                 Application);
+    m_fileName = m_settings ? m_settings->fileName() : NativeFiles().value(0);
+}
+
+QtProfileStore::QtProfileStore(const QString &iniPath) : m_fileName(iniPath)
+{
+    if (!AnyIsNotAFile({iniPath}))
+        m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+}
+
+QtProfileStore::~QtProfileStore() = default;
 
 int QtProfileStore::ReadInt(const std::string &section, const std::string &name, int defaultValue) const
 {
-    const QVariant value = m_settings.value(Key(section, name));
+    if (!m_settings)
+        return defaultValue;
+    const QVariant value = m_settings->value(Key(section, name));
     if (!value.isValid())
         return defaultValue;
     // A hand-edited value such as "abc", "2.5" or one beyond 32 bits is no
@@ -36,7 +79,9 @@ int QtProfileStore::ReadInt(const std::string &section, const std::string &name,
 std::string QtProfileStore::ReadString(const std::string &section, const std::string &name,
                                        const std::string &defaultValue) const
 {
-    const QVariant value = m_settings.value(Key(section, name));
+    if (!m_settings)
+        return defaultValue;
+    const QVariant value = m_settings->value(Key(section, name));
     if (!value.isValid() || !value.canConvert<QString>())
         return defaultValue;
     return value.toString().toStdString();
@@ -44,13 +89,17 @@ std::string QtProfileStore::ReadString(const std::string &section, const std::st
 
 void QtProfileStore::WriteInt(const std::string &section, const std::string &name, int value)
 {
-    m_settings.setValue(Key(section, name), value);
-    m_settings.sync();
+    if (!m_settings)
+        return;
+    m_settings->setValue(Key(section, name), value);
+    m_settings->sync();
 }
 
 void QtProfileStore::WriteString(const std::string &section, const std::string &name,
                                  const std::string &value)
 {
-    m_settings.setValue(Key(section, name), QString::fromStdString(value));
-    m_settings.sync();
+    if (!m_settings)
+        return;
+    m_settings->setValue(Key(section, name), QString::fromStdString(value));
+    m_settings->sync();
 }

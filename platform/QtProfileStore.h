@@ -6,10 +6,15 @@
 //
 // Needs QtCore only. Reading never creates the file; each write is flushed
 // at once, as the registry would keep it, so a run that ends abruptly loses
-// nothing that was written.
+// nothing that was written. A settings file that is not a regular file (a
+// named pipe would stall the program in its first read) is left untouched:
+// every read gives its default and writes go nowhere, as with settings that
+// cannot be reached.
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 #include "storage/ProfileStore.h"
 
@@ -19,6 +24,7 @@ public:
     // A store over the INI file at `iniPath`, for tests and tools that must
     // not touch the user's settings.
     explicit QtProfileStore(const QString &iniPath);
+    ~QtProfileStore() override;
 
     int ReadInt(const std::string &section, const std::string &name, int defaultValue) const override;
     std::string ReadString(const std::string &section, const std::string &name,
@@ -26,8 +32,15 @@ public:
     void WriteInt(const std::string &section, const std::string &name, int value) override;
     void WriteString(const std::string &section, const std::string &name, const std::string &value) override;
 
-    QString FileName() const { return m_settings.fileName(); }
+    QString FileName() const { return m_fileName; }
+    // False when the settings file is something other than a regular file.
+    bool IsUsable() const { return m_settings != nullptr; }
+
+    // True when one of `paths` exists as something other than a regular
+    // file (a named pipe, a device, a folder).
+    static bool AnyIsNotAFile(const QStringList &paths);
 
 private:
-    mutable QSettings m_settings;
+    std::unique_ptr<QSettings> m_settings;
+    QString m_fileName;
 };

@@ -2,13 +2,14 @@
 # Builds the Debian package and checks it the way a user meets it: its name
 # and dependencies, installing it with apt-get, the installed commands, the
 # desktop entry, file type, icon and manual pages, a start from the desktop
-# entry on a private X server, and finally that purging it leaves nothing of
-# it behind.
+# entry on a private X server by a new user in a fresh home who saves a tank
+# with the keyboard alone and finds it in that home, and finally that
+# purging it leaves nothing of it behind.
 #
 #   scripts/check-package.sh [BUILD_DIR]        (default: build/package)
 #
-# Installs into /usr and removes it again, so it needs root or sudo. Leaves
-# the package in BUILD_DIR.
+# Installs into /usr and removes it again, and adds and removes a user of its
+# own, so it needs root or sudo. Leaves the package in BUILD_DIR.
 set -euo pipefail
 source "$(dirname "$0")/lib/private-x.sh"
 cd "$(dirname "$0")/.."
@@ -19,14 +20,33 @@ deb_name=reefwick_2.0.0_amd64.deb
 desktop_id=io.example.marrowdale.Reefwick
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
-for tool in cmake cpack dpkg-deb apt-get Xvfb xdotool; do
+PATH=$PATH:/usr/sbin:/sbin
+for tool in cmake cpack dpkg-deb apt-get Xvfb xdotool useradd userdel runuser; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
-trap stop_private_session EXIT
+runner_pid=""
+check_user=""
+installed=""
+# The program runs as the throw-away user, so only root may end it; the
+# user goes once the program has.
+clean_up() {
+    local program=$program_pid
+    [ -z "$program" ] || $sudo kill "$program" 2>/dev/null || true
+    stop_private_session
+    for _ in $(seq 50); do
+        [ -n "$program" ] && [ -e "/proc/$program" ] || break
+        sleep 0.1
+    done
+    [ -z "$runner_pid" ] || wait "$runner_pid" 2>/dev/null || true
+    [ -z "$check_user" ] || $sudo userdel --remove "$check_user" >/dev/null 2>&1 || true
+    # A check that stopped half-way leaves no package behind either.
+    [ -z "$installed" ] || $sudo apt-get purge -y "$package" >/dev/null 2>&1 || true
+}
+trap clean_up EXIT
 trap 'exit 1' INT TERM HUP
 
 step() { echo; echo "== $*"; }
@@ -45,7 +65,7 @@ step "build and package ($build)"
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DREEFWICK_BUILD_TESTS=OFF -DREEFWICK_BUILD_BENCH=OFF >"$work/configure.log" ||
     { cat "$work/configure.log"; fail "configure"; }
-cmake --build "$build" -j"$(nproc)" >"$work/build.log" || { tail -50 "$work/build.log"; fail "build"; }
+cmake --build "$build" -j"${REEFWICK_JOBS:-$(nproc)}" >"$work/build.log" || { tail -50 "$work/build.log"; fail "build"; }
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(realpath "$build/$deb_name" 2>/dev/null) || fail "no $deb_name; cpack made: $(cd "$build" && ls ./*.deb)"
@@ -89,6 +109,7 @@ ok "$(grep -vc '/$' "$work/contents") files, all under /usr"
 
 step "install"
 export DEBIAN_FRONTEND=noninteractive
+installed=1
 (cd "$build" && $sudo apt-get install -y "./$deb_name") >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "apt-get install"; }
 dpkg -L "$package" >"$work/installed"
@@ -142,16 +163,31 @@ grep -q "^application/x-reefwick=.*$desktop_id.desktop" /usr/share/applications/
     fail "the desktop database does not offer $desktop_id.desktop for application/x-reefwick"
 ok "the desktop database opens application/x-reefwick with $desktop_id.desktop"
 
-step "start from the desktop entry"
+step "start from the desktop entry, as a new user, and save a tank with the keyboard"
 entry=/usr/share/applications/$desktop_id.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
-path_line=$(sed -n 's/^Path=//p' "$entry" | head -n 1)
 echo "Exec=$exec_line"
-echo "Path=$path_line"
-[ -d "$path_line" ] || fail "Path= names no folder"
+# A desktop starts the program where the session runs, in the user's home,
+# unless Path= says otherwise; the installed data folder would make every
+# first Save As fail.
+if grep -q '^Path=' "$entry"; then
+    fail "the desktop entry sets $(grep '^Path=' "$entry"): the program would start in a folder the user cannot write to"
+fi
+ok "no Path= in the desktop entry"
+
+# A user of its own, never root: root may write where a user may not.
+check_user=reefwick-check-$$
+$sudo useradd --create-home --shell /bin/sh "$check_user" >"$work/useradd.log" 2>&1 ||
+    { check_user=""; cat "$work/useradd.log"; fail "useradd"; }
+user_home=$(getent passwd "$check_user" | cut -d: -f6)
+[ -d "$user_home" ] || fail "useradd made no home folder for $check_user"
+as_user() { $sudo runuser -u "$check_user" -- "$@"; }
+as_user mkdir -m 700 "$user_home/.runtime"
+ok "user $check_user with the fresh home $user_home"
+
 # A file manager hands the file as one word for %f, blanks and all.
-tank="$work/Reef Tank.rwk"
-cp examples/sample-rectangular.rwk "$tank"
+tank="$user_home/Reef Tank.rwk"
+$sudo install -o "$check_user" -m 644 examples/sample-rectangular.rwk "$tank"
 read -ra words <<<"$exec_line"
 command=()
 for word in "${words[@]}"; do
@@ -159,38 +195,90 @@ for word in "${words[@]}"; do
 done
 
 start_private_x "$work" || fail "Xvfb did not start"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-unset SESSION_MANAGER QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+touch "$work/started"
+# The session's environment and nothing of ours; the user's settings start
+# from nothing. The shell records the program's id before it becomes it.
+as_user env -i HOME="$user_home" USER="$check_user" LOGNAME="$check_user" PATH=/usr/local/bin:/usr/bin:/bin \
+    LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$user_home/.runtime" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$user_home/.no-bus" \
+    sh -c 'cd && echo $$ >"$HOME/.runtime/program.pid" && exec "$@"' sh "${command[@]}" >"$work/program.log" 2>&1 &
+runner_pid=$!
+for _ in $(seq 100); do
+    [ -s "$user_home/.runtime/program.pid" ] && break
+    sleep 0.1
+done
+program_pid=$(cat "$user_home/.runtime/program.pid" 2>/dev/null) || fail "the program did not start"
 
-(cd "$path_line" && exec "${command[@]}") >"$work/program.log" 2>&1 &
-program_pid=$!
 visible() { timeout 10 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 wait_visible() { # wait_visible REGEX: its window id, within 30 seconds
     local id
     for _ in $(seq 300); do
         id=$(visible "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program ended"; }
+        [ -e "/proc/$program_pid" ] || { cat "$work/program.log" >&2; fail "the program ended"; }
         sleep 0.1
     done
+    echo "visible windows:" >&2
+    timeout 10 xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
     fail "no window \"$1\" after 30 s"
 }
-wait_visible 'Reefwick - \[Reef Tank\]' >/dev/null
+# Keys go to the window that has the focus; without a window manager it is
+# given by hand.
+keys() { # keys WINDOW KEY...
+    local window=$1
+    shift
+    timeout 10 xdotool windowfocus "$window" key --delay 50 "$@"
+}
+
+main=$(wait_visible 'Reefwick - \[Reef Tank\]')
 ok "main window \"Reefwick - [Reef Tank]\""
-[ "$(readlink "/proc/$program_pid/cwd")" = "$(realpath "$path_line")" ] || fail "the program runs elsewhere"
+cwd=$($sudo readlink "/proc/$program_pid/cwd")
+[ "$cwd" = "$user_home" ] || fail "the program runs in $cwd, not in the user's home"
 tip=$(wait_visible 'Tip of the Day')
-timeout 10 xdotool windowfocus "$tip" key Escape
+keys "$tip" Escape
 # With its catalogue missing the program would now say so in a message box
 # captioned "Reefwick".
 sleep 2
-[ -z "$(visible Reefwick)" ] || fail "a message box: quickpick.csv not found in $path_line"
-ok "started in $path_line with its data files"
-kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
+[ -z "$(visible Reefwick)" ] || fail "a message box: quickpick.csv not found"
+ok "started in $user_home, the data files found in /usr/share/reefwick"
+
+# New tank, Acrylic (so that there is a change to save), Save; the Save As
+# dialog proposes Untitled.rwk in the folder where the user keeps tanks.
+keys "$main" ctrl+n
+wait_visible 'Reefwick - \[Untitled\]' >/dev/null
+keys "$main" alt+c
+# The page takes the change before Save is asked for.
+sleep 1
+keys "$main" ctrl+s
+dialog=$(wait_visible 'Save As')
+keys "$dialog" ctrl+a
+timeout 10 xdotool windowfocus "$dialog" type --delay 50 keyboard-tank
+keys "$dialog" Return
+wait_visible 'Reefwick - \[keyboard-tank\]' >/dev/null
+saved=$(find "$user_home" "$user_home/Documents" -maxdepth 1 -iname 'keyboard-tank.rwk' -type f 2>/dev/null |
+    head -n 1 || true)
+if [ -z "$saved" ]; then
+    fail "the tank is not in $user_home or its Documents: $(find / -xdev -iname 'keyboard-tank.rwk' 2>/dev/null || true)"
+fi
+[ "$(stat -c %U "$saved")" = "$check_user" ] || fail "$saved belongs to $(stat -c %U "$saved")"
+[ "$(head -n 1 "$saved" | tr -d '\r')" = "Reefwick 2.0 File" ] || fail "$saved is no tank file"
+[ "$(sed -n 3p "$saved" | tr -d '\r')" = 1 ] || fail "$saved does not hold the acrylic tank"
+written=$(find /usr/share/reefwick -newer "$work/started" 2>/dev/null)
+[ -z "$written" ] || fail "the program wrote into its data folder: $written"
+ok "saved with the keyboard only as $saved"
+
+$sudo kill "$program_pid"
+for _ in $(seq 50); do
+    [ -e "/proc/$program_pid" ] || break
+    sleep 0.1
+done
+wait "$runner_pid" 2>/dev/null || true
 program_pid=""
+runner_pid=""
 
 step "purge"
 $sudo apt-get purge -y "$package" >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt-get purge"; }
+installed=""
 status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
 [ -z "$status" ] || [[ $status == un* ]] || fail "dpkg still holds $package ($status)"
 left=()

@@ -20,6 +20,7 @@ inline constexpr const char *MakerWebPage = "MakerWebPage";
 inline constexpr const char *ProductWebPage = "ProductWebPage";
 // The wall-strength check's target safety factor for glass, in tenths.
 inline constexpr const char *WallSafety = "WallSafety";
+inline constexpr const char *LastFolder = "LastFolder"; // where a file dialog was last accepted
 
 inline constexpr const char *DefaultFontFace = "Courier New";
 inline constexpr int DefaultFontSize = 100; // tenths of a point

@@ -14,6 +14,7 @@
 
 #include "app/ReefwickApp.h"
 #include "core/Units.h"
+#include "platform/FileText.h"
 #include "wizard/DataExchange.h"
 
 namespace {
@@ -246,7 +247,7 @@ void CPropPage2::FillQuickPicks()
     if (picks.empty())
         return;
     for (const CQuickPick &pick : picks)
-        m_listQuickPick->addItem(QString::fromLatin1(pick.GetName()));
+        m_listQuickPick->addItem(FileText::Decode(pick.GetName()));
     m_listQuickPick->setCurrentIndex(0);
 }
 

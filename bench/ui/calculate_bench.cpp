@@ -21,8 +21,8 @@ namespace {
 class NoDialogs : public Desktop {
 public:
     Answer MessageBox(QWidget *, const QString &, Icon, Buttons) override { std::abort(); }
-    QString GetOpenFileName(QWidget *) override { std::abort(); }
-    QString GetSaveFileName(QWidget *, const QString &) override { std::abort(); }
+    QString GetOpenFileName(QWidget *, const QString &) override { std::abort(); }
+    QString GetSaveFileName(QWidget *, const QString &, const QString &) override { std::abort(); }
     std::optional<QFont> ChooseFont(QWidget *, const QFont &) override { std::abort(); }
     bool ChoosePrinter(QWidget *, QPrinter &) override { std::abort(); }
     void ShowHelpTopic(int) override {}

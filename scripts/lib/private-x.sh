@@ -9,15 +9,34 @@
 # sets xvfb_pid for the caller's clean-up.
 # Returns non-zero when the server does not come up.
 start_private_x() {
-    local work=$1 log=${2:-/dev/null}
-    Xvfb -displayfd 3 -screen 0 "${REEFWICK_X_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$log" &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
+    local work=$1 log=${2:-/dev/null} attempt
+    # Servers started side by side (the test suite runs its sessions in
+    # parallel) can race for a display number; a server that does not answer
+    # is replaced, at most twice.
+    for attempt in 1 2 3; do
+        rm -f "$work/display"
+        Xvfb -displayfd 3 -screen 0 "${REEFWICK_X_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$log" &
+        xvfb_pid=$!
+        for _ in $(seq 200); do
+            [ -s "$work/display" ] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        if [ -s "$work/display" ]; then
+            export DISPLAY=":$(cat "$work/display")"
+            for _ in $(seq 100); do
+                kill -0 "$xvfb_pid" 2>/dev/null || break
+                if ! command -v xprop >/dev/null || timeout 5 xprop -root >/dev/null 2>&1; then
+                    return 0
+                fi
+                sleep 0.05
+            done
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
     done
-    [ -s "$work/display" ] || return 1
-    export DISPLAY=":$(cat "$work/display")"
+    return 1
 }
 
 # start_window_manager WORK_DIR [LOG]

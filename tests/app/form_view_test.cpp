@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "ShellFixture.h"
 
@@ -398,6 +399,26 @@ TEST_P(SaveAsNameTest, SavesUnderTheChosenName)
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest, ::testing::ValuesIn(SaveAsCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Qt reads "[*]" in a caption as the place of its modified marker; the
+// window manager must still be given the tank's name as it is.
+TEST_F(FormViewTest, CaptionShowsANameWithTheModifiedMarkerAsItIs)
+{
+    const struct {
+        const char *file;
+        const char *shown;
+    } rows[] = {
+        {"Reef.rwk", "Reefwick - [Reef]"},     {"a[*]b.rwk", "Reefwick - [a[*]b]"},
+        {"*.rwk", "Reefwick - [*]"},           {"[*].rwk", "Reefwick - [[*]]"},
+        {"[*][*].rwk", "Reefwick - [[*][*]]"}, {"[*.rwk", "Reefwick - [[*]"},
+    };
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    for (const auto &row : rows) {
+        OpenFile(WriteTank(QString::fromLatin1(row.file), SampleTank()));
+        ASSERT_EQ(form->FileName().toStdString(), row.file);
+        EXPECT_EQ(frame->windowHandle()->title().toStdString(), row.shown);
+    }
+}
 
 TEST_F(FormViewTest, SaveAsProposesUntitledForANewTankAndNothingForAFileTank)
 {

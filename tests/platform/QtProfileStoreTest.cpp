@@ -1,7 +1,12 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -76,5 +81,71 @@ TEST(QtProfileStore, TheUsersStoreIsTheMakersProductFile)
     EXPECT_TRUE(store.FileName().endsWith(QStringLiteral("/Marrowdale Software/Reefwick.conf")))
         << store.FileName().toStdString();
 }
+
+// A named pipe where the settings file belongs would stall the first read
+// for ever; the alarm ends such a test instead of hanging the suite.
+bool MakeFifo(const QString &path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+TEST_F(QtProfileStoreTest, PipeAsSettingsFileGivesDefaultsAndKeepsNothing)
+{
+    ::alarm(20);
+    ASSERT_TRUE(MakeFifo(IniPath()));
+    QtProfileStore store(IniPath());
+    EXPECT_FALSE(store.IsUsable());
+    EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
+    store.WriteInt("Settings", "Unit_Length", 3);
+    store.WriteString("Settings", "FontFace", "Courier New");
+    EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
+    EXPECT_EQ(store.ReadString("Settings", "FontFace", "dflt"), "dflt");
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(IniPath()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
+    ::alarm(0);
+}
+
+struct NativeBlockCase {
+    const char *name;
+    const char *pipe; // under the temporary folder
+};
+
+void PrintTo(const NativeBlockCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NativeStoreBlockTest : public QtProfileStoreTest,
+                             public ::testing::WithParamInterface<NativeBlockCase> {};
+
+TEST_P(NativeStoreBlockTest, PipeAmongTheFilesItReadsGivesDefaults)
+{
+    ::alarm(20);
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME"), configDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("user"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_dir.filePath(QStringLiteral("system"))));
+    ASSERT_TRUE(MakeFifo(m_dir.filePath(QString::fromLatin1(GetParam().pipe))));
+    {
+        QtProfileStore store;
+        EXPECT_FALSE(store.IsUsable());
+        EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
+        store.WriteInt("Settings", "Unit_Length", 3);
+        EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
+    }
+    qputenv("XDG_CONFIG_HOME", configHome);
+    qputenv("XDG_CONFIG_DIRS", configDirs);
+    ::alarm(0);
+}
+
+const NativeBlockCase NativeBlockCases[] = {
+    {"UsersFile", "user/Marrowdale Software/Reefwick.conf"},
+    {"UsersFileOfTheMaker", "user/Marrowdale Software.conf"},
+    {"SystemFile", "system/Marrowdale Software/Reefwick.conf"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NativeStoreBlockTest, ::testing::ValuesIn(NativeBlockCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

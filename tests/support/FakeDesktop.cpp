@@ -18,9 +18,10 @@ Desktop::Answer FakeDesktop::MessageBox(QWidget *owner, const QString &text, Ico
     return Answer::Cancel;
 }
 
-QString FakeDesktop::GetOpenFileName(QWidget *)
+QString FakeDesktop::GetOpenFileName(QWidget *, const QString &folder)
 {
     ++openDialogs;
+    openFolders << folder;
     if (openNames.empty()) {
         ADD_FAILURE() << "unexpected Open dialog";
         return {};
@@ -30,9 +31,10 @@ QString FakeDesktop::GetOpenFileName(QWidget *)
     return name;
 }
 
-QString FakeDesktop::GetSaveFileName(QWidget *, const QString &initialName)
+QString FakeDesktop::GetSaveFileName(QWidget *, const QString &folder, const QString &initialName)
 {
     saveInitialNames << initialName;
+    saveFolders << folder;
     if (saveNames.empty()) {
         ADD_FAILURE() << "unexpected Save As dialog";
         return {};

@@ -22,8 +22,8 @@ public:
     };
 
     Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
-    QString GetOpenFileName(QWidget *owner) override;
-    QString GetSaveFileName(QWidget *owner, const QString &initialName) override;
+    QString GetOpenFileName(QWidget *owner, const QString &folder) override;
+    QString GetSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
     std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) override;
     bool ChoosePrinter(QWidget *owner, QPrinter &printer) override;
     void ShowHelpTopic(int contextId) override { helpTopics.push_back(contextId); }
@@ -48,7 +48,9 @@ public:
     // What happened.
     std::vector<Message> messages;
     QStringList saveInitialNames;
+    QStringList saveFolders; // the folder each Save As dialog showed
     int openDialogs = 0;
+    QStringList openFolders; // the folder each Open dialog showed
     std::vector<QFont> fontDialogInitials;
     int printDialogs = 0;
     std::vector<int> helpTopics; // 0 = contents

@@ -5,6 +5,8 @@
 
 #include "ResultsFixture.h"
 #include "app/OutputWnd.h"
+#include "core/Report.h"
+#include "core/TankCalc.h"
 
 namespace {
 

@@ -1,0 +1,237 @@
+// Where "quickpick.csv" and "tips.txt" are taken from, what the program
+// does with a tips file that is no file or holds no tip for megabytes, and
+// the text of both as it was written on another system.
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ShellFixture.h"
+#include "app/TipDialog.h"
+
+using namespace SettingsKey;
+
+namespace {
+
+const QByteArray FiveLines = ";comment\n\n indented\nA tip\nB tip\n";
+
+enum class Where { WorkingDir, UsersData, SystemData, BesideProgram };
+
+class DataFilesTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(m_root.isValid());
+        // The desktop's data folders of this test alone: the user's (in Qt's
+        // test mode under $HOME) and a system one, so that an installed
+        // package or another test cannot reach in.
+        m_home = qgetenv("HOME");
+        m_dataDirs = qgetenv("XDG_DATA_DIRS");
+        m_hadDataDirs = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
+        qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath(QStringLiteral("system"))));
+        // A read that waits on a pipe would hang the suite; this ends it.
+        ::alarm(60);
+    }
+
+    void TearDown() override
+    {
+        ::alarm(0);
+        qputenv("HOME", m_home);
+        if (m_hadDataDirs)
+            qputenv("XDG_DATA_DIRS", m_dataDirs);
+        else
+            qunsetenv("XDG_DATA_DIRS");
+        ShellFixture::TearDown();
+    }
+
+    QString ProgramDir() const { return m_root.filePath(QStringLiteral("build/app")); }
+
+    QString FolderOf(Where where) const
+    {
+        switch (where) {
+        case Where::WorkingDir:
+            return QDir::currentPath();
+        case Where::UsersData:
+            return m_root.filePath(QStringLiteral("home/.qttest/share/reefwick"));
+        case Where::SystemData:
+            return m_root.filePath(QStringLiteral("system/reefwick"));
+        case Where::BesideProgram:
+            return m_root.filePath(QStringLiteral("build/data"));
+        }
+        return {};
+    }
+
+    QString Place(Where where, const QString &name, const QByteArray &contents) const
+    {
+        const QString folder = FolderOf(where);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        QFile file(folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return file.fileName();
+    }
+
+    std::unique_ptr<CTipDialog> OpenTips() { return std::make_unique<CTipDialog>(profile, desktop, nullptr); }
+    static QString Shown(const CTipDialog &dialog) { return dialog.findChild<QLabel *>("tipText")->text(); }
+    static bool NextEnabled(const CTipDialog &dialog)
+    {
+        return dialog.findChild<QPushButton *>("btnNextTip")->isEnabled();
+    }
+
+private:
+    QTemporaryDir m_root;
+    QByteArray m_home, m_dataDirs;
+    bool m_hadDataDirs = false;
+};
+
+struct LookupCase {
+    const char *name;
+    std::vector<Where> copies;
+    std::optional<Where> taken; // none: the bare name, found nowhere
+};
+
+void PrintTo(const LookupCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DataFileLookupTest : public DataFilesTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(DataFileLookupTest, TakesTheFirstCopyInTheOrderOfTheFolders)
+{
+    const QString name = QStringLiteral("tips.txt");
+    for (Where where : GetParam().copies)
+        Place(where, name, "A tip\n");
+    QString expected = name;
+    if (GetParam().taken && *GetParam().taken != Where::WorkingDir)
+        expected = FolderOf(*GetParam().taken) + QLatin1Char('/') + name;
+    EXPECT_EQ(CReefwickApp::DataFilePath(name, ProgramDir()), expected);
+}
+
+const LookupCase LookupCases[] = {
+    {"WorkingDirectoryCopyWins",
+     {Where::WorkingDir, Where::UsersData, Where::SystemData, Where::BesideProgram},
+     Where::WorkingDir},
+    {"UsersInstalledCopyBeforeTheSystems",
+     {Where::UsersData, Where::SystemData, Where::BesideProgram},
+     Where::UsersData},
+    {"SystemInstalledCopyBeforeTheBuilds", {Where::SystemData, Where::BesideProgram}, Where::SystemData},
+    {"BesideTheBuiltProgram", {Where::BesideProgram}, Where::BesideProgram},
+    {"NowhereGivesTheBareName", {}, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataFileLookupTest, ::testing::ValuesIn(LookupCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DataFilesTest, TipOfTheDayKeepsItsPlaceInTheInstalledFile)
+{
+    const QString installed = Place(Where::SystemData, QStringLiteral("tips.txt"), FiveLines);
+    auto dialog = OpenTips();
+    EXPECT_EQ(Shown(*dialog), QStringLiteral("A tip"));
+    dialog.reset();
+    EXPECT_EQ(profile.ReadInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
+    const std::string stamp = profile.ReadString(TipSection, TipTimeStamp, "");
+    EXPECT_EQ(stamp.size(), 24u);
+    EXPECT_EQ(stamp, CTipDialog::FileTimeStamp(installed));
+    EXPECT_EQ(Shown(*OpenTips()), QStringLiteral("B tip"));
+
+    // The user's own file in the working directory is taken instead, and
+    // being another file it starts at its top.
+    WriteFile(QStringLiteral("tips.txt"), "; mine\nOwn tip\nOther tip\n");
+    EXPECT_EQ(Shown(*OpenTips()), QStringLiteral("Own tip"));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(DataFilesTest, QuickPicksComeFromTheInstalledCatalogue)
+{
+    QFile::remove(PathOf(QStringLiteral("quickpick.csv")));
+    Place(Where::SystemData, QStringLiteral("quickpick.csv"), "0,Installed,0.5,0.25,0.3,0.005\n");
+    Start();
+    ASSERT_EQ(app->m_arrQuickPicks.size(), 1u);
+    EXPECT_EQ(app->m_arrQuickPicks[0].GetName(), "Installed");
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(DataFilesTest, PipeAsTipsFileIsTreatedAsNoFile)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf(QStringLiteral("tips.txt"))).constData(), 0600), 0);
+    auto dialog = OpenTips();
+    EXPECT_EQ(Shown(*dialog), QStringLiteral("Tips file does not exist in the prescribed directory"));
+    EXPECT_FALSE(NextEnabled(*dialog));
+    dialog.reset();
+    EXPECT_FALSE(profile.Has(TipSection, TipFilePos));
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(QFileInfo(PathOf(QStringLiteral("tips.txt"))).isFile());
+}
+
+struct BoundCase {
+    const char *name;
+    qint64 commentBytes; // before the one tip line
+    const char *shown;
+};
+
+void PrintTo(const BoundCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TipSearchBoundTest : public DataFilesTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(TipSearchBoundTest, SearchGivesUpAfterAFewMegabytes)
+{
+    // Comment lines of 100 bytes each, then a tip.
+    const QByteArray comment = "; " + QByteArray(97, 'x') + "\n";
+    ASSERT_EQ(GetParam().commentBytes % comment.size(), 0);
+    WriteFile(QStringLiteral("tips.txt"),
+              comment.repeated(GetParam().commentBytes / comment.size()) + "Z tip\n");
+    auto dialog = OpenTips();
+    EXPECT_EQ(Shown(*dialog), QString::fromLatin1(GetParam().shown));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// 4 MiB is 4,194,304 bytes.
+const BoundCase BoundCases[] = {
+    {"TipJustInsideTheBoundIsFound", 4194200, "Z tip"},
+    {"TipJustBeyondTheBoundIsNot", 4194400, "The tips file holds no tips."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TipSearchBoundTest, ::testing::ValuesIn(BoundCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DataFilesTest, TipsShowTheCharactersTheyWereWrittenWith)
+{
+    const struct {
+        QByteArray bytes;
+        const char16_t *shown;
+    } rows[] = {
+        {"\x93Reef\x94 \x96 \x80 5\r\n", u"\u201CReef\u201D \u2013 \u20AC 5"},               // Windows-1252
+        {"Aqu\xC3\xA1rio \xE2\x80\x9Cnano\xE2\x80\x9D\n", u"Aqu\u00E1rio \u201Cnano\u201D"}, // UTF-8
+    };
+    for (const auto &row : rows) {
+        WriteFile(QStringLiteral("tips.txt"), row.bytes);
+        profile.Clear();
+        EXPECT_EQ(Shown(*OpenTips()), QString::fromUtf16(row.shown)) << row.bytes.toStdString();
+    }
+}
+
+TEST_F(DataFilesTest, QuickPickNamesShowTheCharactersTheyWereWrittenWith)
+{
+    WriteFile(QStringLiteral("quickpick.csv"), "0,\x93Nano\x94 cube \x96 20 \x80,0.3,0.3,0.3,0.005\r\n"
+                                               "0,Aqu\xC3\xA1rio pequeno,0.5,0.25,0.3,0.005\r\n");
+    Start();
+    form->OnNewTank();
+    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
+    auto *list = form->Sheet()->findChild<QComboBox *>(QStringLiteral("quickPick"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(1), QString::fromUtf16(u"\u201CNano\u201D cube \u2013 20 \u20AC"));
+    EXPECT_EQ(list->itemText(2), QString::fromUtf16(u"Aqu\u00E1rio pequeno"));
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The folder the Open and Save As dialogs start in: where the user keeps
+// tanks, never the working directory (for an installed program, the data
+// folder it must not write to).
+
+#include <QFileInfo>
+#include <optional>
+
+#include "ShellFixture.h"
+#include "platform/QtDesktop.h"
+
+using namespace SettingsKey;
+
+namespace {
+
+class FileDialogFolderTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(m_root.isValid());
+        // A home of this test's own, without Documents unless a case makes
+        // it; no user-dirs.dirs moves Documents elsewhere.
+        m_saved = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME")};
+        qputenv("HOME", QFile::encodeName(Home()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home() + QStringLiteral("/.config")));
+        ASSERT_TRUE(QDir().mkpath(Home()));
+        Start();
+    }
+
+    void TearDown() override
+    {
+        qputenv("HOME", m_saved.first);
+        qputenv("XDG_CONFIG_HOME", m_saved.second);
+        ShellFixture::TearDown();
+    }
+
+    QString Home() const { return m_root.filePath(QStringLiteral("home")); }
+    QString Folder(const QString &name) const
+    {
+        const QString path = m_root.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        return path;
+    }
+
+    // The folders the next Open and the next Save As dialog show (both
+    // cancelled).
+    std::pair<QString, QString> DialogFolders()
+    {
+        desktop.openFolders.clear();
+        desktop.saveFolders.clear();
+        desktop.openNames.push_back(QString());
+        form->OnOpenTank();
+        if (!form->IsSheetShown())
+            form->OnNewTank();
+        desktop.saveNames.push_back(QString());
+        form->OnFileSaveAs();
+        EXPECT_EQ(desktop.openFolders.size(), 1);
+        EXPECT_EQ(desktop.saveFolders.size(), 1);
+        return {desktop.openFolders.value(0), desktop.saveFolders.value(0)};
+    }
+
+    void SetLastFolder(const QString &folder)
+    {
+        profile.WriteString(Section, LastFolder, folder.toStdString());
+    }
+
+    std::string StoredLastFolder() const { return profile.ReadString(Section, LastFolder, "(none)"); }
+
+private:
+    QTemporaryDir m_root;
+    std::pair<QByteArray, QByteArray> m_saved;
+};
+
+// Nobody may create a file in a process's /proc folder, not even root.
+const QString Unwritable = QStringLiteral("/proc/self");
+
+enum class Tank { None, Open, Closed };
+
+struct FolderCase {
+    const char *name;
+    Tank tank;            // a tank read from the folder "tanks"
+    const char *last;     // LastFolder: a folder under the test's root, "unwritable", or none
+    bool documents;       // whether ~/Documents exists
+    const char *openIn;   // folder expected for Open ...
+    const char *saveAsIn; // ... and for Save As: "tanks", "last", "Documents", "home", "unwritable"
+};
+
+void PrintTo(const FolderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FolderOrderTest : public FileDialogFolderTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(FolderOrderTest, DialogsStartWhereTheUserKeepsTanks)
+{
+    const FolderCase &c = GetParam();
+    if (c.tank != Tank::None) {
+        const QString tanks = Folder(QStringLiteral("tanks"));
+        const QString path = tanks + QStringLiteral("/Reef.rwk");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(TankFile::Format(SampleTank())));
+        file.close();
+        desktop.openNames.push_back(path);
+        form->OnOpenTank();
+        ASSERT_TRUE(form->IsSheetShown());
+        if (c.tank == Tank::Closed)
+            form->OnFileClose();
+    }
+    if (c.last)
+        SetLastFolder(QString::fromLatin1(c.last) == QLatin1String("unwritable")
+                          ? Unwritable
+                          : Folder(QString::fromLatin1(c.last)));
+    else
+        profile.Clear();
+    if (c.documents) {
+        ASSERT_TRUE(QDir().mkpath(Home() + QStringLiteral("/Documents")));
+    }
+
+    auto expected = [this](const char *which) {
+        const QString name = QString::fromLatin1(which);
+        if (name == QLatin1String("home"))
+            return Home();
+        if (name == QLatin1String("Documents"))
+            return Home() + QStringLiteral("/Documents");
+        if (name == QLatin1String("unwritable"))
+            return Unwritable;
+        return Folder(name);
+    };
+    const auto [openIn, saveAsIn] = DialogFolders();
+    EXPECT_EQ(openIn, expected(c.openIn));
+    EXPECT_EQ(saveAsIn, expected(c.saveAsIn));
+}
+
+const FolderCase FolderCases[] = {
+    {"OpenTanksFolderComesFirst", Tank::Open, "last", true, "tanks", "tanks"},
+    {"LastFolderWithoutATank", Tank::None, "last", true, "last", "last"},
+    {"ClosedTanksFolderNoLongerCounts", Tank::Closed, "last", true, "last", "last"},
+    {"DocumentsWithoutALastFolder", Tank::None, nullptr, true, "Documents", "Documents"},
+    {"HomeWithoutDocuments", Tank::None, nullptr, false, "home", "home"},
+    {"SaveAsPassesOverAFolderItCannotWriteTo", Tank::None, "unwritable", true, "unwritable", "Documents"},
+    {"SaveAsFallsBackToHomeAfterThat", Tank::None, "unwritable", false, "unwritable", "home"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FolderOrderTest, ::testing::ValuesIn(FolderCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FileDialogFolderTest, LastFolderIsTheOneOfTheLastAcceptedDialog)
+{
+    const QString saved = Folder(QStringLiteral("saved"));
+    const QString other = Folder(QStringLiteral("other"));
+
+    form->OnNewTank();
+    desktop.saveNames.push_back(saved + QStringLiteral("/Reef"));
+    ASSERT_TRUE(form->OnFileSaveAs());
+    EXPECT_EQ(StoredLastFolder(), saved.toStdString());
+    form->OnFileClose();
+
+    // Cancelled: nothing is kept.
+    desktop.openNames.push_back(QString());
+    form->OnOpenTank();
+    EXPECT_EQ(desktop.openFolders.constLast(), saved);
+    EXPECT_EQ(StoredLastFolder(), saved.toStdString());
+
+    // Accepted, even for a file that then does not read.
+    desktop.openNames.push_back(other + QStringLiteral("/missing.rwk"));
+    form->OnOpenTank();
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{QStringLiteral("Error opening file!")});
+    EXPECT_EQ(StoredLastFolder(), other.toStdString());
+    desktop.openNames.push_back(QString());
+    form->OnOpenTank();
+    EXPECT_EQ(desktop.openFolders.constLast(), other);
+}
+
+TEST(TankFileDialog, ShowsTheFolderItIsGiven)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const bool save : {false, true}) {
+        const auto dialog = QtDesktop::MakeTankFileDialog(
+            nullptr, save, save ? QStringLiteral("Untitled.rwk") : QString(), folder.path());
+        EXPECT_EQ(dialog->directory().absolutePath(), folder.path()) << save;
+    }
+}
+
+} // namespace
