@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
+#include "DialogWatch.h"
 #include "UiFixture.h"
 #include "app/TipDialog.h"
 #include "storage/SettingsKeys.h"
@@ -87,13 +87,12 @@ TEST_F(TipDialogTest, StartUpOnShowsTheDialog)
 {
     WriteFile("tips.txt", FiveLines);
     QString shownTip;
-    QTimer::singleShot(0, [&shownTip] {
-        if (auto *dialog = qobject_cast<CTipDialog *>(QApplication::activeModalWidget())) {
-            shownTip = Shown(*dialog);
-            dialog->reject();
-        }
-    });
-    app->ShowStartupTip();
+    {
+        ExpectDialog tip(QStringLiteral("TipDialog"), [&shownTip](QDialog &dialog) {
+            shownTip = Shown(static_cast<CTipDialog &>(dialog));
+        });
+        app->ShowStartupTip();
+    }
     EXPECT_EQ(shownTip, QStringLiteral("A tip"));
 }
 

@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <memory>
 
+#include "DialogWatch.h"
 #include "ShellFixture.h"
 #include "app/OutputWnd.h"
 #include "app/TipDialog.h"
@@ -160,17 +160,11 @@ TEST_F(ProgramWindowsTest, StartupDialogsStandOverTheMainWindowWhichStandsInTheM
         QRect main;
     };
     std::vector<Seen> seen;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            seen.push_back({dialog->objectName(), dialog->parentWidget(),
-                            dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr,
-                            dialog->frameGeometry().center(), app->MainFrame()->frameGeometry()});
-            dialog->reject();
-        }
+    ExpectDialog tip(QStringLiteral("TipDialog"), [&](QDialog &dialog) {
+        seen.push_back({dialog.objectName(), dialog.parentWidget(),
+                        dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr,
+                        dialog.frameGeometry().center(), app->MainFrame()->frameGeometry()});
     });
-    watcher.start();
     // The double shows no window; its owner tells where Qt's box would go.
     desktop.onMessage = [&](const FakeDesktop::Message &message) {
         seen.push_back({message.text,
