@@ -2,11 +2,12 @@
 # Renders the README's pictures of the desktop program into docs/screenshots/:
 # the main window with a tank open, each page of the tank sheet, the Results
 # page with the sample report, the floating output window, the Tip of the
-# Day, the Units dialog, the About box and the help window. They are taken at
-# the normal scale and again at 150 % and 200 % (QT_SCALE_FACTOR), as on a
-# high-density screen, into docs/screenshots/scale-150/ and scale-200/. The
-# program runs on a private X server (Xvfb) with settings of its own, is
-# driven with xdotool, and each window is taken with ImageMagick's import.
+# Day, the Units dialog, the About box, the Wall Strength dialog and the help
+# window. They are taken at the normal scale and again at 150 % and 200 %
+# (QT_SCALE_FACTOR), as on a high-density screen, into
+# docs/screenshots/scale-150/ and scale-200/. The program runs on a private X
+# server (Xvfb) with settings of its own, is driven with xdotool, and each
+# window is taken with ImageMagick's import.
 #
 #   scripts/screenshots.sh [BUILD_DIR]        (default: build/default)
 #
@@ -166,6 +167,9 @@ session() {
 
     dialog units-dialog "Select Units" alt+s u
     dialog about-box "About Reefwick" alt+h a
+    # Alt+T is the Type page's own key while the sheet has the focus; F10
+    # opens the menu bar at File, and Tools is two menus along.
+    dialog wall-strength "Wall Strength" --delay 300 F10 Right Right Return
 
     # Help on the Results page; the help window's title names its topic.
     focus "$main"
