@@ -40,20 +40,6 @@ bool LookUpMaterial(int code, Material &material)
     }
 }
 
-double WaterDensity(int code)
-{
-    switch (code) {
-    case TankCode::Fresh:
-        return 997.1;
-    case TankCode::Brackish:
-        return 997.1 * 1.005;
-    case TankCode::Salt:
-        return 997.1 * 1.021;
-    default:
-        return 0.0;
-    }
-}
-
 Substrate LookUpSubstrate(int code)
 {
     switch (code) {
@@ -173,4 +159,18 @@ CTankResults CalculateTank(const CTankInfo &tank)
     r.m_dPpmMass = r.m_dWaterMass * PartPerMillion;
     r.m_dTotalWeight = r.m_dSubstrateWeight + r.m_dWaterWeight + r.m_dMaterialWeight;
     return r;
+}
+
+double WaterDensity(int waterType)
+{
+    switch (waterType) {
+    case TankCode::Fresh:
+        return 997.1;
+    case TankCode::Brackish:
+        return 997.1 * 1.005;
+    case TankCode::Salt:
+        return 997.1 * 1.021;
+    default:
+        return 0.0;
+    }
 }

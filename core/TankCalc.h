@@ -20,3 +20,7 @@ struct CTankResults {
 };
 
 CTankResults CalculateTank(const CTankInfo &tank);
+
+// kg/m^3 of the water type's water; 0 for an unknown code. The wall check
+// weighs the water with the same figure.
+double WaterDensity(int waterType);

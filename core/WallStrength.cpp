@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/TankCalc.h"
+
 namespace {
 
 // Plates are worked in millimetres and newtons, so that stresses come out in
@@ -45,22 +47,6 @@ template <std::size_t N> TablePoint Interpolate(const TablePoint (&table)[N], do
     const double share = (ratio - lower.ratio) / (upper->ratio - lower.ratio);
     return {ratio, lower.beta + share * (upper->beta - lower.beta),
             lower.alpha + share * (upper->alpha - lower.alpha)};
-}
-
-// The densities the other calculations use, so the water weighs the same
-// in every figure of a tank.
-std::optional<double> WaterDensity(int code)
-{
-    switch (code) {
-    case TankCode::Fresh:
-        return 997.1;
-    case TankCode::Brackish:
-        return 997.1 * 1.005;
-    case TankCode::Salt:
-        return 997.1 * 1.021;
-    default:
-        return std::nullopt;
-    }
 }
 
 bool IsPositive(double value)
@@ -140,8 +126,10 @@ CWallStrength CheckWallStrength(const CTankInfo &tank, double targetSafetyFactor
     }
     result.m_dAllowedStress = plate.allowedStress;
 
-    const std::optional<double> density = WaterDensity(tank.m_nWaterType);
-    if (!density) {
+    // The densities the other calculations use, so the water weighs the
+    // same in every figure of a tank.
+    const double density = WaterDensity(tank.m_nWaterType);
+    if (density <= 0.0) {
         result.m_strNotCovered = "unknown water type";
         return result;
     }
@@ -159,7 +147,7 @@ CWallStrength CheckWallStrength(const CTankInfo &tank, double targetSafetyFactor
     }
 
     // The water stands to the top: its pressure at the floor, N/mm^2.
-    const double q = *density * KgPerM3ToKgPerMm3 * Gravity * height;
+    const double q = density * KgPerM3ToKgPerMm3 * Gravity * height;
     const auto side = [&](const char *name, double panelWidth) {
         return Check(name, Interpolate(HydrostaticPanel, panelWidth / height), height, q, thickness, plate);
     };
