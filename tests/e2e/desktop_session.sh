@@ -414,17 +414,7 @@ program_pid=""
 # --- the settings written: first-run units, font, output window, tip ------
 
 [ -f "$settings" ] || fail "no settings at $settings"
-value() { # value SECTION NAME
-    awk -v section="[$1]" -v name="$2" '
-        /^\[/ { in_section = ($0 == section); next }
-        in_section && index($0, name "=") == 1 { print substr($0, length(name) + 2); found = 1 }
-        END { exit !found }' "$settings"
-}
-expect() { # expect SECTION NAME VALUE
-    local actual
-    actual=$(value "$1" "$2") || fail "setting $1/$2 is missing"
-    [ "$actual" = "$3" ] || fail "setting $1/$2 is \"$actual\", expected \"$3\""
-}
+source "$here/settings-file.sh"
 expect Settings Unit_Length 2
 expect Settings Unit_Volume 5
 expect Settings Unit_Mass 2
