@@ -6,8 +6,10 @@
 # Starts both programs under one private Xvfb, alternating them, each
 # through the same launcher (bench/startup/startup_probe), which takes the
 # time from launch until the X server maps the main window and the resident
-# memory at that moment. Prints the medians and the ratios; with --check,
-# fails when either ratio is above 1.10.
+# memory at that moment (and, for telling a real change from a busy machine,
+# the processor time the program used until then). Prints the medians and
+# the ratios; with --check, fails when the time or the memory ratio is above
+# 1.10.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/private-x.sh"
 
@@ -33,7 +35,7 @@ mkdir -p "$XDG_CONFIG_HOME/Marrowdale Software"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf '[Tip]\nStartUp=1\n' >"$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
 
-# measure COMMAND TITLE: prints "milliseconds kilobytes"
+# measure COMMAND TITLE: prints "milliseconds kilobytes processor-milliseconds"
 measure() {
     (cd "$data" && exec "$probe" "$2" "$1") 2>>"$work/errors" || {
         echo "no window \"$2\" from $1:" >&2
@@ -57,15 +59,21 @@ for run in $(seq "$runs"); do
     fi
 done
 
-p_ms=$(cut -d' ' -f1 "$work/program" | median); p_kb=$(cut -d' ' -f2 "$work/program" | median)
-b_ms=$(cut -d' ' -f1 "$work/bare" | median);    b_kb=$(cut -d' ' -f2 "$work/bare" | median)
-time_ratio=$(awk -v a="$p_ms" -v b="$b_ms" 'BEGIN {printf "%.2f", a / b}')
-rss_ratio=$(awk -v a="$p_kb" -v b="$b_kb" 'BEGIN {printf "%.2f", a / b}')
+median_of() { cut -d' ' -f"$1" "$work/$2" | median; }
+p_ms=$(median_of 1 program); p_kb=$(median_of 2 program); p_cpu=$(median_of 3 program)
+b_ms=$(median_of 1 bare);    b_kb=$(median_of 2 bare);    b_cpu=$(median_of 3 bare)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+time_ratio=$(ratio "$p_ms" "$b_ms"); rss_ratio=$(ratio "$p_kb" "$b_kb"); cpu_ratio=$(ratio "$p_cpu" "$b_cpu")
+export LC_ALL=C   # the figures come with a decimal point
 printf 'runs: %s each\n' "$runs"
-LC_ALL=C printf 'reefwick:    %7.1f ms to window, %6s KiB resident\n' "$p_ms" "$p_kb"
-LC_ALL=C printf 'bare window: %7.1f ms to window, %6s KiB resident\n' "$b_ms" "$b_kb"
-printf 'ratio:       %7s time, %6s memory (target: at most %s each)\n' "$time_ratio" "$rss_ratio" "$limit"
+printf 'reefwick:    %7.1f ms to window, %6s KiB resident, %6.1f ms of processor\n' "$p_ms" "$p_kb" "$p_cpu"
+printf 'bare window: %7.1f ms to window, %6s KiB resident, %6.1f ms of processor\n' "$b_ms" "$b_kb" "$b_cpu"
+printf 'ratio:       %7s time,   %6s memory,       %6s processor\n' "$time_ratio" "$rss_ratio" "$cpu_ratio"
+printf 'target:      time and memory at most %s each\n' "$limit"
 
 if [ "$check" = "--check" ]; then
-    awk -v t="$time_ratio" -v m="$rss_ratio" -v l="$limit" 'BEGIN {exit !(t <= l && m <= l)}'
+    awk -v t="$time_ratio" -v m="$rss_ratio" -v l="$limit" 'BEGIN {exit !(t <= l && m <= l)}' || {
+        echo "start-up over the limit of $limit" >&2
+        exit 1
+    }
 fi

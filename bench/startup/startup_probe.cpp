@@ -2,9 +2,10 @@
 //
 //   startup_probe TITLE PROGRAM [ARGUMENT...]
 //
-// Prints "MILLISECONDS KIBIBYTES": the time from just before the program is
-// started until the X server maps its top-level window titled TITLE, and the
-// program's resident memory at that moment. The program is then killed.
+// Prints "MILLISECONDS KIBIBYTES PROCESSOR": the time from just before the
+// program is started until the X server maps its top-level window titled
+// TITLE, the program's resident memory at that moment and the processor time
+// (ms) its threads used until then. The program is then killed.
 //
 // It listens for the MapNotify that the X server sends to every client that
 // selected SubstructureNotify on the root window, so nothing polls and no
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -96,6 +98,23 @@ long ResidentKib(pid_t pid)
         status.ignore(4096, '\n');
     }
     return -1;
+}
+
+// Processor time of all the program's threads so far, from the scheduler's
+// own nanosecond account: unlike the time to the window it hardly moves when
+// other work shares the machine, so it tells a real change from noise.
+double ProcessorMs(pid_t pid)
+{
+    double total = 0;
+    std::error_code error;
+    for (const auto &task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double ns = 0;
+        if (schedstat >> ns)
+            total += ns / 1e6;
+    }
+    return total;
 }
 
 // A pidfd turns the program's exit into one more event to wait for; kernels
@@ -197,10 +216,13 @@ int main(int argc, char **argv)
         if (!name)
             name = TextProperty(connection, window, XCB_ATOM_WM_NAME);
         if (ours && name == title) {
-            std::printf("%.2f %ld\n", mapped - start, ResidentKib(pid));
+            std::printf("%.2f %ld %.2f\n", mapped - start, ResidentKib(pid), ProcessorMs(pid));
             result = 0;
             break;
         }
+        if (ours)
+            std::fprintf(stderr, "startup_probe: passed over a window \"%s\" after %.2f ms\n",
+                         name ? name->c_str() : "", mapped - start);
         kill(pid, SIGCONT);
     }
     kill(pid, SIGKILL);
