@@ -1,6 +1,6 @@
 // Times one start of a program up to its first mapped top-level window.
 //
-//   startup_probe TITLE PROGRAM [ARGUMENT...]
+//   startup_probe [--timeout MS] TITLE PROGRAM [ARGUMENT...]
 //
 // Prints "MILLISECONDS KIBIBYTES PROCESSOR": the time from just before the
 // program is started until the X server maps its top-level window titled
@@ -38,7 +38,7 @@
 namespace {
 
 // A program that has not mapped its window by then is taken as hung.
-constexpr int TimeoutMs = 30000;
+constexpr int DefaultTimeoutMs = 30000;
 
 double NowMs()
 {
@@ -133,11 +133,18 @@ int OpenPidFd(pid_t pid)
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s TITLE PROGRAM [ARGUMENT...]\n", argv[0]);
+    int timeoutMs = DefaultTimeoutMs;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--timeout") == 0) {
+        timeoutMs = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (argc - first < 2 || timeoutMs <= 0) {
+        std::fprintf(stderr, "usage: %s [--timeout MS] TITLE PROGRAM [ARGUMENT...]\n", argv[0]);
         return 2;
     }
-    const std::string title = argv[1];
+    const std::string title = argv[first];
+    char **command = argv + first + 1;
 
     int screenNumber = 0;
     xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
@@ -171,7 +178,7 @@ int main(int argc, char **argv)
         return 2;
     }
     if (pid == 0) {
-        execvp(argv[2], argv + 2);
+        execvp(command[0], command);
         std::perror("startup_probe: exec");
         _exit(127);
     }
@@ -186,18 +193,18 @@ int main(int argc, char **argv)
                 break;
             }
             const double waited = NowMs() - start;
-            if (waited > TimeoutMs) {
+            if (waited > timeoutMs) {
                 std::fprintf(stderr, "startup_probe: no window \"%s\" within %d ms\n", title.c_str(),
-                             TimeoutMs);
+                             timeoutMs);
                 break;
             }
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) {
-                std::fprintf(stderr, "startup_probe: %s ended before it mapped a window\n", argv[2]);
+                std::fprintf(stderr, "startup_probe: %s ended before it mapped a window\n", command[0]);
                 return 1;
             }
             pollfd fds[2] = {{xFd, POLLIN, 0}, {pidFd, POLLIN, 0}};
-            poll(fds, pidFd >= 0 ? 2 : 1, pidFd >= 0 ? TimeoutMs : 100);
+            poll(fds, pidFd >= 0 ? 2 : 1, pidFd >= 0 ? timeoutMs : 100);
             continue;
         }
         const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
