@@ -25,6 +25,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -204,7 +205,8 @@ int main(int argc, char **argv)
                 return 1;
             }
             pollfd fds[2] = {{xFd, POLLIN, 0}, {pidFd, POLLIN, 0}};
-            poll(fds, pidFd >= 0 ? 2 : 1, pidFd >= 0 ? timeoutMs : 100);
+            const int remaining = timeoutMs - static_cast<int>(waited) + 1;
+            poll(fds, pidFd >= 0 ? 2 : 1, pidFd >= 0 ? remaining : std::min(remaining, 100));
             continue;
         }
         const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
