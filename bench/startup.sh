@@ -3,18 +3,23 @@
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS] [--check]
 #
-# Starts both programs under one private Xvfb, alternating them, and takes
-# for each start the time from launch until its main window is mapped and
-# the resident memory at that moment. Prints the medians and the ratios;
-# with --check, fails when either ratio is above 1.3.
+# Starts both programs under one private Xvfb, alternating them, each
+# through the same launcher (bench/startup/startup_probe), which takes the
+# time from launch until the X server maps the main window and the resident
+# memory at that moment (and, for telling a real change from a busy machine,
+# the processor time the program used until then). Prints the medians and
+# the ratios; with --check, fails when the time or the memory ratio is above
+# 1.10.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/private-x.sh"
 
 build=${1:-build/default}
 runs=${2:-10}
 check=${3:-}
+limit=1.10
 program=$(realpath "$build/app/reefwick")
 bare=$(realpath "$build/bench/startup/bare_window")
+probe=$(realpath "$build/bench/startup/startup_probe")
 data=$(realpath "$build/data")
 
 work=$(mktemp -d)
@@ -25,25 +30,18 @@ export QT_QPA_PLATFORM=xcb
 
 # One settings folder for all runs, so every start after the first is an
 # ordinary one; the tip is switched off so that only the main window opens.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME/Marrowdale Software"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf '[Tip]\nStartUp=1\n' >"$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# measure COMMAND TITLE: prints "milliseconds kilobytes"
+# measure COMMAND TITLE: prints "milliseconds kilobytes processor-milliseconds"
 measure() {
-    local command=$1 title=$2 start pid rss
-    start=$(now_ms)
-    (cd "$data" && exec "$command") >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
-        sleep 0.002
-    done
-    local elapsed=$(( $(now_ms) - start ))
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$elapsed $rss"
+    (cd "$data" && exec "$probe" "$2" "$1") 2>>"$work/errors" || {
+        echo "no window \"$2\" from $1:" >&2
+        cat "$work/errors" >&2
+        exit 1
+    }
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
@@ -61,15 +59,21 @@ for run in $(seq "$runs"); do
     fi
 done
 
-p_ms=$(cut -d' ' -f1 "$work/program" | median); p_kb=$(cut -d' ' -f2 "$work/program" | median)
-b_ms=$(cut -d' ' -f1 "$work/bare" | median);    b_kb=$(cut -d' ' -f2 "$work/bare" | median)
-time_ratio=$(awk -v a="$p_ms" -v b="$b_ms" 'BEGIN {printf "%.2f", a / b}')
-rss_ratio=$(awk -v a="$p_kb" -v b="$b_kb" 'BEGIN {printf "%.2f", a / b}')
+median_of() { cut -d' ' -f"$1" "$work/$2" | median; }
+p_ms=$(median_of 1 program); p_kb=$(median_of 2 program); p_cpu=$(median_of 3 program)
+b_ms=$(median_of 1 bare);    b_kb=$(median_of 2 bare);    b_cpu=$(median_of 3 bare)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+time_ratio=$(ratio "$p_ms" "$b_ms"); rss_ratio=$(ratio "$p_kb" "$b_kb"); cpu_ratio=$(ratio "$p_cpu" "$b_cpu")
+export LC_ALL=C   # the figures come with a decimal point
 printf 'runs: %s each\n' "$runs"
-printf 'reefwick:    %6s ms to window, %6s KiB resident\n' "$p_ms" "$p_kb"
-printf 'bare window: %6s ms to window, %6s KiB resident\n' "$b_ms" "$b_kb"
-printf 'ratio:       %6s time, %6s memory (target: at most 1.30 each)\n' "$time_ratio" "$rss_ratio"
+printf 'reefwick:    %7.1f ms to window, %6s KiB resident, %6.1f ms of processor\n' "$p_ms" "$p_kb" "$p_cpu"
+printf 'bare window: %7.1f ms to window, %6s KiB resident, %6.1f ms of processor\n' "$b_ms" "$b_kb" "$b_cpu"
+printf 'ratio:       %7s time,   %6s memory,       %6s processor\n' "$time_ratio" "$rss_ratio" "$cpu_ratio"
+printf 'target:      time and memory at most %s each\n' "$limit"
 
 if [ "$check" = "--check" ]; then
-    awk -v t="$time_ratio" -v m="$rss_ratio" 'BEGIN {exit !(t <= 1.3 && m <= 1.3)}'
+    awk -v t="$time_ratio" -v m="$rss_ratio" -v l="$limit" 'BEGIN {exit !(t <= l && m <= l)}' || {
+        echo "start-up over the limit of $limit" >&2
+        exit 1
+    }
 fi
