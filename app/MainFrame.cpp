@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
@@ -14,7 +13,6 @@
 #include <QUrl>
 #include <QWhatsThis>
 
-#include "app/AboutDialog.h"
 #include "app/RWForm.h"
 #include "app/ReefwickApp.h"
 #include "app/UnitsDlg.h"
@@ -36,7 +34,6 @@ CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QStringLiteral("Reefwick"));
-    setWindowIcon(QIcon(QString::fromLatin1(CAboutDialog::IconResource)));
 
     m_pForm = new CRWForm(app, this);
     setCentralWidget(m_pForm);

@@ -1,12 +1,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
+#include <QTimer>
 #include <memory>
 
 #include "app/AboutDialog.h"
 #include "app/HelpWindow.h"
 #include "app/OutputWndAccessible.h"
 #include "app/ReefwickApp.h"
+#include "app/ReefwickStyle.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtProfileStore.h"
 
@@ -19,7 +22,14 @@ int main(int argc, char *argv[])
     // The installed desktop entry's name: the desktop matches our windows to
     // it, and so to its icon and its name in the task switcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.example.marrowdale.Reefwick"));
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(CAboutDialog::IconResource)));
+    // The style the user chose (or Qt's default), wrapped; the application
+    // takes ownership.
+    QApplication::setStyle(new CReefwickStyle(QApplication::style()->name()));
+    // The icon is drawn from its SVG once the event loop runs, that is just
+    // after the main window is on the screen: drawing it first would load
+    // the SVG engine and render every size before the window appears.
+    QTimer::singleShot(
+        0, [] { QApplication::setWindowIcon(QIcon(QString::fromLatin1(CAboutDialog::IconResource))); });
 
     // The output window paints its report itself; this lets a screen reader
     // read it.
