@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <memory>
 
+#include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/TipDialog.h"
-#include "storage/SettingsKeys.h"
 
 using namespace SettingsKey;
 
