@@ -128,11 +128,10 @@ void CHelpWindow::Navigate(const QUrl &url)
 void CHelpWindow::OpenLink(const QUrl &link)
 {
     const QUrl target = m_pBrowser->source().resolved(link);
-    const QString scheme = target.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        m_desktop.OpenUrl(target);
-    else if (scheme == QLatin1String("qrc"))
+    if (target.scheme().toLower() == QLatin1String("qrc"))
         Navigate(target);
+    else
+        m_desktop.OpenWebAddress(target);
 }
 
 void CHelpWindow::UpdateButtons()

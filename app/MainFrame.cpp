@@ -18,9 +18,7 @@
 #include "app/UnitsDlg.h"
 #include "app/WallStrengthDlg.h"
 #include "platform/Desktop.h"
-#include "platform/QtDesktop.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsKeys.h"
+#include "storage/Settings.h"
 #include "wizard/TankPropSheet.h"
 
 CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
@@ -222,24 +220,24 @@ void CMainFrame::OnWallStrength()
     dialog.exec();
 }
 
-void CMainFrame::OpenWebPage(const char *key, const char *defaultAddress)
+namespace {
+// The address comes from the settings, where anyone may have put anything:
+// the Desktop opens it only when it is a web page.
+void OpenWebPage(CReefwickApp &app, Settings::StringKey key)
 {
-    const std::string address = m_pApp->Profile().ReadString(SettingsKey::Section, key, defaultAddress);
-    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    // An address from the settings must never start a program or open a
-    // local file: only web pages are handed on.
-    if (QtDesktop::IsWebAddress(url))
-        m_pApp->GetDesktop().OpenUrl(url);
+    const std::string address = Settings::ReadString(app.Profile(), key);
+    app.GetDesktop().OpenWebAddress(QUrl(QString::fromStdString(address), QUrl::StrictMode));
 }
+} // namespace
 
 void CMainFrame::OnMakerWebPage()
 {
-    OpenWebPage(SettingsKey::MakerWebPage, SettingsKey::DefaultMakerWebPage);
+    OpenWebPage(*m_pApp, Settings::Key::MakerWebPage);
 }
 
 void CMainFrame::OnProductWebPage()
 {
-    OpenWebPage(SettingsKey::ProductWebPage, SettingsKey::DefaultProductWebPage);
+    OpenWebPage(*m_pApp, Settings::Key::ProductWebPage);
 }
 
 void CMainFrame::FitToForm()

@@ -52,7 +52,6 @@ protected:
 private:
     void CreateMenus();
     void CentreOnScreen();
-    void OpenWebPage(const char *key, const char *defaultAddress);
 
     CReefwickApp *m_pApp;
     CRWForm *m_pForm = nullptr;

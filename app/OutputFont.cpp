@@ -5,11 +5,10 @@
 
 #include "app/ReefwickApp.h"
 #include "platform/Desktop.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsKeys.h"
+#include "storage/Settings.h"
 #include "wizard/TankPropSheet.h"
 
-using namespace SettingsKey;
+using Settings::Key;
 
 namespace {
 // The resolution the font is built for: the sheet's screen when a sheet is
@@ -50,18 +49,18 @@ int FontSizeTenths(const QFont &font, int dpi)
         return static_cast<int>(std::lround(font.pointSizeF() * 10.0));
     if (font.pixelSize() > 0 && dpi > 0)
         return static_cast<int>(std::lround(font.pixelSize() * 720.0 / dpi));
-    return DefaultFontSize;
+    return Settings::IntDefault(Key::FontSize);
 }
 
 void CReefwickApp::LoadOutputFont()
 {
-    const int size = m_profile.ReadInt(Section, FontSize, DefaultFontSize);
-    const std::string face = m_profile.ReadString(Section, FontFace, DefaultFontFace);
+    const int size = Settings::ReadInt(m_profile, Key::FontSize);
+    const std::string face = Settings::ReadString(m_profile, Key::FontFace);
     m_logFont = OutputFontDescription(face, size, DisplayDpi(*this, m_desktop));
     // Both are written back every time, so that they can be found and
     // edited after the first start; the size as read, not recomputed.
-    m_profile.WriteString(Section, FontFace, m_logFont.lfFaceName);
-    m_profile.WriteInt(Section, FontSize, size);
+    Settings::WriteString(m_profile, Key::FontFace, m_logFont.lfFaceName);
+    Settings::WriteInt(m_profile, Key::FontSize, size);
 }
 
 void CReefwickApp::OnOutputFont()
@@ -80,8 +79,8 @@ void CReefwickApp::OnOutputFont()
     font.lfUnderline = false;
     font.lfStrikeOut = false;
     m_logFont = font;
-    m_profile.WriteString(Section, FontFace, m_logFont.lfFaceName);
-    m_profile.WriteInt(Section, FontSize, FontSizeTenths(*chosen, dpi));
+    Settings::WriteString(m_profile, Key::FontFace, m_logFont.lfFaceName);
+    Settings::WriteInt(m_profile, Key::FontSize, FontSizeTenths(*chosen, dpi));
     if (CTankPropSheet *sheet = RegisteredSheet())
         sheet->OnFontChanged();
 }

@@ -14,8 +14,7 @@
 #include "app/MainFrame.h"
 #include "app/ReefwickApp.h"
 #include "platform/Desktop.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsKeys.h"
+#include "storage/Settings.h"
 #include "storage/TankFile.h"
 #include "wizard/TankPropSheet.h"
 
@@ -278,8 +277,7 @@ QString CRWForm::DialogFolder(bool forSaving) const
     QStringList candidates;
     if (m_bSheetShown && m_bHasFile)
         candidates << QFileInfo(m_strPathName).absolutePath();
-    candidates << QString::fromStdString(
-        m_pApp->Profile().ReadString(SettingsKey::Section, SettingsKey::LastFolder, {}));
+    candidates << QString::fromStdString(Settings::ReadString(m_pApp->Profile(), Settings::Key::LastFolder));
     candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     for (const QString &folder : candidates) {
         if (usable(folder))
@@ -356,8 +354,8 @@ void CRWForm::OnOpenTank()
     const QString path = m_pApp->GetDesktop().GetOpenFileName(this, DialogFolder(false));
     if (path.isEmpty())
         return;
-    m_pApp->Profile().WriteString(SettingsKey::Section, SettingsKey::LastFolder,
-                                  QFileInfo(path).absolutePath().toStdString());
+    Settings::WriteString(m_pApp->Profile(), Settings::Key::LastFolder,
+                          QFileInfo(path).absolutePath().toStdString());
     const FileNames names = ChosenNames(path);
     ReadTankFile(names.path, names.fileName, names.title);
 }
@@ -375,8 +373,8 @@ bool CRWForm::OnFileSaveAs()
     const QString chosen = m_pApp->GetDesktop().GetSaveFileName(this, DialogFolder(true), initial);
     if (chosen.isEmpty())
         return false;
-    m_pApp->Profile().WriteString(SettingsKey::Section, SettingsKey::LastFolder,
-                                  QFileInfo(chosen).absolutePath().toStdString());
+    Settings::WriteString(m_pApp->Profile(), Settings::Key::LastFolder,
+                          QFileInfo(chosen).absolutePath().toStdString());
     const FileNames names = ChosenNames(WithDefaultExtension(chosen));
     m_strPathName = names.path;
     m_strTitle = names.title;

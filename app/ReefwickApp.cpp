@@ -9,12 +9,11 @@
 
 #include "app/MainFrame.h"
 #include "platform/Desktop.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsKeys.h"
+#include "storage/Settings.h"
 #include "storage/UnitSettings.h"
 #include "wizard/TankPropSheet.h"
 
-using namespace SettingsKey;
+using Settings::Key;
 
 namespace {
 CReefwickApp *g_currentApp = nullptr;
@@ -102,20 +101,20 @@ void CReefwickApp::SetUnits(int length, int volume, int mass, int weight, int he
 
 void CReefwickApp::LoadOutputWindowSettings()
 {
-    m_bShowOutputWnd = m_profile.ReadInt(Section, OutputWindow, 0) == 1;
-    m_nOWX1 = m_profile.ReadInt(Section, OWX1, DefaultOWX1);
-    m_nOWY1 = m_profile.ReadInt(Section, OWY1, DefaultOWY1);
-    m_nOWX2 = m_profile.ReadInt(Section, OWX2, DefaultOWX2);
-    m_nOWY2 = m_profile.ReadInt(Section, OWY2, DefaultOWY2);
+    m_bShowOutputWnd = Settings::ReadInt(m_profile, Key::OutputWindow) == 1;
+    m_nOWX1 = Settings::ReadInt(m_profile, Key::OWX1);
+    m_nOWY1 = Settings::ReadInt(m_profile, Key::OWY1);
+    m_nOWX2 = Settings::ReadInt(m_profile, Key::OWX2);
+    m_nOWY2 = Settings::ReadInt(m_profile, Key::OWY2);
 }
 
 void CReefwickApp::SaveOutputWindowSettings()
 {
-    m_profile.WriteInt(Section, OutputWindow, m_bShowOutputWnd ? 1 : 0);
-    m_profile.WriteInt(Section, OWX1, m_nOWX1);
-    m_profile.WriteInt(Section, OWY1, m_nOWY1);
-    m_profile.WriteInt(Section, OWX2, m_nOWX2);
-    m_profile.WriteInt(Section, OWY2, m_nOWY2);
+    Settings::WriteInt(m_profile, Key::OutputWindow, m_bShowOutputWnd ? 1 : 0);
+    Settings::WriteInt(m_profile, Key::OWX1, m_nOWX1);
+    Settings::WriteInt(m_profile, Key::OWY1, m_nOWY1);
+    Settings::WriteInt(m_profile, Key::OWX2, m_nOWX2);
+    Settings::WriteInt(m_profile, Key::OWY2, m_nOWY2);
 }
 
 void CReefwickApp::OnToggleOutputWnd()

@@ -16,10 +16,9 @@
 #include "platform/Desktop.h"
 #include "platform/FileText.h"
 #include "platform/WindowPlacement.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsKeys.h"
+#include "storage/Settings.h"
 
-using namespace SettingsKey;
+using Settings::Key;
 
 namespace {
 // The white tip area inside its black frame: the light bulb at its top
@@ -133,8 +132,8 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     connect(m_btnNextTip, &QPushButton::clicked, this, &CTipDialog::OnNextTip);
     connect(m_btnClose, &QPushButton::clicked, this, &CTipDialog::accept);
 
-    m_bStartup = m_profile.ReadInt(TipSection, TipStartUp, 0) == 0;
-    int position = m_profile.ReadInt(TipSection, TipFilePos, 0);
+    m_bStartup = Settings::ReadInt(m_profile, Key::TipStartUp) == 0;
+    int position = Settings::ReadInt(m_profile, Key::TipFilePos);
 
     // A named pipe or a device under the name is no tips file: waiting on
     // it would keep the program from starting.
@@ -143,9 +142,9 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
         m_strTip = NoFileText;
     } else {
         const std::string stamp = FileTimeStamp(path);
-        if (stamp != m_profile.ReadString(TipSection, TipTimeStamp, "")) {
+        if (stamp != Settings::ReadString(m_profile, Key::TipTimeStamp)) {
             position = 0;
-            m_profile.WriteString(TipSection, TipTimeStamp, stamp);
+            Settings::WriteString(m_profile, Key::TipTimeStamp, stamp);
         }
         // A negative stored position cannot be reached; seeking there
         // would only make Qt complain on the way to the same failure.
@@ -163,7 +162,8 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
 CTipDialog::~CTipDialog()
 {
     if (m_file.isOpen()) {
-        m_profile.WriteInt(TipSection, TipFilePos, static_cast<int>(std::min<qint64>(m_file.pos(), INT_MAX)));
+        Settings::WriteInt(m_profile, Key::TipFilePos,
+                           static_cast<int>(std::min<qint64>(m_file.pos(), INT_MAX)));
         m_file.close();
     }
 }
@@ -192,7 +192,7 @@ void CTipDialog::OnNextTip()
 void CTipDialog::accept()
 {
     UpdateData(true);
-    m_profile.WriteInt(TipSection, TipStartUp, m_bStartup ? 0 : 1);
+    Settings::WriteInt(m_profile, Key::TipStartUp, m_bStartup ? 0 : 1);
     QDialog::accept();
 }
 

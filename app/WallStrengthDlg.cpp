@@ -16,8 +16,7 @@
 #include "core/NumberText.h"
 #include "core/Units.h"
 #include "platform/Desktop.h"
-#include "storage/ProfileStore.h"
-#include "storage/SettingsKeys.h"
+#include "storage/Settings.h"
 
 namespace {
 // The spin box's range and step; the settings keep tenths.
@@ -145,8 +144,7 @@ CWallStrengthDlg::CWallStrengthDlg(const CTankInfo &tank, int lengthUnit, Profil
 
 double CWallStrengthDlg::StoredSafetyFactor(const ProfileStore &profile)
 {
-    return profile.ReadInt(SettingsKey::Section, SettingsKey::WallSafety, SettingsKey::DefaultWallSafety) /
-           10.0;
+    return Settings::ReadInt(profile, Settings::Key::WallSafety) / 10.0;
 }
 
 QString CWallStrengthDlg::Length(double metres) const
@@ -156,7 +154,7 @@ QString CWallStrengthDlg::Length(double metres) const
 
 void CWallStrengthDlg::OnTargetChanged(double target)
 {
-    m_profile.WriteInt(SettingsKey::Section, SettingsKey::WallSafety, int(std::lround(target * 10.0)));
+    Settings::WriteInt(m_profile, Settings::Key::WallSafety, int(std::lround(target * 10.0)));
     Recalculate();
 }
 

@@ -45,9 +45,18 @@ public:
     virtual void ShowHelpTopic(int contextId) = 0;
     virtual void ShowHelpContents() = 0;
 
-    // Hands a web address to the desktop's browser.
-    virtual void OpenUrl(const QUrl &url) = 0;
+    // Hands `url` to the desktop's browser when it is a web address, and
+    // drops it otherwise: an address from the settings or from a help page
+    // must never start a program or open a local file.
+    void OpenWebAddress(const QUrl &url);
+    // A web address: http or https, with a host.
+    static bool IsWebAddress(const QUrl &url);
 
     // Logical pixels per inch of the screen, vertically.
     virtual int ScreenDpiY() const = 0;
+
+protected:
+    // Opens a web address in the browser; reached only through
+    // OpenWebAddress, so only web addresses arrive here.
+    virtual void OpenUrl(const QUrl &url) = 0;
 };

@@ -183,20 +183,11 @@ void QtDesktop::ShowHelpContents()
         m_helpHandler(HelpContents);
 }
 
-bool QtDesktop::IsWebAddress(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
 void QtDesktop::OpenUrl(const QUrl &url)
 {
     // Whether the browser came up is not examined: a page that cannot be
     // opened fails in silence.
-    if (IsWebAddress(url))
-        QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(url);
 }
 
 int QtDesktop::ScreenDpiY() const

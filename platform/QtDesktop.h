@@ -28,7 +28,6 @@ public:
     bool ChoosePrinter(QWidget *owner, QPrinter &printer) override;
     void ShowHelpTopic(int contextId) override;
     void ShowHelpContents() override;
-    void OpenUrl(const QUrl &url) override;
     int ScreenDpiY() const override;
 
     void SetHelpHandler(HelpHandler handler) { m_helpHandler = std::move(handler); }
@@ -53,9 +52,8 @@ public:
     // Empty when the name may be taken.
     static QString SaveNameRefusal(const QString &path);
 
-    // Only http and https addresses are handed to the browser: an address
-    // from the settings must never start a program or open a local file.
-    static bool IsWebAddress(const QUrl &url);
+protected:
+    void OpenUrl(const QUrl &url) override;
 
 private:
     HelpHandler m_helpHandler;

@@ -2,11 +2,10 @@
 // Per-user settings by section and name. Reads take a default and never
 // fail; writes that fail are dropped without a word, as a settings store
 // that cannot be written must never stop the program. The Qt implementation
-// (QSettings) lives in platform/; tests use MemoryProfileStore.
+// (QSettings) lives in platform/; tests use an in-memory store
+// (tests/support/MemoryProfileStore.h).
 
-#include <map>
 #include <string>
-#include <utility>
 
 class ProfileStore {
 public:
@@ -17,34 +16,4 @@ public:
     virtual void WriteInt(const std::string &section, const std::string &name, int value) = 0;
     virtual void WriteString(const std::string &section, const std::string &name,
                              const std::string &value) = 0;
-};
-
-// An in-memory store. Values keep their kind: an integer read of a string
-// value (or the other way round) gives the default, as a mistyped registry
-// value would.
-class MemoryProfileStore : public ProfileStore {
-public:
-    int ReadInt(const std::string &section, const std::string &name, int defaultValue) const override;
-    std::string ReadString(const std::string &section, const std::string &name,
-                           const std::string &defaultValue) const override;
-    void WriteInt(const std::string &section, const std::string &name, int value) override;
-    void WriteString(const std::string &section, const std::string &name, const std::string &value) override;
-
-    bool Has(const std::string &section, const std::string &name) const;
-    void Remove(const std::string &section, const std::string &name);
-    void Clear()
-    {
-        m_ints.clear();
-        m_strings.clear();
-    }
-    // When set, every write is dropped: a store that cannot be written.
-    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
-    int WriteCount() const { return m_writes; }
-
-private:
-    using Key = std::pair<std::string, std::string>;
-    std::map<Key, int> m_ints;
-    std::map<Key, std::string> m_strings;
-    bool m_readOnly = false;
-    int m_writes = 0;
 };

@@ -1,36 +1,107 @@
 #pragma once
-// Names and defaults of every stored setting, in one place.
+// Every stored setting in one table: its section and name in the settings
+// file, the kind of value it holds and the value a read gives when the
+// setting is absent. The settings file of every earlier version uses these
+// names, so a row is never renamed; a new setting is a new row.
+//
+// The operations over a ProfileStore are in storage/Settings.h.
 
-namespace SettingsKey {
-inline constexpr const char *Section = "Settings";
-inline constexpr const char *UnitLength = "Unit_Length";
-inline constexpr const char *UnitVolume = "Unit_Volume";
-inline constexpr const char *UnitMass = "Unit_Mass";
-inline constexpr const char *UnitWeight = "Unit_Weight";
-inline constexpr const char *UnitHeat = "Unit_Heat";
-inline constexpr const char *UnitTemperature = "Unit_Temperature";
-inline constexpr const char *FontFace = "FontFace";
-inline constexpr const char *FontSize = "FontSize";
-inline constexpr const char *OutputWindow = "OutputWindow";
-inline constexpr const char *OWX1 = "OWX1";
-inline constexpr const char *OWY1 = "OWY1";
-inline constexpr const char *OWX2 = "OWX2";
-inline constexpr const char *OWY2 = "OWY2";
-inline constexpr const char *MakerWebPage = "MakerWebPage";
-inline constexpr const char *ProductWebPage = "ProductWebPage";
-// The wall-strength check's target safety factor for glass, in tenths.
-inline constexpr const char *WallSafety = "WallSafety";
-inline constexpr const char *LastFolder = "LastFolder"; // where a file dialog was last accepted
+#include <cstddef>
+#include <iterator>
 
-inline constexpr const char *DefaultFontFace = "Courier New";
-inline constexpr int DefaultFontSize = 100; // tenths of a point
-inline constexpr int DefaultOWX1 = 500, DefaultOWY1 = 100, DefaultOWX2 = 1000, DefaultOWY2 = 500;
-inline constexpr const char *DefaultMakerWebPage = "https://marrowdale.example/";
-inline constexpr const char *DefaultProductWebPage = "https://marrowdale.example/reefwick/";
-inline constexpr int DefaultWallSafety = 38;
+#include "core/Units.h"
 
+namespace Settings {
+
+enum class Type { Int, String };
+
+// In the order of the table below.
+enum class Key {
+    UnitLength,
+    UnitVolume,
+    UnitMass,
+    UnitWeight,
+    UnitHeat,
+    UnitTemperature,
+    FontFace,
+    FontSize, // tenths of a point
+    OutputWindow,
+    OWX1,
+    OWY1,
+    OWX2,
+    OWY2,
+    MakerWebPage,
+    ProductWebPage,
+    WallSafety, // the wall-strength check's target safety factor for glass, in tenths
+    LastFolder, // where a file dialog was last accepted
+    TipStartUp,
+    TipFilePos,
+    TipTimeStamp,
+};
+
+struct Directive {
+    Key key;
+    const char *section;
+    const char *name;
+    Type type;
+    int intDefault;            // for Type::Int
+    const char *stringDefault; // for Type::String
+};
+
+inline constexpr const char *MainSection = "Settings";
 inline constexpr const char *TipSection = "Tip";
-inline constexpr const char *TipStartUp = "StartUp";
-inline constexpr const char *TipFilePos = "FilePos";
-inline constexpr const char *TipTimeStamp = "TimeStamp";
-} // namespace SettingsKey
+
+inline constexpr Directive Directives[] = {
+    {Key::UnitLength, MainSection, "Unit_Length", Type::Int, UnitCode::DefaultLength, nullptr},
+    {Key::UnitVolume, MainSection, "Unit_Volume", Type::Int, UnitCode::DefaultVolume, nullptr},
+    {Key::UnitMass, MainSection, "Unit_Mass", Type::Int, UnitCode::DefaultMass, nullptr},
+    {Key::UnitWeight, MainSection, "Unit_Weight", Type::Int, UnitCode::DefaultWeight, nullptr},
+    {Key::UnitHeat, MainSection, "Unit_Heat", Type::Int, UnitCode::DefaultHeat, nullptr},
+    {Key::UnitTemperature, MainSection, "Unit_Temperature", Type::Int, UnitCode::DefaultTemperature, nullptr},
+    {Key::FontFace, MainSection, "FontFace", Type::String, 0, "Courier New"},
+    {Key::FontSize, MainSection, "FontSize", Type::Int, 100, nullptr},
+    {Key::OutputWindow, MainSection, "OutputWindow", Type::Int, 0, nullptr},
+    {Key::OWX1, MainSection, "OWX1", Type::Int, 500, nullptr},
+    {Key::OWY1, MainSection, "OWY1", Type::Int, 100, nullptr},
+    {Key::OWX2, MainSection, "OWX2", Type::Int, 1000, nullptr},
+    {Key::OWY2, MainSection, "OWY2", Type::Int, 500, nullptr},
+    {Key::MakerWebPage, MainSection, "MakerWebPage", Type::String, 0, "https://marrowdale.example/"},
+    {Key::ProductWebPage, MainSection, "ProductWebPage", Type::String, 0,
+     "https://marrowdale.example/reefwick/"},
+    {Key::WallSafety, MainSection, "WallSafety", Type::Int, 38, nullptr},
+    {Key::LastFolder, MainSection, "LastFolder", Type::String, 0, ""},
+    {Key::TipStartUp, TipSection, "StartUp", Type::Int, 0, nullptr},
+    {Key::TipFilePos, TipSection, "FilePos", Type::Int, 0, nullptr},
+    {Key::TipTimeStamp, TipSection, "TimeStamp", Type::String, 0, ""},
+};
+
+constexpr const Directive &DirectiveOf(Key key)
+{
+    return Directives[static_cast<std::size_t>(key)];
+}
+
+// A row out of place would hand one setting's name to another key.
+constexpr bool RowsFollowTheKeys()
+{
+    for (std::size_t i = 0; i < std::size(Directives); ++i) {
+        if (static_cast<std::size_t>(Directives[i].key) != i)
+            return false;
+        if ((Directives[i].type == Type::String) != (Directives[i].stringDefault != nullptr))
+            return false;
+    }
+    return true;
+}
+static_assert(RowsFollowTheKeys(), "each key has its row, in order, with a default of its type");
+static_assert(std::size(Directives) == static_cast<std::size_t>(Key::TipTimeStamp) + 1, "a row per key");
+
+constexpr int IntDefault(Key key)
+{
+    return DirectiveOf(key).intDefault;
+}
+
+constexpr const char *StringDefault(Key key)
+{
+    return DirectiveOf(key).stringDefault;
+}
+
+} // namespace Settings

@@ -18,7 +18,7 @@
 #include "core/WallStrength.h"
 #include "core/WallStrengthText.h"
 #include "platform/QtProfileStore.h"
-#include "storage/SettingsKeys.h"
+#include "storage/Settings.h"
 #include "storage/TankFile.h"
 #include "storage/UnitSettings.h"
 
@@ -254,9 +254,7 @@ int main(int argc, char **argv)
         if (!haveUnits)
             units = ReadUnitSettings(settings).units;
         if (strength && !haveSafety)
-            safety = settings.ReadInt(SettingsKey::Section, SettingsKey::WallSafety,
-                                      SettingsKey::DefaultWallSafety) /
-                     10.0;
+            safety = Settings::ReadInt(settings, Settings::Key::WallSafety) / 10.0;
     }
 
     int status = ExitOk;

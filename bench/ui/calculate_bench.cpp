@@ -11,7 +11,7 @@
 #include "app/ReefwickApp.h"
 #include "core/TankInfo.h"
 #include "platform/Desktop.h"
-#include "storage/ProfileStore.h"
+#include "tests/support/MemoryProfileStore.h"
 #include "wizard/PropPage5.h"
 #include "wizard/TankPropSheet.h"
 

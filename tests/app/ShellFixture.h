@@ -8,11 +8,11 @@
 #include <QMenu>
 #include <QTest>
 
+#include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/MainFrame.h"
 #include "app/OutputWnd.h"
 #include "app/RWForm.h"
-#include "storage/SettingsKeys.h"
 #include "storage/TankFile.h"
 #include "wizard/TankPropSheet.h"
 

@@ -4,10 +4,10 @@
 
 #include <QLineEdit>
 
+#include "SettingsNames.h"
 #include "ShellFixture.h"
 #include "UiFixture.h"
 #include "app/ReefwickApp.h"
-#include "storage/SettingsKeys.h"
 #include "wizard/TankPropSheet.h"
 
 namespace {

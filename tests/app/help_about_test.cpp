@@ -57,7 +57,9 @@ TEST_F(HelpWindowTest, TopicLinksStayInTheWindowAndOnlyWebLinksGoToTheBrowser)
     help->findChild<QToolButton *>(QStringLiteral("btnHelpContents"))->click();
     EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));
 
-    for (const char *link : {"https://reef.example/", "file:///etc/passwd", "mailto:a@reef.example"})
+    // The same rule as the Help menu's web pages: a web address needs a host.
+    for (const char *link :
+         {"https://reef.example/", "file:///etc/passwd", "mailto:a@reef.example", "http://"})
         emit help->Browser()->anchorClicked(QUrl(QString::fromLatin1(link)));
     EXPECT_EQ(desktop.openedUrls, std::vector<QUrl>{QUrl(QStringLiteral("https://reef.example/"))});
     EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));

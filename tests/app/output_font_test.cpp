@@ -1,11 +1,11 @@
 #include <QFontMetrics>
 #include <QTextEdit>
 
+#include "SettingsNames.h"
 #include "ShellFixture.h"
 #include "UiFixture.h"
 #include "app/OutputFont.h"
 #include "platform/LogFont.h"
-#include "storage/SettingsKeys.h"
 
 using namespace SettingsKey;
 

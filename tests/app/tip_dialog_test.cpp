@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "DialogWatch.h"
+#include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/TipDialog.h"
-#include "storage/SettingsKeys.h"
 
 using namespace SettingsKey;
 

@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/UnitsDlg.h"
-#include "storage/SettingsKeys.h"
 
 namespace {
 using namespace SettingsKey;

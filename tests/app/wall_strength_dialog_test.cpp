@@ -13,10 +13,10 @@
 #include <QTest>
 
 #include "SampleTanks.h"
+#include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/WallStrengthDlg.h"
 #include "core/Units.h"
-#include "storage/SettingsKeys.h"
 
 namespace {
 

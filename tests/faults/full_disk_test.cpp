@@ -20,10 +20,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/MainFrame.h"
 #include "app/RWForm.h"
-#include "storage/SettingsKeys.h"
 #include "storage/TankFile.h"
 #include "wizard/TankPropSheet.h"
 

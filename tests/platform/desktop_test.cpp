@@ -124,7 +124,7 @@ TEST(QtDesktop, SaveAsRefusesAMissingFolderAndAReadOnlyFile)
     }
 }
 
-TEST(QtDesktop, OnlyWebAddressesAreOpened)
+TEST(Desktop, OnlyWebAddressesAreOpened)
 {
     const struct {
         const char *url;
@@ -141,7 +141,7 @@ TEST(QtDesktop, OnlyWebAddressesAreOpened)
         {"", false},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(QtDesktop::IsWebAddress(QUrl(QString::fromLatin1(row.url))), row.web) << row.url;
+        EXPECT_EQ(Desktop::IsWebAddress(QUrl(QString::fromLatin1(row.url))), row.web) << row.url;
 }
 
 TEST(QtDesktop, HelpGoesToTheHandlerAndScreenResolutionIsKnown)

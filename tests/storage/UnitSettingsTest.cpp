@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/ProfileStore.h"
+#include "MemoryProfileStore.h"
 #include "storage/UnitSettings.h"
 
 namespace {

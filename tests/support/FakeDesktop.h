@@ -28,7 +28,6 @@ public:
     bool ChoosePrinter(QWidget *owner, QPrinter &printer) override;
     void ShowHelpTopic(int contextId) override { helpTopics.push_back(contextId); }
     void ShowHelpContents() override { helpTopics.push_back(0); }
-    void OpenUrl(const QUrl &url) override { openedUrls.push_back(url); }
     int ScreenDpiY() const override { return screenDpi; }
 
     // Answers, taken in order. An Ok-only box needs no queued answer.
@@ -53,9 +52,12 @@ public:
     QStringList openFolders; // the folder each Open dialog showed
     std::vector<QFont> fontDialogInitials;
     int printDialogs = 0;
-    std::vector<int> helpTopics; // 0 = contents
-    std::vector<QUrl> openedUrls;
+    std::vector<int> helpTopics;  // 0 = contents
+    std::vector<QUrl> openedUrls; // those that passed the web-address rule
 
     // The texts of all messages shown so far.
     QStringList MessageTexts() const;
+
+protected:
+    void OpenUrl(const QUrl &url) override { openedUrls.push_back(url); }
 };

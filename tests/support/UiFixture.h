@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "FakeDesktop.h"
+#include "MemoryProfileStore.h"
 #include "QtPrinters.h"
 #include "app/ReefwickApp.h"
-#include "storage/ProfileStore.h"
 
 class UiFixture : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "storage/ProfileStore.h"
+#include "MemoryProfileStore.h"
 
 int MemoryProfileStore::ReadInt(const std::string &section, const std::string &name, int defaultValue) const
 {

@@ -1,0 +1,39 @@
+#pragma once
+// Reading and writing the settings of storage/SettingsKeys.h over a
+// ProfileStore. Every setting the program and reefwick-report store goes
+// through these, so each key's section, name and default live in that one
+// table. A key of the wrong kind does not compile: the integer operations
+// take only integer keys, the string operations only string keys.
+
+#include <string>
+
+#include "storage/ProfileStore.h"
+#include "storage/SettingsKeys.h"
+
+namespace Settings {
+
+// A key checked, while compiling, to hold a value of `kind`.
+template <Type kind> struct KeyOf {
+    consteval KeyOf(Key k) : key(k)
+    {
+        if (DirectiveOf(k).type != kind)
+            throw "this setting holds a value of the other kind";
+    }
+    Key key;
+};
+using IntKey = KeyOf<Type::Int>;
+using StringKey = KeyOf<Type::String>;
+
+// The stored value, or the key's default when it is absent.
+int ReadInt(const ProfileStore &store, IntKey key);
+std::string ReadString(const ProfileStore &store, StringKey key);
+
+// The stored value, or the caller's own default when it is absent. For a
+// read that must tell an absent setting from one that holds the usual
+// default (the first-run rule reads Unit_Length with -1).
+int ReadInt(const ProfileStore &store, IntKey key, int defaultValue);
+
+void WriteInt(ProfileStore &store, IntKey key, int value);
+void WriteString(ProfileStore &store, StringKey key, const std::string &value);
+
+} // namespace Settings

@@ -1,0 +1,85 @@
+// The table of stored settings and the operations over it.
+
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "MemoryProfileStore.h"
+#include "storage/Settings.h"
+
+namespace {
+using Settings::Key;
+using Settings::Type;
+
+// Every key as the settings file of earlier versions holds it, written out
+// by hand: a row renamed, moved to the other section, of another kind or
+// with another default would lose or change a user's setting.
+TEST(Settings, EveryKeyKeepsTheSectionNameKindAndDefaultOfTheSettingsFile)
+{
+    const struct {
+        Key key;
+        const char *section;
+        const char *name;
+        Type type;
+        int intDefault;
+        const char *stringDefault;
+    } rows[] = {
+        {Key::UnitLength, "Settings", "Unit_Length", Type::Int, 2, nullptr},
+        {Key::UnitVolume, "Settings", "Unit_Volume", Type::Int, 5, nullptr},
+        {Key::UnitMass, "Settings", "Unit_Mass", Type::Int, 2, nullptr},
+        {Key::UnitWeight, "Settings", "Unit_Weight", Type::Int, 2, nullptr},
+        {Key::UnitHeat, "Settings", "Unit_Heat", Type::Int, 1, nullptr},
+        {Key::UnitTemperature, "Settings", "Unit_Temperature", Type::Int, 1, nullptr},
+        {Key::FontFace, "Settings", "FontFace", Type::String, 0, "Courier New"},
+        {Key::FontSize, "Settings", "FontSize", Type::Int, 100, nullptr},
+        {Key::OutputWindow, "Settings", "OutputWindow", Type::Int, 0, nullptr},
+        {Key::OWX1, "Settings", "OWX1", Type::Int, 500, nullptr},
+        {Key::OWY1, "Settings", "OWY1", Type::Int, 100, nullptr},
+        {Key::OWX2, "Settings", "OWX2", Type::Int, 1000, nullptr},
+        {Key::OWY2, "Settings", "OWY2", Type::Int, 500, nullptr},
+        {Key::MakerWebPage, "Settings", "MakerWebPage", Type::String, 0, "https://marrowdale.example/"},
+        {Key::ProductWebPage, "Settings", "ProductWebPage", Type::String, 0,
+         "https://marrowdale.example/reefwick/"},
+        {Key::WallSafety, "Settings", "WallSafety", Type::Int, 38, nullptr},
+        {Key::LastFolder, "Settings", "LastFolder", Type::String, 0, ""},
+        {Key::TipStartUp, "Tip", "StartUp", Type::Int, 0, nullptr},
+        {Key::TipFilePos, "Tip", "FilePos", Type::Int, 0, nullptr},
+        {Key::TipTimeStamp, "Tip", "TimeStamp", Type::String, 0, ""},
+    };
+    ASSERT_EQ(std::size(rows), std::size(Settings::Directives));
+    for (const auto &row : rows) {
+        const Settings::Directive &d = Settings::DirectiveOf(row.key);
+        EXPECT_STREQ(d.section, row.section) << row.name;
+        EXPECT_STREQ(d.name, row.name) << row.name;
+        EXPECT_EQ(d.type, row.type) << row.name;
+        if (row.type == Type::Int)
+            EXPECT_EQ(d.intDefault, row.intDefault) << row.name;
+        else
+            EXPECT_STREQ(d.stringDefault, row.stringDefault) << row.name;
+    }
+}
+
+TEST(Settings, ReadsGiveTheStoredValueOrTheDefaultAndWritesLandUnderTheKeysName)
+{
+    MemoryProfileStore store;
+    EXPECT_EQ(Settings::ReadInt(store, Key::OWY2), 500);
+    EXPECT_EQ(Settings::ReadString(store, Key::ProductWebPage), "https://marrowdale.example/reefwick/");
+    // A default of the caller's own, for a read that must see an absent key.
+    EXPECT_EQ(Settings::ReadInt(store, Key::UnitLength, -1), -1);
+
+    Settings::WriteInt(store, Key::TipFilePos, 361);
+    Settings::WriteString(store, Key::LastFolder, "/home/reef/tanks");
+    Settings::WriteInt(store, Key::UnitLength, 2);
+    EXPECT_EQ(store.ReadInt("Tip", "FilePos", -7), 361);
+    EXPECT_FALSE(store.Has("Settings", "FilePos"));
+    EXPECT_EQ(store.ReadString("Settings", "LastFolder", "?"), "/home/reef/tanks");
+
+    store.WriteInt("Settings", "WallSafety", 21);
+    store.WriteString("Settings", "FontFace", "DejaVu Sans Mono");
+    EXPECT_EQ(Settings::ReadInt(store, Key::WallSafety), 21);
+    EXPECT_EQ(Settings::ReadString(store, Key::FontFace), "DejaVu Sans Mono");
+    // The caller's default applies only while the key is absent.
+    EXPECT_EQ(Settings::ReadInt(store, Key::UnitLength, -1), 2);
+}
+} // namespace
