@@ -1,14 +1,17 @@
 #include "wizard/TankPropSheet.h"
 
 #include <QAbstractButton>
-#include <QChildEvent>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 #include "app/ReefwickApp.h"
@@ -18,20 +21,85 @@
 #include "wizard/PropPage4.h"
 #include "wizard/PropPage5.h"
 
+namespace {
+
+// A tab bar that asks instead of acting: a click on a tab and the arrow
+// keys name the page wanted, and the tab moves only when the sheet has
+// made that page active.
+class CPageTabBar : public QTabBar {
+public:
+    CPageTabBar(CTankPropSheet *sheet, QWidget *parent) : QTabBar(parent), m_pSheet(sheet) {}
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (!Request(*event))
+            QTabBar::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (!Request(*event))
+            QTabBar::mouseDoubleClickEvent(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // The arrows stop at the first and the last tab, as the tab bar's
+        // own do.
+        int step = 0;
+        if (event->key() == Qt::Key_Left)
+            step = -1;
+        else if (event->key() == Qt::Key_Right)
+            step = 1;
+        if (step == 0) {
+            QTabBar::keyPressEvent(event);
+            return;
+        }
+        m_pSheet->SetActivePage(m_pSheet->GetActiveIndex() + step);
+        event->accept();
+    }
+    // The wheel over the tabs would turn pages without asking them.
+    void wheelEvent(QWheelEvent *event) override { event->accept(); }
+
+private:
+    bool Request(const QMouseEvent &event)
+    {
+        if (event.button() != Qt::LeftButton)
+            return false;
+        const int index = tabAt(event.position().toPoint());
+        if (index < 0)
+            return false;
+        m_pSheet->SetActivePage(index);
+        return true;
+    }
+
+    CTankPropSheet *m_pSheet;
+};
+
+class CPageTabs : public QTabWidget {
+public:
+    explicit CPageTabs(CTankPropSheet *sheet) : QTabWidget(sheet) { setTabBar(new CPageTabBar(sheet, this)); }
+
+protected:
+    // The tab widget would turn its own page on Ctrl+Tab; the key goes on
+    // to the sheet, which asks the page first.
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
+};
+
+} // namespace
+
 struct CTankPropSheet::Tabs {
     QTabWidget *widget = nullptr;
     QTabBar *bar = nullptr;
     int active = -1;
-    // Set while the sheet itself moves the tab widget.
-    bool switching = true;
-    bool closing = false;
+    // The window whose key presses are looked at for the page's mnemonics.
+    QPointer<QWindow> keyWindow;
 };
 
 CTankPropSheet::CTankPropSheet(QWidget *parent)
     : QWidget(parent), m_pApp(CReefwickApp::Current()), m_pTabs(new Tabs)
 {
     setObjectName(QStringLiteral("tankPropSheet"));
-    m_pTabs->widget = new QTabWidget(this);
+    m_pTabs->widget = new CPageTabs(this);
     m_pTabs->widget->setObjectName(QStringLiteral("sheetTabs"));
     m_pTabs->bar = m_pTabs->widget->tabBar();
     // All five tabs stay in view side by side, as on a property sheet.
@@ -51,14 +119,37 @@ CTankPropSheet::CTankPropSheet(QWidget *parent)
         CTankPage *page = GetPage(i);
         m_pTabs->widget->addTab(page, page->TabLabel());
     }
-    connect(m_pTabs->widget, &QTabWidget::currentChanged, this, &CTankPropSheet::OnTabChanged);
 
     m_pPage1->Activate();
     m_pTabs->widget->setCurrentIndex(0);
     m_pTabs->active = 0;
-    m_pTabs->switching = false;
+    connect(m_pTabs->widget, &QTabWidget::currentChanged, this, &CTankPropSheet::OnTabChanged);
 
-    WatchKeys(this);
+    // As shortcuts, the switching keys are taken before the focused control
+    // sees them (the quick-pick list would turn its own entries on Ctrl+Page
+    // Down), and only while the focus is in the sheet's own window: a page's
+    // message box or the floating output window keeps them.
+    const struct {
+        QKeyCombination key;
+        int step;
+    } switchKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &entry : switchKeys) {
+        new QShortcut(
+            QKeySequence(entry.key), this,
+            [this, step = entry.step] {
+                // A list that drops down from a page has the keys to itself.
+                if (!QApplication::activePopupWidget())
+                    Step(step);
+            },
+            Qt::WidgetWithChildrenShortcut);
+    }
+
     if (m_pApp)
         m_pApp->RegisterSheet(this);
 }
@@ -69,8 +160,10 @@ CTankPropSheet::~CTankPropSheet()
         m_pApp->RegisterSheet(nullptr);
     // While the pages go, the tab widget picks other current pages and Qt
     // moves the focus among them; neither may read a page and show a message.
-    m_pTabs->closing = true;
+    disconnect(m_pTabs->widget, nullptr, this, nullptr);
     hide();
+    if (m_pTabs->keyWindow)
+        m_pTabs->keyWindow->removeEventFilter(this);
     delete std::exchange(m_pPage1, nullptr);
     delete std::exchange(m_pPage2, nullptr);
     delete std::exchange(m_pPage3, nullptr);
@@ -90,6 +183,26 @@ void CTankPropSheet::showEvent(QShowEvent *event)
     const QWidget *focus = window()->focusWidget();
     if (!focus || !isAncestorOf(focus))
         m_pTabs->bar->setFocus(Qt::OtherFocusReason);
+
+    // A field with the focus would type the letter of an Alt+letter that
+    // the sheet claimed for a page's mnemonic; the window hands its key
+    // presses to the focused control, so they are looked at there first.
+    QWindow *keyWindow = window()->windowHandle();
+    if (keyWindow != m_pTabs->keyWindow) {
+        if (m_pTabs->keyWindow)
+            m_pTabs->keyWindow->removeEventFilter(this);
+        m_pTabs->keyWindow = keyWindow;
+        if (keyWindow)
+            keyWindow->installEventFilter(this);
+    }
+}
+
+void CTankPropSheet::hideEvent(QHideEvent *event)
+{
+    if (m_pTabs->keyWindow)
+        m_pTabs->keyWindow->removeEventFilter(this);
+    m_pTabs->keyWindow = nullptr;
+    QWidget::hideEvent(event);
 }
 
 void CTankPropSheet::LoadAllPages()
@@ -118,10 +231,8 @@ bool CTankPropSheet::SetActivePage(int index)
         m_pTabs->bar->setFocus(Qt::OtherFocusReason);
     CTankPage *page = GetPage(index);
     page->Activate();
-    m_pTabs->switching = true;
-    m_pTabs->widget->setCurrentIndex(index);
-    m_pTabs->switching = false;
     m_pTabs->active = index;
+    m_pTabs->widget->setCurrentIndex(index);
     return true;
 }
 
@@ -178,25 +289,23 @@ void CTankPropSheet::OnOutputWindowToggled()
 
 void CTankPropSheet::OnTabChanged(int index)
 {
-    // Clicks and keys are taken before the tab widget sees them; this only
-    // catches any other way the tab widget may find to change its page.
-    if (m_pTabs->switching || m_pTabs->closing || index == m_pTabs->active)
-        return;
-    const int previous = m_pTabs->active;
-    if (!SetActivePage(index)) {
-        m_pTabs->switching = true;
-        m_pTabs->widget->setCurrentIndex(previous);
-        m_pTabs->switching = false;
-    }
+    // The sheet's own tab bar asks before it moves, so only a change made
+    // from outside it arrives here (an assistive tool pressing a page tab):
+    // it is asked for in the same way, and a refusal puts the tab back.
+    const int active = m_pTabs->active;
+    if (index != active && !SetActivePage(index))
+        m_pTabs->widget->setCurrentIndex(active);
 }
 
-void CTankPropSheet::WatchKeys(QObject *object)
+void CTankPropSheet::Step(int step)
 {
-    object->installEventFilter(this);
-    for (QObject *child : object->children()) {
-        if (child->isWidgetType())
-            WatchKeys(child);
-    }
+    SetActivePage((m_pTabs->active + step + PageCount) % PageCount);
+}
+
+bool CTankPropSheet::HasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window() && (focus == this || isAncestorOf(focus));
 }
 
 int CTankPropSheet::SwitchStep(const QKeyEvent &key)
@@ -259,75 +368,44 @@ void CTankPropSheet::ActivateMnemonic(QWidget *target)
         button->click();
 }
 
+bool CTankPropSheet::event(QEvent *event)
+{
+    // An Alt+letter that the active page uses is claimed before the
+    // shortcuts are looked up; otherwise Qt would take the key as ambiguous
+    // with a menu of the main window. The override arrives here only from a
+    // control of the sheet's own window: a window of a page (a message box,
+    // the output window) stops it.
+    if (event->type() == QEvent::ShortcutOverride && MnemonicTarget(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CTankPropSheet::keyPressEvent(QKeyEvent *event)
+{
+    // The keys that come up from the pages' controls, which did not take
+    // them.
+    if (QWidget *target = MnemonicTarget(*event)) {
+        ActivateMnemonic(target);
+        event->accept();
+        return;
+    }
+    if (const int step = SwitchStep(*event)) {
+        Step(step);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool CTankPropSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_pTabs->closing)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::ChildAdded: {
-        // Pages may build controls after the sheet was made; they too must
-        // pass the switching keys on.
-        QObject *child = static_cast<QChildEvent *>(event)->child();
-        if (child->isWidgetType())
-            WatchKeys(child);
-        break;
-    }
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-        // Windows that a page owns (its message boxes, the floating output
-        // window) keep their keys: switching there would read the page
-        // behind them, and a failed read would stack message on message.
-        const auto *widget = qobject_cast<const QWidget *>(watched);
-        if (!widget || widget->window() != window())
-            break;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (QWidget *target = MnemonicTarget(*key)) {
-            key->accept();
-            if (event->type() == QEvent::KeyPress)
-                ActivateMnemonic(target);
+    if (watched == m_pTabs->keyWindow && event->type() == QEvent::KeyPress && HasFocus()) {
+        if (QWidget *target = MnemonicTarget(*static_cast<QKeyEvent *>(event))) {
+            ActivateMnemonic(target);
             return true;
         }
-        int step = SwitchStep(*key);
-        const bool wrap = step != 0;
-        if (step == 0 && watched == m_pTabs->bar && key->modifiers() == Qt::NoModifier) {
-            if (key->key() == Qt::Key_Left)
-                step = -1;
-            else if (key->key() == Qt::Key_Right)
-                step = 1;
-        }
-        if (step == 0)
-            break;
-        // Claiming the shortcut keeps menu accelerators and the focused
-        // control from taking the key before the sheet does.
-        key->accept();
-        if (event->type() == QEvent::KeyPress) {
-            int target = m_pTabs->active + step;
-            if (wrap)
-                target = (target + PageCount) % PageCount;
-            SetActivePage(target);
-        }
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (watched != m_pTabs->bar)
-            break;
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        const int index = m_pTabs->bar->tabAt(mouse->position().toPoint());
-        if (index < 0)
-            break;
-        SetActivePage(index);
-        return true;
-    }
-    case QEvent::Wheel:
-        // The wheel over a tab bar would turn pages without asking them.
-        if (watched == m_pTabs->bar)
-            return true;
-        break;
-    default:
-        break;
     }
     return QWidget::eventFilter(watched, event);
 }

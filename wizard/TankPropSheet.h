@@ -7,7 +7,10 @@
 //
 // Every way of changing the page - a tab click, Ctrl+Tab, Ctrl+Shift+Tab,
 // Ctrl+Page Down, Ctrl+Page Up, the arrow keys on the tab bar and the
-// pages' own Next and Prev buttons - goes through SetActivePage.
+// pages' own Next and Prev buttons - goes through SetActivePage, which
+// moves the tabs only once the page being left has let it go. The tab bar
+// turns clicks and arrow keys into such requests instead of changing its
+// own tab, so a refused switch is one that never happened.
 //
 // While the focus is in the sheet, an Alt+letter that the active page uses
 // as a mnemonic goes to the page even when a menu of the main window has
@@ -58,16 +61,21 @@ public:
     CPropPage5 *Page5() const { return m_pPage5; }
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    void WatchKeys(QObject *object);
+    // Ctrl+Tab and the like: one page on or back, wrapping at either end.
+    void Step(int step);
     // +1 or -1 for a key that switches pages, 0 for any other.
     static int SwitchStep(const QKeyEvent &key);
     // The control of the active page whose mnemonic the key is, if any.
     QWidget *MnemonicTarget(const QKeyEvent &key) const;
     static void ActivateMnemonic(QWidget *target);
+    bool HasFocus() const;
     void OnTabChanged(int index);
 
     CReefwickApp *m_pApp = nullptr;

@@ -1,12 +1,18 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
+#include <QWindow>
 #include <functional>
 
 #include "PagesFixture.h"
 #include "app/OutputWnd.h"
+#include "storage/QuickPick.h"
 #include "wizard/PropPage5.h"
 
 namespace {
@@ -115,8 +121,15 @@ TEST_P(SheetSwitchTest, LeavesAReadablePage)
 TEST_P(SheetSwitchTest, StaysOnAPageThatFailsToRead)
 {
     Type(1, "editLength", QStringLiteral("12x"));
+    // The message is about the page in front: the tabs have not moved away
+    // from it to be put back afterwards.
+    QList<int> shownBehindMessage;
+    desktop.onMessage = [&](const auto &) {
+        shownBehindMessage << Tabs()->currentIndex() << Tabs()->indexOf(Tabs()->currentWidget());
+    };
     GetParam().act(*this);
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
+    EXPECT_EQ(shownBehindMessage, (QList<int>{1, 1}));
     EXPECT_EQ(sheet->GetActiveIndex(), 1);
     EXPECT_EQ(Tabs()->currentIndex(), 1);
     EXPECT_EQ(Tabs()->currentWidget(), sheet->Page2());
@@ -293,6 +306,111 @@ TEST_F(SheetTest, ClosingReadsNoPage)
     depth->setText(QStringLiteral("abc"));
     sheet.reset();
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Keys as the desktop delivers them: through the window, shortcuts first,
+// then the focused control. A field or the quick-pick list given the key
+// first would type the letter, search its entries or take the next entry
+// (and fill the tank from it).
+struct WindowKeyCase {
+    const char *name;
+    const char *from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+    const char *focus; // null: the tab bar
+};
+
+void PrintTo(const WindowKeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SheetWindowKeyTest : public SheetTest, public ::testing::WithParamInterface<WindowKeyCase> {};
+
+TEST_P(SheetWindowKeyTest, ReachesTheSheetBeforeTheFocusedControl)
+{
+    const WindowKeyCase &c = GetParam();
+    CQuickPick pick;
+    ASSERT_TRUE(pick.Set(2, "Rimless", 0.5, 0.25, 0.6, 0.01));
+    app->m_arrQuickPicks.push_back(pick);
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(1, "editLength", QStringLiteral("36"));
+    auto *list = Find<QComboBox>(1, "quickPick");
+    ASSERT_EQ(list->currentIndex(), 0);
+    Find<QWidget>(1, c.from)->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(sheet->windowHandle(), c.key, c.modifiers);
+
+    EXPECT_EQ(sheet->GetActiveIndex(), c.to);
+    EXPECT_EQ(Tabs()->currentIndex(), c.to);
+    QWidget *focus = c.focus ? Find<QWidget>(1, c.focus) : sheet->findChild<QTabBar *>();
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(Text(1, "editLength").toStdString(), "36");
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(app->m_tank.m_nShape, 0) << "no quick pick was taken";
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SheetWindowKeyTest,
+                         ::testing::Values(WindowKeyCase{"CtrlPageDownFromTheQuickPickList", "quickPick",
+                                                         Qt::Key_PageDown, Qt::ControlModifier, 2, nullptr},
+                                           WindowKeyCase{"CtrlShiftTabFromAField", "editLength",
+                                                         Qt::Key_Backtab,
+                                                         Qt::ControlModifier | Qt::ShiftModifier, 0, nullptr},
+                                           WindowKeyCase{"LabelMnemonicFromAField", "editLength", Qt::Key_T,
+                                                         Qt::AltModifier, 1, "editWall"},
+                                           WindowKeyCase{"ButtonMnemonicFromAField", "editLength", Qt::Key_N,
+                                                         Qt::AltModifier, 2, nullptr},
+                                           WindowKeyCase{"RadioMnemonicFromTheQuickPickList", "quickPick",
+                                                         Qt::Key_R, Qt::AltModifier, 1, "radioRectangular"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SheetTest, WheelOverTheTabsTurnsNoPage)
+{
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    auto *bar = sheet->findChild<QTabBar *>();
+    const QPointF at = bar->tabRect(1).center();
+    for (int delta : {-120, 120}) {
+        QWheelEvent wheel(at, bar->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        EXPECT_EQ(sheet->GetActiveIndex(), 1) << delta;
+        EXPECT_EQ(Tabs()->currentIndex(), 1) << delta;
+    }
+}
+
+// An assistive tool presses a page tab through the tab bar's accessible
+// interface, past the clicks and keys the sheet hears: the page being left
+// is asked all the same.
+TEST_F(SheetTest, TabPressedByAnAssistiveToolAsksThePageBeingLeft)
+{
+    MakeSheet();
+    ShowSheet();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(sheet->findChild<QTabBar *>());
+    ASSERT_NE(tabs, nullptr);
+    QAccessibleInterface *temperature = tabs->child(3);
+    ASSERT_NE(temperature, nullptr);
+    ASSERT_EQ(temperature->text(QAccessible::Name).toStdString(), "4. Temperature");
+    auto press = [&] { temperature->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); };
+
+    Type(1, "editLength", QStringLiteral("12x"));
+    press();
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
+    EXPECT_EQ(sheet->GetActiveIndex(), 1);
+    EXPECT_EQ(Tabs()->currentIndex(), 1);
+    EXPECT_EQ(Tabs()->currentWidget(), sheet->Page2());
+
+    Type(1, "editLength", QStringLiteral("36"));
+    press();
+    EXPECT_EQ(sheet->GetActiveIndex(), 3);
+    EXPECT_EQ(Tabs()->currentWidget(), sheet->Page4());
+    EXPECT_TRUE(sheet->Page4()->IsInitialized()) << "the page was made active, not only shown";
 }
 
 } // namespace
