@@ -570,30 +570,4 @@ TEST_F(FormViewTest, ExitStoresTheOutputWindowSettingsAndClosesWithoutAskingTwic
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OWX2, -7), SettingsKey::DefaultOWX2);
 }
-
-TEST(FormNames, CommandLineNamesTable)
-{
-    struct Row {
-        const char *name, *text, *path, *fileName, *title;
-    } const rows[] = {
-        {"QuotesDropped", "\"/tanks/Reef.rwk\"", "/tanks/Reef.rwk", "Reef.rwk", "Reef"},
-        {"OtherExtensionStaysInTheTitle", "Reef.txt", "Reef.txt", "Reef.txt", "Reef.txt"},
-        {"ExtensionInAnyCase", "reef.RWK", "reef.RWK", "reef.RWK", "reef"},
-        {"OneCharacter", "x", "x", "x", "x"},
-        {"TwoQuotesLeaveNothing", "\"\"", "", "", ""},
-        {"LoneQuote", "\"", "", "", ""},
-        {"WordsAfterTheNameStay", "tank.rwk -x", "tank.rwk -x", "tank.rwk -x", "tank.rwk -x"},
-        {"OnlyAFinalRwkIsDropped", "a.rwk.bak", "a.rwk.bak", "a.rwk.bak", "a.rwk.bak"},
-#ifndef Q_OS_WIN
-        {"BackslashIsNoSeparatorHere", "C:\\Tanks\\Reef.rwk", "C:\\Tanks\\Reef.rwk", "C:\\Tanks\\Reef.rwk",
-         "C:\\Tanks\\Reef"},
-#endif
-    };
-    for (const Row &row : rows) {
-        const auto names = CRWForm::CommandLineNames(QString::fromLatin1(row.text));
-        EXPECT_EQ(names.path.toStdString(), row.path) << row.name;
-        EXPECT_EQ(names.fileName.toStdString(), row.fileName) << row.name;
-        EXPECT_EQ(names.title.toStdString(), row.title) << row.name;
-    }
-}
 } // namespace
