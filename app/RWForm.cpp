@@ -157,7 +157,10 @@ QRect CRWForm::PictureRect() const
 
 bool CRWForm::MakeRoom()
 {
-    const QSize needed = m_pLayout->totalSizeHint();
+    // The sheet stands at least the buttons' side margins from the edges.
+    QSize needed = m_pLayout->totalSizeHint();
+    if (m_pSheet)
+        needed.setWidth(std::max(needed.width(), m_pSheet->sizeHint().width() + 2 * DialogX(Margin)));
     if (needed.width() <= m_formSize.width() && needed.height() <= m_formSize.height())
         return false;
     m_formSize = m_formSize.expandedTo(needed);
