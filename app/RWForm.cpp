@@ -178,17 +178,10 @@ void CRWForm::PlaceSheet()
     m_pPicture->hide();
     m_pLayout->insertWidget(0, m_pSheet, 1, Qt::AlignHCenter);
     // Shown before it is measured: the layout leaves out a hidden widget.
+    // Showing a child lays out the visible form at once, so the sheet (and
+    // after Close the picture) stands in its place when the command ends.
     m_pSheet->show();
     MakeRoom();
-    Relayout();
-}
-
-void CRWForm::Relayout()
-{
-    // At once rather than at the next turn of the event loop, so that the
-    // sheet or the picture stands in its place as soon as the command ends.
-    m_pLayout->invalidate();
-    m_pLayout->activate();
 }
 
 QString CRWForm::CaptionFor(const QString &title)
@@ -238,7 +231,6 @@ void CRWForm::ShowSheet(bool show)
     } else {
         delete m_pSheet.data();
         m_pPicture->show();
-        Relayout();
     }
     UpdateCommandUI();
 }

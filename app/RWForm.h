@@ -107,7 +107,6 @@ private:
     void PlaceSheet();
     // Grows the form until its layout fits; true when it grew.
     bool MakeRoom();
-    void Relayout();
     int DialogX(int units) const;
     int DialogY(int units) const;
 
