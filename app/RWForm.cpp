@@ -155,26 +155,26 @@ QRect CRWForm::PictureRect() const
     return m_pPicture->contentsRect().translated(m_pPicture->pos());
 }
 
-bool CRWForm::MakeRoom()
+void CRWForm::MakeRoom()
 {
     // The sheet stands at least the buttons' side margins from the edges.
     QSize needed = m_pLayout->totalSizeHint();
     if (m_pSheet)
         needed.setWidth(std::max(needed.width(), m_pSheet->sizeHint().width() + 2 * DialogX(Margin)));
     if (needed.width() <= m_formSize.width() && needed.height() <= m_formSize.height())
-        return false;
+        return;
     m_formSize = m_formSize.expandedTo(needed);
     updateGeometry();
     resize(m_formSize);
     emit roomWanted();
-    return true;
 }
 
 void CRWForm::PlaceSheet()
 {
-    // A sheet can want more room than the form keeps for it (a larger font,
-    // a long quick-pick name that widens its list): the form, and with it
-    // the fixed-size main window, grows rather than cut the pages off.
+    // A sheet can want more room than the form keeps for it (tabs in a
+    // larger font than the form's, a style with wider frames): the form,
+    // and with it the fixed-size main window, grows rather than cut the
+    // pages off.
     m_pPicture->hide();
     m_pLayout->insertWidget(0, m_pSheet, 1, Qt::AlignHCenter);
     // Shown before it is measured: the layout leaves out a hidden widget.

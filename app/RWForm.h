@@ -12,7 +12,7 @@
 //
 // Layout: the title picture, or the sheet in its place, above a row of four
 // buttons; the sizes are dialog units of the form's font, so the form grows
-// with the font as the dialog it comes from did.
+// with the font.
 
 #include <QPointer>
 #include <QString>
@@ -105,8 +105,8 @@ signals:
 
 private:
     void PlaceSheet();
-    // Grows the form until its layout fits; true when it grew.
-    bool MakeRoom();
+    // Grows the form until its layout fits.
+    void MakeRoom();
     int DialogX(int units) const;
     int DialogY(int units) const;
 
