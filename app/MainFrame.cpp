@@ -35,6 +35,9 @@ CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
 
     m_pForm = new CRWForm(app, this);
     setCentralWidget(m_pForm);
+    connect(m_pForm, &CRWForm::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_pForm, &CRWForm::roomWanted, this, &CMainFrame::FitToForm);
+    connect(m_pForm, &CRWForm::exitConfirmed, this, &CMainFrame::CloseWithoutAsking);
     CreateMenus();
 
     // The pages mark the tank modified without a word to the form, so the

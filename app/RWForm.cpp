@@ -5,80 +5,41 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QKeySequence>
-#include <QPainter>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/MainFrame.h"
 #include "app/ReefwickApp.h"
+#include "app/TankFileNames.h"
 #include "platform/Desktop.h"
 #include "storage/Settings.h"
 #include "storage/TankFile.h"
 #include "wizard/TankPropSheet.h"
 
 namespace {
-constexpr const char *Untitled = "Untitled";
-constexpr const char *Extension = ".rwk";
-
 // The form's layout in dialog units: 303 by 170, buttons 50 by 14 on a row
 // 7 units above the bottom edge, 7 from the sides and 5 apart.
 constexpr int FormWidth = 303, FormHeight = 170;
 constexpr int ButtonWidth = 50, ButtonHeight = 14;
 constexpr int Margin = 7, ButtonGap = 5;
-
-int LastSeparator(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-#else
-    return path.lastIndexOf(QLatin1Char('/'));
-#endif
-}
-
-QString FileNamePart(const QString &path)
-{
-    return path.mid(LastSeparator(path) + 1);
-}
+// Qt's tabs, frames and fields take more room than the pages' 280 by 120
+// units allow for: in the usual desktop fonts the sheet needs about 298 by
+// 158 units. The form keeps that room (and a little more) from the start,
+// so that the window does not change size at the first New Tank, without
+// building a sheet to measure it. A sheet that wants more still gets it
+// when it appears.
+constexpr int SheetRoomWidth = 300, SheetRoomHeight = 160;
 
 std::string LocalPath(const QString &path)
 {
     return QFile::encodeName(path).toStdString();
 }
 } // namespace
-
-CRWForm::FileNames CRWForm::CommandLineNames(const QString &commandLine)
-{
-    FileNames names;
-    names.path = commandLine;
-    if (names.path.startsWith(QLatin1Char('"')))
-        names.path.remove(0, 1);
-    if (names.path.endsWith(QLatin1Char('"')))
-        names.path.chop(1);
-    names.fileName = FileNamePart(names.path);
-    names.title = names.fileName;
-    if (names.title.right(4).toUpper() == QLatin1String(".RWK"))
-        names.title.chop(4);
-    return names;
-}
-
-CRWForm::FileNames CRWForm::ChosenNames(const QString &path)
-{
-    FileNames names;
-    names.path = path;
-    names.fileName = FileNamePart(path);
-    const int point = names.fileName.lastIndexOf(QLatin1Char('.'));
-    names.title = point >= 0 ? names.fileName.left(point) : names.fileName;
-    return names;
-}
-
-QString CRWForm::WithDefaultExtension(const QString &path)
-{
-    if (FileNamePart(path).contains(QLatin1Char('.')))
-        return path;
-    return path + QStringLiteral(".RWK");
-}
 
 CRWForm::CRWForm(CReefwickApp *app, QWidget *parent) : QWidget(parent), m_pApp(app)
 {
@@ -134,22 +95,40 @@ CRWForm::CRWForm(CReefwickApp *app, QWidget *parent) : QWidget(parent), m_pApp(a
     connect(m_actExit, &QAction::triggered, this, &CRWForm::OnAppExit);
     connect(m_actHelp, &QAction::triggered, this, &CRWForm::OnHelp);
 
-    m_picture.load(QString::fromLatin1(PictureResource));
+    // The picture is stretched over its area; the proportions are not kept.
+    m_pPicture = new QLabel(this);
+    m_pPicture->setObjectName(QStringLiteral("titlePicture"));
+    m_pPicture->setPixmap(QPixmap(QString::fromLatin1(PictureResource)));
+    m_pPicture->setScaledContents(true);
+    m_pPicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
-    int rowWidth = 2 * DialogX(Margin) + 3 * DialogX(ButtonGap);
+    const int marginX = DialogX(Margin), marginY = DialogY(Margin);
     for (QPushButton *button : {m_btnNewTank, m_btnOpenTank, m_btnHelp, m_btnAbout})
-        rowWidth += std::max(DialogX(ButtonWidth), button->sizeHint().width());
-    m_formSize = QSize(std::max(DialogX(FormWidth), rowWidth), DialogY(FormHeight));
+        button->setMinimumSize(DialogX(ButtonWidth), DialogY(ButtonHeight));
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(marginX, 0, marginX, 0);
+    buttons->setSpacing(DialogX(ButtonGap));
+    buttons->addWidget(m_btnNewTank);
+    buttons->addWidget(m_btnOpenTank);
+    buttons->addStretch(1);
+    buttons->addWidget(m_btnHelp);
+    buttons->addWidget(m_btnAbout);
+
+    // The picture keeps the About button's margins to the right and bottom
+    // edges on its left, top and right, and ends that far above the row.
+    // The sheet takes its place from the top edge down to the same gap
+    // above the row, centred at its own width (PlaceSheet).
+    m_pPicture->setContentsMargins(marginX, marginY, marginX, 0);
+    m_pLayout = new QVBoxLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, marginY);
+    m_pLayout->setSpacing(marginY);
+    m_pLayout->addWidget(m_pPicture, 1);
+    m_pLayout->addLayout(buttons);
+
+    const QSize row = buttons->sizeHint();
+    m_formSize = QSize(std::max({DialogX(FormWidth), row.width(), DialogX(SheetRoomWidth) + 2 * marginX}),
+                       std::max(DialogY(FormHeight), DialogY(SheetRoomHeight) + row.height() + 2 * marginY));
     resize(m_formSize);
-    LayOutButtons();
-    {
-        // Qt's tabs and frames take more room than the dialog units allow
-        // for, so a sheet that is never shown is measured once here: the
-        // window then keeps one size from the start instead of growing at
-        // the first New Tank.
-        CTankPropSheet probe(this);
-        MakeRoomFor(probe.sizeHint());
-    }
     UpdateCommandUI();
 }
 
@@ -170,87 +149,38 @@ int CRWForm::DialogY(int units) const
     return (units * m_nBaseY + 4) / 8;
 }
 
-void CRWForm::LayOutButtons()
-{
-    const int height = std::max(DialogY(ButtonHeight), m_btnNewTank->sizeHint().height());
-    const int top = this->height() - DialogY(Margin) - height;
-    auto widthOf = [this](QPushButton *button) {
-        return std::max(DialogX(ButtonWidth), button->sizeHint().width());
-    };
-    int left = DialogX(Margin);
-    for (QPushButton *button : {m_btnNewTank, m_btnOpenTank}) {
-        button->setGeometry(left, top, widthOf(button), height);
-        left += widthOf(button) + DialogX(ButtonGap);
-    }
-    int right = width() - DialogX(Margin);
-    for (QPushButton *button : {m_btnAbout, m_btnHelp}) {
-        right -= widthOf(button);
-        button->setGeometry(right, top, widthOf(button), height);
-        right -= DialogX(ButtonGap);
-    }
-}
-
-void CRWForm::resizeEvent(QResizeEvent *)
-{
-    LayOutButtons();
-    if (m_pSheet)
-        PlaceSheet();
-}
-
 QRect CRWForm::PictureRect() const
 {
-    // The picture keeps the About button's margins to the right and bottom
-    // edges on its left, top and right, and ends that far above the row.
-    const QRect about = m_btnAbout->geometry();
-    const int aboutRight = about.x() + about.width();
-    const int aboutBottom = about.y() + about.height();
-    const int m = width() - aboutRight;
-    const int b = height() - aboutBottom;
-    return QRect(QPoint(m, b), QPoint(aboutRight - 1, about.y() - b - 1));
+    return m_pPicture->contentsRect().translated(m_pPicture->pos());
 }
 
-void CRWForm::paintEvent(QPaintEvent *)
+void CRWForm::MakeRoom()
 {
-    if (m_bSheetShown || m_picture.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Scaled to the area; the proportions are not kept.
-    painter.drawPixmap(PictureRect(), m_picture);
-}
-
-bool CRWForm::MakeRoomFor(const QSize &sheet)
-{
-    // The sheet is centred with at least the buttons' side margins, and
-    // ends as far above the button row as the row stands above the bottom.
-    const QRect about = m_btnAbout->geometry();
-    const int bottomGap = height() - (about.y() + about.height());
-    const int sheetHeight = about.y() - bottomGap;
-    const QSize needed(sheet.width() + 2 * DialogX(Margin),
-                       height() + std::max(0, sheet.height() - sheetHeight));
+    // The sheet stands at least the buttons' side margins from the edges.
+    QSize needed = m_pLayout->totalSizeHint();
+    if (m_pSheet)
+        needed.setWidth(std::max(needed.width(), m_pSheet->sizeHint().width() + 2 * DialogX(Margin)));
     if (needed.width() <= m_formSize.width() && needed.height() <= m_formSize.height())
-        return false;
+        return;
     m_formSize = m_formSize.expandedTo(needed);
     updateGeometry();
-    auto *frame = qobject_cast<CMainFrame *>(window());
-    if (frame && frame->Form() == this)
-        frame->FitToForm();
-    else
-        resize(m_formSize);
-    LayOutButtons();
-    return true;
+    resize(m_formSize);
+    emit roomWanted();
 }
 
 void CRWForm::PlaceSheet()
 {
-    // A sheet can want more room than the one measured at the start (a
-    // long quick-pick name widens its list): the form, and with it the
-    // fixed-size main window, grows rather than cut the pages off.
-    const QSize wanted = m_pSheet->sizeHint();
-    MakeRoomFor(wanted);
-    const QRect about = m_btnAbout->geometry();
-    const int bottomGap = height() - (about.y() + about.height());
-    m_pSheet->setGeometry((width() - wanted.width()) / 2, 0, wanted.width(), about.y() - bottomGap);
+    // A sheet can want more room than the form keeps for it (tabs in a
+    // larger font than the form's, a style with wider frames): the form,
+    // and with it the fixed-size main window, grows rather than cut the
+    // pages off.
+    m_pPicture->hide();
+    m_pLayout->insertWidget(0, m_pSheet, 1, Qt::AlignHCenter);
+    // Shown before it is measured: the layout leaves out a hidden widget.
+    // Showing a child lays out the visible form at once, so the sheet (and
+    // after Close the picture) stands in its place when the command ends.
+    m_pSheet->show();
+    MakeRoom();
 }
 
 QString CRWForm::CaptionFor(const QString &title)
@@ -265,7 +195,7 @@ QString CRWForm::CaptionFor(const QString &title)
 
 void CRWForm::SetFrameTitle(bool noTank)
 {
-    window()->setWindowTitle(noTank ? QStringLiteral("Reefwick") : CaptionFor(m_strTitle));
+    emit captionChanged(noTank ? QStringLiteral("Reefwick") : CaptionFor(m_strTitle));
 }
 
 QString CRWForm::DialogFolder(bool forSaving) const
@@ -295,10 +225,10 @@ void CRWForm::ShowSheet(bool show)
             m_pSheet = new CTankPropSheet(this);
             m_pSheet->setObjectName(QStringLiteral("tankSheet"));
             PlaceSheet();
-            m_pSheet->show();
         }
     } else {
         delete m_pSheet.data();
+        m_pPicture->show();
     }
     UpdateCommandUI();
 }
@@ -335,9 +265,10 @@ void CRWForm::OnNewTank()
 {
     if (!QuerySaveChanges())
         return;
-    m_strTitle = QString::fromLatin1(Untitled);
-    m_strFileName = m_strTitle + QString::fromLatin1(Extension);
-    m_strPathName = m_strFileName;
+    const TankFileNames names = TankFileNames::ForNewTank();
+    m_strTitle = names.title;
+    m_strFileName = names.fileName;
+    m_strPathName = names.path;
     ShowSheet(true);
     m_pApp->m_tank.SetNewTank();
     m_pApp->m_bTankModified = false;
@@ -356,7 +287,7 @@ void CRWForm::OnOpenTank()
         return;
     Settings::WriteString(m_pApp->Profile(), Settings::Key::LastFolder,
                           QFileInfo(path).absolutePath().toStdString());
-    const FileNames names = ChosenNames(path);
+    const TankFileNames names = TankFileNames::FromChosenPath(path);
     ReadTankFile(names.path, names.fileName, names.title);
 }
 
@@ -375,7 +306,7 @@ bool CRWForm::OnFileSaveAs()
         return false;
     Settings::WriteString(m_pApp->Profile(), Settings::Key::LastFolder,
                           QFileInfo(chosen).absolutePath().toStdString());
-    const FileNames names = ChosenNames(WithDefaultExtension(chosen));
+    const TankFileNames names = TankFileNames::FromChosenPath(WithDefaultExtension(chosen));
     m_strPathName = names.path;
     m_strTitle = names.title;
     m_strFileName = names.fileName;
@@ -398,10 +329,7 @@ void CRWForm::OnAppExit()
     if (!QuerySaveChanges())
         return;
     m_pApp->SaveOutputWindowSettings();
-    if (auto *frame = qobject_cast<CMainFrame *>(window()))
-        frame->CloseWithoutAsking();
-    else
-        window()->close();
+    emit exitConfirmed();
 }
 
 void CRWForm::OnHelp()
@@ -458,7 +386,7 @@ void CRWForm::OnInitialUpdate()
     SetFrameTitle(true);
     if (m_pApp->m_strCommandLineFile.isEmpty())
         return;
-    const FileNames names = CommandLineNames(m_pApp->m_strCommandLineFile);
+    const TankFileNames names = TankFileNames::FromCommandLine(m_pApp->m_strCommandLineFile);
     ReadTankFile(names.path, names.fileName, names.title);
 }
 

@@ -7,8 +7,13 @@
 //
 // The File commands are QActions owned here; the main frame puts them in
 // its menu, so the menu and the form always agree on what is available.
+// The form does not reach up to the main frame: the caption, a sheet that
+// needs more room and a confirmed Exit are signals the frame connects to.
+//
+// Layout: the title picture, or the sheet in its place, above a row of four
+// buttons; the sizes are dialog units of the form's font, so the form grows
+// with the font.
 
-#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -16,29 +21,14 @@
 class CReefwickApp;
 class CTankPropSheet;
 class QAction;
+class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 class CRWForm : public QWidget {
     Q_OBJECT
 public:
     static inline const char *const PictureResource = ":/pictures/title.png";
-
-    // The names a tank file goes by: its path, its file name (no folder)
-    // and the title shown in the caption and the save question.
-    struct FileNames {
-        QString path;
-        QString fileName;
-        QString title;
-    };
-
-    // The command-line rule: surrounding double quotes dropped, the file
-    // name after the platform's last directory separator, the title without
-    // a final ".rwk" in any letter case.
-    static FileNames CommandLineNames(const QString &commandLine);
-    // The dialogs' rule: the title loses everything from the last point on.
-    static FileNames ChosenNames(const QString &path);
-    // A name without extension gets ".RWK", as the file dialogs add it.
-    static QString WithDefaultExtension(const QString &path);
 
     explicit CRWForm(CReefwickApp *app, QWidget *parent = nullptr);
     ~CRWForm() override;
@@ -68,6 +58,7 @@ public:
     bool WriteTankFile(const QString &path);
 
     void ShowSheet(bool show);
+    // Announces the main window's caption through captionChanged.
     void SetFrameTitle(bool noTank);
     // The caption for a tank title, written so that Qt shows it as it is:
     // Qt takes "[*]" in a caption for its modified marker.
@@ -100,18 +91,22 @@ public:
     // Where the title picture is drawn while no tank is open.
     QRect PictureRect() const;
 
+    // The size the form is to have: it only ever grows, so the fixed-size
+    // main window never shrinks under a sheet it once held.
     QSize sizeHint() const override { return m_formSize; }
     QSize minimumSizeHint() const override { return m_formSize; }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+signals:
+    void captionChanged(const QString &caption);
+    // sizeHint grew; the window around the form is to follow.
+    void roomWanted();
+    // The user agreed to Exit: the window is to close without asking again.
+    void exitConfirmed();
 
 private:
-    void LayOutButtons();
     void PlaceSheet();
-    // Grows the form until a sheet of that size fits; true when it grew.
-    bool MakeRoomFor(const QSize &sheet);
+    // Grows the form until its layout fits.
+    void MakeRoom();
     int DialogX(int units) const;
     int DialogY(int units) const;
 
@@ -134,7 +129,8 @@ private:
     QAction *m_actClose = nullptr;
     QAction *m_actExit = nullptr;
     QAction *m_actHelp = nullptr;
-    QPixmap m_picture;
+    QLabel *m_pPicture = nullptr;
+    QVBoxLayout *m_pLayout = nullptr;
     QSize m_formSize;
     int m_nBaseX = 6;
     int m_nBaseY = 13;

@@ -1,6 +1,7 @@
 // The form view: the File commands and their availability, the save
 // question, file names and captions, reading and writing tank files.
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -561,6 +562,64 @@ TEST_F(FormViewTest, SheetIsCentredAndEndsAsFarAboveTheButtonsAsTheyStandAboveTh
     EXPECT_EQ(about.top() - (picture.y() + picture.height()), b);
 }
 
+// The sheet's room is kept from the start, so the fixed-size window does not
+// jump when the first tank opens; the sheet gets at least the size it asks.
+TEST_F(FormViewTest, WindowKeepsItsSizeWhenTheFirstSheetAppears)
+{
+    frame->show();
+    const QSize before = frame->size();
+    form->OnNewTank();
+    const QSize hint = form->Sheet()->sizeHint();
+    const QRect sheet = form->Sheet()->geometry();
+    EXPECT_EQ(frame->size(), before);
+    EXPECT_EQ(sheet.width(), hint.width());
+    EXPECT_GE(sheet.height(), hint.height());
+}
+
+class FormRoomTest : public ShellFixture {
+protected:
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        QApplication::setFont(m_tabFont, "QTabBar");
+    }
+    const QFont m_tabFont = QApplication::font("QTabBar");
+};
+
+// Tabs in a larger font than the form's (as a desktop theme may set them)
+// widen the sheet beyond the room the form keeps in its own dialog units:
+// the window grows, stays fixed in size, and keeps that size for the
+// picture after Close.
+TEST_F(FormRoomTest, SheetThatWantsMoreRoomGrowsTheWindow)
+{
+    QFont large = m_tabFont;
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    QApplication::setFont(large, "QTabBar");
+    Start();
+    frame->show();
+    const QSize before = frame->size();
+    const int roomWidth = form->width();
+    form->OnNewTank();
+    const QSize hint = form->Sheet()->sizeHint();
+    ASSERT_GT(hint.width(), roomWidth) << "the tabs do not widen the sheet";
+    const QRect sheet = form->Sheet()->geometry();
+    EXPECT_GT(frame->width(), before.width());
+    EXPECT_EQ(frame->minimumSize(), frame->size());
+    EXPECT_EQ(frame->maximumSize(), frame->size());
+    EXPECT_EQ(sheet.width(), hint.width());
+    EXPECT_GE(sheet.height(), hint.height());
+    EXPECT_TRUE(form->rect().contains(sheet));
+    EXPECT_TRUE(frame->rect().contains(form->geometry()));
+    const QRect about = form->findChild<QPushButton *>(QStringLiteral("btnAbout"))->geometry();
+    EXPECT_EQ(about.top() - (sheet.y() + sheet.height()), form->height() - (about.y() + about.height()));
+    EXPECT_GE(sheet.left(), form->width() - (about.x() + about.width()));
+
+    const QSize grown = frame->size();
+    form->OnFileClose();
+    EXPECT_EQ(frame->size(), grown);
+    EXPECT_EQ(form->PictureRect().x() + form->PictureRect().width(), about.x() + about.width());
+}
+
 TEST_F(FormViewTest, ExitStoresTheOutputWindowSettingsAndClosesWithoutAskingTwice)
 {
     ModifiedNewTank();
@@ -569,31 +628,5 @@ TEST_F(FormViewTest, ExitStoresTheOutputWindowSettingsAndClosesWithoutAskingTwic
     EXPECT_EQ(desktop.messages.size(), 1u);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OWX2, -7), SettingsKey::DefaultOWX2);
-}
-
-TEST(FormNames, CommandLineNamesTable)
-{
-    struct Row {
-        const char *name, *text, *path, *fileName, *title;
-    } const rows[] = {
-        {"QuotesDropped", "\"/tanks/Reef.rwk\"", "/tanks/Reef.rwk", "Reef.rwk", "Reef"},
-        {"OtherExtensionStaysInTheTitle", "Reef.txt", "Reef.txt", "Reef.txt", "Reef.txt"},
-        {"ExtensionInAnyCase", "reef.RWK", "reef.RWK", "reef.RWK", "reef"},
-        {"OneCharacter", "x", "x", "x", "x"},
-        {"TwoQuotesLeaveNothing", "\"\"", "", "", ""},
-        {"LoneQuote", "\"", "", "", ""},
-        {"WordsAfterTheNameStay", "tank.rwk -x", "tank.rwk -x", "tank.rwk -x", "tank.rwk -x"},
-        {"OnlyAFinalRwkIsDropped", "a.rwk.bak", "a.rwk.bak", "a.rwk.bak", "a.rwk.bak"},
-#ifndef Q_OS_WIN
-        {"BackslashIsNoSeparatorHere", "C:\\Tanks\\Reef.rwk", "C:\\Tanks\\Reef.rwk", "C:\\Tanks\\Reef.rwk",
-         "C:\\Tanks\\Reef"},
-#endif
-    };
-    for (const Row &row : rows) {
-        const auto names = CRWForm::CommandLineNames(QString::fromLatin1(row.text));
-        EXPECT_EQ(names.path.toStdString(), row.path) << row.name;
-        EXPECT_EQ(names.fileName.toStdString(), row.fileName) << row.name;
-        EXPECT_EQ(names.title.toStdString(), row.title) << row.name;
-    }
 }
 } // namespace

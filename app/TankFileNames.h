@@ -1,0 +1,27 @@
+#pragma once
+// The names a tank goes by, taken from where the path came from: the
+// command line, a file dialog, or none yet for a new tank. The form keeps
+// the three names; these rules alone decide them, so that the caption, the
+// save question and the Save As proposal agree for every way in.
+
+#include <QString>
+
+struct TankFileNames {
+    QString path;     // opened and written unchanged
+    QString fileName; // with its extension, no folder
+    QString title;    // shown in the caption and in the save question
+
+    // A new tank's: "Untitled", as a file of that name in the working
+    // directory, so that Save As proposes "Untitled.rwk".
+    static TankFileNames ForNewTank();
+    // The command-line rule: surrounding double quotes dropped, the file
+    // name after the platform's last directory separator, the title without
+    // a final ".rwk" in any letter case (another extension stays in it).
+    static TankFileNames FromCommandLine(const QString &commandLine);
+    // The dialogs' rule: the title loses everything from the last point on.
+    static TankFileNames FromChosenPath(const QString &path);
+};
+
+// A name without extension gets ".RWK", as the file dialogs add it; only
+// the file name is looked at, so a point in a folder's name does not count.
+QString WithDefaultExtension(const QString &path);
