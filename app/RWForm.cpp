@@ -7,13 +7,13 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/PictureWidget.h"
 #include "app/ReefwickApp.h"
 #include "app/TankFileNames.h"
 #include "platform/Desktop.h"
@@ -96,10 +96,8 @@ CRWForm::CRWForm(CReefwickApp *app, QWidget *parent) : QWidget(parent), m_pApp(a
     connect(m_actHelp, &QAction::triggered, this, &CRWForm::OnHelp);
 
     // The picture is stretched over its area; the proportions are not kept.
-    m_pPicture = new QLabel(this);
+    m_pPicture = new CPictureWidget(QString::fromLatin1(PictureResource), this);
     m_pPicture->setObjectName(QStringLiteral("titlePicture"));
-    m_pPicture->setPixmap(QPixmap(QString::fromLatin1(PictureResource)));
-    m_pPicture->setScaledContents(true);
     m_pPicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     const int marginX = DialogX(Margin), marginY = DialogY(Margin);

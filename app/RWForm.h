@@ -18,10 +18,10 @@
 #include <QString>
 #include <QWidget>
 
+class CPictureWidget;
 class CReefwickApp;
 class CTankPropSheet;
 class QAction;
-class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -129,7 +129,7 @@ private:
     QAction *m_actClose = nullptr;
     QAction *m_actExit = nullptr;
     QAction *m_actHelp = nullptr;
-    QLabel *m_pPicture = nullptr;
+    CPictureWidget *m_pPicture = nullptr;
     QVBoxLayout *m_pLayout = nullptr;
     QSize m_formSize;
     int m_nBaseX = 6;

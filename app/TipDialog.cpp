@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "app/PictureWidget.h"
 #include "app/ReefwickApp.h"
 #include "core/NumberText.h"
 #include "platform/Desktop.h"
@@ -27,7 +29,7 @@ class TipArea : public QWidget {
 public:
     static constexpr int Gap = 8; // between the black frame and the white area
 
-    explicit TipArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/pictures/lightbulb.png"))
+    explicit TipArea(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("tipArea"));
         setMinimumSize(400, 170);
@@ -41,8 +43,10 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         const QRect white = rect().adjusted(Gap, Gap, -Gap, -Gap);
         painter.fillRect(white, Qt::white);
-        if (!m_picture.isNull())
-            painter.drawPixmap(white.topLeft(), m_picture);
+        const QPixmap bulb = CPictureWidget::Picture(
+            m_bulb, QStringLiteral(":/pictures/lightbulb.png"),
+            QSize(CTipDialog::PictureWidth, CTipDialog::PictureHeight), devicePixelRatioF());
+        painter.drawPixmap(white.topLeft(), bulb);
         const int left = white.left() + CTipDialog::PictureWidth + 6;
         const QRect band(left, white.top(), white.right() - left, CTipDialog::PictureHeight);
         painter.setFont(font());
@@ -51,7 +55,7 @@ protected:
     }
 
 private:
-    QPixmap m_picture;
+    QIcon m_bulb;
 };
 
 bool IsTipLine(const std::string &piece)
