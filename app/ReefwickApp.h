@@ -22,6 +22,7 @@
 #include "core/Units.h"
 #include "platform/LogFont.h"
 #include "storage/QuickPick.h"
+#include "wizard/TankDocument.h"
 
 class CMainFrame;
 class CTankPropSheet;
@@ -106,6 +107,10 @@ public:
     void RegisterSheet(CTankPropSheet *sheet);
     CTankPropSheet *RegisteredSheet() const;
 
+    // The tank being edited and its unsaved-changes flag.
+    CTankDocument &Document() { return m_document; }
+    const CTankDocument &Document() const { return m_document; }
+
     ProfileStore &Profile() { return m_profile; }
     Desktop &GetDesktop() { return m_desktop; }
     CMainFrame *MainFrame() const;
@@ -119,8 +124,6 @@ public:
     CQuickPickArray m_arrQuickPicks;
     LogFont m_logFont;
     QString m_strCommandLineFile;
-    bool m_bTankModified = false;
-    CTankInfo m_tank;
     QPointer<CTankPropSheet> m_hWndSheet;
     int m_nLengthUnit = 0, m_nVolumeUnit = 0, m_nMassUnit = 0, m_nWeightUnit = 0, m_nHeatUnit = 0,
         m_nTemperatureUnit = 0;
@@ -128,6 +131,7 @@ public:
 private:
     ProfileStore &m_profile;
     Desktop &m_desktop;
+    CTankDocument m_document;
     QPointer<CMainFrame> m_pMainFrame;
     QStringList m_arguments;
 };

@@ -61,7 +61,7 @@ bool CReefwickApp::InitInstance(const QStringList &arguments)
 
     if (!HasEmbeddingSwitch())
         ShowStartupTip();
-    m_bTankModified = false;
+    m_document.SetModified(false);
     LoadOutputFont();
     if (!LoadQuickPicks())
         m_desktop.MessageBox(MainWindow(), QString::fromLatin1(QuickPickMessage), Desktop::Icon::Exclamation,

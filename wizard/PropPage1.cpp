@@ -119,7 +119,7 @@ void CPropPage1::SetMaterial(int code)
 
 void CPropPage1::LoadFromTank()
 {
-    const CTankInfo &tank = App()->m_tank;
+    const CTankInfo &tank = App()->Document().Tank();
     m_nWaterType = tank.m_nWaterType;
     m_nMaterial = tank.m_nMaterial;
     if (!m_bInitialized)
@@ -132,24 +132,25 @@ void CPropPage1::LoadFromTank()
 bool CPropPage1::CommitToTank()
 {
     const bool read = !m_bInitialized || UpdateData(true);
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = App()->Document().Tank();
     tank.m_nMaterial = m_nMaterial;
     SetMaterial(m_nMaterial);
     tank.m_nWaterType = m_nWaterType;
     SetWaterType(m_nWaterType);
+    App()->Document().SetTank(tank);
     return read;
 }
 
 void CPropPage1::OnWaterTypeClicked(int code)
 {
-    if (App()->m_tank.m_nWaterType != code)
+    if (App()->Document().Tank().m_nWaterType != code)
         MarkModified();
     SetWaterType(code);
 }
 
 void CPropPage1::OnMaterialClicked(int code)
 {
-    if (App()->m_tank.m_nMaterial != code)
+    if (App()->Document().Tank().m_nMaterial != code)
         MarkModified();
     SetMaterial(code);
 }

@@ -212,7 +212,7 @@ void CPropPage2::OnUnitsChanged(bool refresh)
 
 void CPropPage2::LoadFromTank()
 {
-    const CTankInfo &tank = App()->m_tank;
+    const CTankInfo &tank = App()->Document().Tank();
     const int unit = App()->GetLengthUnit();
     const CUnits units;
     m_nShape = tank.m_nShape;
@@ -229,7 +229,7 @@ void CPropPage2::LoadFromTank()
 bool CPropPage2::CommitToTank()
 {
     const bool read = !m_bInitialized || UpdateData(true);
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = App()->Document().Tank();
     tank.m_nShape = m_nShape;
     SetShape(m_nShape);
     const int unit = App()->GetLengthUnit();
@@ -238,6 +238,7 @@ bool CPropPage2::CommitToTank()
     tank.m_dWidth = units.LengthToMeters(m_dWidth, unit);
     tank.m_dHeight = units.LengthToMeters(m_dHeight, unit);
     tank.m_dWallThickness = units.LengthToMeters(m_dWallThickness, unit);
+    App()->Document().SetTank(tank);
     return read;
 }
 
@@ -257,13 +258,14 @@ void CPropPage2::OnQuickPickSelected(int index)
     if (index <= 0 || index > static_cast<int>(picks.size()))
         return;
     m_currentQuickPick = picks[static_cast<std::size_t>(index - 1)];
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = App()->Document().Tank();
     tank.m_dLength = m_currentQuickPick.GetLength();
     tank.m_dWidth = m_currentQuickPick.GetWidth();
     tank.m_dHeight = m_currentQuickPick.GetHeight();
     tank.m_dWallThickness = m_currentQuickPick.GetWallThickness();
     tank.m_nShape = m_currentQuickPick.GetShape();
-    App()->m_bTankModified = true;
+    App()->Document().SetTank(tank);
+    App()->Document().SetModified(true);
     LoadFromTank();
     m_listQuickPick->setCurrentIndex(0);
 }
@@ -292,7 +294,7 @@ void CPropPage2::OnShapeClicked(int code)
         revealWidth = true;
         unreadWall = m_editWall->text();
     }
-    if (App()->m_tank.m_nShape != code)
+    if (App()->Document().Tank().m_nShape != code)
         MarkModified();
     SetShape(code);
     if (revealWidth) {

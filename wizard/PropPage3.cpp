@@ -129,7 +129,7 @@ void CPropPage3::OnUnitsChanged(bool refresh)
 
 void CPropPage3::LoadFromTank()
 {
-    const CTankInfo &tank = App()->m_tank;
+    const CTankInfo &tank = App()->Document().Tank();
     m_nSubstrate = tank.m_nSubstrate;
     m_dDepth = CUnits().LengthFromMeters(tank.m_dSubstrateDepth, App()->GetLengthUnit());
     if (m_bInitialized)
@@ -139,9 +139,10 @@ void CPropPage3::LoadFromTank()
 bool CPropPage3::CommitToTank()
 {
     const bool read = !m_bInitialized || UpdateData(true);
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = App()->Document().Tank();
     tank.m_nSubstrate = m_nSubstrate;
     tank.m_dSubstrateDepth = CUnits().LengthToMeters(m_dDepth, App()->GetLengthUnit());
+    App()->Document().SetTank(tank);
     return read;
 }
 
@@ -157,7 +158,7 @@ void CPropPage3::OnSubstrateClicked(int code)
         dx.Radio(m_groupSubstrate, m_nSubstrate);
         return;
     }
-    if (App()->m_tank.m_nSubstrate != code)
+    if (App()->Document().Tank().m_nSubstrate != code)
         MarkModified();
     SetSubstrate(code);
 }

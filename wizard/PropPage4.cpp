@@ -117,7 +117,7 @@ void CPropPage4::OnUnitsChanged(bool refresh)
 
 void CPropPage4::LoadFromTank()
 {
-    const CTankInfo &tank = App()->m_tank;
+    const CTankInfo &tank = App()->Document().Tank();
     const int unit = App()->GetTemperatureUnit();
     const CUnits units;
     m_dAirTemp = units.TemperatureFromCelsius(tank.m_dAirTemp, unit);
@@ -129,11 +129,12 @@ void CPropPage4::LoadFromTank()
 bool CPropPage4::CommitToTank()
 {
     const bool read = !m_bInitialized || UpdateData(true);
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = App()->Document().Tank();
     const int unit = App()->GetTemperatureUnit();
     const CUnits units;
     tank.m_dAirTemp = units.TemperatureToCelsius(m_dAirTemp, unit);
     tank.m_dWaterTemp = units.TemperatureToCelsius(m_dWaterTemp, unit);
+    App()->Document().SetTank(tank);
     return read;
 }
 

@@ -120,8 +120,9 @@ void CPropPage5::OnCalculate()
     // the calculation must see all of it.
     Sheet()->OnCommitPages();
     CReefwickApp *app = App();
-    const CTankResults results = CalculateTank(app->m_tank);
-    m_strResults = BuildReport(app->m_tank, results, app->GetUnits());
+    const CTankInfo &tank = app->Document().Tank();
+    const CTankResults results = CalculateTank(tank);
+    m_strResults = BuildReport(tank, results, app->GetUnits());
     UpdateData(false);
     if (m_pOutputWnd) {
         m_pOutputWnd->SetText(m_strResults);

@@ -120,7 +120,7 @@ void CTankPage::MoveInGroupOrder(QButtonGroup *group)
 void CTankPage::MarkModified()
 {
     if (!m_bTransferring && m_pApp)
-        m_pApp->m_bTankModified = true;
+        m_pApp->Document().SetModified(true);
 }
 
 bool CTankPage::IsFieldFocusIn(const QEvent *event) const

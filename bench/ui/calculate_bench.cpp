@@ -40,8 +40,10 @@ struct ResultsPage {
         app.m_bShowOutputWnd = true;
         // The first sample tank: 48 x 13 x 21 in, fresh water, glass.
         const double inch = 0.0254;
-        app.m_tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch,
-                          21 * inch, 0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
+        CTankInfo tank;
+        tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
+                    0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
+        app.Document().SetTank(tank);
         sheet = std::make_unique<CTankPropSheet>();
         sheet->LoadAllPages();
         sheet->show();

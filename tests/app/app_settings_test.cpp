@@ -124,7 +124,7 @@ TEST_F(AppSettingsTest, TogglingTwiceWritesTheSameWishAtClose)
 TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
 {
     app->SetUnits(2, 5, 2, 2, 1, 1, false); // no sheet: nothing to tell
-    app->m_tank.SetNewTank();
+    EditTank([](CTankInfo &tank) { tank.SetNewTank(); });
     CTankPropSheet sheet;
     sheet.LoadAllPages();
     ASSERT_TRUE(sheet.SetActivePage(1));

@@ -73,7 +73,7 @@ TEST_F(MainFrameTest, HelpMenuGainsTheTipOnceWhenTheMenuBarIsFirstUsed)
 TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateverTheAnswer)
 {
     form->OnNewTank();
-    app->m_bTankModified = true;
+    app->Document().SetModified(true);
     app->m_bShowOutputWnd = true;
     desktop.answers.push_back(Desktop::Answer::Cancel);
     EXPECT_FALSE(frame->close());

@@ -21,6 +21,13 @@ protected:
     // Writes `contents` to `name` in the working directory.
     void WriteFile(const QString &name, const QByteArray &contents) const;
     QString PathOf(const QString &name) const { return m_workDir.filePath(name); }
+    // Changes the document's tank as a page's commit does.
+    template <class Edit> void EditTank(Edit edit) const
+    {
+        CTankInfo tank = app->Document().Tank();
+        edit(tank);
+        app->Document().SetTank(tank);
+    }
 
     MemoryProfileStore profile;
     FakeDesktop desktop;

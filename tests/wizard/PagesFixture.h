@@ -24,7 +24,7 @@ public:
     {
         UiFixture::SetUp();
         SetUnits(Inches, Fahrenheit);
-        app->m_tank.SetNewTank();
+        EditTank([](CTankInfo &tank) { tank.SetNewTank(); });
     }
 
 protected:
@@ -41,7 +41,7 @@ public:
     {
         sheet = std::make_unique<CTankPropSheet>();
         sheet->LoadAllPages();
-        app->m_bTankModified = false;
+        app->Document().SetModified(false);
         sheet->show();
     }
 

@@ -31,7 +31,7 @@ protected:
     // A sheet whose pages hold `tank`, as after opening it.
     void MakeSheet(const CTankInfo &tank)
     {
-        app->m_tank = tank;
+        app->Document().SetTank(tank);
         sheet = std::make_unique<CTankPropSheet>();
         sheet->LoadAllPages();
     }

@@ -65,7 +65,7 @@ TEST_F(ResultsPageTest, CalculateCommitsThePagesFirstAndShowsTheReportInBothView
     ShowResults();
     // What the pages show must win over anything the record held before:
     // the commit comes before the calculation.
-    app->m_tank.m_dLength = 0.5;
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 0.5; });
     Button("btnCalculate")->click();
 
     EXPECT_EQ(Page()->Results(), Samples::RectangularReport);
@@ -113,7 +113,7 @@ TEST_F(ResultsPageTest, NewTankPutsThePromptBackWhileTheWindowKeepsTheReport)
     MakeSheet(Samples::Rectangular());
     ShowResults();
     Page()->OnCalculate();
-    app->m_tank.SetNewTank();
+    EditTank([](CTankInfo &tank) { tank.SetNewTank(); });
     sheet->LoadAllPages();
     EXPECT_EQ(Page()->Results(), Prompt);
     EXPECT_EQ(BoxText(), QString::fromLatin1(CPropPage5::Prompt));

@@ -186,11 +186,11 @@ TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
 
 TEST_F(SheetTest, PageNeverShownCommitsItsHeldValuesSilently)
 {
-    app->m_tank.m_dLength = 1.0;
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 1.0; });
     MakeSheet();
-    app->m_tank.m_dLength = 2.0;
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 2.0; });
     sheet->OnCommitPages();
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dLength, 1.0);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dLength, 1.0);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(Text(1, "editLength").isEmpty());
 }
@@ -208,9 +208,9 @@ TEST_F(SheetTest, FailedReadDuringCommitStillCommitsEveryPage)
 
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
     // Height comes before length in the page's fields, so it was read.
-    EXPECT_NEAR(app->m_tank.m_dHeight, 0.762, 1e-9);
-    EXPECT_EQ(app->m_tank.m_dLength, 0.0);
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dAirTemp, 10.0);
+    EXPECT_NEAR(app->Document().Tank().m_dHeight, 0.762, 1e-9);
+    EXPECT_EQ(app->Document().Tank().m_dLength, 0.0);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dAirTemp, 10.0);
 }
 
 TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
@@ -221,8 +221,10 @@ TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
     ASSERT_TRUE(sheet->SetActivePage(0));
     EXPECT_EQ(Text(1, "editLength").toStdString(), "0");
 
-    app->m_tank.m_dLength = 1.5;
-    app->m_tank.m_dSubstrateDepth = 0.05;
+    EditTank([&](CTankInfo &tank) {
+        tank.m_dLength = 1.5;
+        tank.m_dSubstrateDepth = 0.05;
+    });
     sheet->LoadAllPages();
     EXPECT_EQ(Text(1, "editLength").toStdString(), "1.5");
     EXPECT_TRUE(Text(2, "editDepth").isEmpty());
@@ -239,7 +241,7 @@ TEST_F(SheetTest, PagesOwnWritesAreNotEdits)
     SetUnits(0, 0);
     sheet->OnCommitPages();
     ASSERT_TRUE(sheet->SetActivePage(1));
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -261,7 +263,7 @@ TEST_P(SheetEditTest, TypingMarksTheTankModified)
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(GetParam().page));
     QTest::keyClicks(Find<QLineEdit>(GetParam().page, GetParam().edit), QStringLiteral("1"));
-    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_TRUE(app->Document().IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, SheetEditTest,
