@@ -194,7 +194,7 @@ void CMainFrame::OnInitMenu()
 
 void CMainFrame::OnUnits()
 {
-    CUnitsDlg dialog(this);
+    CUnitsDlg dialog(*m_pApp, this);
     // Modal to the main window only, so that the help window its Help
     // button opens can still be read and scrolled.
     dialog.setWindowModality(Qt::WindowModal);

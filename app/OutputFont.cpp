@@ -64,6 +64,11 @@ void CReefwickApp::LoadOutputFont()
     m_profile.WriteInt(Section, FontSize, size);
 }
 
+QFont CReefwickApp::OutputFont() const
+{
+    return ToQFont(m_logFont);
+}
+
 void CReefwickApp::OnOutputFont()
 {
     const int dpi = DisplayDpi(*this, m_desktop);

@@ -151,7 +151,7 @@ CRWForm::CRWForm(CReefwickApp *app, QWidget *parent) : QWidget(parent), m_pApp(a
         // for, so a sheet that is never shown is measured once here: the
         // window then keeps one size from the start instead of growing at
         // the first New Tank.
-        CTankPropSheet probe(this);
+        CTankPropSheet probe(*m_pApp, this);
         MakeRoomFor(probe.sizeHint());
     }
     UpdateCommandUI();
@@ -297,7 +297,7 @@ void CRWForm::ShowSheet(bool show)
     m_bSheetShown = show;
     if (show) {
         if (!m_pSheet) {
-            m_pSheet = new CTankPropSheet(this);
+            m_pSheet = new CTankPropSheet(*m_pApp, this);
             m_pSheet->setObjectName(QStringLiteral("tankSheet"));
             PlaceSheet();
             m_pSheet->show();

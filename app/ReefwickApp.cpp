@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "app/MainFrame.h"
+#include "app/OutputWnd.h"
 #include "platform/Desktop.h"
 #include "storage/ProfileStore.h"
 #include "storage/SettingsKeys.h"
@@ -16,13 +17,8 @@
 
 using namespace SettingsKey;
 
-namespace {
-CReefwickApp *g_currentApp = nullptr;
-}
-
 CReefwickApp::CReefwickApp(ProfileStore &profile, Desktop &desktop) : m_profile(profile), m_desktop(desktop)
 {
-    g_currentApp = this;
 }
 
 CReefwickApp::~CReefwickApp()
@@ -30,13 +26,6 @@ CReefwickApp::~CReefwickApp()
     // The main frame owns the form view, which owns the sheet and with it
     // the output window; all of them still reach this object while they go.
     delete m_pMainFrame.data();
-    if (g_currentApp == this)
-        g_currentApp = nullptr;
-}
-
-CReefwickApp *CReefwickApp::Current()
-{
-    return g_currentApp;
 }
 
 CMainFrame *CReefwickApp::MainFrame() const
@@ -57,6 +46,11 @@ void CReefwickApp::RegisterSheet(CTankPropSheet *sheet)
 CTankPropSheet *CReefwickApp::RegisteredSheet() const
 {
     return m_hWndSheet.data();
+}
+
+COutputView *CReefwickApp::CreateOutputView(QWidget *owner)
+{
+    return new COutputWnd(this, owner);
 }
 
 UnitChoice CReefwickApp::GetUnits() const

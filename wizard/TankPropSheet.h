@@ -22,7 +22,7 @@ class CPropPage2;
 class CPropPage3;
 class CPropPage4;
 class CPropPage5;
-class CReefwickApp;
+class CSheetHost;
 class CTankPage;
 
 class CTankPropSheet : public QWidget {
@@ -30,9 +30,9 @@ class CTankPropSheet : public QWidget {
 public:
     static constexpr int PageCount = 5;
 
-    // Builds the five pages and registers the sheet with the application;
-    // the first page is created (filled and initialised) at once.
-    explicit CTankPropSheet(QWidget *parent = nullptr);
+    // Builds the five pages and registers the sheet with the host; the
+    // first page is created (filled and initialised) at once.
+    explicit CTankPropSheet(CSheetHost &host, QWidget *parent = nullptr);
     ~CTankPropSheet() override;
 
     // Every entry page takes the record's values; the Results page shows
@@ -51,6 +51,7 @@ public:
     void OnFontChanged();         // the Results page rebuilds its font
     void OnOutputWindowToggled(); // the Results page shows or hides the output window
 
+    CSheetHost &Host() const { return m_host; }
     CPropPage1 *Page1() const { return m_pPage1; }
     CPropPage2 *Page2() const { return m_pPage2; }
     CPropPage3 *Page3() const { return m_pPage3; }
@@ -70,7 +71,7 @@ private:
     static void ActivateMnemonic(QWidget *target);
     void OnTabChanged(int index);
 
-    CReefwickApp *m_pApp = nullptr;
+    CSheetHost &m_host;
     CPropPage1 *m_pPage1 = nullptr;
     CPropPage2 *m_pPage2 = nullptr;
     CPropPage3 *m_pPage3 = nullptr;

@@ -125,7 +125,7 @@ TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
 {
     app->SetUnits(2, 5, 2, 2, 1, 1, false); // no sheet: nothing to tell
     EditTank([](CTankInfo &tank) { tank.SetNewTank(); });
-    CTankPropSheet sheet;
+    CTankPropSheet sheet(*app);
     sheet.LoadAllPages();
     ASSERT_TRUE(sheet.SetActivePage(1));
     auto *length = sheet.findChild<QLineEdit *>(QStringLiteral("editLength"));

@@ -10,8 +10,10 @@
 
 #include "FakeDesktop.h"
 #include "QtPrinters.h"
+#include "app/OutputWnd.h"
 #include "app/ReefwickApp.h"
 #include "storage/ProfileStore.h"
+#include "wizard/PropPage5.h"
 
 class UiFixture : public ::testing::Test {
 protected:
@@ -37,3 +39,10 @@ private:
     QTemporaryDir m_workDir;
     QString m_previousDir;
 };
+
+// The Results page's output window as the application made it, null before
+// the page's first display.
+inline COutputWnd *OutputWndOf(const CPropPage5 *page)
+{
+    return dynamic_cast<COutputWnd *>(page->OutputView());
+}

@@ -39,7 +39,7 @@ public:
 
     void MakeSheet()
     {
-        sheet = std::make_unique<CTankPropSheet>();
+        sheet = std::make_unique<CTankPropSheet>(*app);
         sheet->LoadAllPages();
         app->Document().SetModified(false);
         sheet->show();

@@ -32,7 +32,7 @@ protected:
     void MakeSheet(const CTankInfo &tank)
     {
         app->Document().SetTank(tank);
-        sheet = std::make_unique<CTankPropSheet>();
+        sheet = std::make_unique<CTankPropSheet>(*app);
         sheet->LoadAllPages();
     }
     void ShowResults() { ASSERT_TRUE(sheet->SetActivePage(ResultsPage)); }

@@ -76,7 +76,7 @@ TEST_F(PagesTest, TypePageHintFollowsTheOrderOfCalls)
 {
     // The page is first shown when the sheet is made, from its initial
     // values; the load that follows leaves the material's hint.
-    sheet = std::make_unique<CTankPropSheet>();
+    sheet = std::make_unique<CTankPropSheet>(*app);
     EXPECT_EQ(Hint(0), FreshHint) << "after the first show";
     sheet->LoadAllPages();
     EXPECT_EQ(Hint(0), GlassHint) << "after the new tank is loaded";

@@ -175,7 +175,7 @@ TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
     Type(1, "editLength", QStringLiteral("12x"));
     QDialog message(sheet->Page2());
     for (QWidget *window :
-         {static_cast<QWidget *>(&message), static_cast<QWidget *>(sheet->Page5()->OutputWnd())}) {
+         {static_cast<QWidget *>(&message), static_cast<QWidget *>(OutputWndOf(sheet->Page5()))}) {
         ASSERT_NE(window, nullptr);
         QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
