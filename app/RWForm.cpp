@@ -157,12 +157,7 @@ CRWForm::CRWForm(CReefwickApp *app, QWidget *parent) : QWidget(parent), m_pApp(a
     UpdateCommandUI();
 }
 
-CRWForm::~CRWForm()
-{
-    // The sheet is a child and would go with the form anyway; deleting it
-    // first lets the pages reach a form that is still whole.
-    delete m_pSheet.data();
-}
+CRWForm::~CRWForm() = default;
 
 int CRWForm::DialogX(int units) const
 {

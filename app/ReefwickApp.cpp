@@ -24,18 +24,19 @@ CReefwickApp::CReefwickApp(ProfileStore &profile, Desktop &desktop) : m_profile(
 CReefwickApp::~CReefwickApp()
 {
     // The main frame owns the form view, which owns the sheet and with it
-    // the output window; all of them still reach this object while they go.
-    delete m_pMainFrame.data();
+    // the output window; all of them still reach this object while they go,
+    // so the frame goes first, while every member is whole.
+    m_pMainFrame.reset();
 }
 
 CMainFrame *CReefwickApp::MainFrame() const
 {
-    return m_pMainFrame.data();
+    return m_pMainFrame.get();
 }
 
 QWidget *CReefwickApp::MainWindow() const
 {
-    return m_pMainFrame.data();
+    return m_pMainFrame.get();
 }
 
 void CReefwickApp::RegisterSheet(CTankPropSheet *sheet)

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "core/TankInfo.h"
 #include "core/Units.h"
@@ -145,6 +146,7 @@ private:
     ProfileStore &m_profile;
     Desktop &m_desktop;
     CTankDocument m_document;
-    QPointer<CMainFrame> m_pMainFrame;
+    // The main window has no Qt parent; this is its one owner.
+    std::unique_ptr<CMainFrame> m_pMainFrame;
     QStringList m_arguments;
 };

@@ -53,7 +53,7 @@ bool CReefwickApp::InitInstance(const QStringList &arguments)
         m_strCommandLineFile.clear();
     }
 
-    m_pMainFrame = new CMainFrame(this);
+    m_pMainFrame = std::make_unique<CMainFrame>(this);
     m_pMainFrame->show();
     // The window is on the screen before the command-line file is read, so
     // that a failed read is told over it.

@@ -1,6 +1,7 @@
 #pragma once
-// The tank property sheet: five tabbed pages over the application's tank
-// record. It holds no tank data itself; it owns the pages, switches between
+// The tank property sheet: five tabbed pages over the host's tank document
+// (see SheetHost.h for how the sheet meets the program). It holds no tank
+// data itself; it owns the pages, switches between
 // them (a page that fails to read its fields keeps the focus, and the tab
 // bar stays on it), and is the one receiver of the four notifications the
 // rest of the program sends to the pages.
