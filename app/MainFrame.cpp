@@ -40,10 +40,6 @@ CMainFrame::CMainFrame(CReefwickApp *app, QWidget *parent)
     connect(m_pForm, &CRWForm::exitConfirmed, this, &CMainFrame::CloseWithoutAsking);
     CreateMenus();
 
-    // The pages mark the tank modified without a word to the form, so the
-    // availability of Save is brought up to date just before a key could
-    // reach its shortcut (and before a menu opens, below).
-    qApp->installEventFilter(this);
     FitToForm();
     CentreOnScreen();
 }
@@ -69,10 +65,7 @@ void CMainFrame::CentreOnScreen()
                       size()));
 }
 
-CMainFrame::~CMainFrame()
-{
-    qApp->removeEventFilter(this);
-}
+CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::CreateMenus()
 {
@@ -159,10 +152,8 @@ void CMainFrame::CreateMenus()
     });
     addAction(menuKey);
 
-    for (QMenu *menu : {m_pFileMenu, m_pSettingsMenu, m_pToolsMenu, help}) {
+    for (QMenu *menu : {m_pFileMenu, m_pSettingsMenu, m_pToolsMenu, help})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnInitMenu);
-        connect(menu, &QMenu::aboutToShow, m_pForm, &CRWForm::UpdateCommandUI);
-    }
 }
 
 void CMainFrame::OnInitMenu()
@@ -201,7 +192,7 @@ void CMainFrame::OnInitMenu()
 
 void CMainFrame::OnUnits()
 {
-    CUnitsDlg dialog(this);
+    CUnitsDlg dialog(*m_pApp, this);
     // Modal to the main window only, so that the help window its Help
     // button opens can still be read and scrolled.
     dialog.setWindowModality(Qt::WindowModal);
@@ -218,8 +209,8 @@ void CMainFrame::OnWallStrength()
     // focus, and there is nothing sound to check.
     if (!sheet->OnCommitPages())
         return;
-    CWallStrengthDlg dialog(m_pApp->m_tank, m_pApp->GetLengthUnit(), m_pApp->Profile(), m_pApp->GetDesktop(),
-                            this);
+    CWallStrengthDlg dialog(m_pApp->Document().Tank(), m_pApp->GetLengthUnit(), m_pApp->Profile(),
+                            m_pApp->GetDesktop(), this);
     dialog.exec();
 }
 
@@ -271,11 +262,4 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ShortcutOverride && m_pForm)
-        m_pForm->UpdateCommandUI();
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -63,6 +63,11 @@ void CReefwickApp::LoadOutputFont()
     Settings::WriteInt(m_profile, Key::FontSize, size);
 }
 
+QFont CReefwickApp::OutputFont() const
+{
+    return ToQFont(m_logFont);
+}
+
 void CReefwickApp::OnOutputFont()
 {
     const int dpi = DisplayDpi(*this, m_desktop);

@@ -168,9 +168,9 @@ void COutputWnd::ResetView()
     update();
 }
 
-void COutputWnd::SetOutputFont(const QFont *font)
+void COutputWnd::SetOutputFont(const QFont &font)
 {
-    m_pFont = font;
+    m_font = font;
     MeasureFont();
     m_scroll.ComputeExtent();
     RepaintNow();
@@ -192,7 +192,7 @@ void COutputWnd::Refresh()
 
 void COutputWnd::MeasureFont()
 {
-    const QFontMetrics metrics(m_pFont ? *m_pFont : font());
+    const QFontMetrics metrics(m_font ? *m_font : font());
     m_scroll.SetFontMeasures(metrics.height() + metrics.leading(), metrics.averageCharWidth());
     const QRect client = ClientRect();
     m_scroll.SetViewSize(client.width(), client.height());
@@ -318,7 +318,7 @@ void COutputWnd::paintEvent(QPaintEvent *)
     if (m_bMinimized)
         return;
     painter.setClipRect(client);
-    painter.setFont(m_pFont ? *m_pFont : font());
+    painter.setFont(m_font ? *m_font : font());
     painter.setPen(Qt::black);
     const int ascent = painter.fontMetrics().ascent();
     const int lineHeight = m_scroll.m_nLineHeight;

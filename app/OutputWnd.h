@@ -1,46 +1,50 @@
 #pragma once
-// The floating output window: a top-level window, owned by the main window,
-// that mirrors the results report in the output font with scrolling of its
-// own. The Results page creates it, gives it its text and font, and shows
-// or hides it; the window records its outer rectangle in the application
-// each time it is shown or hidden, and its close box only turns the
+// The floating output window: a top-level window that mirrors the results
+// report in the output font with scrolling of its own. The application
+// creates it for the Results page, its Qt parent and one owner, which
+// gives it its text and font and shows or hides it through COutputView; the window records its outer
+// rectangle in the application each time it is shown or hidden, and its close box only turns the
 // application's wish for it off.
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "app/OutputScroll.h"
+#include "wizard/OutputView.h"
 
 class CReefwickApp;
-class QFont;
 class QScrollBar;
 
-class COutputWnd : public QWidget {
+class COutputWnd : public QWidget, public COutputView {
     Q_OBJECT
 public:
     static inline const char *const Title = "Reefwick Output Window";
 
     // Marks the application's m_bOutputWndExists. The window is created
     // hidden at the application's saved rectangle; `owner` is the Results
-    // page, whose top-level window (the main frame) owns it.
+    // page, its Qt parent.
     COutputWnd(CReefwickApp *app, QWidget *owner);
     ~COutputWnd() override;
 
-    void ResetView();
-    // The font stays the caller's; the scroll bars are not re-examined.
-    void SetOutputFont(const QFont *font);
+    void ResetView() override;
+    // The scroll bars are not re-examined.
+    void SetOutputFont(const QFont &font) override;
     // Nothing is redrawn until Refresh.
-    void SetText(const std::string &text);
-    void Refresh();
+    void SetText(const std::string &text) override;
+    void Refresh() override;
+    void SetShown(bool shown) override { setVisible(shown); }
 
     void OnVScroll(ScrollRequest request, int boxPos = 0);
     void OnHScroll(ScrollRequest request, int boxPos = 0);
 
     const COutputScroll &Scroll() const { return m_scroll; }
     const std::string &Text() const { return m_strText; }
-    const QFont *Font() const { return m_pFont; }
+    // Empty until SetOutputFont: the window's own font is drawn with.
+    const std::optional<QFont> &Font() const { return m_font; }
     bool IsMinimized() const { return m_bMinimized; }
     QScrollBar *VerticalBar() const { return m_pVBar; }
     QScrollBar *HorizontalBar() const { return m_pHBar; }
@@ -76,7 +80,7 @@ private:
 
     CReefwickApp *m_pApp;
     COutputScroll m_scroll;
-    const QFont *m_pFont = nullptr;
+    std::optional<QFont> m_font;
     std::string m_strText;
     bool m_bMinimized = false;
     QScrollBar *m_pVBar = nullptr;

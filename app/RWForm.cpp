@@ -127,15 +127,13 @@ CRWForm::CRWForm(CReefwickApp *app, QWidget *parent) : QWidget(parent), m_pApp(a
     m_formSize = QSize(std::max({DialogX(FormWidth), row.width(), DialogX(SheetRoomWidth) + 2 * marginX}),
                        std::max(DialogY(FormHeight), DialogY(SheetRoomHeight) + row.height() + 2 * marginY));
     resize(m_formSize);
+    // Save follows the document rather than being refreshed before each key
+    // press and menu.
+    connect(&m_pApp->Document(), &CTankDocument::modifiedChanged, this, &CRWForm::UpdateCommandUI);
     UpdateCommandUI();
 }
 
-CRWForm::~CRWForm()
-{
-    // The sheet is a child and would go with the form anyway; deleting it
-    // first lets the pages reach a form that is still whole.
-    delete m_pSheet.data();
-}
+CRWForm::~CRWForm() = default;
 
 int CRWForm::DialogX(int units) const
 {
@@ -220,7 +218,7 @@ void CRWForm::ShowSheet(bool show)
     m_bSheetShown = show;
     if (show) {
         if (!m_pSheet) {
-            m_pSheet = new CTankPropSheet(this);
+            m_pSheet = new CTankPropSheet(*m_pApp, this);
             m_pSheet->setObjectName(QStringLiteral("tankSheet"));
             PlaceSheet();
         }
@@ -233,7 +231,7 @@ void CRWForm::ShowSheet(bool show)
 
 void CRWForm::UpdateCommandUI()
 {
-    const bool modified = m_pApp && m_pApp->m_bTankModified;
+    const bool modified = m_pApp && m_pApp->Document().IsModified();
     m_actSave->setEnabled(m_bSheetShown && modified);
     m_actSaveAs->setEnabled(m_bSheetShown);
     m_actClose->setEnabled(m_bSheetShown);
@@ -244,7 +242,7 @@ bool CRWForm::QuerySaveChanges()
     if (!m_pSheet)
         return true;
     m_pSheet->OnCommitPages();
-    if (!m_pApp->m_bTankModified)
+    if (!m_pApp->Document().IsModified())
         return true;
     const auto answer =
         m_pApp->GetDesktop().MessageBox(this, QStringLiteral("Save changes to ") + m_strTitle + '?',
@@ -268,8 +266,10 @@ void CRWForm::OnNewTank()
     m_strFileName = names.fileName;
     m_strPathName = names.path;
     ShowSheet(true);
-    m_pApp->m_tank.SetNewTank();
-    m_pApp->m_bTankModified = false;
+    CTankInfo tank = m_pApp->Document().Tank();
+    tank.SetNewTank();
+    m_pApp->Document().SetTank(tank);
+    m_pApp->Document().SetModified(false);
     m_bHasFile = false;
     m_pSheet->LoadAllPages();
     m_pSheet->SetActivePage(0);
@@ -345,17 +345,17 @@ void CRWForm::OnAbout()
 
 bool CRWForm::ReadTankFile(const QString &path, const QString &fileName, const QString &title)
 {
-    CTankInfo tank = m_pApp->m_tank;
+    CTankInfo tank = m_pApp->Document().Tank();
     if (TankFile::Read(LocalPath(path), tank) != TankFile::ReadResult::Ok) {
         m_pApp->GetDesktop().MessageBox(this, QStringLiteral("Error opening file!"),
                                         Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
         return false;
     }
-    m_pApp->m_tank = tank;
+    m_pApp->Document().SetTank(tank);
     m_strPathName = path;
     m_strFileName = fileName;
     m_strTitle = title;
-    m_pApp->m_bTankModified = false;
+    m_pApp->Document().SetModified(false);
     m_bHasFile = true;
     ShowSheet(true);
     m_pSheet->LoadAllPages();
@@ -367,9 +367,9 @@ bool CRWForm::WriteTankFile(const QString &path)
 {
     if (m_pSheet)
         m_pSheet->OnCommitPages();
-    const bool written = TankFile::Write(LocalPath(path), m_pApp->m_tank);
+    const bool written = TankFile::Write(LocalPath(path), m_pApp->Document().Tank());
     if (written) {
-        m_pApp->m_bTankModified = false;
+        m_pApp->Document().SetModified(false);
         m_bHasFile = true;
     } else {
         m_pApp->GetDesktop().MessageBox(this, QStringLiteral("Error saving file!"),

@@ -69,8 +69,9 @@ public:
     // home. Save As passes over a folder that cannot be written to.
     QString DialogFolder(bool forSaving) const;
 
-    // Brings the File commands' availability up to date with the state
-    // (the pages mark a tank modified without telling the form).
+    // Brings the File commands' availability up to date with the state; it
+    // runs whenever the sheet comes or goes and the document's modified
+    // flag changes.
     void UpdateCommandUI();
 
     QAction *NewAction() const { return m_actNew; }

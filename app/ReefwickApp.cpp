@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "app/MainFrame.h"
+#include "app/OutputWnd.h"
 #include "platform/Desktop.h"
 #include "storage/Settings.h"
 #include "storage/UnitSettings.h"
@@ -15,37 +16,26 @@
 
 using Settings::Key;
 
-namespace {
-CReefwickApp *g_currentApp = nullptr;
-}
-
 CReefwickApp::CReefwickApp(ProfileStore &profile, Desktop &desktop) : m_profile(profile), m_desktop(desktop)
 {
-    g_currentApp = this;
 }
 
 CReefwickApp::~CReefwickApp()
 {
     // The main frame owns the form view, which owns the sheet and with it
-    // the output window; all of them still reach this object while they go.
-    delete m_pMainFrame.data();
-    if (g_currentApp == this)
-        g_currentApp = nullptr;
-}
-
-CReefwickApp *CReefwickApp::Current()
-{
-    return g_currentApp;
+    // the output window; all of them still reach this object while they go,
+    // so the frame goes first, while every member is whole.
+    m_pMainFrame.reset();
 }
 
 CMainFrame *CReefwickApp::MainFrame() const
 {
-    return m_pMainFrame.data();
+    return m_pMainFrame.get();
 }
 
 QWidget *CReefwickApp::MainWindow() const
 {
-    return m_pMainFrame.data();
+    return m_pMainFrame.get();
 }
 
 void CReefwickApp::RegisterSheet(CTankPropSheet *sheet)
@@ -56,6 +46,11 @@ void CReefwickApp::RegisterSheet(CTankPropSheet *sheet)
 CTankPropSheet *CReefwickApp::RegisteredSheet() const
 {
     return m_hWndSheet.data();
+}
+
+COutputView *CReefwickApp::CreateOutputView(QWidget *owner)
+{
+    return new COutputWnd(this, owner);
 }
 
 UnitChoice CReefwickApp::GetUnits() const

@@ -5,11 +5,19 @@
 // How the pieces meet: main() builds the Qt application, the real settings
 // store and the real Desktop, then one CReefwickApp over them, and calls
 // InitInstance. That creates the main frame (CMainFrame) around the form
-// view (CRWForm); the form view creates the tank property sheet
-// (CTankPropSheet) when a tank is begun or opened, and the sheet registers
-// itself here (m_hWndSheet). Everything else talks to the pages only
-// through the four notifications below, which are direct, synchronous calls
-// on the registered sheet and do nothing while none is registered.
+// view (CRWForm), handing each this object by reference; nothing reaches it
+// through a global. The tank being edited lives in the CTankDocument held
+// here: the pages commit into it, the form reads and writes tank files
+// through it, and Save follows its modifiedChanged signal.
+//
+// The form view creates the tank property sheet (wizard/) when a tank is
+// begun or opened. The sheet and its pages see this object only as a
+// CSheetHost: the document, the units, the quick picks, the output font,
+// Desktop and the output window. The sheet registers itself here
+// (m_hWndSheet), and the four notifications (units, commit, font, output
+// window) are direct, synchronous calls on the registered sheet that do
+// nothing while none is registered. app/ depends on wizard/, never the
+// reverse.
 //
 // Tests build a CReefwickApp over a MemoryProfileStore and a Desktop double;
 // nothing here touches the user's real settings unless main() says so.
@@ -17,11 +25,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "core/TankInfo.h"
 #include "core/Units.h"
 #include "platform/LogFont.h"
 #include "storage/QuickPick.h"
+#include "wizard/SheetHost.h"
+#include "wizard/TankDocument.h"
 
 class CMainFrame;
 class CTankPropSheet;
@@ -30,15 +41,12 @@ class ProfileStore;
 class QAction;
 class QWidget;
 
-class CReefwickApp {
+class CReefwickApp final : public CSheetHost {
 public:
     CReefwickApp(ProfileStore &profile, Desktop &desktop);
     ~CReefwickApp();
     CReefwickApp(const CReefwickApp &) = delete;
     CReefwickApp &operator=(const CReefwickApp &) = delete;
-
-    // The one application object of the run (the last one constructed).
-    static CReefwickApp *Current();
 
     // Start-up in its fixed order. `arguments` are the command-line words
     // after the program's name. False when the main window could not be made.
@@ -68,6 +76,7 @@ public:
     int GetHeatUnit() const { return m_nHeatUnit; }
     int GetTemperatureUnit() const { return m_nTemperatureUnit; }
     UnitChoice GetUnits() const;
+    UnitChoice Units() const override { return GetUnits(); }
 
     // Floating output window settings; SaveOutputWindowSettings is the
     // closing routine.
@@ -79,9 +88,11 @@ public:
     // Output font.
     void LoadOutputFont();
     void OnOutputFont();
+    QFont OutputFont() const override;
 
     // Quick-pick catalogue from "quickpick.csv" (see DataFilePath).
     bool LoadQuickPicks();
+    const CQuickPickArray &QuickPicks() const override { return m_arrQuickPicks; }
 
     // Where a data file ("quickpick.csv", "tips.txt") is read from: a copy
     // in the working directory wins, so a user's own catalogue is taken;
@@ -103,11 +114,19 @@ public:
 
     // The sheet registers itself when it is created and clears the
     // registration when it is destroyed.
-    void RegisterSheet(CTankPropSheet *sheet);
-    CTankPropSheet *RegisteredSheet() const;
+    void RegisterSheet(CTankPropSheet *sheet) override;
+    CTankPropSheet *RegisteredSheet() const override;
+
+    // The Results page's floating output window.
+    COutputView *CreateOutputView(QWidget *owner) override;
+    bool WantsOutputView() const override { return m_bShowOutputWnd; }
+
+    // The tank being edited and its unsaved-changes flag.
+    CTankDocument &Document() override { return m_document; }
+    const CTankDocument &Document() const { return m_document; }
 
     ProfileStore &Profile() { return m_profile; }
-    Desktop &GetDesktop() { return m_desktop; }
+    Desktop &GetDesktop() override { return m_desktop; }
     CMainFrame *MainFrame() const;
     // The window that owns application-wide dialogs: the main frame, or none.
     QWidget *MainWindow() const;
@@ -119,8 +138,6 @@ public:
     CQuickPickArray m_arrQuickPicks;
     LogFont m_logFont;
     QString m_strCommandLineFile;
-    bool m_bTankModified = false;
-    CTankInfo m_tank;
     QPointer<CTankPropSheet> m_hWndSheet;
     int m_nLengthUnit = 0, m_nVolumeUnit = 0, m_nMassUnit = 0, m_nWeightUnit = 0, m_nHeatUnit = 0,
         m_nTemperatureUnit = 0;
@@ -128,6 +145,8 @@ public:
 private:
     ProfileStore &m_profile;
     Desktop &m_desktop;
-    QPointer<CMainFrame> m_pMainFrame;
+    CTankDocument m_document;
+    // The main window has no Qt parent; this is its one owner.
+    std::unique_ptr<CMainFrame> m_pMainFrame;
     QStringList m_arguments;
 };

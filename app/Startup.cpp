@@ -53,7 +53,7 @@ bool CReefwickApp::InitInstance(const QStringList &arguments)
         m_strCommandLineFile.clear();
     }
 
-    m_pMainFrame = new CMainFrame(this);
+    m_pMainFrame = std::make_unique<CMainFrame>(this);
     m_pMainFrame->show();
     // The window is on the screen before the command-line file is read, so
     // that a failed read is told over it.
@@ -61,7 +61,7 @@ bool CReefwickApp::InitInstance(const QStringList &arguments)
 
     if (!HasEmbeddingSwitch())
         ShowStartupTip();
-    m_bTankModified = false;
+    m_document.SetModified(false);
     LoadOutputFont();
     if (!LoadQuickPicks())
         m_desktop.MessageBox(MainWindow(), QString::fromLatin1(QuickPickMessage), Desktop::Icon::Exclamation,

@@ -33,7 +33,7 @@ void Select(QComboBox *list, int code)
 }
 } // namespace
 
-CUnitsDlg::CUnitsDlg(QWidget *parent) : QDialog(parent), m_pApp(CReefwickApp::Current())
+CUnitsDlg::CUnitsDlg(CReefwickApp &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("unitsDialog"));
     setWindowTitle(tr("Select Units"));
@@ -137,15 +137,13 @@ void CUnitsDlg::UpdateData(bool saveAndValidate)
 
 void CUnitsDlg::LoadUnits(bool show)
 {
-    if (!m_pApp)
-        return;
-    m_pApp->LoadUnitSettings();
-    m_nLength = m_pApp->GetLengthUnit();
-    m_nVolume = m_pApp->GetVolumeUnit();
-    m_nMass = m_pApp->GetMassUnit();
-    m_nWeight = m_pApp->GetWeightUnit();
-    m_nHeat = m_pApp->GetHeatUnit();
-    m_nTemperature = m_pApp->GetTemperatureUnit();
+    m_app.LoadUnitSettings();
+    m_nLength = m_app.GetLengthUnit();
+    m_nVolume = m_app.GetVolumeUnit();
+    m_nMass = m_app.GetMassUnit();
+    m_nWeight = m_app.GetWeightUnit();
+    m_nHeat = m_app.GetHeatUnit();
+    m_nTemperature = m_app.GetTemperatureUnit();
     if (show)
         UpdateData(false);
 }
@@ -153,8 +151,7 @@ void CUnitsDlg::LoadUnits(bool show)
 void CUnitsDlg::ApplyUnits()
 {
     UpdateData(true);
-    if (m_pApp)
-        m_pApp->SetUnits(m_nLength, m_nVolume, m_nMass, m_nWeight, m_nHeat, m_nTemperature, true);
+    m_app.SetUnits(m_nLength, m_nVolume, m_nMass, m_nWeight, m_nHeat, m_nTemperature, true);
 }
 
 void CUnitsDlg::OnOK()
@@ -190,8 +187,7 @@ void CUnitsDlg::OnDefaults()
 
 void CUnitsDlg::OnHelp()
 {
-    if (m_pApp)
-        m_pApp->ShowHelpTopic(HelpContext);
+    m_app.ShowHelpTopic(HelpContext);
 }
 
 void CUnitsDlg::OnSelectionChanged()

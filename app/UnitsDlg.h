@@ -14,7 +14,7 @@ class CUnitsDlg : public QDialog {
 public:
     static constexpr int HelpContext = 10;
 
-    explicit CUnitsDlg(QWidget *parent = nullptr);
+    explicit CUnitsDlg(CReefwickApp &app, QWidget *parent = nullptr);
 
     // Reloads the codes from the settings (a first run applies and stores
     // the defaults) and holds the application's codes; `show` writes them
@@ -44,7 +44,7 @@ private:
     int m_nTemperature = 0;
     int m_nVolume = 0;
     int m_nWeight = 0;
-    CReefwickApp *m_pApp = nullptr;
+    CReefwickApp &m_app;
 
     QComboBox *m_cboLength = nullptr;
     QComboBox *m_cboVolume = nullptr;

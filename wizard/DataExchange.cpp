@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <string>
 
-#include "app/ReefwickApp.h"
 #include "core/NumberText.h"
 #include "platform/Desktop.h"
+#include "wizard/SheetHost.h"
 #include "wizard/TankPage.h"
 
 namespace {
@@ -126,8 +126,7 @@ void CDataExchange::Fail(QLineEdit *edit, const QString &message)
 {
     m_bFailed = true;
     m_page.m_pFailedField = edit;
-    if (CReefwickApp *app = m_page.App())
-        app->GetDesktop().MessageBox(&m_page, message, Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
+    m_page.Host().GetDesktop().MessageBox(&m_page, message, Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }

@@ -8,8 +8,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ReefwickApp.h"
 #include "wizard/DataExchange.h"
+#include "wizard/SheetHost.h"
+#include "wizard/TankDocument.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 
@@ -47,7 +49,8 @@ QButtonGroup *MakeGroup(QWidget *page, QGroupBox *box,
 
 } // namespace
 
-CPropPage1::CPropPage1(CTankPropSheet *sheet) : CTankPage(QStringLiteral("1. Type/Material"), sheet)
+CPropPage1::CPropPage1(CTankPropSheet *sheet)
+    : CTankPage(QStringLiteral("1. Type/Material"), sheet->Host(), sheet)
 {
     setObjectName(QStringLiteral("propPage1"));
 
@@ -119,7 +122,7 @@ void CPropPage1::SetMaterial(int code)
 
 void CPropPage1::LoadFromTank()
 {
-    const CTankInfo &tank = App()->m_tank;
+    const CTankInfo &tank = Host().Document().Tank();
     m_nWaterType = tank.m_nWaterType;
     m_nMaterial = tank.m_nMaterial;
     if (!m_bInitialized)
@@ -132,24 +135,25 @@ void CPropPage1::LoadFromTank()
 bool CPropPage1::CommitToTank()
 {
     const bool read = !m_bInitialized || UpdateData(true);
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = Host().Document().Tank();
     tank.m_nMaterial = m_nMaterial;
     SetMaterial(m_nMaterial);
     tank.m_nWaterType = m_nWaterType;
     SetWaterType(m_nWaterType);
+    Host().Document().SetTank(tank);
     return read;
 }
 
 void CPropPage1::OnWaterTypeClicked(int code)
 {
-    if (App()->m_tank.m_nWaterType != code)
+    if (Host().Document().Tank().m_nWaterType != code)
         MarkModified();
     SetWaterType(code);
 }
 
 void CPropPage1::OnMaterialClicked(int code)
 {
-    if (App()->m_tank.m_nMaterial != code)
+    if (Host().Document().Tank().m_nMaterial != code)
         MarkModified();
     SetMaterial(code);
 }

@@ -12,10 +12,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ReefwickApp.h"
 #include "core/Units.h"
 #include "platform/FileText.h"
 #include "wizard/DataExchange.h"
+#include "wizard/SheetHost.h"
+#include "wizard/TankDocument.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name)
 } // namespace
 
 CPropPage2::CPropPage2(CTankPropSheet *sheet)
-    : CTankPage(QStringLiteral("2. Geometry"), sheet), m_nDisplayUnit(App()->GetLengthUnit())
+    : CTankPage(QStringLiteral("2. Geometry"), sheet->Host(), sheet), m_nDisplayUnit(Host().Units().length)
 {
     setObjectName(QStringLiteral("propPage2"));
 
@@ -195,7 +197,7 @@ void CPropPage2::SetShape(int code)
 void CPropPage2::OnUnitsChanged(bool refresh)
 {
     const int previous = m_nDisplayUnit;
-    m_nDisplayUnit = App()->GetLengthUnit();
+    m_nDisplayUnit = Host().Units().length;
     const bool showing = refresh && m_bInitialized;
     if (showing)
         UpdateData(true);
@@ -212,8 +214,8 @@ void CPropPage2::OnUnitsChanged(bool refresh)
 
 void CPropPage2::LoadFromTank()
 {
-    const CTankInfo &tank = App()->m_tank;
-    const int unit = App()->GetLengthUnit();
+    const CTankInfo &tank = Host().Document().Tank();
+    const int unit = Host().Units().length;
     const CUnits units;
     m_nShape = tank.m_nShape;
     m_dLength = units.LengthFromMeters(tank.m_dLength, unit);
@@ -229,21 +231,22 @@ void CPropPage2::LoadFromTank()
 bool CPropPage2::CommitToTank()
 {
     const bool read = !m_bInitialized || UpdateData(true);
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = Host().Document().Tank();
     tank.m_nShape = m_nShape;
     SetShape(m_nShape);
-    const int unit = App()->GetLengthUnit();
+    const int unit = Host().Units().length;
     const CUnits units;
     tank.m_dLength = units.LengthToMeters(m_dLength, unit);
     tank.m_dWidth = units.LengthToMeters(m_dWidth, unit);
     tank.m_dHeight = units.LengthToMeters(m_dHeight, unit);
     tank.m_dWallThickness = units.LengthToMeters(m_dWallThickness, unit);
+    Host().Document().SetTank(tank);
     return read;
 }
 
 void CPropPage2::FillQuickPicks()
 {
-    const CQuickPickArray &picks = App()->m_arrQuickPicks;
+    const CQuickPickArray &picks = Host().QuickPicks();
     if (picks.empty())
         return;
     for (const CQuickPick &pick : picks)
@@ -253,17 +256,18 @@ void CPropPage2::FillQuickPicks()
 
 void CPropPage2::OnQuickPickSelected(int index)
 {
-    const CQuickPickArray &picks = App()->m_arrQuickPicks;
+    const CQuickPickArray &picks = Host().QuickPicks();
     if (index <= 0 || index > static_cast<int>(picks.size()))
         return;
     m_currentQuickPick = picks[static_cast<std::size_t>(index - 1)];
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = Host().Document().Tank();
     tank.m_dLength = m_currentQuickPick.GetLength();
     tank.m_dWidth = m_currentQuickPick.GetWidth();
     tank.m_dHeight = m_currentQuickPick.GetHeight();
     tank.m_dWallThickness = m_currentQuickPick.GetWallThickness();
     tank.m_nShape = m_currentQuickPick.GetShape();
-    App()->m_bTankModified = true;
+    Host().Document().SetTank(tank);
+    Host().Document().SetModified(true);
     LoadFromTank();
     m_listQuickPick->setCurrentIndex(0);
 }
@@ -292,7 +296,7 @@ void CPropPage2::OnShapeClicked(int code)
         revealWidth = true;
         unreadWall = m_editWall->text();
     }
-    if (App()->m_tank.m_nShape != code)
+    if (Host().Document().Tank().m_nShape != code)
         MarkModified();
     SetShape(code);
     if (revealWidth) {

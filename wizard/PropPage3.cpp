@@ -11,9 +11,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ReefwickApp.h"
 #include "core/Units.h"
 #include "wizard/DataExchange.h"
+#include "wizard/SheetHost.h"
+#include "wizard/TankDocument.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ const char *const DepthHint = "This is the average depth of the substrate in you
 } // namespace
 
 CPropPage3::CPropPage3(CTankPropSheet *sheet)
-    : CTankPage(QStringLiteral("3. Substrate"), sheet), m_nDisplayUnit(App()->GetLengthUnit())
+    : CTankPage(QStringLiteral("3. Substrate"), sheet->Host(), sheet), m_nDisplayUnit(Host().Units().length)
 {
     setObjectName(QStringLiteral("propPage3"));
 
@@ -116,7 +118,7 @@ void CPropPage3::SetSubstrate(int code)
 void CPropPage3::OnUnitsChanged(bool refresh)
 {
     const int previous = m_nDisplayUnit;
-    m_nDisplayUnit = App()->GetLengthUnit();
+    m_nDisplayUnit = Host().Units().length;
     const bool showing = refresh && m_bInitialized;
     if (showing)
         UpdateData(true);
@@ -129,9 +131,9 @@ void CPropPage3::OnUnitsChanged(bool refresh)
 
 void CPropPage3::LoadFromTank()
 {
-    const CTankInfo &tank = App()->m_tank;
+    const CTankInfo &tank = Host().Document().Tank();
     m_nSubstrate = tank.m_nSubstrate;
-    m_dDepth = CUnits().LengthFromMeters(tank.m_dSubstrateDepth, App()->GetLengthUnit());
+    m_dDepth = CUnits().LengthFromMeters(tank.m_dSubstrateDepth, Host().Units().length);
     if (m_bInitialized)
         UpdateData(false);
 }
@@ -139,9 +141,10 @@ void CPropPage3::LoadFromTank()
 bool CPropPage3::CommitToTank()
 {
     const bool read = !m_bInitialized || UpdateData(true);
-    CTankInfo &tank = App()->m_tank;
+    CTankInfo tank = Host().Document().Tank();
     tank.m_nSubstrate = m_nSubstrate;
-    tank.m_dSubstrateDepth = CUnits().LengthToMeters(m_dDepth, App()->GetLengthUnit());
+    tank.m_dSubstrateDepth = CUnits().LengthToMeters(m_dDepth, Host().Units().length);
+    Host().Document().SetTank(tank);
     return read;
 }
 
@@ -157,7 +160,7 @@ void CPropPage3::OnSubstrateClicked(int code)
         dx.Radio(m_groupSubstrate, m_nSubstrate);
         return;
     }
-    if (App()->m_tank.m_nSubstrate != code)
+    if (Host().Document().Tank().m_nSubstrate != code)
         MarkModified();
     SetSubstrate(code);
 }

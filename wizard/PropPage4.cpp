@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ReefwickApp.h"
 #include "core/Units.h"
 #include "wizard/DataExchange.h"
+#include "wizard/SheetHost.h"
+#include "wizard/TankDocument.h"
+#include "wizard/TankPropSheet.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ const char *const WaterHint = "This is the desired temperature of the water in t
 
 } // namespace
 
-CPropPage4::CPropPage4(CTankPropSheet *sheet) : CTankPage(QStringLiteral("4. Temperature"), sheet)
+CPropPage4::CPropPage4(CTankPropSheet *sheet)
+    : CTankPage(QStringLiteral("4. Temperature"), sheet->Host(), sheet)
 {
     setObjectName(QStringLiteral("propPage4"));
 
@@ -106,7 +109,7 @@ void CPropPage4::OnUnitsChanged(bool refresh)
     // ranges apply.
     if (showing)
         UpdateData(true);
-    m_nDisplayUnit = App()->GetTemperatureUnit();
+    m_nDisplayUnit = Host().Units().temperature;
     const CUnits units;
     m_dAirTemp = units.ConvertTemperature(m_dAirTemp, previous, m_nDisplayUnit);
     m_dWaterTemp = units.ConvertTemperature(m_dWaterTemp, previous, m_nDisplayUnit);
@@ -117,8 +120,8 @@ void CPropPage4::OnUnitsChanged(bool refresh)
 
 void CPropPage4::LoadFromTank()
 {
-    const CTankInfo &tank = App()->m_tank;
-    const int unit = App()->GetTemperatureUnit();
+    const CTankInfo &tank = Host().Document().Tank();
+    const int unit = Host().Units().temperature;
     const CUnits units;
     m_dAirTemp = units.TemperatureFromCelsius(tank.m_dAirTemp, unit);
     m_dWaterTemp = units.TemperatureFromCelsius(tank.m_dWaterTemp, unit);
@@ -129,11 +132,12 @@ void CPropPage4::LoadFromTank()
 bool CPropPage4::CommitToTank()
 {
     const bool read = !m_bInitialized || UpdateData(true);
-    CTankInfo &tank = App()->m_tank;
-    const int unit = App()->GetTemperatureUnit();
+    CTankInfo tank = Host().Document().Tank();
+    const int unit = Host().Units().temperature;
     const CUnits units;
     tank.m_dAirTemp = units.TemperatureToCelsius(m_dAirTemp, unit);
     tank.m_dWaterTemp = units.TemperatureToCelsius(m_dWaterTemp, unit);
+    Host().Document().SetTank(tank);
     return read;
 }
 

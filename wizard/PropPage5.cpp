@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/OutputWnd.h"
-#include "app/ReefwickApp.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
 #include "platform/Desktop.h"
-#include "platform/LogFont.h"
+#include "wizard/OutputView.h"
 #include "wizard/ResultsPrinter.h"
+#include "wizard/SheetHost.h"
+#include "wizard/TankDocument.h"
 #include "wizard/TankPropSheet.h"
 
 namespace {
@@ -29,7 +29,7 @@ QPushButton *MakeButton(const QString &caption, const char *name, QWidget *paren
 }
 } // namespace
 
-CPropPage5::CPropPage5(CTankPropSheet *sheet) : CTankPage(QStringLiteral("5. Results"), sheet)
+CPropPage5::CPropPage5(CTankPropSheet *sheet) : CTankPage(QStringLiteral("5. Results"), sheet->Host(), sheet)
 {
     setObjectName(QStringLiteral("CPropPage5"));
 
@@ -75,14 +75,11 @@ CPropPage5::CPropPage5(CTankPropSheet *sheet) : CTankPage(QStringLiteral("5. Res
 
 CPropPage5::~CPropPage5()
 {
-    // The output window draws with the page's font, so it goes first; it is
-    // hidden before it goes so that it records where it stood.
-    if (m_pOutputWnd) {
-        if (App()->m_bOutputWndExists)
-            m_pOutputWnd->hide();
-        m_pOutputWnd.reset();
-    }
-    m_pOutputFont.reset();
+    // The output window goes with the page, its parent; it is hidden first
+    // so that it records where it stood, which it can no longer do once
+    // Qt's destruction of the children has reached it.
+    if (m_pOutputView)
+        m_pOutputView->SetShown(false);
 }
 
 bool CPropPage5::UpdateData(bool saveAndValidate)
@@ -103,14 +100,14 @@ void CPropPage5::OnInitDialog()
     CTankPage::OnInitDialog();
     m_bInitialized = true;
 
-    m_pOutputFont = std::make_unique<QFont>(ToQFont(App()->m_logFont));
-    m_editResults->setFont(*m_pOutputFont);
+    m_outputFont = Host().OutputFont();
+    m_editResults->setFont(*m_outputFont);
 
-    m_pOutputWnd = std::make_unique<COutputWnd>(App(), this);
-    m_pOutputWnd->ResetView();
-    m_pOutputWnd->SetOutputFont(m_pOutputFont.get());
-    m_pOutputWnd->SetText(m_strResults);
-    m_pOutputWnd->Refresh();
+    m_pOutputView = Host().CreateOutputView(this);
+    m_pOutputView->ResetView();
+    m_pOutputView->SetOutputFont(*m_outputFont);
+    m_pOutputView->SetText(m_strResults);
+    m_pOutputView->Refresh();
     ShowOutputWindow();
 }
 
@@ -119,20 +116,20 @@ void CPropPage5::OnCalculate()
     // The entry pages hold what the user typed until they are committed;
     // the calculation must see all of it.
     Sheet()->OnCommitPages();
-    CReefwickApp *app = App();
-    const CTankResults results = CalculateTank(app->m_tank);
-    m_strResults = BuildReport(app->m_tank, results, app->GetUnits());
+    const CTankInfo &tank = Host().Document().Tank();
+    const CTankResults results = CalculateTank(tank);
+    m_strResults = BuildReport(tank, results, Host().Units());
     UpdateData(false);
-    if (m_pOutputWnd) {
-        m_pOutputWnd->SetText(m_strResults);
-        m_pOutputWnd->Refresh();
+    if (m_pOutputView) {
+        m_pOutputView->SetText(m_strResults);
+        m_pOutputView->Refresh();
     }
 }
 
 void CPropPage5::OnPrint()
 {
-    const QFont font = m_pOutputFont ? *m_pOutputFont : ToQFont(App()->m_logFont);
-    CResultsPrinter::Print(App()->GetDesktop(), this, m_strResults, font);
+    const QFont font = m_outputFont ? *m_outputFont : Host().OutputFont();
+    CResultsPrinter::Print(Host().GetDesktop(), this, m_strResults, font);
 }
 
 void CPropPage5::ResetResults()
@@ -144,16 +141,16 @@ void CPropPage5::ResetResults()
 
 void CPropPage5::OnFontChanged()
 {
-    m_pOutputFont = std::make_unique<QFont>(ToQFont(App()->m_logFont));
+    m_outputFont = Host().OutputFont();
     if (m_bInitialized)
-        m_editResults->setFont(*m_pOutputFont);
-    if (m_pOutputWnd)
-        m_pOutputWnd->SetOutputFont(m_pOutputFont.get());
+        m_editResults->setFont(*m_outputFont);
+    if (m_pOutputView)
+        m_pOutputView->SetOutputFont(*m_outputFont);
 }
 
 void CPropPage5::ShowOutputWindow()
 {
-    if (!m_pOutputWnd)
+    if (!m_pOutputView)
         return;
-    m_pOutputWnd->setVisible(App()->m_bShowOutputWnd);
+    m_pOutputView->SetShown(Host().WantsOutputView());
 }

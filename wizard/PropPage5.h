@@ -1,16 +1,17 @@
 #pragma once
 // The Results page: Calculate commits the entry pages, runs the
 // calculations and shows the report here and in the floating output
-// window, which this page owns; Print sends the same text to a printer.
+// window, which this page owns as its Qt parent; Print sends the same text
+// to a printer.
 
 #include <QFont>
 #include <QString>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "wizard/TankPage.h"
 
-class COutputWnd;
+class COutputView;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -30,8 +31,9 @@ public:
 
     // The report text (Windows-1252 bytes, CR LF line ends).
     const std::string &Results() const { return m_strResults; }
-    COutputWnd *OutputWnd() const { return m_pOutputWnd.get(); }
-    const QFont *OutputFont() const { return m_pOutputFont.get(); }
+    // Both come with the page's first display.
+    COutputView *OutputView() const { return m_pOutputView; }
+    const std::optional<QFont> &OutputFont() const { return m_outputFont; }
 
 protected:
     bool UpdateData(bool saveAndValidate) override;
@@ -39,8 +41,9 @@ protected:
 
 private:
     std::string m_strResults = Prompt;
-    std::unique_ptr<COutputWnd> m_pOutputWnd;
-    std::unique_ptr<QFont> m_pOutputFont;
+    // A child of this page (a window of its own on the screen).
+    COutputView *m_pOutputView = nullptr;
+    std::optional<QFont> m_outputFont;
     QPlainTextEdit *m_editResults = nullptr;
     QPushButton *m_btnCalculate = nullptr;
     QPushButton *m_btnPrev = nullptr;

@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/ReefwickApp.h"
+#include "wizard/SheetHost.h"
+#include "wizard/TankDocument.h"
 #include "wizard/TankPropSheet.h"
 
 namespace {
@@ -66,8 +67,8 @@ private:
 
 } // namespace
 
-CTankPage::CTankPage(const QString &tabLabel, CTankPropSheet *sheet)
-    : QWidget(sheet), m_strTabLabel(tabLabel), m_pSheet(sheet), m_pApp(CReefwickApp::Current())
+CTankPage::CTankPage(const QString &tabLabel, CSheetHost &host, CTankPropSheet *sheet)
+    : QWidget(sheet), m_strTabLabel(tabLabel), m_pSheet(sheet), m_host(host)
 {
 }
 
@@ -119,8 +120,8 @@ void CTankPage::MoveInGroupOrder(QButtonGroup *group)
 
 void CTankPage::MarkModified()
 {
-    if (!m_bTransferring && m_pApp)
-        m_pApp->m_bTankModified = true;
+    if (!m_bTransferring)
+        m_host.Document().SetModified(true);
 }
 
 bool CTankPage::IsFieldFocusIn(const QEvent *event) const

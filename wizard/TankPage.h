@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class CDataExchange;
-class CReefwickApp;
+class CSheetHost;
 class CTankPropSheet;
 class QButtonGroup;
 class QLabel;
@@ -19,7 +19,8 @@ class QPushButton;
 class CTankPage : public QWidget {
     Q_OBJECT
 public:
-    CTankPage(const QString &tabLabel, CTankPropSheet *sheet);
+    // `sheet` may be null for a page shown on its own.
+    CTankPage(const QString &tabLabel, CSheetHost &host, CTankPropSheet *sheet);
 
     const QString &TabLabel() const { return m_strTabLabel; }
     bool IsInitialized() const { return m_bInitialized; }
@@ -46,7 +47,7 @@ protected:
     virtual void OnInitDialog() { m_bInitialized = true; }
 
     CTankPropSheet *Sheet() const { return m_pSheet; }
-    CReefwickApp *App() const { return m_pApp; }
+    CSheetHost &Host() const { return m_host; }
 
     // What the entry pages share: the sunken hint box (its text shown as
     // it is, "&" included) and the buttons that make a fixed position of
@@ -75,7 +76,7 @@ private:
 
     QString m_strTabLabel;
     CTankPropSheet *m_pSheet;
-    CReefwickApp *m_pApp;
+    CSheetHost &m_host;
     bool m_bCreated = false;
     bool m_bTransferring = false;
     QLineEdit *m_pFailedField = nullptr;

@@ -14,12 +14,12 @@
 #include <QWindow>
 #include <utility>
 
-#include "app/ReefwickApp.h"
 #include "wizard/PropPage1.h"
 #include "wizard/PropPage2.h"
 #include "wizard/PropPage3.h"
 #include "wizard/PropPage4.h"
 #include "wizard/PropPage5.h"
+#include "wizard/SheetHost.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ struct CTankPropSheet::Tabs {
     QPointer<QWindow> keyWindow;
 };
 
-CTankPropSheet::CTankPropSheet(QWidget *parent)
-    : QWidget(parent), m_pApp(CReefwickApp::Current()), m_pTabs(new Tabs)
+CTankPropSheet::CTankPropSheet(CSheetHost &host, QWidget *parent)
+    : QWidget(parent), m_host(host), m_pTabs(new Tabs)
 {
     setObjectName(QStringLiteral("tankPropSheet"));
     m_pTabs->widget = new CPageTabs(this);
@@ -150,14 +150,13 @@ CTankPropSheet::CTankPropSheet(QWidget *parent)
             Qt::WidgetWithChildrenShortcut);
     }
 
-    if (m_pApp)
-        m_pApp->RegisterSheet(this);
+    m_host.RegisterSheet(this);
 }
 
 CTankPropSheet::~CTankPropSheet()
 {
-    if (m_pApp && m_pApp->RegisteredSheet() == this)
-        m_pApp->RegisterSheet(nullptr);
+    if (m_host.RegisteredSheet() == this)
+        m_host.RegisterSheet(nullptr);
     // While the pages go, the tab widget picks other current pages and Qt
     // moves the focus among them; neither may read a page and show a message.
     disconnect(m_pTabs->widget, nullptr, this, nullptr);

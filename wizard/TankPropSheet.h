@@ -1,6 +1,7 @@
 #pragma once
-// The tank property sheet: five tabbed pages over the application's tank
-// record. It holds no tank data itself; it owns the pages, switches between
+// The tank property sheet: five tabbed pages over the host's tank document
+// (see SheetHost.h for how the sheet meets the program). It holds no tank
+// data itself; it owns the pages, switches between
 // them (a page that fails to read its fields keeps the focus, and the tab
 // bar stays on it), and is the one receiver of the four notifications the
 // rest of the program sends to the pages.
@@ -25,7 +26,7 @@ class CPropPage2;
 class CPropPage3;
 class CPropPage4;
 class CPropPage5;
-class CReefwickApp;
+class CSheetHost;
 class CTankPage;
 
 class CTankPropSheet : public QWidget {
@@ -33,9 +34,9 @@ class CTankPropSheet : public QWidget {
 public:
     static constexpr int PageCount = 5;
 
-    // Builds the five pages and registers the sheet with the application;
-    // the first page is created (filled and initialised) at once.
-    explicit CTankPropSheet(QWidget *parent = nullptr);
+    // Builds the five pages and registers the sheet with the host; the
+    // first page is created (filled and initialised) at once.
+    explicit CTankPropSheet(CSheetHost &host, QWidget *parent = nullptr);
     ~CTankPropSheet() override;
 
     // Every entry page takes the record's values; the Results page shows
@@ -54,6 +55,7 @@ public:
     void OnFontChanged();         // the Results page rebuilds its font
     void OnOutputWindowToggled(); // the Results page shows or hides the output window
 
+    CSheetHost &Host() const { return m_host; }
     CPropPage1 *Page1() const { return m_pPage1; }
     CPropPage2 *Page2() const { return m_pPage2; }
     CPropPage3 *Page3() const { return m_pPage3; }
@@ -78,7 +80,7 @@ private:
     bool HasFocus() const;
     void OnTabChanged(int index);
 
-    CReefwickApp *m_pApp = nullptr;
+    CSheetHost &m_host;
     CPropPage1 *m_pPage1 = nullptr;
     CPropPage2 *m_pPage2 = nullptr;
     CPropPage3 *m_pPage3 = nullptr;

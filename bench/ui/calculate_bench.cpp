@@ -40,9 +40,11 @@ struct ResultsPage {
         app.m_bShowOutputWnd = true;
         // The first sample tank: 48 x 13 x 21 in, fresh water, glass.
         const double inch = 0.0254;
-        app.m_tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch,
-                          21 * inch, 0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
-        sheet = std::make_unique<CTankPropSheet>();
+        CTankInfo tank;
+        tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
+                    0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
+        app.Document().SetTank(tank);
+        sheet = std::make_unique<CTankPropSheet>(app);
         sheet->LoadAllPages();
         sheet->show();
         sheet->SetActivePage(4);
@@ -64,7 +66,7 @@ void BM_CalculateClick(benchmark::State &state)
         page.calculate->click();
         benchmark::DoNotOptimize(page.sheet->Page5()->Results().data());
     }
-    if (!page.sheet->Page5()->OutputWnd()->isVisible())
+    if (!dynamic_cast<COutputWnd *>(page.sheet->Page5()->OutputView())->isVisible())
         state.SkipWithError("the output window is not shown");
 }
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMicrosecond);

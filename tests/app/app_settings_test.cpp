@@ -124,8 +124,8 @@ TEST_F(AppSettingsTest, TogglingTwiceWritesTheSameWishAtClose)
 TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
 {
     app->SetUnits(2, 5, 2, 2, 1, 1, false); // no sheet: nothing to tell
-    app->m_tank.SetNewTank();
-    CTankPropSheet sheet;
+    EditTank([](CTankInfo &tank) { tank.SetNewTank(); });
+    CTankPropSheet sheet(*app);
     sheet.LoadAllPages();
     ASSERT_TRUE(sheet.SetActivePage(1));
     auto *length = sheet.findChild<QLineEdit *>(QStringLiteral("editLength"));

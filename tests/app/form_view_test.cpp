@@ -24,7 +24,7 @@ protected:
     void ModifiedNewTank()
     {
         form->OnNewTank();
-        app->m_bTankModified = true;
+        app->Document().SetModified(true);
     }
 
     void OpenFile(const QString &path)
@@ -38,7 +38,7 @@ protected:
     CTankInfo Committed() const
     {
         form->Sheet()->OnCommitPages();
-        return app->m_tank;
+        return app->Document().Tank();
     }
 
     // The user types into the Geometry page's width field.
@@ -94,7 +94,7 @@ protected:
         case Step::OpenModified:
         case Step::OpenThenClose:
             OpenFile(file);
-            app->m_bTankModified = step == Step::OpenModified;
+            app->Document().SetModified(step == Step::OpenModified);
             if (step == Step::OpenThenClose)
                 form->OnFileClose();
             break;
@@ -143,10 +143,10 @@ TEST_F(FormViewTest, NewTankWithoutChangesAsksNothingAndStartsOnPageOneWithNewVa
     ASSERT_TRUE(form->Sheet()->SetActivePage(1));
     form->OnNewTank();
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(app->m_tank, NewTank());
+    EXPECT_EQ(app->Document().Tank(), NewTank());
     EXPECT_EQ(form->Sheet()->GetActiveIndex(), 0);
     EXPECT_FALSE(form->HasFile());
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
     EXPECT_EQ(form->PathName(), QStringLiteral("Untitled.rwk"));
 }
 
@@ -192,7 +192,7 @@ TEST_P(SaveQuestionTest, CloseOfAModifiedTank)
         form->OnNewTank();
     }
     TypeWidth(QStringLiteral("20"));
-    ASSERT_TRUE(app->m_bTankModified);
+    ASSERT_TRUE(app->Document().IsModified());
     if (c.saveAsName)
         desktop.saveNames.push_back(*c.saveAsName ? PathOf(QString::fromLatin1(c.saveAsName)) : QString());
     desktop.answers.push_back(c.answer);
@@ -207,12 +207,13 @@ TEST_P(SaveQuestionTest, CloseOfAModifiedTank)
     EXPECT_EQ(question.buttons, Desktop::Buttons::YesNoCancel);
     EXPECT_EQ(question.owner, form);
     EXPECT_EQ(form->IsSheetShown(), !c.closed);
-    EXPECT_EQ(ReadAll(path) == QByteArray::fromStdString(TankFile::Format(app->m_tank)), c.written);
+    EXPECT_EQ(ReadAll(path) == QByteArray::fromStdString(TankFile::Format(app->Document().Tank())),
+              c.written);
     if (!c.writable) {
         EXPECT_EQ(desktop.MessageTexts().last(), QStringLiteral("Error saving file!"));
     }
     // Only a save clears the changes.
-    EXPECT_EQ(app->m_bTankModified, !c.written);
+    EXPECT_EQ(app->Document().IsModified(), !c.written);
     EXPECT_TRUE(desktop.saveNames.empty());
 }
 
@@ -276,14 +277,14 @@ TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitt
     std::optional<CTankInfo> atQuestion;
     desktop.onMessage = [&](const FakeDesktop::Message &message) {
         if (message.text.startsWith(QStringLiteral("Save changes")))
-            atQuestion = app->m_tank;
+            atQuestion = app->Document().Tank();
     };
 
     form->OnFileClose();
 
     EXPECT_EQ(desktop.MessageTexts(), c.messages);
     EXPECT_EQ(atQuestion.has_value(), c.answer.has_value());
-    const CTankInfo committed = atQuestion.value_or(app->m_tank);
+    const CTankInfo committed = atQuestion.value_or(app->Document().Tank());
     EXPECT_NEAR(committed.*c.field, c.metres, 1e-12);
     EXPECT_EQ(form->IsSheetShown(), !c.closed);
     if (!c.closed) {
@@ -295,7 +296,7 @@ TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitt
     if (c.answer == Answer::Yes) {
         // Written from the record: the width held before the bad text.
         EXPECT_TRUE(ReadAll(path).contains("\r\n0.304800\r\n")) << ReadAll(path).toStdString();
-        EXPECT_FALSE(app->m_bTankModified);
+        EXPECT_FALSE(app->Document().IsModified());
     }
 }
 
@@ -355,7 +356,7 @@ TEST_F(FormViewTest, CommandsAfterACancelledQuestionChangeNothing)
     form->OnAppExit();
     EXPECT_EQ(desktop.messages.size(), 3u);
     EXPECT_EQ(desktop.openDialogs, 0);
-    EXPECT_EQ(app->m_tank, before);
+    EXPECT_EQ(app->Document().Tank(), before);
     EXPECT_TRUE(form->IsSheetShown());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(profile.Has(SettingsKey::Section, SettingsKey::OutputWindow));
@@ -395,7 +396,7 @@ TEST_P(SaveAsNameTest, SavesUnderTheChosenName)
     // A new tank saved at once: exactly the new-tank lines.
     EXPECT_EQ(ReadAll(saved), QByteArray::fromStdString(TankFile::Format(NewTank())));
     EXPECT_TRUE(form->HasFile());
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest, ::testing::ValuesIn(SaveAsCases),
@@ -441,7 +442,7 @@ TEST_F(FormViewTest, SaveOfAFileTankWritesAtOnce)
     EXPECT_TRUE(form->OnFileSave());
     EXPECT_TRUE(desktop.saveInitialNames.isEmpty());
     EXPECT_TRUE(ReadAll(path).contains("\r\n0.304800\r\n"));
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
 }
 
 TEST_F(FormViewTest, FailedSaveAsKeepsTheNewNamesAndTheChanges)
@@ -453,7 +454,7 @@ TEST_F(FormViewTest, FailedSaveAsKeepsTheNewNamesAndTheChanges)
     EXPECT_EQ(desktop.messages.front().icon, Desktop::Icon::Exclamation);
     EXPECT_EQ(desktop.messages.front().owner, form);
     EXPECT_EQ(Caption(), QStringLiteral("Reefwick - [Reef]"));
-    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_TRUE(app->Document().IsModified());
     EXPECT_FALSE(form->HasFile());
     EXPECT_TRUE(Available().save);
 }
@@ -490,8 +491,8 @@ TEST_P(FailedOpenTest, LeavesTheOpenTankAsItWas)
 
     EXPECT_EQ(desktop.MessageTexts().last(), QStringLiteral("Error opening file!"));
     EXPECT_EQ(desktop.messages.back().icon, Desktop::Icon::Exclamation);
-    EXPECT_EQ(app->m_tank, before);
-    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_EQ(app->Document().Tank(), before);
+    EXPECT_TRUE(app->Document().IsModified());
     EXPECT_TRUE(form->HasFile());
     EXPECT_EQ(form->PathName(), good);
     EXPECT_EQ(form->FileName(), QStringLiteral("Reef.rwk"));
@@ -510,9 +511,9 @@ TEST_F(FormViewTest, OpenKeepsTheActivePageAndLoadsTheRecord)
     form->OnNewTank();
     ASSERT_TRUE(form->Sheet()->SetActivePage(3));
     OpenFile(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
-    EXPECT_EQ(app->m_tank, SampleTank());
+    EXPECT_EQ(app->Document().Tank(), SampleTank());
     EXPECT_EQ(form->Sheet()->GetActiveIndex(), 3);
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
 }
 
 TEST_F(FormViewTest, HelpOpensTheActivePagesTopicOrTheContents)
@@ -527,15 +528,15 @@ TEST_F(FormViewTest, HelpOpensTheActivePagesTopicOrTheContents)
     EXPECT_EQ(desktop.helpTopics, (std::vector<int>{0, 3, 3}));
 }
 
-TEST_F(FormViewTest, CtrlSSavesAChangeTheFormWasNotToldOf)
+TEST_F(FormViewTest, CtrlSSavesAChangeThePagesMarkedInTheDocument)
 {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     form->OnNewTank();
-    form->UpdateCommandUI();
     ASSERT_FALSE(form->SaveAction()->isEnabled());
-    // A page marks the tank modified behind the form's back.
-    app->m_bTankModified = true;
+    // A page marks the tank modified in the document, not through the form.
+    app->Document().SetModified(true);
+    EXPECT_TRUE(form->SaveAction()->isEnabled());
     desktop.saveNames.push_back(PathOf(QStringLiteral("Reef.rwk")));
     QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(desktop.saveNames.empty());

@@ -1,7 +1,9 @@
 // The main frame: menus and keys, the Help menu's completion, closing, the
 // web commands and the window's fixed size.
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "ShellFixture.h"
 
@@ -73,7 +75,7 @@ TEST_F(MainFrameTest, HelpMenuGainsTheTipOnceWhenTheMenuBarIsFirstUsed)
 TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateverTheAnswer)
 {
     form->OnNewTank();
-    app->m_bTankModified = true;
+    app->Document().SetModified(true);
     app->m_bShowOutputWnd = true;
     desktop.answers.push_back(Desktop::Answer::Cancel);
     EXPECT_FALSE(frame->close());
@@ -87,6 +89,21 @@ TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateve
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OutputWindow, -1), 0);
     EXPECT_EQ(profile.ReadInt("Settings", "OWY1", -1), 100);
+}
+
+TEST_F(MainFrameTest, TheApplicationTakesEveryWindowItMadeWithIt)
+{
+    app->m_bShowOutputWnd = true;
+    QPointer<COutputWnd> output = OpenResults();
+    ASSERT_NE(output, nullptr);
+    ASSERT_TRUE(output->isVisible());
+    QPointer<CMainFrame> mainFrame = frame;
+    QPointer<CTankPropSheet> sheet = form->Sheet();
+    app.reset();
+    EXPECT_TRUE(mainFrame.isNull());
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_TRUE(output.isNull());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
 TEST_F(MainFrameTest, WebCommandsOpenOnlyWebAddresses)

@@ -50,7 +50,7 @@ protected:
         owner = std::make_unique<QWidget>();
         wnd = std::make_unique<COutputWnd>(app.get(), owner.get());
         wnd->ResetView();
-        wnd->SetOutputFont(&font);
+        wnd->SetOutputFont(font);
         // 60 lines of 200 characters: both bars, with room both ways.
         std::string text;
         for (int i = 0; i < 60; ++i)

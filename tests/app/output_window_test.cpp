@@ -89,7 +89,7 @@ protected:
         owner = std::make_unique<QWidget>();
         wnd = std::make_unique<COutputWnd>(app.get(), owner.get());
         wnd->ResetView();
-        wnd->SetOutputFont(&font);
+        wnd->SetOutputFont(font);
     }
     void TearDown() override
     {
@@ -412,12 +412,11 @@ TEST_F(OutputWndTest, NewFontKeepsOffsetsAndBars)
     const int lineHeight = wnd->Scroll().m_nLineHeight;
     QFont larger = font;
     larger.setPixelSize(30);
-    wnd->SetOutputFont(&larger);
+    wnd->SetOutputFont(larger);
     EXPECT_GT(wnd->Scroll().m_nLineHeight, lineHeight);
     EXPECT_EQ(wnd->Scroll().m_nScrollY, offset);
     EXPECT_TRUE(wnd->VerticalBar()->isVisible());
     EXPECT_FALSE(wnd->HorizontalBar()->isVisible()) << "the bars wait for the next report or resize";
-    wnd->SetOutputFont(&font); // `larger` goes before the window
 }
 
 } // namespace

@@ -148,10 +148,10 @@ TEST_P(CommandLineTest, OpensTheFileOrTellsWhy)
     const bool opened = QString::fromLatin1(c.caption) != QStringLiteral("Reefwick");
     EXPECT_EQ(form->IsSheetShown(), opened);
     if (opened) {
-        EXPECT_EQ(app->m_tank, SampleTank());
+        EXPECT_EQ(app->Document().Tank(), SampleTank());
         EXPECT_TRUE(form->HasFile());
     }
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CommandLineTest, ::testing::ValuesIn(CommandLineCases),

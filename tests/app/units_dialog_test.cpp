@@ -28,7 +28,7 @@ protected:
 
     void Open()
     {
-        dialog = std::make_unique<CUnitsDlg>();
+        dialog = std::make_unique<CUnitsDlg>(*app);
         dialog->show();
     }
 

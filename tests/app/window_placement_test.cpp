@@ -120,7 +120,7 @@ protected:
         for (int page = 1; page < 5; ++page)
             if (!sheet->SetActivePage(page))
                 return nullptr;
-        return sheet->Page5()->OutputWnd();
+        return OutputWndOf(sheet->Page5());
     }
 };
 

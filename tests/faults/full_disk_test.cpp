@@ -180,7 +180,7 @@ TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
     }
     Start(tankPath);
     TypeWaterTemperature(QStringLiteral("78"));
-    ASSERT_TRUE(app->m_bTankModified);
+    ASSERT_TRUE(app->Document().IsModified());
 
     ImposeFault(c.fault);
     const QStringList before = TankFolder();
@@ -188,7 +188,7 @@ TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
     // Save over the tank's own file.
     EXPECT_FALSE(form->OnFileSave());
     ExpectOneSaveError();
-    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_TRUE(app->Document().IsModified());
     EXPECT_TRUE(form->HasFile());
     form->UpdateCommandUI();
     EXPECT_TRUE(form->SaveAction()->isEnabled());
@@ -203,14 +203,14 @@ TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
     EXPECT_FALSE(QFile::exists(copyPath));
     EXPECT_EQ(Contents(tankPath), earlier);
     EXPECT_EQ(TankFolder(), before);
-    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_TRUE(app->Document().IsModified());
     EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Reefwick - [Copy]"));
 
     // Once there is room again, Save writes the changes that were kept.
     LiftFault();
     EXPECT_TRUE(form->OnFileSave());
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
     CTankInfo saved;
     ASSERT_EQ(TankFile::Read(copyPath.toStdString(), saved), TankFile::ReadResult::Ok);
     EXPECT_NEAR(saved.m_dWaterTemp, 25.555556, 1e-6);

@@ -11,7 +11,10 @@
 #include "FakeDesktop.h"
 #include "MemoryProfileStore.h"
 #include "QtPrinters.h"
+#include "app/OutputWnd.h"
 #include "app/ReefwickApp.h"
+#include "storage/ProfileStore.h"
+#include "wizard/PropPage5.h"
 
 class UiFixture : public ::testing::Test {
 protected:
@@ -21,6 +24,13 @@ protected:
     // Writes `contents` to `name` in the working directory.
     void WriteFile(const QString &name, const QByteArray &contents) const;
     QString PathOf(const QString &name) const { return m_workDir.filePath(name); }
+    // Changes the document's tank as a page's commit does.
+    template <class Edit> void EditTank(Edit edit) const
+    {
+        CTankInfo tank = app->Document().Tank();
+        edit(tank);
+        app->Document().SetTank(tank);
+    }
 
     MemoryProfileStore profile;
     FakeDesktop desktop;
@@ -30,3 +40,10 @@ private:
     QTemporaryDir m_workDir;
     QString m_previousDir;
 };
+
+// The Results page's output window as the application made it, null before
+// the page's first display.
+inline COutputWnd *OutputWndOf(const CPropPage5 *page)
+{
+    return dynamic_cast<COutputWnd *>(page->OutputView());
+}

@@ -24,7 +24,7 @@ public:
     {
         UiFixture::SetUp();
         SetUnits(Inches, Fahrenheit);
-        app->m_tank.SetNewTank();
+        EditTank([](CTankInfo &tank) { tank.SetNewTank(); });
     }
 
 protected:
@@ -39,9 +39,9 @@ public:
 
     void MakeSheet()
     {
-        sheet = std::make_unique<CTankPropSheet>();
+        sheet = std::make_unique<CTankPropSheet>(*app);
         sheet->LoadAllPages();
-        app->m_bTankModified = false;
+        app->Document().SetModified(false);
         sheet->show();
     }
 

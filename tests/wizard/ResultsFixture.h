@@ -31,8 +31,8 @@ protected:
     // A sheet whose pages hold `tank`, as after opening it.
     void MakeSheet(const CTankInfo &tank)
     {
-        app->m_tank = tank;
-        sheet = std::make_unique<CTankPropSheet>();
+        app->Document().SetTank(tank);
+        sheet = std::make_unique<CTankPropSheet>(*app);
         sheet->LoadAllPages();
     }
     void ShowResults() { ASSERT_TRUE(sheet->SetActivePage(ResultsPage)); }

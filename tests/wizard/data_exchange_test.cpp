@@ -103,7 +103,7 @@ TEST(RangeMessage, WritesBoundsLikeFields)
 // number, text, radio group.
 class FieldPage : public CTankPage {
 public:
-    FieldPage() : CTankPage(QStringLiteral("Fields"), nullptr)
+    explicit FieldPage(CSheetHost &host) : CTankPage(QStringLiteral("Fields"), host, nullptr)
     {
         ranged = new QLineEdit(this);
         plain = new QLineEdit(this);
@@ -136,7 +136,7 @@ class FieldTransferTest : public UiFixture {};
 
 TEST_F(FieldTransferTest, WriteFillsEveryFieldWithoutCountingAsAnEdit)
 {
-    FieldPage page;
+    FieldPage page(*app);
     page.m_dRanged = 91.43999999990125;
     QSignalSpy edits(page.ranged, &QLineEdit::textEdited);
     ASSERT_TRUE(page.UpdateData(false));
@@ -149,7 +149,7 @@ TEST_F(FieldTransferTest, WriteFillsEveryFieldWithoutCountingAsAnEdit)
 
 TEST_F(FieldTransferTest, RadioIndexOutsideTheGroupClearsEveryButton)
 {
-    FieldPage page;
+    FieldPage page(*app);
     page.UpdateData(false);
     for (int index : {-1, 3}) {
         page.m_nChoice = index;
@@ -162,7 +162,7 @@ TEST_F(FieldTransferTest, RadioIndexOutsideTheGroupClearsEveryButton)
 
 TEST_F(FieldTransferTest, ReadTakesEveryField)
 {
-    FieldPage page;
+    FieldPage page(*app);
     page.UpdateData(false);
     page.ranged->setText(QStringLiteral(" 5 "));
     page.plain->setText(QStringLiteral("-7.5"));
@@ -191,7 +191,7 @@ class FieldFailureTest : public UiFixture, public ::testing::WithParamInterface<
 TEST_P(FieldFailureTest, StopsAtTheFaultyFieldAndSelectsIt)
 {
     const FailCase &c = GetParam();
-    FieldPage page;
+    FieldPage page(*app);
     page.UpdateData(false);
     page.ranged->setText(QString::fromLatin1(c.rangedText));
     page.plain->setText(QStringLiteral("99"));
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FieldTransferTest, BoundsThemselvesPass)
 {
-    FieldPage page;
+    FieldPage page(*app);
     page.UpdateData(false);
     for (const char *text : {"0.0001", "10000"}) {
         page.ranged->setText(QString::fromLatin1(text));

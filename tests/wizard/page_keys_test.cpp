@@ -35,8 +35,10 @@ public:
 TEST_F(PageKeysTest, RevealingARefusedWidthKeepsTheOtherTypedFields)
 {
     SetUnits(Meters, Fahrenheit);
-    app->m_tank.m_nShape = 2;
-    app->m_tank.m_dWidth = 10.5;
+    EditTank([&](CTankInfo &tank) {
+        tank.m_nShape = 2;
+        tank.m_dWidth = 10.5;
+    });
     MakeSheet();
     ShowSheet();
     ASSERT_TRUE(sheet->SetActivePage(GeometryPage));
@@ -53,9 +55,9 @@ TEST_F(PageKeysTest, RevealingARefusedWidthKeepsTheOtherTypedFields)
     Type(GeometryPage, "editWidth", QStringLiteral("300"));
     ASSERT_TRUE(sheet->SetActivePage(SubstratePage));
     sheet->OnCommitPages();
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dWallThickness, 0.007);
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dLength, 0.4);
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dWidth, 0.3);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dWallThickness, 0.007);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dLength, 0.4);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dWidth, 0.3);
 }
 
 struct ArrowCase {
@@ -113,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GroupArrowTest,
 // record does not hold, and a depth that does not read refuses the move.
 TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
 {
-    app->m_tank.m_nSubstrate = 3;
+    EditTank([&](CTankInfo &tank) { tank.m_nSubstrate = 3; });
     MakeSheet();
     ShowSheet();
     ASSERT_TRUE(sheet->SetActivePage(SubstratePage));
@@ -121,7 +123,7 @@ TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
     small->setFocus(Qt::TabFocusReason);
     QTest::keyClick(small, Qt::Key_Down);
     EXPECT_TRUE(Find<QAbstractButton>(SubstratePage, "radioSand")->isChecked());
-    EXPECT_FALSE(app->m_bTankModified) << "the record already says sand";
+    EXPECT_FALSE(app->Document().IsModified()) << "the record already says sand";
     EXPECT_EQ(Hint(SubstratePage), "Sand is typically used in saltwater aquariums.");
 
     Type(SubstratePage, "editDepth", QStringLiteral("deep"));
@@ -130,7 +132,7 @@ TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
     EXPECT_TRUE(Find<QAbstractButton>(SubstratePage, "radioSand")->isChecked());
     EXPECT_FALSE(Find<QAbstractButton>(SubstratePage, "radioCrushedCoral")->isChecked());
     EXPECT_EQ(Focus(), Find<QLineEdit>(SubstratePage, "editDepth"));
-    EXPECT_EQ(app->m_tank.m_nSubstrate, 3);
+    EXPECT_EQ(app->Document().Tank().m_nSubstrate, 3);
 }
 
 struct FocusCase {
@@ -182,7 +184,7 @@ protected:
         Start();
         AddMenus();
         form->OnNewTank();
-        app->m_bTankModified = false;
+        app->Document().SetModified(false);
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         sheet = form->Sheet();
@@ -221,7 +223,7 @@ TEST_F(MnemonicTest, PageMnemonicWinsOverTheSettingsMenu)
     auto *salt = Find<QAbstractButton>("radioSaltwater");
     EXPECT_TRUE(salt->isChecked());
     EXPECT_EQ(Focus(), salt);
-    EXPECT_TRUE(app->m_bTankModified) << "the click handler ran";
+    EXPECT_TRUE(app->Document().IsModified()) << "the click handler ran";
     Press(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "nor on the second press";
 

@@ -56,10 +56,12 @@ class PagesTest : public PagesFixture {
 public:
     void Choose(const Choices &choices) const
     {
-        app->m_tank.m_nWaterType = choices.water;
-        app->m_tank.m_nMaterial = choices.material;
-        app->m_tank.m_nShape = choices.shape;
-        app->m_tank.m_nSubstrate = choices.substrate;
+        EditTank([&](CTankInfo &tank) {
+            tank.m_nWaterType = choices.water;
+            tank.m_nMaterial = choices.material;
+            tank.m_nShape = choices.shape;
+            tank.m_nSubstrate = choices.substrate;
+        });
     }
     bool Checked(int page, const char *button) const
     {
@@ -74,13 +76,15 @@ TEST_F(PagesTest, TypePageHintFollowsTheOrderOfCalls)
 {
     // The page is first shown when the sheet is made, from its initial
     // values; the load that follows leaves the material's hint.
-    sheet = std::make_unique<CTankPropSheet>();
+    sheet = std::make_unique<CTankPropSheet>(*app);
     EXPECT_EQ(Hint(0), FreshHint) << "after the first show";
     sheet->LoadAllPages();
     EXPECT_EQ(Hint(0), GlassHint) << "after the new tank is loaded";
 
-    app->m_tank.m_nWaterType = 2;
-    app->m_tank.m_nMaterial = 1;
+    EditTank([&](CTankInfo &tank) {
+        tank.m_nWaterType = 2;
+        tank.m_nMaterial = 1;
+    });
     sheet->LoadAllPages();
     EXPECT_EQ(Hint(0), AcrylicHint) << "after a load";
     EXPECT_TRUE(Checked(0, "radioSaltwater"));
@@ -97,31 +101,33 @@ TEST_F(PagesTest, TypePageClickChangesTheRecordOnlyWhenCommitted)
 {
     MakeSheet();
     Click(0, "radioFreshwater");
-    EXPECT_FALSE(app->m_bTankModified) << "the record already says fresh water";
+    EXPECT_FALSE(app->Document().IsModified()) << "the record already says fresh water";
     EXPECT_EQ(Hint(0), FreshHint);
 
     Click(0, "radioBrackish");
-    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_TRUE(app->Document().IsModified());
     EXPECT_EQ(Hint(0), BrackishHint);
-    EXPECT_EQ(app->m_tank.m_nWaterType, 0);
+    EXPECT_EQ(app->Document().Tank().m_nWaterType, 0);
     sheet->OnCommitPages();
-    EXPECT_EQ(app->m_tank.m_nWaterType, 1);
+    EXPECT_EQ(app->Document().Tank().m_nWaterType, 1);
 }
 
 TEST_F(PagesTest, TypePageLoadsUnsetCodesWithNoButtonChecked)
 {
     MakeSheet();
     Click(0, "radioAcrylic");
-    app->m_tank.m_nWaterType = -1;
-    app->m_tank.m_nMaterial = -1;
+    EditTank([&](CTankInfo &tank) {
+        tank.m_nWaterType = -1;
+        tank.m_nMaterial = -1;
+    });
     sheet->LoadAllPages();
     for (const char *button :
          {"radioFreshwater", "radioBrackish", "radioSaltwater", "radioGlass", "radioAcrylic"})
         EXPECT_FALSE(Checked(0, button)) << button;
     EXPECT_EQ(Hint(0), AcrylicHint) << "the hint stays as it was";
     sheet->OnCommitPages();
-    EXPECT_EQ(app->m_tank.m_nWaterType, -1);
-    EXPECT_EQ(app->m_tank.m_nMaterial, -1);
+    EXPECT_EQ(app->Document().Tank().m_nWaterType, -1);
+    EXPECT_EQ(app->Document().Tank().m_nMaterial, -1);
 }
 
 // Geometry
@@ -145,7 +151,7 @@ TEST_F(GeometryTest, EmptyCatalogueListsOnlyQuickPickWithNothingChosen)
     EXPECT_EQ(QuickPick()->itemText(0).toStdString(), "Quick Pick");
     EXPECT_EQ(QuickPick()->currentIndex(), -1);
     emit QuickPick()->activated(0);
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
 }
 
 TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
@@ -158,15 +164,15 @@ TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
     EXPECT_EQ(QuickPick()->currentIndex(), 0);
 
     emit QuickPick()->activated(0);
-    EXPECT_FALSE(app->m_bTankModified) << "choosing \"Quick Pick\" changes nothing";
+    EXPECT_FALSE(app->Document().IsModified()) << "choosing \"Quick Pick\" changes nothing";
 
     emit QuickPick()->activated(2);
-    EXPECT_EQ(app->m_tank.m_nShape, 2);
-    EXPECT_EQ(app->m_tank.m_dLength, 0.5);
-    EXPECT_EQ(app->m_tank.m_dWidth, 0.25);
-    EXPECT_EQ(app->m_tank.m_dHeight, 0.6);
-    EXPECT_EQ(app->m_tank.m_dWallThickness, 0.01);
-    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_EQ(app->Document().Tank().m_nShape, 2);
+    EXPECT_EQ(app->Document().Tank().m_dLength, 0.5);
+    EXPECT_EQ(app->Document().Tank().m_dWidth, 0.25);
+    EXPECT_EQ(app->Document().Tank().m_dHeight, 0.6);
+    EXPECT_EQ(app->Document().Tank().m_dWallThickness, 0.01);
+    EXPECT_TRUE(app->Document().IsModified());
     EXPECT_EQ(Str(1, "editLength"), "19.6850393701");
     EXPECT_TRUE(Checked(1, "radioCircular"));
     EXPECT_EQ(Str(1, "labelFirst"), "Diam&eter:");
@@ -191,8 +197,10 @@ class GeometryShapeTest : public GeometryTest, public ::testing::WithParamInterf
 TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
 {
     const ShapeCase &c = GetParam();
-    app->m_tank.m_dWidth = 0.3;
-    app->m_tank.m_nShape = 1;
+    EditTank([&](CTankInfo &tank) {
+        tank.m_dWidth = 0.3;
+        tank.m_nShape = 1;
+    });
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(1));
     Click(1, c.button);
@@ -201,7 +209,7 @@ TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
     EXPECT_EQ(Hint(1), c.hint);
     EXPECT_EQ(Find<QLineEdit>(1, "editWidth")->isEnabled(), c.widthEnabled);
     sheet->OnCommitPages();
-    EXPECT_NEAR(app->m_tank.m_dWidth, 0.3, 1e-12);
+    EXPECT_NEAR(app->Document().Tank().m_dWidth, 0.3, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,10 +225,10 @@ TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(1));
     Click(1, "radioRectangular");
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
     Click(1, "radioHexagonal");
-    EXPECT_TRUE(app->m_bTankModified);
-    EXPECT_EQ(app->m_tank.m_nShape, 0) << "a click does not write the record";
+    EXPECT_TRUE(app->Document().IsModified());
+    EXPECT_EQ(app->Document().Tank().m_nShape, 0) << "a click does not write the record";
 }
 
 TEST_F(GeometryTest, ShapeClickKeepsTypedDimensions)
@@ -239,7 +247,7 @@ TEST_F(GeometryTest, ShapeClickWithAnUnreadableFieldIsRefused)
     ASSERT_TRUE(sheet->SetActivePage(1));
     Type(1, "editLength", QStringLiteral("36"));
     Type(1, "editWall", QStringLiteral("0"));
-    app->m_bTankModified = false;
+    app->Document().SetModified(false);
     Click(1, "radioCircular");
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0.0001 and 10000."});
     EXPECT_TRUE(Checked(1, "radioRectangular"));
@@ -247,7 +255,7 @@ TEST_F(GeometryTest, ShapeClickWithAnUnreadableFieldIsRefused)
     EXPECT_EQ(Str(1, "labelFirst"), "L&ength:");
     EXPECT_EQ(Str(1, "editWall"), "0") << "the text stays for the user to correct";
     EXPECT_EQ(Str(1, "editLength"), "36");
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
 }
 
 // A circular tank's width is out of sight in its disabled edit, yet it is
@@ -256,8 +264,10 @@ TEST_F(GeometryTest, ShapeClickWithAnUnreadableFieldIsRefused)
 TEST_F(GeometryTest, ShapeClickRevealsAnUnreachableWidthInsteadOfRefusing)
 {
     SetUnits(Meters, Fahrenheit);
-    app->m_tank.m_nShape = 2;
-    app->m_tank.m_dWidth = 10.5;
+    EditTank([&](CTankInfo &tank) {
+        tank.m_nShape = 2;
+        tank.m_dWidth = 10.5;
+    });
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(1));
     SetUnits(Millimeters, Fahrenheit);
@@ -316,20 +326,20 @@ TEST_F(GeometryTest, UnitChangeConvertsShownValuesAndRelabels)
     ASSERT_TRUE(sheet->SetActivePage(1));
     Type(1, "editLength", QStringLiteral("36"));
     EXPECT_EQ(Str(1, "labelLengthUnit"), "in");
-    app->m_bTankModified = false;
+    app->Document().SetModified(false);
     SetUnits(Centimeters, Fahrenheit);
     EXPECT_EQ(Str(1, "editLength"), "91.4399999999012");
     for (const char *label : {"labelLengthUnit", "labelWidthUnit", "labelHeightUnit", "labelWallUnit"})
         EXPECT_EQ(Str(1, label), "cm") << label;
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
 }
 
 TEST_F(GeometryTest, UnitChangeOnAPageNeverShownConvertsOnlyItsHeldValues)
 {
-    app->m_tank.m_dLength = 0.9144;
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 0.9144; });
     MakeSheet();
-    app->m_tank.m_dLength = 5.0; // the page must not reload from the record
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 5.0; }); // the page must not reload from the record
     SetUnits(Centimeters, Fahrenheit);
     EXPECT_TRUE(Str(1, "editLength").empty());
     ASSERT_TRUE(sheet->SetActivePage(1));
@@ -340,7 +350,7 @@ TEST_F(GeometryTest, UnitChangeOnAPageNeverShownConvertsOnlyItsHeldValues)
 TEST_F(GeometryTest, ValueOutOfRangeAfterAUnitChangeFailsTheNextRead)
 {
     SetUnits(Meters, Fahrenheit);
-    app->m_tank.m_dLength = 10.5;
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 10.5; });
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(1));
     SetUnits(Millimeters, Fahrenheit);
@@ -372,8 +382,10 @@ TEST_F(PagesTest, SubstrateLoadSwitchesValuesButKeepsTheHint)
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(2));
     Click(2, "radioSand");
-    app->m_tank.m_nSubstrate = 4;
-    app->m_tank.m_dSubstrateDepth = 0.05;
+    EditTank([&](CTankInfo &tank) {
+        tank.m_nSubstrate = 4;
+        tank.m_dSubstrateDepth = 0.05;
+    });
     sheet->LoadAllPages();
     EXPECT_TRUE(Checked(2, "radioCrushedCoral"));
     EXPECT_EQ(Str(2, "editDepth"), "5");
@@ -382,7 +394,7 @@ TEST_F(PagesTest, SubstrateLoadSwitchesValuesButKeepsTheHint)
 
 TEST_F(PagesTest, SubstrateDepthFocusWithBadTextShowsTheHeldDepth)
 {
-    app->m_tank.m_dSubstrateDepth = 0.0762;
+    EditTank([&](CTankInfo &tank) { tank.m_dSubstrateDepth = 0.0762; });
     MakeSheet();
     ShowSheet();
     ASSERT_TRUE(sheet->SetActivePage(2));
@@ -429,7 +441,7 @@ TEST_F(PagesTest, SubstrateDepthRange)
 
 TEST_F(PagesTest, SubstrateUnitChangeConvertsAShownPageEvenWhenInactive)
 {
-    app->m_tank.m_dSubstrateDepth = 0.0254 * 3;
+    EditTank([&](CTankInfo &tank) { tank.m_dSubstrateDepth = 0.0254 * 3; });
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(2));
     ASSERT_TRUE(sheet->SetActivePage(0));
@@ -552,8 +564,8 @@ TEST_F(PagesTest, TemperatureBadAirStopsTheReadBeforeTheWater)
     Type(3, "editWater", QStringLiteral("50"));
     sheet->OnCommitPages();
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dAirTemp, 21.0);
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dWaterTemp, 25.0);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dAirTemp, 21.0);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dWaterTemp, 25.0);
 }
 
 TEST_F(PagesTest, TemperatureAirOutOfRangeStillHoldsBothValues)
@@ -564,8 +576,8 @@ TEST_F(PagesTest, TemperatureAirOutOfRangeStillHoldsBothValues)
     Type(3, "editWater", QStringLiteral("50"));
     sheet->OnCommitPages();
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0 and 120."});
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dAirTemp, 100.0);
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dWaterTemp, 10.0);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dAirTemp, 100.0);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dWaterTemp, 10.0);
 }
 
 TEST_F(PagesTest, TemperatureFocusChangesTheHintAndRewritesTheFields)
@@ -664,16 +676,16 @@ TEST_P(ChoiceModifiedTest, MarksModifiedOnlyForAChoiceTheRecordDoesNotHold)
     Choose(c.tank);
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(c.page));
-    const CTankInfo record = app->m_tank;
+    const CTankInfo record = app->Document().Tank();
     if (c.earlier) {
         Click(c.page, c.earlier);
-        ASSERT_TRUE(app->m_bTankModified) << "the earlier click chose something new";
-        app->m_bTankModified = false;
+        ASSERT_TRUE(app->Document().IsModified()) << "the earlier click chose something new";
+        app->Document().SetModified(false);
     }
     Click(c.page, c.button);
     EXPECT_TRUE(Checked(c.page, c.button));
-    EXPECT_EQ(app->m_bTankModified, c.modified);
-    EXPECT_EQ(app->m_tank, record) << "a click does not write the record";
+    EXPECT_EQ(app->Document().IsModified(), c.modified);
+    EXPECT_EQ(app->Document().Tank(), record) << "a click does not write the record";
 }
 
 const Choices Sand{0, 0, 0, 3};
@@ -719,7 +731,7 @@ class SubstrateTypedDepthTest : public PagesTest, public ::testing::WithParamInt
 TEST_P(SubstrateTypedDepthTest, UnitChangeReadsTheTypedDepthFirst)
 {
     const TypedDepthCase &c = GetParam();
-    app->m_tank.m_dSubstrateDepth = 0.0508; // 2 inches
+    EditTank([&](CTankInfo &tank) { tank.m_dSubstrateDepth = 0.0508; }); // 2 inches
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(2));
     Type(2, "editDepth", QString::fromLatin1(c.typed));
@@ -729,10 +741,11 @@ TEST_P(SubstrateTypedDepthTest, UnitChangeReadsTheTypedDepthFirst)
     EXPECT_EQ(desktop.MessageTexts().join(QLatin1Char('|')).toStdString(), c.message);
     EXPECT_EQ(Str(2, "editDepth"), c.shown);
     EXPECT_EQ(Str(2, "labelDepthUnit"), "cm");
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dSubstrateDepth, 0.0508) << "a units change does not write the record";
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dSubstrateDepth, 0.0508)
+        << "a units change does not write the record";
     desktop.messages.clear();
     sheet->OnCommitPages();
-    EXPECT_NEAR(app->m_tank.m_dSubstrateDepth, c.committed, 1e-12);
+    EXPECT_NEAR(app->Document().Tank().m_dSubstrateDepth, c.committed, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SubstrateTypedDepthTest,

@@ -20,18 +20,18 @@ TEST_P(ResultsPageFirstDisplayTest, ShowsThePromptInTheBoxAndInANewWindow)
 {
     app->m_bShowOutputWnd = GetParam();
     MakeSheet(Samples::NewTank());
-    EXPECT_EQ(Page()->OutputWnd(), nullptr) << "the window comes with the page's first display";
+    EXPECT_EQ(OutputWndOf(Page()), nullptr) << "the window comes with the page's first display";
     EXPECT_FALSE(app->m_bOutputWndExists);
 
     ShowResults();
     EXPECT_EQ(BoxText(), QString::fromLatin1(CPropPage5::Prompt));
-    COutputWnd *wnd = Page()->OutputWnd();
+    COutputWnd *wnd = OutputWndOf(Page());
     ASSERT_NE(wnd, nullptr);
     EXPECT_TRUE(app->m_bOutputWndExists);
     EXPECT_EQ(wnd->Text(), Prompt);
     EXPECT_EQ(wnd->Scroll().Lines(), std::vector<std::string>{Prompt});
     EXPECT_EQ(wnd->isVisible(), GetParam());
-    ASSERT_NE(Page()->OutputFont(), nullptr);
+    ASSERT_TRUE(Page()->OutputFont().has_value());
     EXPECT_EQ(wnd->Font(), Page()->OutputFont());
     EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *Page()->OutputFont());
 }
@@ -65,12 +65,12 @@ TEST_F(ResultsPageTest, CalculateCommitsThePagesFirstAndShowsTheReportInBothView
     ShowResults();
     // What the pages show must win over anything the record held before:
     // the commit comes before the calculation.
-    app->m_tank.m_dLength = 0.5;
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 0.5; });
     Button("btnCalculate")->click();
 
     EXPECT_EQ(Page()->Results(), Samples::RectangularReport);
     EXPECT_EQ(BoxText(), Shown(Samples::RectangularReport));
-    COutputWnd *wnd = Page()->OutputWnd();
+    COutputWnd *wnd = OutputWndOf(Page());
     EXPECT_FALSE(wnd->isVisible());
     EXPECT_EQ(wnd->Text(), Samples::RectangularReport) << "a hidden window is given the report as well";
     EXPECT_EQ(wnd->Scroll().LineCount(), 22);
@@ -113,11 +113,11 @@ TEST_F(ResultsPageTest, NewTankPutsThePromptBackWhileTheWindowKeepsTheReport)
     MakeSheet(Samples::Rectangular());
     ShowResults();
     Page()->OnCalculate();
-    app->m_tank.SetNewTank();
+    EditTank([](CTankInfo &tank) { tank.SetNewTank(); });
     sheet->LoadAllPages();
     EXPECT_EQ(Page()->Results(), Prompt);
     EXPECT_EQ(BoxText(), QString::fromLatin1(CPropPage5::Prompt));
-    EXPECT_EQ(Page()->OutputWnd()->Text(), Samples::RectangularReport);
+    EXPECT_EQ(OutputWndOf(Page())->Text(), Samples::RectangularReport);
 }
 
 TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
@@ -136,16 +136,16 @@ TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
     Page()->OnCalculate();
     EXPECT_EQ(Page()->Results(), Samples::HexagonalReport);
     EXPECT_EQ(BoxText(), Shown(Samples::HexagonalReport));
-    EXPECT_EQ(Page()->OutputWnd()->Text(), Samples::HexagonalReport);
+    EXPECT_EQ(OutputWndOf(Page())->Text(), Samples::HexagonalReport);
 }
 
 TEST_F(ResultsPageTest, ToggleBeforeTheFirstDisplayIsAppliedWhenTheWindowIsMade)
 {
     MakeSheet(Samples::NewTank());
     app->OnToggleOutputWnd();
-    EXPECT_EQ(Page()->OutputWnd(), nullptr);
+    EXPECT_EQ(OutputWndOf(Page()), nullptr);
     ShowResults();
-    EXPECT_TRUE(Page()->OutputWnd()->isVisible());
+    EXPECT_TRUE(OutputWndOf(Page())->isVisible());
 }
 
 TEST_F(ResultsPageTest, CloseBoxHidesTheWindowAndTheMenuShowsItAgainInPlace)
@@ -153,14 +153,14 @@ TEST_F(ResultsPageTest, CloseBoxHidesTheWindowAndTheMenuShowsItAgainInPlace)
     app->m_bShowOutputWnd = true;
     MakeSheet(Samples::NewTank());
     ShowResults();
-    COutputWnd *wnd = Page()->OutputWnd();
+    COutputWnd *wnd = OutputWndOf(Page());
     ASSERT_TRUE(wnd->isVisible());
     const QRect place = wnd->frameGeometry();
 
     wnd->close();
     EXPECT_FALSE(app->m_bShowOutputWnd);
     EXPECT_FALSE(wnd->isVisible());
-    EXPECT_EQ(Page()->OutputWnd(), wnd) << "closing only hides";
+    EXPECT_EQ(OutputWndOf(Page()), wnd) << "closing only hides";
 
     app->OnToggleOutputWnd();
     EXPECT_TRUE(wnd->isVisible());
@@ -176,13 +176,13 @@ TEST_F(ResultsPageTest, ChosenFontReachesTheBoxAndTheWindowAtOnce)
     desktop.fonts.push_back(chosen);
     app->OnOutputFont();
 
-    const QFont *font = Page()->OutputFont();
-    ASSERT_NE(font, nullptr);
+    const std::optional<QFont> font = Page()->OutputFont();
+    ASSERT_TRUE(font.has_value());
     EXPECT_EQ(font->family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(font->pixelSize(), 27) << "20 points at 96 dpi: 20 x 96 / 72 = 26.7 pixels";
     EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *font);
-    EXPECT_EQ(Page()->OutputWnd()->Font(), font);
-    EXPECT_EQ(Page()->OutputWnd()->Scroll().m_nLineHeight,
+    EXPECT_EQ(OutputWndOf(Page())->Font(), font);
+    EXPECT_EQ(OutputWndOf(Page())->Scroll().m_nLineHeight,
               QFontMetrics(*font).height() + QFontMetrics(*font).leading());
 }
 
@@ -193,7 +193,7 @@ TEST_F(ResultsPageTest, FontChangeBeforeTheFirstDisplayIsPickedUpThen)
     sheet->OnFontChanged();
     ShowResults();
     EXPECT_EQ(Page()->OutputFont()->pixelSize(), 21);
-    EXPECT_EQ(Page()->OutputWnd()->Font(), Page()->OutputFont());
+    EXPECT_EQ(OutputWndOf(Page())->Font(), Page()->OutputFont());
 }
 
 TEST_F(ResultsPageTest, ClosingTheTankHidesAndDestroysTheWindowRecordingItsPlace)
@@ -201,7 +201,7 @@ TEST_F(ResultsPageTest, ClosingTheTankHidesAndDestroysTheWindowRecordingItsPlace
     app->m_bShowOutputWnd = true;
     MakeSheet(Samples::NewTank());
     ShowResults();
-    COutputWnd *wnd = Page()->OutputWnd();
+    COutputWnd *wnd = OutputWndOf(Page());
     wnd->move(321, 234);
     const QRect outer = wnd->frameGeometry();
     sheet.reset();

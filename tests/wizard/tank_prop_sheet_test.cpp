@@ -188,7 +188,7 @@ TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
     Type(1, "editLength", QStringLiteral("12x"));
     QDialog message(sheet->Page2());
     for (QWidget *window :
-         {static_cast<QWidget *>(&message), static_cast<QWidget *>(sheet->Page5()->OutputWnd())}) {
+         {static_cast<QWidget *>(&message), static_cast<QWidget *>(OutputWndOf(sheet->Page5()))}) {
         ASSERT_NE(window, nullptr);
         QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
@@ -199,11 +199,11 @@ TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
 
 TEST_F(SheetTest, PageNeverShownCommitsItsHeldValuesSilently)
 {
-    app->m_tank.m_dLength = 1.0;
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 1.0; });
     MakeSheet();
-    app->m_tank.m_dLength = 2.0;
+    EditTank([&](CTankInfo &tank) { tank.m_dLength = 2.0; });
     sheet->OnCommitPages();
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dLength, 1.0);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dLength, 1.0);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(Text(1, "editLength").isEmpty());
 }
@@ -221,9 +221,9 @@ TEST_F(SheetTest, FailedReadDuringCommitStillCommitsEveryPage)
 
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
     // Height comes before length in the page's fields, so it was read.
-    EXPECT_NEAR(app->m_tank.m_dHeight, 0.762, 1e-9);
-    EXPECT_EQ(app->m_tank.m_dLength, 0.0);
-    EXPECT_DOUBLE_EQ(app->m_tank.m_dAirTemp, 10.0);
+    EXPECT_NEAR(app->Document().Tank().m_dHeight, 0.762, 1e-9);
+    EXPECT_EQ(app->Document().Tank().m_dLength, 0.0);
+    EXPECT_DOUBLE_EQ(app->Document().Tank().m_dAirTemp, 10.0);
 }
 
 TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
@@ -234,8 +234,10 @@ TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
     ASSERT_TRUE(sheet->SetActivePage(0));
     EXPECT_EQ(Text(1, "editLength").toStdString(), "0");
 
-    app->m_tank.m_dLength = 1.5;
-    app->m_tank.m_dSubstrateDepth = 0.05;
+    EditTank([&](CTankInfo &tank) {
+        tank.m_dLength = 1.5;
+        tank.m_dSubstrateDepth = 0.05;
+    });
     sheet->LoadAllPages();
     EXPECT_EQ(Text(1, "editLength").toStdString(), "1.5");
     EXPECT_TRUE(Text(2, "editDepth").isEmpty());
@@ -252,7 +254,7 @@ TEST_F(SheetTest, PagesOwnWritesAreNotEdits)
     SetUnits(0, 0);
     sheet->OnCommitPages();
     ASSERT_TRUE(sheet->SetActivePage(1));
-    EXPECT_FALSE(app->m_bTankModified);
+    EXPECT_FALSE(app->Document().IsModified());
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -274,7 +276,7 @@ TEST_P(SheetEditTest, TypingMarksTheTankModified)
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(GetParam().page));
     QTest::keyClicks(Find<QLineEdit>(GetParam().page, GetParam().edit), QStringLiteral("1"));
-    EXPECT_TRUE(app->m_bTankModified);
+    EXPECT_TRUE(app->Document().IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, SheetEditTest,
@@ -350,7 +352,7 @@ TEST_P(SheetWindowKeyTest, ReachesTheSheetBeforeTheFocusedControl)
     EXPECT_EQ(QApplication::focusWidget(), focus);
     EXPECT_EQ(Text(1, "editLength").toStdString(), "36");
     EXPECT_EQ(list->currentIndex(), 0);
-    EXPECT_EQ(app->m_tank.m_nShape, 0) << "no quick pick was taken";
+    EXPECT_EQ(app->Document().Tank().m_nShape, 0) << "no quick pick was taken";
     EXPECT_TRUE(desktop.messages.empty());
 }
 

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Fails on an #include that points against the layers.
+
+core/ uses the C++ standard library only; storage/ uses core/ and the
+standard library (no Qt); platform/ and tools/ stand below the UI; wizard/
+stands below app/. The check reads the sources, so a wrong include fails
+here even where the linker would happen to accept it.
+
+Usage: include_direction.py SOURCE_ROOT      check the tree
+       include_direction.py --self-test      check the rules on small trees
+"""
+
+import os
+import re
+import sys
+import tempfile
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+# The headers of the C++20 standard library, C compatibility ones included.
+STANDARD = set("""
+algorithm any array atomic barrier bit bitset charconv chrono codecvt compare
+complex concepts condition_variable coroutine deque exception execution
+expected filesystem format forward_list fstream functional future
+initializer_list iomanip ios iosfwd iostream istream iterator latch limits
+list locale map memory memory_resource mutex new numbers numeric optional
+ostream queue random ranges ratio regex scoped_allocator semaphore set
+shared_mutex source_location span sstream stack stdexcept stop_token
+streambuf string string_view syncstream system_error thread tuple
+type_traits typeindex typeinfo unordered_map unordered_set utility valarray
+variant vector version
+cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp
+csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar
+cwctype
+""".split())
+
+PRODUCT_LAYERS = ("core", "storage", "platform", "tools", "wizard", "app")
+
+
+def is_qt(header):
+    return header.startswith("Q") or header.startswith("qt") or header.startswith("Qt")
+
+
+def violation(layer, kind, header):
+    """Why `#include <header>` or "header" may not stand in `layer`, or None."""
+    project = header.split("/", 1)[0] if kind == '"' and "/" in header else None
+    if layer == "core":
+        if kind == "<":
+            return None if header in STANDARD else "core/ uses the standard library only"
+        if project not in (None, "core"):
+            return "core/ includes nothing outside core/"
+        return None
+    if layer == "storage":
+        if kind == "<" and is_qt(header):
+            return "storage/ does not use Qt"
+        if project in ("platform", "app", "wizard", "tools"):
+            return "storage/ uses core/ only"
+        return None
+    if layer == "platform" and project in ("app", "wizard"):
+        return "platform/ stands below app/ and wizard/"
+    if layer == "wizard" and project == "app":
+        return "wizard/ reaches the application through its own interfaces"
+    if layer == "tools" and project in ("app", "wizard"):
+        return "tools/ does not use the desktop program"
+    return None
+
+
+def check(root):
+    problems = []
+    for layer in PRODUCT_LAYERS:
+        top = os.path.join(root, layer)
+        for folder, _, names in os.walk(top):
+            for name in sorted(names):
+                if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8", errors="replace") as source:
+                    for number, line in enumerate(source, 1):
+                        match = INCLUDE.match(line)
+                        if not match:
+                            continue
+                        why = violation(layer, match.group(1), match.group(2))
+                        if why:
+                            shown = match.group(1) + match.group(2) + (">" if match.group(1) == "<" else '"')
+                            problems.append(f"{os.path.relpath(path, root)}:{number}: #include {shown}: {why}")
+    return problems
+
+
+def self_test():
+    # One row per rule: where the include stands, the line, whether it is wrong.
+    cases = [
+        ("core/A.h", "#include <vector>", False),
+        ("core/A.cpp", '#include "core/Units.h"', False),
+        ("core/A.cpp", "#include <QString>", True),
+        ("core/A.cpp", "#include <unistd.h>", True),
+        ("core/A.cpp", '#include "storage/TankFile.h"', True),
+        ("storage/A.cpp", '#include "core/TankInfo.h"', False),
+        ("storage/A.cpp", "#include <filesystem>", False),
+        ("storage/A.cpp", "#include <QFile>", True),
+        ("storage/A.cpp", '#include "platform/Desktop.h"', True),
+        ("storage/A.cpp", '#include "wizard/TankDocument.h"', True),
+        ("storage/A.cpp", '#include "app/ReefwickApp.h"', True),
+        ("platform/A.cpp", "#include <QWidget>", False),
+        ("platform/A.cpp", '#include "app/MainFrame.h"', True),
+        ("platform/A.cpp", '#include "wizard/TankPage.h"', True),
+        ("wizard/A.cpp", '#include "platform/Desktop.h"', False),
+        ("wizard/sub/A.cpp", '  #  include "app/ReefwickApp.h"', True),
+        ("tools/A.cpp", '#include "storage/TankFile.h"', False),
+        ("tools/A.cpp", '#include "wizard/TankDocument.h"', True),
+        ("tools/A.cpp", '#include "app/ReefwickApp.h"', True),
+        ("app/A.cpp", '#include "wizard/TankPropSheet.h"', False),
+    ]
+    failures = 0
+    for where, line, wrong in cases:
+        with tempfile.TemporaryDirectory() as root:
+            path = os.path.join(root, where)
+            os.makedirs(os.path.dirname(path))
+            with open(path, "w", encoding="utf-8") as source:
+                source.write("#pragma once\n" + line + "\n")
+            found = check(root)
+            if bool(found) != wrong:
+                failures += 1
+                print(f"{where}: {line!r}: expected {'a problem' if wrong else 'none'}, got {found}")
+    print(f"{len(cases) - failures} of {len(cases)} rule cases as expected")
+    return failures == 0
+
+
+def main(argv):
+    if argv[1:] == ["--self-test"]:
+        return 0 if self_test() else 1
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    problems = check(argv[1])
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
