@@ -2,6 +2,14 @@
 // The aquarium calculations: a pure function from a tank description (SI
 // units) to its figures (SI units). Nothing is validated; IEEE arithmetic
 // decides what zero or odd inputs give.
+//
+// How the pieces of core/ meet: a CTankInfo (TankInfo.h) holds one tank in
+// metres and degrees Celsius; CalculateTank turns it into CTankResults, and
+// BuildReport (Report.h) lays both out as the fixed report in the user's
+// six units (Units.h), Windows-1252 with CR LF. CheckWallStrength
+// (WallStrength.h) is the second calculation over the same record.
+// NumberText formats and reads numbers without the process locale. All of
+// it is standard C++ and knows nothing of files, settings or Qt.
 
 #include "core/TankInfo.h"
 

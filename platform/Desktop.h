@@ -3,6 +3,13 @@
 // through Desktop: message boxes, the file, font and print dialogs, help,
 // web addresses and the screen's resolution. QtDesktop is the real one;
 // tests use a double that records each call and answers from a queue.
+//
+// How the pieces of platform/ meet: Desktop and QtDesktop are the seam to
+// the user's desktop, QtProfileStore the ProfileStore over QSettings (QtCore
+// only, so reefwick-report can use it), LogFont the stored font description
+// and its one conversion to QFont, FileText the decoding of data files
+// written on any system, WindowPlacement the wait for the main window's
+// place. Nothing here knows the tank sheet or the application.
 
 #include <QFont>
 #include <QString>

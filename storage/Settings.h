@@ -4,6 +4,12 @@
 // through these, so each key's section, name and default live in that one
 // table. A key of the wrong kind does not compile: the integer operations
 // take only integer keys, the string operations only string keys.
+//
+// How the pieces of storage/ meet: TankFile reads and writes the twelve-line
+// tank file, QuickPick the catalogue, and these functions the settings, over
+// the ProfileStore interface (the QSettings store lives in platform/). The
+// few operating-system calls a safe save and a non-blocking open need sit in
+// OsFile, one file per system; everything else is standard C++20 over core/.
 
 #include <string>
 
