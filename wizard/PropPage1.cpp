@@ -64,7 +64,7 @@ CPropPage1::CPropPage1(CTankPropSheet *sheet)
     m_groupWaterType->button(2)->setAccessibleName(QStringLiteral("Saltwater"));
     auto *boxMaterial = new QGroupBox(QStringLiteral("&Aquarium Material:"), this);
     m_groupMaterial = MakeGroup(this, boxMaterial, {{"&Glass", "radioGlass"}, {"A&crylic", "radioAcrylic"}});
-    m_labelHint = CreateHintBox();
+    QLabel *hint = CreateHintBox();
     QPushButton *next = CreatePageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 1);
     QPushButton *prev = CreatePageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), -1);
 
@@ -77,7 +77,7 @@ CPropPage1::CPropPage1(CTankPropSheet *sheet)
     buttons->addWidget(next);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addWidget(m_labelHint);
+    layout->addWidget(hint);
     layout->addLayout(buttons);
 
     connect(m_groupWaterType, &QButtonGroup::idClicked, this, &CPropPage1::OnWaterTypeClicked);
@@ -89,7 +89,7 @@ bool CPropPage1::UpdateData(bool saveAndValidate)
     CDataExchange dx(*this, saveAndValidate);
     dx.Radio(m_groupWaterType, m_nWaterType);
     dx.Radio(m_groupMaterial, m_nMaterial);
-    dx.Text(m_labelHint, m_strHint);
+    dx.Text(HintBox(), m_strHint);
     return dx.Succeeded();
 }
 

@@ -29,9 +29,7 @@ private:
 
     int m_nWaterType = 0;
     int m_nMaterial = 0;
-    QString m_strHint;
 
     QButtonGroup *m_groupWaterType = nullptr;
     QButtonGroup *m_groupMaterial = nullptr;
-    QLabel *m_labelHint = nullptr;
 };

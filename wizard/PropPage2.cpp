@@ -62,8 +62,7 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name)
 
 } // namespace
 
-CPropPage2::CPropPage2(CTankPropSheet *sheet)
-    : CTankPage(QStringLiteral("2. Geometry"), sheet->Host(), sheet), m_nDisplayUnit(Host().Units().length)
+CPropPage2::CPropPage2(CTankPropSheet *sheet) : CTankPage(QStringLiteral("2. Geometry"), sheet->Host(), sheet)
 {
     setObjectName(QStringLiteral("propPage2"));
 
@@ -123,7 +122,7 @@ CPropPage2::CPropPage2(CTankPropSheet *sheet)
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("inches")));
 
-    m_labelHint = CreateHintBox();
+    QLabel *hint = CreateHintBox();
     QPushButton *next = CreatePageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 2);
     QPushButton *prev = CreatePageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 0);
 
@@ -139,7 +138,7 @@ CPropPage2::CPropPage2(CTankPropSheet *sheet)
     buttons->addWidget(next);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_labelHint);
+    layout->addWidget(hint);
     layout->addLayout(buttons);
 
     setTabOrder(m_listQuickPick, m_groupShape->button(0));
@@ -149,7 +148,7 @@ CPropPage2::CPropPage2(CTankPropSheet *sheet)
     for (QLineEdit *edit : {m_editLength, m_editWidth, m_editHeight, m_editWall})
         connect(edit, &QLineEdit::textEdited, this, &CPropPage2::MarkModified);
 
-    OnUnitsChanged(false);
+    HoldValuesIn(Host().Units().length);
 }
 
 bool CPropPage2::UpdateData(bool saveAndValidate)
@@ -165,7 +164,7 @@ bool CPropPage2::UpdateData(bool saveAndValidate)
     dx.Text(m_labelLengthUnit, m_strLengthUnit);
     dx.Text(m_labelWidthUnit, m_strWidthUnit);
     dx.Radio(m_groupShape, m_nShape);
-    dx.Text(m_labelHint, m_strHint);
+    dx.Text(HintBox(), m_strHint);
     dx.Text(m_labelWall, m_strWallLabel);
     dx.Number(m_editWall, m_dWallThickness, MinWallThickness, MaxDimension);
     dx.Text(m_labelWallUnit, m_strWallUnit);
@@ -194,22 +193,18 @@ void CPropPage2::SetShape(int code)
     UpdateData(false);
 }
 
-void CPropPage2::OnUnitsChanged(bool refresh)
+int CPropPage2::WantedUnit() const
 {
-    const int previous = m_nDisplayUnit;
-    m_nDisplayUnit = Host().Units().length;
-    const bool showing = refresh && m_bInitialized;
-    if (showing)
-        UpdateData(true);
+    return Host().Units().length;
+}
+
+void CPropPage2::ConvertHeldValues(int from, int to)
+{
     const CUnits units;
-    m_dLength = units.ConvertLength(m_dLength, previous, m_nDisplayUnit);
-    m_dWidth = units.ConvertLength(m_dWidth, previous, m_nDisplayUnit);
-    m_dHeight = units.ConvertLength(m_dHeight, previous, m_nDisplayUnit);
-    m_dWallThickness = units.ConvertLength(m_dWallThickness, previous, m_nDisplayUnit);
-    const QString label = QString::fromLatin1(units.LengthLabel(m_nDisplayUnit));
+    for (double *value : {&m_dLength, &m_dWidth, &m_dHeight, &m_dWallThickness})
+        *value = units.ConvertLength(*value, from, to);
+    const QString label = QString::fromLatin1(units.LengthLabel(to));
     m_strHeightUnit = m_strLengthUnit = m_strWidthUnit = m_strWallUnit = label;
-    if (showing)
-        UpdateData(false);
 }
 
 void CPropPage2::LoadFromTank()
@@ -283,19 +278,16 @@ void CPropPage2::OnShapeClicked(int code)
     // the edit, hands it the focus. The read stopped at the width, so the
     // fields after it were never taken in; their text is the user's and
     // survives the rewrite.
-    const int heldShape = m_nShape;
     bool revealWidth = false;
     QString unreadWall;
-    if (m_bInitialized && !UpdateData(true)) {
-        if (FailedField() != m_editWidth || m_editWidth->isEnabled()) {
-            m_nShape = heldShape;
-            CDataExchange dx(*this, false);
-            dx.Radio(m_groupShape, m_nShape);
-            return;
-        }
-        revealWidth = true;
-        unreadWall = m_editWall->text();
-    }
+    const auto widthOutOfReach = [&](QLineEdit *failed) {
+        revealWidth = failed == m_editWidth && !m_editWidth->isEnabled();
+        if (revealWidth)
+            unreadWall = m_editWall->text();
+        return revealWidth;
+    };
+    if (!ReadBeforeClick(m_groupShape, m_nShape, widthOutOfReach))
+        return;
     if (Host().Document().Tank().m_nShape != code)
         MarkModified();
     SetShape(code);

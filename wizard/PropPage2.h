@@ -18,7 +18,6 @@ public:
     explicit CPropPage2(CTankPropSheet *sheet);
 
     void SetShape(int code);
-    void OnUnitsChanged(bool refresh);
     void LoadFromTank();
     // False when a field did not read: its message has been shown, and the
     // record takes the values held before it.
@@ -29,6 +28,8 @@ public:
 protected:
     bool UpdateData(bool saveAndValidate) override;
     void OnInitDialog() override;
+    int WantedUnit() const override;
+    void ConvertHeldValues(int from, int to) override;
 
 private:
     void OnShapeClicked(int code);
@@ -45,12 +46,10 @@ private:
     QString m_strLengthUnit = QStringLiteral("inches");
     QString m_strWidthUnit = QStringLiteral("inches");
     int m_nShape = 0;
-    QString m_strHint;
     QString m_strWallLabel = QStringLiteral("Wall &Thickness:");
     double m_dWallThickness = 0.00635;
     QString m_strWallUnit;
     CQuickPick m_currentQuickPick;
-    int m_nDisplayUnit;
 
     QButtonGroup *m_groupShape = nullptr;
     QLineEdit *m_editHeight = nullptr;
@@ -64,5 +63,4 @@ private:
     QLabel *m_labelWidthUnit = nullptr;
     QLabel *m_labelWall = nullptr;
     QLabel *m_labelWallUnit = nullptr;
-    QLabel *m_labelHint = nullptr;
 };

@@ -35,7 +35,7 @@ const char *const DepthHint = "This is the average depth of the substrate in you
 } // namespace
 
 CPropPage3::CPropPage3(CTankPropSheet *sheet)
-    : CTankPage(QStringLiteral("3. Substrate"), sheet->Host(), sheet), m_nDisplayUnit(Host().Units().length)
+    : CTankPage(QStringLiteral("3. Substrate"), sheet->Host(), sheet)
 {
     setObjectName(QStringLiteral("propPage3"));
 
@@ -61,7 +61,7 @@ CPropPage3::CPropPage3(CTankPropSheet *sheet)
     labelDepth->setBuddy(m_editDepth);
     m_labelDepthUnit = new QLabel(QStringLiteral("inches"), this);
     m_labelDepthUnit->setObjectName(QStringLiteral("labelDepthUnit"));
-    m_labelHint = CreateHintBox();
+    QLabel *hint = CreateHintBox();
     QPushButton *next = CreatePageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 3);
     QPushButton *prev = CreatePageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 1);
 
@@ -78,15 +78,15 @@ CPropPage3::CPropPage3(CTankPropSheet *sheet)
     layout->addWidget(boxSubstrate);
     layout->addLayout(depth);
     layout->addStretch();
-    layout->addWidget(m_labelHint);
+    layout->addWidget(hint);
     layout->addLayout(navigation);
 
     connect(m_groupSubstrate, &QButtonGroup::idClicked, this, &CPropPage3::OnSubstrateClicked);
     MoveInGroupOrder(m_groupSubstrate);
     connect(m_editDepth, &QLineEdit::textEdited, this, &CPropPage3::MarkModified);
-    m_editDepth->installEventFilter(this);
+    ShowHintOnFocus(m_editDepth, DepthHint);
 
-    OnUnitsChanged(false);
+    HoldValuesIn(Host().Units().length);
 }
 
 bool CPropPage3::UpdateData(bool saveAndValidate)
@@ -95,7 +95,7 @@ bool CPropPage3::UpdateData(bool saveAndValidate)
     dx.Radio(m_groupSubstrate, m_nSubstrate);
     dx.Text(m_labelDepthUnit, m_strDepthUnit);
     dx.Number(m_editDepth, m_dDepth, 0.0, MaxDepth);
-    dx.Text(m_labelHint, m_strHint);
+    dx.Text(HintBox(), m_strHint);
     return dx.Succeeded();
 }
 
@@ -115,18 +115,16 @@ void CPropPage3::SetSubstrate(int code)
         UpdateData(false);
 }
 
-void CPropPage3::OnUnitsChanged(bool refresh)
+int CPropPage3::WantedUnit() const
 {
-    const int previous = m_nDisplayUnit;
-    m_nDisplayUnit = Host().Units().length;
-    const bool showing = refresh && m_bInitialized;
-    if (showing)
-        UpdateData(true);
+    return Host().Units().length;
+}
+
+void CPropPage3::ConvertHeldValues(int from, int to)
+{
     const CUnits units;
-    m_dDepth = units.ConvertLength(m_dDepth, previous, m_nDisplayUnit);
-    m_strDepthUnit = QString::fromLatin1(units.LengthLabel(m_nDisplayUnit));
-    if (showing)
-        UpdateData(false);
+    m_dDepth = units.ConvertLength(m_dDepth, from, to);
+    m_strDepthUnit = QString::fromLatin1(units.LengthLabel(to));
 }
 
 void CPropPage3::LoadFromTank()
@@ -153,33 +151,9 @@ void CPropPage3::OnSubstrateClicked(int code)
     // As on the Geometry page: a depth typed since the last read is taken
     // in first, and a depth that cannot be read refuses the click and stays
     // for the user to correct.
-    const int held = m_nSubstrate;
-    if (m_bInitialized && !UpdateData(true)) {
-        m_nSubstrate = held;
-        CDataExchange dx(*this, false);
-        dx.Radio(m_groupSubstrate, m_nSubstrate);
+    if (!ReadBeforeClick(m_groupSubstrate, m_nSubstrate))
         return;
-    }
     if (Host().Document().Tank().m_nSubstrate != code)
         MarkModified();
     SetSubstrate(code);
-}
-
-void CPropPage3::OnDepthFocus()
-{
-    if (m_bInitialized)
-        UpdateData(true);
-    m_strHint = QString::fromLatin1(DepthHint);
-    if (m_bInitialized)
-        UpdateData(false);
-}
-
-bool CPropPage3::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_editDepth && IsFieldFocusIn(event)) {
-        OnDepthFocus();
-        // The edit keeps the event only if the read left the focus with it.
-        return !m_editDepth->hasFocus();
-    }
-    return CTankPage::eventFilter(watched, event);
 }

@@ -14,7 +14,6 @@ public:
     explicit CPropPage3(CTankPropSheet *sheet);
 
     void SetSubstrate(int code);
-    void OnUnitsChanged(bool refresh);
     void LoadFromTank();
     // False when a field did not read: its message has been shown, and the
     // record takes the values held before it.
@@ -23,20 +22,17 @@ public:
 protected:
     bool UpdateData(bool saveAndValidate) override;
     void OnInitDialog() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    int WantedUnit() const override;
+    void ConvertHeldValues(int from, int to) override;
 
 private:
     void OnSubstrateClicked(int code);
-    void OnDepthFocus();
 
     int m_nSubstrate = 0;
     QString m_strDepthUnit = QStringLiteral("inches");
     double m_dDepth = 0.0;
-    QString m_strHint;
-    int m_nDisplayUnit;
 
     QButtonGroup *m_groupSubstrate = nullptr;
     QLabel *m_labelDepthUnit = nullptr;
     QLineEdit *m_editDepth = nullptr;
-    QLabel *m_labelHint = nullptr;
 };

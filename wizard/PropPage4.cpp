@@ -47,7 +47,7 @@ CPropPage4::CPropPage4(CTankPropSheet *sheet)
     labelWater->setBuddy(m_editWater);
     m_labelWaterUnit = new QLabel(m_strWaterUnit, this);
     m_labelWaterUnit->setObjectName(QStringLiteral("labelWaterUnit"));
-    m_labelHint = CreateHintBox();
+    QLabel *hint = CreateHintBox();
     QPushButton *next = CreatePageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 4);
     QPushButton *prev = CreatePageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 2);
 
@@ -67,22 +67,23 @@ CPropPage4::CPropPage4(CTankPropSheet *sheet)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();
-    layout->addWidget(m_labelHint);
+    layout->addWidget(hint);
     layout->addLayout(navigation);
 
-    for (QLineEdit *edit : {m_editAir, m_editWater}) {
+    for (QLineEdit *edit : {m_editAir, m_editWater})
         connect(edit, &QLineEdit::textEdited, this, &CPropPage4::MarkModified);
-        edit->installEventFilter(this);
-    }
+    ShowHintOnFocus(m_editAir, AirHint);
+    ShowHintOnFocus(m_editWater, WaterHint);
 
-    OnUnitsChanged(false);
+    // The starting temperatures are in degrees Fahrenheit.
+    HoldValuesIn(UnitCode::Fahrenheit);
 }
 
 bool CPropPage4::UpdateData(bool saveAndValidate)
 {
     // Both temperatures are taken in before either range is tested; the
     // ranges are those of the unit the fields show.
-    const bool celsius = m_nDisplayUnit == UnitCode::Celsius;
+    const bool celsius = DisplayUnit() == UnitCode::Celsius;
     const Range air = celsius ? AirCelsius : AirOther;
     const Range water = celsius ? WaterCelsius : WaterOther;
     CDataExchange dx(*this, saveAndValidate);
@@ -90,7 +91,7 @@ bool CPropPage4::UpdateData(bool saveAndValidate)
     dx.Number(m_editWater, m_dWaterTemp);
     dx.Text(m_labelAirUnit, m_strAirUnit);
     dx.Text(m_labelWaterUnit, m_strWaterUnit);
-    dx.Text(m_labelHint, m_strHint);
+    dx.Text(HintBox(), m_strHint);
     dx.Number(m_editAir, m_dAirTemp, air.minimum, air.maximum);
     dx.Number(m_editWater, m_dWaterTemp, water.minimum, water.maximum);
     return dx.Succeeded();
@@ -101,21 +102,17 @@ void CPropPage4::OnInitDialog()
     m_bInitialized = true;
 }
 
-void CPropPage4::OnUnitsChanged(bool refresh)
+int CPropPage4::WantedUnit() const
 {
-    const int previous = m_nDisplayUnit;
-    const bool showing = refresh && m_bInitialized;
-    // Read while the fields still show the previous unit, so that its
-    // ranges apply.
-    if (showing)
-        UpdateData(true);
-    m_nDisplayUnit = Host().Units().temperature;
+    return Host().Units().temperature;
+}
+
+void CPropPage4::ConvertHeldValues(int from, int to)
+{
     const CUnits units;
-    m_dAirTemp = units.ConvertTemperature(m_dAirTemp, previous, m_nDisplayUnit);
-    m_dWaterTemp = units.ConvertTemperature(m_dWaterTemp, previous, m_nDisplayUnit);
-    m_strAirUnit = m_strWaterUnit = QString::fromLatin1(units.TemperatureLabel(m_nDisplayUnit));
-    if (showing)
-        UpdateData(false);
+    m_dAirTemp = units.ConvertTemperature(m_dAirTemp, from, to);
+    m_dWaterTemp = units.ConvertTemperature(m_dWaterTemp, from, to);
+    m_strAirUnit = m_strWaterUnit = QString::fromLatin1(units.TemperatureLabel(to));
 }
 
 void CPropPage4::LoadFromTank()
@@ -139,25 +136,4 @@ bool CPropPage4::CommitToTank()
     tank.m_dWaterTemp = units.TemperatureToCelsius(m_dWaterTemp, unit);
     Host().Document().SetTank(tank);
     return read;
-}
-
-void CPropPage4::OnFieldFocus(QLineEdit *field)
-{
-    // A read that fails puts the focus on the faulty field, which may be the
-    // other one; the hint is about wherever the focus ends up.
-    if (m_bInitialized && !UpdateData(true) && FailedField())
-        field = FailedField();
-    m_strHint = QString::fromLatin1(field == m_editAir ? AirHint : WaterHint);
-    if (m_bInitialized)
-        UpdateData(false);
-}
-
-bool CPropPage4::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == m_editAir || watched == m_editWater) && IsFieldFocusIn(event)) {
-        OnFieldFocus(static_cast<QLineEdit *>(watched));
-        // The edit keeps the event only if the read left the focus with it.
-        return !static_cast<QWidget *>(watched)->hasFocus();
-    }
-    return CTankPage::eventFilter(watched, event);
 }

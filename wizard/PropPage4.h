@@ -13,7 +13,6 @@ class CPropPage4 : public CTankPage {
 public:
     explicit CPropPage4(CTankPropSheet *sheet);
 
-    void OnUnitsChanged(bool refresh);
     void LoadFromTank();
     // False when a field did not read: its message has been shown, and the
     // record takes the values held before it.
@@ -22,21 +21,17 @@ public:
 protected:
     bool UpdateData(bool saveAndValidate) override;
     void OnInitDialog() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    int WantedUnit() const override;
+    void ConvertHeldValues(int from, int to) override;
 
 private:
-    void OnFieldFocus(QLineEdit *field);
-
     double m_dAirTemp = 72.0;
     double m_dWaterTemp = 76.0;
     QString m_strAirUnit = QStringLiteral("\u00B0F");
     QString m_strWaterUnit = QStringLiteral("\u00B0F");
-    QString m_strHint;
-    int m_nDisplayUnit = 1;
 
     QLineEdit *m_editAir = nullptr;
     QLabel *m_labelAirUnit = nullptr;
     QLineEdit *m_editWater = nullptr;
     QLabel *m_labelWaterUnit = nullptr;
-    QLabel *m_labelHint = nullptr;
 };

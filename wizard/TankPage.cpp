@@ -5,8 +5,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "wizard/DataExchange.h"
 #include "wizard/SheetHost.h"
 #include "wizard/TankDocument.h"
 #include "wizard/TankPropSheet.h"
@@ -99,7 +101,72 @@ QLabel *CTankPage::CreateHintBox()
     hint->setMargin(2);
     // Room for the longest hint, so the page does not jump as hints change.
     hint->setMinimumHeight(3 * hint->fontMetrics().lineSpacing() + 2 * (hint->margin() + hint->frameWidth()));
+    m_labelHint = hint;
     return hint;
+}
+
+void CTankPage::ShowHintOnFocus(QLineEdit *field, const char *hint)
+{
+    m_fieldHints.emplace_back(field, QString::fromLatin1(hint));
+    field->installEventFilter(this);
+}
+
+const QString *CTankPage::HintFor(const QLineEdit *field) const
+{
+    for (const auto &[hinted, hint] : m_fieldHints) {
+        if (hinted == field)
+            return &hint;
+    }
+    return nullptr;
+}
+
+bool CTankPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!HintFor(field) || !IsFieldFocusIn(event))
+        return QWidget::eventFilter(watched, event);
+    if (m_bInitialized && !UpdateData(true) && HintFor(FailedField()))
+        field = FailedField();
+    m_strHint = *HintFor(field);
+    if (m_bInitialized)
+        UpdateData(false);
+    // The edit keeps the event only if the read left the focus with it.
+    return !static_cast<QWidget *>(watched)->hasFocus();
+}
+
+bool CTankPage::ReadBeforeClick(QButtonGroup *group, int &held,
+                                const std::function<bool(QLineEdit *)> &goAhead)
+{
+    const int before = held;
+    if (!m_bInitialized || UpdateData(true) || (goAhead && goAhead(FailedField())))
+        return true;
+    // The failed read may have taken the clicked button in before it stopped.
+    held = before;
+    CDataExchange dx(*this, false);
+    dx.Radio(group, held);
+    return false;
+}
+
+void CTankPage::HoldValuesIn(int unit)
+{
+    m_nDisplayUnit = unit;
+    OnUnitsChanged(false);
+}
+
+void CTankPage::OnUnitsChanged(bool refresh)
+{
+    const int to = WantedUnit();
+    if (to == NoUnit)
+        return;
+    const bool showing = refresh && m_bInitialized;
+    // Read under the unit the fields still show, so its ranges apply.
+    if (showing)
+        UpdateData(true);
+    const int from = m_nDisplayUnit;
+    m_nDisplayUnit = to;
+    ConvertHeldValues(from, to);
+    if (showing)
+        UpdateData(false);
 }
 
 QPushButton *CTankPage::CreatePageButton(const QString &caption, const QString &name, int position)

@@ -4,9 +4,17 @@
 // (UpdateData, through CDataExchange). The sheet creates a page's contents
 // the first time it is shown: the controls are filled from the held values,
 // then OnInitDialog runs; later showings refill the controls.
+//
+// What the entry pages have in common lives here, once: the hint box and
+// the hints of fields, the read that comes before a radio click (and may
+// refuse it), and the change of units in its one order. A page brings only
+// its fields, its rules and its conversion.
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class CDataExchange;
 class CSheetHost;
@@ -38,7 +46,27 @@ public:
     // notifications from its controls at that time are the page's own doing.
     bool IsTransferring() const { return m_bTransferring; }
 
+    // The user picked other units. A page whose numbers follow one of them
+    // reads its fields first, while they still show the old unit, so that
+    // the old unit's ranges apply; then converts what it holds and shows it
+    // under the new labels. With `refresh` false (or before the page is
+    // first shown) only the held values change. Pages without such numbers
+    // are left alone.
+    void OnUnitsChanged(bool refresh);
+
 protected:
+    static constexpr int NoUnit = -1;
+    // For a page whose numbers are shown in one of the user's units: the
+    // code they are to be shown in now, and the conversion of the held
+    // numbers and unit labels from one code to another.
+    virtual int WantedUnit() const { return NoUnit; }
+    virtual void ConvertHeldValues(int /*from*/, int /*to*/) {}
+    // Called once by such a page's constructor, with the code its initial
+    // held numbers are in; they are converted to the wanted unit.
+    void HoldValuesIn(int unit);
+    // The code the held numbers are in now.
+    int DisplayUnit() const { return m_nDisplayUnit; }
+
     // Held values to controls (saveAndValidate false) or controls to held
     // values (true). A failed read returns false and stops at that field.
     virtual bool UpdateData(bool saveAndValidate) = 0;
@@ -53,6 +81,19 @@ protected:
     // it is, "&" included) and the buttons that make a fixed position of
     // the sheet active (a negative position gives a disabled button).
     QLabel *CreateHintBox();
+    QLabel *HintBox() const { return m_labelHint; }
+    // `field` shows `hint` in the hint box whenever the user moves into it.
+    // The page is read first, so nothing typed is lost when the hint is
+    // written; a read that fails leaves the focus on the faulty field, and
+    // the hint shown is then that field's.
+    void ShowHintOnFocus(QLineEdit *field, const char *hint);
+    // A radio click is about to rewrite the page: what was typed since the
+    // last read is taken in first. A read that fails refuses the click (the
+    // message has been shown, the text stays for the user to correct, and
+    // `group` shows `held` again) and returns false, unless `goAhead`, given
+    // the field that failed, lets the click through.
+    bool ReadBeforeClick(QButtonGroup *group, int &held,
+                         const std::function<bool(QLineEdit *failed)> &goAhead = {});
     QPushButton *CreatePageButton(const QString &caption, const QString &name, int position);
     // The arrow keys on the group's buttons step through the group in its
     // own order (Down and Right forward, Up and Left back, wrapping at
@@ -63,15 +104,21 @@ protected:
     // Sets the tank's unsaved-changes flag, unless the page itself is
     // writing its controls.
     void MarkModified();
-    // True for a focus-in that means the user moved into a field: not one
-    // the page's own read caused, nor the window coming back to the front.
-    bool IsFieldFocusIn(const QEvent *event) const;
     // The field that stopped the latest read, null when it succeeded.
     QLineEdit *FailedField() const { return m_pFailedField; }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     bool m_bInitialized = false;
+    // What the hint box shows.
+    QString m_strHint;
 
 private:
+    const QString *HintFor(const QLineEdit *field) const;
+    // True for a focus-in that means the user moved into a field: not one
+    // the page's own read caused, nor the window coming back to the front.
+    bool IsFieldFocusIn(const QEvent *event) const;
+
     friend class CDataExchange;
 
     QString m_strTabLabel;
@@ -80,4 +127,7 @@ private:
     bool m_bCreated = false;
     bool m_bTransferring = false;
     QLineEdit *m_pFailedField = nullptr;
+    QLabel *m_labelHint = nullptr;
+    std::vector<std::pair<const QLineEdit *, QString>> m_fieldHints;
+    int m_nDisplayUnit = NoUnit;
 };
