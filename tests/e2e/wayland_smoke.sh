@@ -92,6 +92,13 @@ CONF
 mkdir -p "$work/data"
 cp "$data/quickpick.csv" "$data/tips.txt" "$work/data/"
 cp "$tank" "$work/data/"
+# Mesa's EGL driver, which Qt's Wayland plugin loads and unloads again,
+# keeps a buffer for the life of the process; the sanitizer's quick stack
+# walk stops in the unloaded driver before reaching the library the
+# suppression names, so a sanitized program takes the full walk here.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 (cd "$work/data" && exec "$program" "$work/data/$(basename "$tank")") >"$work/program.log" 2>&1 &
 program_pid=$!
 
