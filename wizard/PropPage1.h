@@ -14,10 +14,8 @@ public:
 
     void SetWaterType(int code);
     void SetMaterial(int code);
-    void LoadFromTank();
-    // False when a field did not read: its message has been shown, and the
-    // record takes the values held before it.
-    bool CommitToTank();
+    void LoadFromTank() override;
+    bool CommitToTank() override;
 
 protected:
     bool UpdateData(bool saveAndValidate) override;

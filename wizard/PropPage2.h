@@ -18,10 +18,8 @@ public:
     explicit CPropPage2(CTankPropSheet *sheet);
 
     void SetShape(int code);
-    void LoadFromTank();
-    // False when a field did not read: its message has been shown, and the
-    // record takes the values held before it.
-    bool CommitToTank();
+    void LoadFromTank() override;
+    bool CommitToTank() override;
     void FillQuickPicks();
     void OnQuickPickSelected(int index);
 

@@ -14,10 +14,8 @@ public:
     explicit CPropPage3(CTankPropSheet *sheet);
 
     void SetSubstrate(int code);
-    void LoadFromTank();
-    // False when a field did not read: its message has been shown, and the
-    // record takes the values held before it.
-    bool CommitToTank();
+    void LoadFromTank() override;
+    bool CommitToTank() override;
 
 protected:
     bool UpdateData(bool saveAndValidate) override;

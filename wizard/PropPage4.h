@@ -13,10 +13,8 @@ class CPropPage4 : public CTankPage {
 public:
     explicit CPropPage4(CTankPropSheet *sheet);
 
-    void LoadFromTank();
-    // False when a field did not read: its message has been shown, and the
-    // record takes the values held before it.
-    bool CommitToTank();
+    void LoadFromTank() override;
+    bool CommitToTank() override;
 
 protected:
     bool UpdateData(bool saveAndValidate) override;

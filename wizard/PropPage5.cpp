@@ -132,7 +132,7 @@ void CPropPage5::OnPrint()
     CResultsPrinter::Print(Host().GetDesktop(), this, m_strResults, font);
 }
 
-void CPropPage5::ResetResults()
+void CPropPage5::LoadFromTank()
 {
     m_strResults = Prompt;
     if (m_bInitialized)

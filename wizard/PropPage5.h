@@ -25,7 +25,8 @@ public:
 
     void OnCalculate();
     void OnPrint();
-    void ResetResults();
+    // A tank loaded: the report of the one before goes.
+    void LoadFromTank() override;
     void OnFontChanged();
     void ShowOutputWindow();
 

@@ -54,6 +54,14 @@ public:
     // are left alone.
     void OnUnitsChanged(bool refresh);
 
+    // The open tank's record to the page: held values, and the controls once
+    // the page has been shown.
+    virtual void LoadFromTank() {}
+    // The page's values to the record, read from its controls first when it
+    // has been shown. False when a field did not read: its message has been
+    // shown, and the record takes the values held before it.
+    virtual bool CommitToTank() { return true; }
+
 protected:
     static constexpr int NoUnit = -1;
     // For a page whose numbers are shown in one of the user's units: the

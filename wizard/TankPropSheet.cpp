@@ -206,11 +206,8 @@ void CTankPropSheet::hideEvent(QHideEvent *event)
 
 void CTankPropSheet::LoadAllPages()
 {
-    m_pPage1->LoadFromTank();
-    m_pPage2->LoadFromTank();
-    m_pPage3->LoadFromTank();
-    m_pPage4->LoadFromTank();
-    m_pPage5->ResetResults();
+    for (int i = 0; i < PageCount; ++i)
+        GetPage(i)->LoadFromTank();
 }
 
 bool CTankPropSheet::SetActivePage(int index)
@@ -260,19 +257,17 @@ CTankPage *CTankPropSheet::GetPage(int index) const
 
 void CTankPropSheet::OnUnitsChanged()
 {
-    m_pPage2->OnUnitsChanged(true);
-    m_pPage3->OnUnitsChanged(true);
-    m_pPage4->OnUnitsChanged(true);
+    for (int i = 0; i < PageCount; ++i)
+        GetPage(i)->OnUnitsChanged(true);
 }
 
 bool CTankPropSheet::OnCommitPages()
 {
     // Each page commits whatever its own read gave; one page's failure does
     // not hold back the others.
-    bool read = m_pPage1->CommitToTank();
-    read = m_pPage2->CommitToTank() && read;
-    read = m_pPage3->CommitToTank() && read;
-    read = m_pPage4->CommitToTank() && read;
+    bool read = true;
+    for (int i = 0; i < PageCount; ++i)
+        read = GetPage(i)->CommitToTank() && read;
     return read;
 }
 
