@@ -302,22 +302,6 @@ bool CTankPropSheet::HasFocus() const
     return focus && focus->window() == window() && (focus == this || isAncestorOf(focus));
 }
 
-int CTankPropSheet::SwitchStep(const QKeyEvent &key)
-{
-    const Qt::KeyboardModifiers modifiers =
-        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (modifiers == Qt::ControlModifier) {
-        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_PageDown)
-            return 1;
-        if (key.key() == Qt::Key_PageUp)
-            return -1;
-    }
-    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) &&
-        (key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Tab))
-        return -1;
-    return 0;
-}
-
 QWidget *CTankPropSheet::MnemonicTarget(const QKeyEvent &key) const
 {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
@@ -378,15 +362,11 @@ bool CTankPropSheet::event(QEvent *event)
 
 void CTankPropSheet::keyPressEvent(QKeyEvent *event)
 {
-    // The keys that come up from the pages' controls, which did not take
-    // them.
+    // An Alt+letter that comes up from a page's control which did not take
+    // it, sent to the control itself rather than through the window (the
+    // page-switching keys are the shortcuts').
     if (QWidget *target = MnemonicTarget(*event)) {
         ActivateMnemonic(target);
-        event->accept();
-        return;
-    }
-    if (const int step = SwitchStep(*event)) {
-        Step(step);
         event->accept();
         return;
     }

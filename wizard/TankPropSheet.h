@@ -72,8 +72,6 @@ protected:
 private:
     // Ctrl+Tab and the like: one page on or back, wrapping at either end.
     void Step(int step);
-    // +1 or -1 for a key that switches pages, 0 for any other.
-    static int SwitchStep(const QKeyEvent &key);
     // The control of the active page whose mnemonic the key is, if any.
     QWidget *MnemonicTarget(const QKeyEvent &key) const;
     static void ActivateMnemonic(QWidget *target);

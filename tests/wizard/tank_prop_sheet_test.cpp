@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SheetTest, KeyboardSwitchingWrapsAround)
 {
     MakeSheet();
+    ShowSheet();
     PressKey(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(sheet->GetActiveIndex(), 4);
     PressKey(Qt::Key_Tab, Qt::ControlModifier);
