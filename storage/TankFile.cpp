@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -81,10 +82,15 @@ bool IsDigits(std::string_view text)
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A temporary this recent may be another program's save of the same file,
+// under way; a save takes milliseconds.
+constexpr auto LeftoverAge = std::chrono::minutes(1);
+
 // A save that was killed leaves its temporary file behind; the next save
-// that succeeds clears those of the same target. Only names of the exact
-// form are taken, so a file that merely begins the same ("a.rwk.save-1.rwk"
-// has temporaries ".a.rwk.save-1.rwk.save-...") keeps its own.
+// that succeeds clears those of the same target once they are older than a
+// save could take. Only names of the exact form are taken, so a file that
+// merely begins the same ("a.rwk.save-1.rwk" has temporaries
+// ".a.rwk.save-1.rwk.save-...") keeps its own.
 void RemoveLeftovers(const std::filesystem::path &target)
 {
     namespace fs = std::filesystem;
@@ -93,6 +99,7 @@ void RemoveLeftovers(const std::filesystem::path &target)
     const std::string prefix = TemporaryPrefix(target);
     std::error_code error;
     std::vector<fs::path> leftovers;
+    const fs::file_time_type before = fs::file_time_type::clock::now() - LeftoverAge;
     for (fs::directory_iterator it(Folder(target), error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
@@ -100,8 +107,12 @@ void RemoveLeftovers(const std::filesystem::path &target)
         const std::string_view rest = std::string_view(name).substr(prefix.size());
         const std::size_t dash = rest.find('-');
         if (dash != std::string_view::npos && IsDigits(rest.substr(0, dash)) &&
-            IsDigits(rest.substr(dash + 1)) && it->is_regular_file(error))
-            leftovers.push_back(it->path());
+            IsDigits(rest.substr(dash + 1))) {
+            // Asked apart from the listing's own error, which ends the loop.
+            std::error_code entryError;
+            if (it->is_regular_file(entryError) && it->last_write_time(entryError) < before && !entryError)
+                leftovers.push_back(it->path());
+        }
     }
     for (const fs::path &leftover : leftovers)
         fs::remove(leftover, error);
@@ -156,11 +167,7 @@ bool Parse(std::string_view contents, CTankInfo &tank)
 ReadResult Read(const std::string &path, CTankInfo &tank)
 {
     // A FIFO or a device would block the open or never end; only a regular
-    // file can be a tank file. The check spares devices the open at all,
-    // and the open checks again for a file swapped in between.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return ReadResult::CannotOpen;
+    // file can be a tank file.
     std::FILE *file = OsFile::OpenRegularForReading(path);
     if (!file)
         return ReadResult::CannotOpen;

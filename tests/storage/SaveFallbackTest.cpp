@@ -2,6 +2,7 @@
 // saves left behind, and the save's round trip and failure on every system
 // the storage builds for.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -126,7 +127,8 @@ TEST_F(Save, AFailedSaveLeavesTheEarlierFileWhole)
 }
 
 // Only the exact names of this file's temporaries go: ".tank.rwk.save-"
-// followed by a process id, "-" and a number.
+// followed by a process id, "-" and a number, and only once they are older
+// than a save could take.
 TEST_F(Save, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
 {
     const std::set<std::string> leftovers = {".tank.rwk.save-4242-1", ".tank.rwk.save-1-987"};
@@ -138,13 +140,19 @@ TEST_F(Save, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
         ".tank.rwk.save-x-1",            // no process id
         ".tank.rwk.save-4242-1.bak",     // something after the number
     };
+    const auto killedSaves = fs::file_time_type::clock::now() - std::chrono::minutes(2);
     for (const std::set<std::string> *names : {&leftovers, &others})
-        for (const std::string &name : *names)
+        for (const std::string &name : *names) {
             WriteBytes(m_dir / name, "Reefwick 2.0 File\r\n0\r\n");
+            fs::last_write_time(m_dir / name, killedSaves);
+        }
+    // Another program's save of the same file, under way.
+    const std::string underWay = ".tank.rwk.save-4243-1";
+    WriteBytes(m_dir / underWay, "Reefwick 2.0 File\r\n");
 
     ASSERT_TRUE(TankFile::Write(m_path.string(), Samples::Rectangular()));
     std::set<std::string> expected = others;
-    expected.insert("tank.rwk");
+    expected.insert({"tank.rwk", underWay});
     EXPECT_EQ(Entries(m_dir), expected);
     EXPECT_EQ(ReadBytes(m_path), RectangularFile);
 }
