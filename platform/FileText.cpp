@@ -4,11 +4,9 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <cstdio>
+
+#include "storage/OsFile.h"
 
 namespace FileText {
 
@@ -46,35 +44,14 @@ QString Decode(QByteArrayView bytes)
 
 bool OpenRegularFile(QFile &file, const QString &path)
 {
-#ifdef Q_OS_WIN
-    // Windows' pipes and devices do not sit in the file system under a
-    // plain name, so asking first is enough.
-    if (!QFileInfo(path).isFile())
+    std::FILE *handle = OsFile::OpenRegularForReading(QFileInfo(path).filesystemFilePath());
+    if (!handle)
         return false;
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly);
-#else
-    // Opening a named pipe for reading waits for a writer unless the open
-    // does not block; the file's kind is then asked of what was opened,
-    // so nothing can be swapped in between.
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        std::fclose(handle);
         return false;
     }
     return true;
-#endif
 }
 
 } // namespace FileText

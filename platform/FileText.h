@@ -27,8 +27,8 @@ QString FromWindows1252(QByteArrayView bytes);
 
 // Opens `path` read-only into `file` only when it is a regular file (or a
 // link to one). A named pipe or a device is refused without waiting for a
-// writer, so a hostile name can never stall the caller. On Linux the file
-// is opened by its handle, so `file` knows no name afterwards.
+// writer, so a hostile name can never stall the caller. The file is opened
+// by its handle, so `file` knows no name afterwards.
 bool OpenRegularFile(QFile &file, const QString &path);
 
 } // namespace FileText

@@ -14,7 +14,9 @@ namespace OsFile {
 
 // Opens `path` for binary reading when it is a regular file; nullptr for
 // anything else (missing, a folder, a FIFO, a device), without ever
-// blocking in the open.
+// blocking in the open. The name is asked first, which spares a device
+// being opened at all; what was opened is asked again, for a file swapped
+// in between.
 std::FILE *OpenRegularForReading(const std::filesystem::path &path);
 
 // Whether this user may write the existing file `path`.

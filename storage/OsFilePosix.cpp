@@ -44,6 +44,9 @@ void SyncFolder(const std::filesystem::path &target)
 
 std::FILE *OpenRegularForReading(const std::filesystem::path &path)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return nullptr;
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never
     // come; with it the open returns at once and fstat tells what it is, so
     // a file swapped for a FIFO after any earlier check cannot block either.

@@ -40,6 +40,9 @@ bool IsDiskFile(HANDLE handle)
 
 std::FILE *OpenRegularForReading(const std::filesystem::path &path)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return nullptr;
     // Others may go on reading, writing or renaming the file meanwhile, as
     // they may while a POSIX program has it open.
     const HANDLE handle =

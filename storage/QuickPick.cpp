@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "core/NumberText.h"
 #include "storage/OsFile.h"
@@ -115,11 +114,7 @@ void Parse(std::string_view contents, CQuickPickArray &picks)
 bool Load(const std::string &path, CQuickPickArray &picks)
 {
     // A FIFO or a device would block the open or never end: only a regular
-    // file is a catalogue. The check spares devices the open at all, and
-    // the open checks again for a file swapped in between.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
+    // file is a catalogue.
     std::FILE *file = OsFile::OpenRegularForReading(path);
     if (!file)
         return false;
