@@ -11,7 +11,6 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "core/NumberText.h"
 #include "core/Units.h"
@@ -98,7 +97,7 @@ CWallStrengthDlg::CWallStrengthDlg(const CTankInfo &tank, int lengthUnit, Profil
     m_spinTarget->setDecimals(1);
     // Typed as 3.8 whatever the locale, like every number the program shows.
     m_spinTarget->setLocale(QLocale::c());
-    m_spinTarget->setValue(StoredSafetyFactor(profile));
+    m_spinTarget->setValue(Settings::ReadWallSafety(profile));
     m_spinTarget->setEnabled(tank.m_nMaterial == TankCode::Glass);
     targetLabel->setBuddy(m_spinTarget);
 
@@ -142,11 +141,6 @@ CWallStrengthDlg::CWallStrengthDlg(const CTankInfo &tank, int lengthUnit, Profil
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-double CWallStrengthDlg::StoredSafetyFactor(const ProfileStore &profile)
-{
-    return Settings::ReadInt(profile, Settings::Key::WallSafety) / 10.0;
-}
-
 QString CWallStrengthDlg::Length(double metres) const
 {
     return Fixed(CUnits().LengthFromMeters(metres, m_nLengthUnit));
@@ -154,7 +148,7 @@ QString CWallStrengthDlg::Length(double metres) const
 
 void CWallStrengthDlg::OnTargetChanged(double target)
 {
-    Settings::WriteInt(m_profile, Settings::Key::WallSafety, int(std::lround(target * 10.0)));
+    Settings::WriteWallSafety(m_profile, target);
     Recalculate();
 }
 

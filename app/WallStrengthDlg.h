@@ -30,9 +30,6 @@ public:
     CWallStrengthDlg(const CTankInfo &tank, int lengthUnit, ProfileStore &profile, Desktop &desktop,
                      QWidget *parent = nullptr);
 
-    // The target safety factor the settings hold: WallSafety in tenths.
-    static double StoredSafetyFactor(const ProfileStore &profile);
-
     // The table as text: a heading row, then a row per panel, the cells
     // separated by tabs, so that it pastes into a spreadsheet as a table.
     QString TableText() const;

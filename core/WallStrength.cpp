@@ -95,7 +95,6 @@ CPanelStrength NotCovered(const char *name, const char *reason)
 CWallStrength CheckWallStrength(const CTankInfo &tank, double targetSafetyFactor)
 {
     CWallStrength result;
-    result.m_nMaterial = tank.m_nMaterial;
     const bool rectangular = tank.m_nShape == TankCode::Rectangular;
     if (tank.m_nShape == TankCode::Circular) {
         // A curved wall carries the water in hoop tension, not by bending.

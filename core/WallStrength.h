@@ -18,8 +18,6 @@
 #include "core/TankInfo.h"
 
 namespace WallStrength {
-// The target the trade uses for annealed glass.
-inline constexpr double DefaultSafetyFactor = 3.8;
 // Annealed float glass: design bending strength and Young's modulus, N/mm^2.
 inline constexpr double GlassStrength = 19.2;
 inline constexpr double GlassModulus = 69000.0;
@@ -43,8 +41,7 @@ struct CPanelStrength {
 };
 
 struct CWallStrength {
-    std::string m_strNotCovered; // why the tank was not checked at all; empty when it was
-    int m_nMaterial = -1;
+    std::string m_strNotCovered;                 // why the tank was not checked at all; empty when it was
     std::optional<double> m_dTargetSafetyFactor; // glass only
     double m_dAllowedStress = 0.0;               // N/mm^2
     // Rectangular: front and back, ends, bottom. Hexagonal: sides, then the

@@ -1,5 +1,7 @@
 #include "storage/Settings.h"
 
+#include <cmath>
+
 namespace Settings {
 
 int ReadInt(const ProfileStore &store, IntKey key)
@@ -29,6 +31,16 @@ void WriteString(ProfileStore &store, StringKey key, const std::string &value)
 {
     const Directive &row = DirectiveOf(key.key);
     store.WriteString(row.section, row.name, value);
+}
+
+double ReadWallSafety(const ProfileStore &store)
+{
+    return ReadInt(store, Key::WallSafety) / 10.0;
+}
+
+void WriteWallSafety(ProfileStore &store, double target)
+{
+    WriteInt(store, Key::WallSafety, static_cast<int>(std::lround(target * 10.0)));
 }
 
 } // namespace Settings

@@ -42,4 +42,9 @@ int ReadInt(const ProfileStore &store, IntKey key, int defaultValue);
 void WriteInt(ProfileStore &store, IntKey key, int value);
 void WriteString(ProfileStore &store, StringKey key, const std::string &value);
 
+// The wall-strength check's target safety factor, which WallSafety holds in
+// tenths; a target is stored rounded to the nearest tenth.
+double ReadWallSafety(const ProfileStore &store);
+void WriteWallSafety(ProfileStore &store, double target);
+
 } // namespace Settings

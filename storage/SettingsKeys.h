@@ -99,9 +99,4 @@ constexpr int IntDefault(Key key)
     return DirectiveOf(key).intDefault;
 }
 
-constexpr const char *StringDefault(Key key)
-{
-    return DirectiveOf(key).stringDefault;
-}
-
 } // namespace Settings

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,6 +184,24 @@ const char *Reason(TankFile::ReadResult result)
     return "cannot be read";
 }
 
+// Whether `argv[i]` is the option `name`, given as "--name VALUE" or
+// "--name=VALUE". Its value is the text after "=" or the next argument (and
+// `i` moves past it); nullopt when the value is missing.
+bool IsOptionWithValue(std::string_view name, int &i, int argc, char **argv,
+                       std::optional<std::string_view> &value)
+{
+    const std::string_view arg = argv[i];
+    if (arg == name) {
+        value = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
+        return true;
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+        value = arg.substr(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -198,6 +217,7 @@ int main(int argc, char **argv)
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        std::optional<std::string_view> value; // of an option that takes one
         if (optionsEnded || arg.empty() || arg.front() != '-') {
             files.emplace_back(arg);
         } else if (arg == "--") {
@@ -212,30 +232,18 @@ int main(int argc, char **argv)
             raw = true;
         } else if (arg == "--strength") {
             strength = true;
-        } else if (arg == "--safety" || arg.starts_with("--safety=")) {
-            std::string_view value;
-            if (arg == "--safety") {
-                if (i + 1 >= argc)
-                    return UsageError("--safety needs a number, as in --safety 3.8");
-                value = argv[++i];
-            } else {
-                value = arg.substr(9);
-            }
-            if (!ParseSafety(value, safety))
-                return UsageError("malformed --safety \"" + std::string(value) +
+        } else if (IsOptionWithValue("--safety", i, argc, argv, value)) {
+            if (!value)
+                return UsageError("--safety needs a number, as in --safety 3.8");
+            if (!ParseSafety(*value, safety))
+                return UsageError("malformed --safety \"" + std::string(*value) +
                                   "\": a positive number is needed, as in --safety 3.8");
             haveSafety = true;
-        } else if (arg == "--units" || arg.starts_with("--units=")) {
-            std::string_view value;
-            if (arg == "--units") {
-                if (i + 1 >= argc)
-                    return UsageError("--units needs six codes, as in --units 2,5,2,2,1,1");
-                value = argv[++i];
-            } else {
-                value = arg.substr(8);
-            }
-            if (!ParseUnits(value, units))
-                return UsageError("malformed --units \"" + std::string(value) +
+        } else if (IsOptionWithValue("--units", i, argc, argv, value)) {
+            if (!value)
+                return UsageError("--units needs six codes, as in --units 2,5,2,2,1,1");
+            if (!ParseUnits(*value, units))
+                return UsageError("malformed --units \"" + std::string(*value) +
                                   "\": six integer codes separated by commas are needed");
             if (const std::string unknown = UnknownUnit(units); !unknown.empty())
                 return UsageError(unknown);
@@ -254,7 +262,7 @@ int main(int argc, char **argv)
         if (!haveUnits)
             units = ReadUnitSettings(settings).units;
         if (strength && !haveSafety)
-            safety = Settings::ReadInt(settings, Settings::Key::WallSafety) / 10.0;
+            safety = Settings::ReadWallSafety(settings);
     }
 
     int status = ExitOk;
