@@ -95,7 +95,6 @@ bool CPropPage1::UpdateData(bool saveAndValidate)
 
 void CPropPage1::OnInitDialog()
 {
-    m_bInitialized = true;
     SetMaterial(m_nMaterial);
     SetWaterType(m_nWaterType);
 }

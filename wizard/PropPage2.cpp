@@ -173,7 +173,6 @@ bool CPropPage2::UpdateData(bool saveAndValidate)
 
 void CPropPage2::OnInitDialog()
 {
-    m_bInitialized = true;
     SetShape(m_nShape);
     FillQuickPicks();
 }

@@ -101,7 +101,6 @@ bool CPropPage3::UpdateData(bool saveAndValidate)
 
 void CPropPage3::OnInitDialog()
 {
-    m_bInitialized = true;
     SetSubstrate(m_nSubstrate);
 }
 

@@ -97,11 +97,6 @@ bool CPropPage4::UpdateData(bool saveAndValidate)
     return dx.Succeeded();
 }
 
-void CPropPage4::OnInitDialog()
-{
-    m_bInitialized = true;
-}
-
 int CPropPage4::WantedUnit() const
 {
     return Host().Units().temperature;

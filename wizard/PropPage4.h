@@ -18,7 +18,6 @@ public:
 
 protected:
     bool UpdateData(bool saveAndValidate) override;
-    void OnInitDialog() override;
     int WantedUnit() const override;
     void ConvertHeldValues(int from, int to) override;
 

@@ -97,8 +97,6 @@ bool CPropPage5::UpdateData(bool saveAndValidate)
 
 void CPropPage5::OnInitDialog()
 {
-    CTankPage::OnInitDialog();
-    m_bInitialized = true;
 
     m_outputFont = Host().OutputFont();
     m_editResults->setFont(*m_outputFont);

@@ -79,6 +79,7 @@ void CTankPage::Activate()
     if (!m_bCreated) {
         m_bCreated = true;
         UpdateData(false);
+        m_bInitialized = true;
         OnInitDialog();
         return;
     }

@@ -78,9 +78,9 @@ protected:
     // Held values to controls (saveAndValidate false) or controls to held
     // values (true). A failed read returns false and stops at that field.
     virtual bool UpdateData(bool saveAndValidate) = 0;
-    // The page's own initial step, after its controls were first filled;
-    // it marks the page initialised.
-    virtual void OnInitDialog() { m_bInitialized = true; }
+    // The page's own initial step, after its controls were first filled
+    // and the page was marked initialised.
+    virtual void OnInitDialog() {}
 
     CTankPropSheet *Sheet() const { return m_pSheet; }
     CSheetHost &Host() const { return m_host; }
