@@ -97,7 +97,6 @@ bool CPropPage5::UpdateData(bool saveAndValidate)
 
 void CPropPage5::OnInitDialog()
 {
-
     m_outputFont = Host().OutputFont();
     m_editResults->setFont(*m_outputFont);
 
