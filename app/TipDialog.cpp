@@ -130,8 +130,6 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(sizeHint());
-    // At start-up the main window has only just been shown.
-    WaitUntilPlaced(parent);
 
     connect(m_btnNextTip, &QPushButton::clicked, this, &CTipDialog::OnNextTip);
     connect(m_btnClose, &QPushButton::clicked, this, &CTipDialog::accept);
@@ -191,6 +189,12 @@ void CTipDialog::OnNextTip()
     UpdateData(false);
     if (m_bNoTips)
         m_btnNextTip->setEnabled(false);
+}
+
+int CTipDialog::exec()
+{
+    WaitUntilPlaced(parentWidget());
+    return QDialog::exec();
 }
 
 void CTipDialog::accept()

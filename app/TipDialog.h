@@ -41,6 +41,9 @@ public:
     void OnNextTip();
     // "&Close": the check box decides whether the dialog comes at start-up.
     void accept() override;
+    // Shown over its owner once the owner stands where the window manager
+    // put it: at start-up the main window has only just been shown.
+    int exec() override;
 
     // The time stamp text of a file, in the 24-character ctime form, local
     // time, formatted without the locale. Empty when there is no such
