@@ -77,16 +77,6 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addAction(m_pForm->OpenAction());
     m_pFileMenu->addAction(m_pForm->SaveAction());
     m_pFileMenu->addAction(m_pForm->SaveAsAction());
-    // Ctrl+F4 is the key the menu shows; several Linux desktops take it for
-    // switching workspaces, so the desktop's own close key (Ctrl+W) closes
-    // the tank as well.
-    QList<QKeySequence> closeKeys{QKeySequence(Qt::CTRL | Qt::Key_F4)};
-    for (const QKeySequence &key :
-         QKeySequence::keyBindings(QKeySequence::Close) + QList{QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        if (!closeKeys.contains(key))
-            closeKeys << key;
-    }
-    m_pForm->CloseAction()->setShortcuts(closeKeys);
     m_pFileMenu->addAction(m_pForm->CloseAction());
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pForm->ExitAction());

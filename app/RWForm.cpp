@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "app/ReefwickApp.h"
 #include "app/TankFileNames.h"
 #include "platform/Desktop.h"
+#include "platform/FileText.h"
 #include "storage/Settings.h"
 #include "storage/TankFile.h"
 #include "wizard/TankPropSheet.h"
@@ -34,11 +34,6 @@ constexpr int Margin = 7, ButtonGap = 5;
 // building a sheet to measure it. A sheet that wants more still gets it
 // when it appears.
 constexpr int SheetRoomWidth = 300, SheetRoomHeight = 160;
-
-std::string LocalPath(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 } // namespace
 
 CRWForm::CRWForm(CReefwickApp *app, QWidget *parent) : QWidget(parent), m_pApp(app)
@@ -80,7 +75,17 @@ CRWForm::CRWForm(CReefwickApp *app, QWidget *parent) : QWidget(parent), m_pApp(a
     m_actOpen = makeAction(tr("&Open...\tCtrl+O"), "actFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O));
     m_actSave = makeAction(tr("&Save\tCtrl+S"), "actFileSave", QKeySequence(Qt::CTRL | Qt::Key_S));
     m_actSaveAs = makeAction(tr("Save &As..."), "actFileSaveAs", {});
-    m_actClose = makeAction(tr("&Close"), "actFileClose", QKeySequence(Qt::CTRL | Qt::Key_F4));
+    m_actClose = makeAction(tr("&Close"), "actFileClose", {});
+    // Ctrl+F4 is the key the menu shows; several Linux desktops take it for
+    // switching workspaces, so the desktop's own close key (Ctrl+W) closes
+    // the tank as well.
+    QList<QKeySequence> closeKeys{QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence &key :
+         QKeySequence::keyBindings(QKeySequence::Close) + QList{QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        if (!closeKeys.contains(key))
+            closeKeys << key;
+    }
+    m_actClose->setShortcuts(closeKeys);
     m_actExit = makeAction(tr("E&xit"), "actAppExit", {});
     m_actHelp = makeAction(tr("Help"), "actHelp", QKeySequence(Qt::Key_F1));
     // F1 is in no menu: the action lives on the form so that its key works
@@ -201,7 +206,7 @@ QString CRWForm::DialogFolder(bool forSaving) const
         return !folder.isEmpty() && info.isDir() && (!forSaving || info.isWritable());
     };
     QStringList candidates;
-    if (m_bSheetShown && m_bHasFile)
+    if (IsSheetShown() && m_bHasFile)
         candidates << QFileInfo(m_strPathName).absolutePath();
     candidates << QString::fromStdString(Settings::ReadString(m_pApp->Profile(), Settings::Key::LastFolder));
     candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -215,7 +220,6 @@ QString CRWForm::DialogFolder(bool forSaving) const
 void CRWForm::ShowSheet(bool show)
 {
     SetFrameTitle(!show);
-    m_bSheetShown = show;
     if (show) {
         if (!m_pSheet) {
             m_pSheet = new CTankPropSheet(*m_pApp, this);
@@ -232,9 +236,9 @@ void CRWForm::ShowSheet(bool show)
 void CRWForm::UpdateCommandUI()
 {
     const bool modified = m_pApp && m_pApp->Document().IsModified();
-    m_actSave->setEnabled(m_bSheetShown && modified);
-    m_actSaveAs->setEnabled(m_bSheetShown);
-    m_actClose->setEnabled(m_bSheetShown);
+    m_actSave->setEnabled(IsSheetShown() && modified);
+    m_actSaveAs->setEnabled(IsSheetShown());
+    m_actClose->setEnabled(IsSheetShown());
 }
 
 bool CRWForm::QuerySaveChanges()
@@ -273,7 +277,6 @@ void CRWForm::OnNewTank()
     m_bHasFile = false;
     m_pSheet->LoadAllPages();
     m_pSheet->SetActivePage(0);
-    UpdateCommandUI();
 }
 
 void CRWForm::OnOpenTank()
@@ -332,7 +335,7 @@ void CRWForm::OnAppExit()
 
 void CRWForm::OnHelp()
 {
-    if (m_bSheetShown && m_pSheet)
+    if (m_pSheet)
         m_pApp->ShowHelpTopic(m_pSheet->GetActiveIndex() + 1);
     else
         m_pApp->ShowHelpContents();
@@ -346,7 +349,7 @@ void CRWForm::OnAbout()
 bool CRWForm::ReadTankFile(const QString &path, const QString &fileName, const QString &title)
 {
     CTankInfo tank = m_pApp->Document().Tank();
-    if (TankFile::Read(LocalPath(path), tank) != TankFile::ReadResult::Ok) {
+    if (TankFile::Read(FileText::LocalPath(path), tank) != TankFile::ReadResult::Ok) {
         m_pApp->GetDesktop().MessageBox(this, QStringLiteral("Error opening file!"),
                                         Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
         return false;
@@ -359,7 +362,6 @@ bool CRWForm::ReadTankFile(const QString &path, const QString &fileName, const Q
     m_bHasFile = true;
     ShowSheet(true);
     m_pSheet->LoadAllPages();
-    UpdateCommandUI();
     return true;
 }
 
@@ -367,7 +369,7 @@ bool CRWForm::WriteTankFile(const QString &path)
 {
     if (m_pSheet)
         m_pSheet->OnCommitPages();
-    const bool written = TankFile::Write(LocalPath(path), m_pApp->Document().Tank());
+    const bool written = TankFile::Write(FileText::LocalPath(path), m_pApp->Document().Tank());
     if (written) {
         m_pApp->Document().SetModified(false);
         m_bHasFile = true;
@@ -375,7 +377,6 @@ bool CRWForm::WriteTankFile(const QString &path)
         m_pApp->GetDesktop().MessageBox(this, QStringLiteral("Error saving file!"),
                                         Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
     }
-    UpdateCommandUI();
     return written;
 }
 

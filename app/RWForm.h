@@ -69,11 +69,6 @@ public:
     // home. Save As passes over a folder that cannot be written to.
     QString DialogFolder(bool forSaving) const;
 
-    // Brings the File commands' availability up to date with the state; it
-    // runs whenever the sheet comes or goes and the document's modified
-    // flag changes.
-    void UpdateCommandUI();
-
     QAction *NewAction() const { return m_actNew; }
     QAction *OpenAction() const { return m_actOpen; }
     QAction *SaveAction() const { return m_actSave; }
@@ -86,7 +81,7 @@ public:
     const QString &FileName() const { return m_strFileName; }
     const QString &PathName() const { return m_strPathName; }
     const QString &Title() const { return m_strTitle; }
-    bool IsSheetShown() const { return m_bSheetShown; }
+    bool IsSheetShown() const { return !m_pSheet.isNull(); }
     CTankPropSheet *Sheet() const;
 
     // Where the title picture is drawn while no tank is open.
@@ -105,6 +100,10 @@ signals:
     void exitConfirmed();
 
 private:
+    // Brings the File commands' availability up to date with the state; it
+    // runs whenever the sheet comes or goes and the document's modified
+    // flag changes.
+    void UpdateCommandUI();
     void PlaceSheet();
     // Grows the form until its layout fits.
     void MakeRoom();
@@ -117,7 +116,6 @@ private:
     QString m_strFileName;
     QString m_strPathName;
     QString m_strTitle;
-    bool m_bSheetShown = false;
     QPointer<CTankPropSheet> m_pSheet;
 
     QPushButton *m_btnNewTank = nullptr;

@@ -56,7 +56,6 @@ protected:
     };
     Availability Available() const
     {
-        form->UpdateCommandUI();
         return {form->SaveAction()->isEnabled(), form->SaveAsAction()->isEnabled(),
                 form->CloseAction()->isEnabled()};
     }

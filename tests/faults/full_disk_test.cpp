@@ -190,7 +190,6 @@ TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
     ExpectOneSaveError();
     EXPECT_TRUE(app->Document().IsModified());
     EXPECT_TRUE(form->HasFile());
-    form->UpdateCommandUI();
     EXPECT_TRUE(form->SaveAction()->isEnabled());
     EXPECT_EQ(Contents(tankPath), earlier);
     EXPECT_EQ(TankFolder(), before) << "a half-written file was left behind";
