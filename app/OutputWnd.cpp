@@ -135,11 +135,9 @@ COutputWnd::COutputWnd(CReefwickApp *app, QWidget *owner) : QWidget(owner, Windo
     // would stand a title bar lower than asked.
     setGeometry(m_rectPlacement);
     // A rectangle that had to be made fit is kept as the window stands, so
-    // that the numbers written back at the end describe a real window.
-    const QRect &placed = m_rectPlacement;
-    if (placed.left() != left || placed.top() != top || placed.left() + placed.width() != right ||
-        placed.top() + placed.height() != bottom)
-        RecordRectangle(placed);
+    // that the numbers written back at the end describe a real window (one
+    // that fitted is written back as it was read).
+    RecordRectangle(m_rectPlacement);
 }
 
 COutputWnd::~COutputWnd()

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "app/MainFrame.h"
 #include "app/OutputWnd.h"
 #include "platform/Desktop.h"
+#include "platform/FileText.h"
 #include "storage/Settings.h"
 #include "storage/UnitSettings.h"
 #include "wizard/TankPropSheet.h"
@@ -53,7 +53,7 @@ COutputView *CReefwickApp::CreateOutputView(QWidget *owner)
     return new COutputWnd(this, owner);
 }
 
-UnitChoice CReefwickApp::GetUnits() const
+UnitChoice CReefwickApp::Units() const
 {
     return {m_nLengthUnit, m_nVolumeUnit, m_nMassUnit, m_nWeightUnit, m_nHeatUnit, m_nTemperatureUnit};
 }
@@ -76,7 +76,7 @@ void CReefwickApp::LoadUnitSettings()
 
 void CReefwickApp::SaveUnitSettings()
 {
-    WriteUnitSettings(m_profile, GetUnits());
+    WriteUnitSettings(m_profile, Units());
 }
 
 void CReefwickApp::SetUnits(int length, int volume, int mass, int weight, int heat, int temperature,
@@ -157,7 +157,7 @@ QString CReefwickApp::DataFilePath(const QString &name, const QString &programDi
 bool CReefwickApp::LoadQuickPicks()
 {
     const QString path = DataFilePath(QString::fromLatin1(QuickPickFile::FileName));
-    return QuickPickFile::Load(QFile::encodeName(path).toStdString(), m_arrQuickPicks);
+    return QuickPickFile::Load(FileText::LocalPath(path), m_arrQuickPicks);
 }
 
 void CReefwickApp::ShowHelpTopic(int contextId)

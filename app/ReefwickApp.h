@@ -75,8 +75,7 @@ public:
     int GetWeightUnit() const { return m_nWeightUnit; }
     int GetHeatUnit() const { return m_nHeatUnit; }
     int GetTemperatureUnit() const { return m_nTemperatureUnit; }
-    UnitChoice GetUnits() const;
-    UnitChoice Units() const override { return GetUnits(); }
+    UnitChoice Units() const override;
 
     // Floating output window settings; SaveOutputWindowSettings is the
     // closing routine.

@@ -43,9 +43,9 @@ QString Fixed(double value)
 
 // What the figures cannot describe, in words: the panel tables hold for
 // flat rectangles only.
-QString NotCoveredText(const std::string &reason)
+QString NotCoveredText(const CTankInfo &tank, const std::string &reason)
 {
-    if (reason == "circular tank")
+    if (tank.m_nShape == TankCode::Circular)
         return QStringLiteral(
             "Not covered: a circular tank. Its curved wall carries the water in hoop tension, not "
             "by bending, so the tables for flat panels do not apply.");
@@ -161,8 +161,9 @@ void CWallStrengthDlg::Recalculate()
                    tr(" walls %1 %2 thick")
                        .arg(Length(m_tank.m_dWallThickness), Text(CUnits().LengthLabel(m_nLengthUnit)));
     if (m_strength.IsCovered())
-        wall += glass ? tr("; allowed stress %1 N/mm\u00B2 (19.2 divided by the target)")
-                            .arg(Fixed(m_strength.m_dAllowedStress))
+        wall += glass ? tr("; allowed stress %1 N/mm\u00B2 (%2 divided by the target)")
+                            .arg(Fixed(m_strength.m_dAllowedStress),
+                                 Text(NumberText::Fixed(WallStrength::GlassStrength, 1)))
                       : tr("; allowed stress %1 N/mm\u00B2").arg(Fixed(m_strength.m_dAllowedStress));
     m_labelWall->setText(wall + QLatin1Char('.'));
 
@@ -191,7 +192,7 @@ void CWallStrengthDlg::Recalculate()
     m_table->setVisible(m_strength.IsCovered());
     m_labelNotCovered->setVisible(!m_strength.IsCovered());
     m_labelNotCovered->setText(m_strength.IsCovered() ? QString()
-                                                      : NotCoveredText(m_strength.m_strNotCovered));
+                                                      : NotCoveredText(m_tank, m_strength.m_strNotCovered));
 
     // The table shows every row and column without scrolling.
     m_table->resizeColumnsToContents();
@@ -206,6 +207,9 @@ void CWallStrengthDlg::Recalculate()
 
 QString CWallStrengthDlg::TableText() const
 {
+    const QString head = m_labelWall->text() + QLatin1Char('\n');
+    if (!m_strength.IsCovered())
+        return head + m_labelNotCovered->text() + QLatin1Char('\n');
     QStringList lines;
     QStringList heading;
     for (int column = 0; column < ColumnCount; ++column)
@@ -217,9 +221,7 @@ QString CWallStrengthDlg::TableText() const
             cells << m_table->item(row, column)->text();
         lines << cells.join(QLatin1Char('\t'));
     }
-    if (!m_strength.IsCovered())
-        lines = QStringList{m_labelNotCovered->text()};
-    return m_labelWall->text() + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return head + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 void CWallStrengthDlg::OnCopy()

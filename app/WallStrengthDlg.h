@@ -30,15 +30,13 @@ public:
     CWallStrengthDlg(const CTankInfo &tank, int lengthUnit, ProfileStore &profile, Desktop &desktop,
                      QWidget *parent = nullptr);
 
-    // The table as text: a heading row, then a row per panel, the cells
-    // separated by tabs, so that it pastes into a spreadsheet as a table.
-    QString TableText() const;
-    const CWallStrength &Strength() const { return m_strength; }
-
-    void OnCopy();
     void OnHelp();
 
 private:
+    // The table as text: a heading row, then a row per panel, the cells
+    // separated by tabs, so that it pastes into a spreadsheet as a table.
+    QString TableText() const;
+    void OnCopy();
     void OnTargetChanged(double target);
     void Recalculate();
     QString Length(double metres) const;

@@ -54,4 +54,9 @@ bool OpenRegularFile(QFile &file, const QString &path)
     return true;
 }
 
+std::string LocalPath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 } // namespace FileText

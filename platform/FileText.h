@@ -31,4 +31,8 @@ QString FromWindows1252(QByteArrayView bytes);
 // by its handle, so `file` knows no name afterwards.
 bool OpenRegularFile(QFile &file, const QString &path);
 
+// The name the file system knows `path` by, for the standard-C++ readers
+// and writers in storage/.
+std::string LocalPath(const QString &path);
+
 } // namespace FileText

@@ -17,7 +17,7 @@ class AppSettingsTest : public UiFixture {
 protected:
     std::vector<int> Current() const
     {
-        const UnitChoice units = app->GetUnits();
+        const UnitChoice units = app->Units();
         return {units.length, units.volume, units.mass, units.weight, units.heat, units.temperature};
     }
     std::vector<int> Stored() const

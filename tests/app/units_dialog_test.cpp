@@ -54,7 +54,7 @@ protected:
     }
     std::vector<int> Current() const
     {
-        const UnitChoice units = app->GetUnits();
+        const UnitChoice units = app->Units();
         return {units.length, units.volume, units.mass, units.weight, units.heat, units.temperature};
     }
 
