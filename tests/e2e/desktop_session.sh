@@ -51,26 +51,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-e2e.XXXXXX")
 xvfb_pid=""
 wm_pid=""
 program_pid=""
-
-stop() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    stop "$program_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_private_session EXIT
 trap 'exit 1' INT TERM HUP
 
 # On failure: what went wrong, the windows on the screen, the program's own
