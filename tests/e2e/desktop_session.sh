@@ -22,6 +22,7 @@
 # Exit status 77 (skipped) when a tool of the X session is missing.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/private-x.sh"
+source "$(dirname "$0")/private-session.sh"
 
 if [ $# -lt 3 ] || [ $# -gt 4 ] || { [ $# -eq 4 ] && [ "$4" != openbox ]; }; then
     echo "usage: $0 PROGRAM DATA_DIR TANK_FILE [openbox]" >&2
@@ -33,14 +34,8 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 tank=$(realpath "$3")
 
-tools=(Xvfb xdotool xclip)
-[ -z "$wm" ] || tools+=(openbox xprop)
-for tool in "${tools[@]}"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+require_tools Xvfb xdotool xclip
+[ -z "$wm" ] || require_tools openbox xprop
 
 # Sanitizer builds start slowly and a busy two-core machine is slower still,
 # so the limits are generous; a healthy run passes each wait in well under a
