@@ -32,16 +32,17 @@ runner_pid=""
 check_user=""
 installed=""
 # The program runs as the throw-away user, so only root may end it; the
-# user goes once the program has.
+# runner (runuser and the shell that became the program) ends with it.
+end_program() {
+    stop_process "$program_pid" $sudo
+    stop_process "$runner_pid"
+    program_pid=""
+    runner_pid=""
+}
+# The user goes once the program has.
 clean_up() {
-    local program=$program_pid
-    [ -z "$program" ] || $sudo kill "$program" 2>/dev/null || true
+    end_program 2>/dev/null
     stop_private_session
-    for _ in $(seq 50); do
-        [ -n "$program" ] && [ -e "/proc/$program" ] || break
-        sleep 0.1
-    done
-    [ -z "$runner_pid" ] || wait "$runner_pid" 2>/dev/null || true
     [ -z "$check_user" ] || $sudo userdel --remove "$check_user" >/dev/null 2>&1 || true
     # A check that stopped half-way leaves no package behind either.
     [ -z "$installed" ] || $sudo apt-get purge -y "$package" >/dev/null 2>&1 || true
@@ -211,8 +212,8 @@ program_pid=$(cat "$user_home/.runtime/program.pid" 2>/dev/null) || fail "the pr
 
 visible() { timeout 10 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 wait_visible() { # wait_visible REGEX: its window id, within 30 seconds
-    local id
-    for _ in $(seq 300); do
+    local id deadline=$(( SECONDS + 30 ))
+    while (( SECONDS < deadline )); do
         id=$(visible "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
         [ -e "/proc/$program_pid" ] || { cat "$work/program.log" >&2; fail "the program ended"; }
@@ -267,14 +268,8 @@ written=$(find /usr/share/reefwick -newer "$work/started" 2>/dev/null)
 [ -z "$written" ] || fail "the program wrote into its data folder: $written"
 ok "saved with the keyboard only as $saved"
 
-$sudo kill "$program_pid"
-for _ in $(seq 50); do
-    [ -e "/proc/$program_pid" ] || break
-    sleep 0.1
-done
-wait "$runner_pid" 2>/dev/null || true
-program_pid=""
-runner_pid=""
+[ -e "/proc/$program_pid" ] || fail "the program ended by itself after saving"
+end_program
 
 step "purge"
 $sudo apt-get purge -y "$package" >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt-get purge"; }

@@ -40,9 +40,9 @@ window_id() { xd search --onlyvisible --name "^$(regex_quote "$1")\$" 2>/dev/nul
 
 # wait_for DESCRIPTION COMMAND...: at most 30 seconds.
 wait_for() {
-    local what=$1
+    local what=$1 deadline=$(( SECONDS + 30 ))
     shift
-    for _ in $(seq 600); do
+    while (( SECONDS < deadline )); do
         "$@" >/dev/null 2>&1 && return 0
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $what"
         sleep 0.05
@@ -51,6 +51,9 @@ wait_for() {
 }
 window_shown() { [ -n "$(window_id "$1")" ]; }
 window_gone() { [ -z "$(window_id "$1")" ]; }
+# The help window's title names its topic after "Reefwick Help".
+help_window() { xd search --onlyvisible --name "^Reefwick Help" 2>/dev/null | head -n 1 || true; }
+help_shown() { [ -n "$(help_window)" ]; }
 has_focus() { [ "$(xd getwindowfocus 2>/dev/null)" = "$1" ]; }
 focus() {
     local id
@@ -171,22 +174,15 @@ session() {
     # opens the menu bar at File, and Tools is two menus along.
     dialog wall-strength "Wall Strength" --delay 300 F10 Right Right Return
 
-    # Help on the Results page; the help window's title names its topic.
+    # Help on the Results page.
     focus "$main"
     xd key F1
-    local help=""
-    for _ in $(seq 600); do
-        help=$(xd search --onlyvisible --name "^Reefwick Help" 2>/dev/null | head -n 1 || true)
-        [ -n "$help" ] && break
-        sleep 0.05
-    done
-    [ -n "$help" ] || fail "no help window after 30 s"
+    wait_for "help window" help_shown
     sleep 0.6
-    import -window "$help" "$work/help-window.png"
+    import -window "$(help_window)" "$work/help-window.png"
     keep help-window "$work/help-window.png"
 
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
+    stop_process "$program_pid"
     program_pid=""
 }
 

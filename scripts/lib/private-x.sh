@@ -5,35 +5,31 @@
 #   start_private_x WORK_DIR [LOG]
 #
 # Starts Xvfb (screen REEFWICK_X_SCREEN, default 1280x1024x24) on the first
-# free display, waits (at most 10 s) until it answers, exports DISPLAY and
-# sets xvfb_pid for the caller's clean-up.
+# free display, waits (at most 10 s a server) until it answers, exports
+# DISPLAY and sets xvfb_pid for the caller's clean-up.
 # Returns non-zero when the server does not come up.
 start_private_x() {
-    local work=$1 log=${2:-/dev/null} attempt
+    local work=$1 log=${2:-/dev/null} deadline
     # Servers started side by side (the test suite runs its sessions in
     # parallel) can race for a display number; a server that does not answer
     # is replaced, at most twice.
-    for attempt in 1 2 3; do
+    for _ in 1 2 3; do
         rm -f "$work/display"
         Xvfb -displayfd 3 -screen 0 "${REEFWICK_X_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$log" &
         xvfb_pid=$!
-        for _ in $(seq 200); do
-            [ -s "$work/display" ] && break
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        if [ -s "$work/display" ]; then
-            export DISPLAY=":$(cat "$work/display")"
-            for _ in $(seq 100); do
-                kill -0 "$xvfb_pid" 2>/dev/null || break
-                if ! command -v xprop >/dev/null || timeout 5 xprop -root >/dev/null 2>&1; then
+        deadline=$(( SECONDS + 10 ))
+        while (( SECONDS < deadline )) && kill -0 "$xvfb_pid" 2>/dev/null; do
+            if [ -s "$work/display" ]; then
+                export DISPLAY=":$(cat "$work/display")"
+                # Each question is short, so a server that does not answer
+                # cannot hold the wait past its deadline.
+                if ! command -v xprop >/dev/null || timeout 2 xprop -root >/dev/null 2>&1; then
                     return 0
                 fi
-                sleep 0.05
-            done
-        fi
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+            fi
+            sleep 0.05
+        done
+        stop_process "$xvfb_pid"
         xvfb_pid=""
     done
     return 1
@@ -46,24 +42,44 @@ start_private_x() {
 # stacking and frames are the window manager's. Sets wm_pid for the caller's
 # clean-up. Returns non-zero when it does not come up.
 start_window_manager() {
-    local work=$1 log=${2:-/dev/null}
+    local work=$1 log=${2:-/dev/null} deadline
     HOME="$work" XDG_CONFIG_HOME="$work/.config" openbox --sm-disable >"$log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 200); do
-        timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    deadline=$(( SECONDS + 10 ))
+    while (( SECONDS < deadline )); do
+        timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         kill -0 "$wm_pid" 2>/dev/null || return 1
         sleep 0.05
     done
     return 1
 }
 
+# stop_process PID [PREFIX...]
+#
+# Asks the process PID to end (TERM), gives it 5 s, then kills it (KILL) and
+# collects it when it is the script's child, so that no clean-up waits on a
+# process that ignores the request. PREFIX (sudo) sends the signals to a
+# process of another user. Nothing when PID is empty or already gone.
+stop_process() {
+    local pid=$1 deadline
+    shift
+    [ -n "$pid" ] || return 0
+    "$@" kill -TERM "$pid" 2>/dev/null || return 0
+    deadline=$(( SECONDS + 5 ))
+    while [ -e "/proc/$pid" ] && (( SECONDS < deadline )); do
+        sleep 0.1
+    done
+    "$@" kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 # The EXIT trap of a script that starts the program on such a server:
 # stops the program (program_pid), the window manager (wm_pid) and the
 # server (xvfb_pid), each when set, and removes the script's work folder.
 stop_private_session() {
+    local pid
     for pid in ${program_pid:-} ${wm_pid:-} ${xvfb_pid:-}; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        stop_process "$pid"
     done
     rm -rf "$work"
 }

@@ -9,29 +9,12 @@
 # drive it. Exit status 77 (skipped) when a tool is missing.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/private-x.sh"
+source "$(dirname "$0")/private-session.sh"
 
-if [ $# -ne 4 ]; then
-    echo "usage: $0 PROGRAM DATA_DIR TANK_FILE EXPECTED_REPORT" >&2
-    exit 2
-fi
-here=$(dirname "$(realpath "$0")")
-program=$(realpath "$1")
-data=$(realpath "$2")
-tank=$(realpath "$3")
-report=$(realpath "$4")
+session_arguments "$@"
+require_tools Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
+require_pyatspi
 
-for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: python3-pyatspi is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-fi
-
-source "$here/private-session.sh"
 enter_private_session a11y "$0" "$program" "$data" "$tank" "$report"
 xvfb_pid=""
 program_pid=""
@@ -43,13 +26,7 @@ start_private_x "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&
 export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export LC_ALL=de_DE.UTF-8
 
-mkdir -p "$work/data"
-cp "$data/quickpick.csv" "$data/tips.txt" "$work/data/"
-cp "$tank" "$work/data/"
-(cd "$work/data" && exec "$program" "$work/data/$(basename "$tank")") >"$work/program.log" 2>&1 &
-program_pid=$!
-
-title="Reefwick - [$(basename "$tank" .rwk)]"
+start_in_data_copy
 if ! /usr/bin/python3 "$here/accessible_tree.py" "$title" "$report"; then
     if [ -s "$work/program.log" ]; then
         echo "program output:" >&2

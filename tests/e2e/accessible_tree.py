@@ -19,8 +19,8 @@ import sys
 
 import pyatspi
 
-from atspi_session import (TAB_NAMES, application, descendants, fail, keys_to, normalised, page_in_front,
-                           showing, text_of, top_window, wait_for)
+from atspi_session import (TAB_NAMES, application, descendants, fail, find, keys_to, normalised,
+                           page_in_front, showing, text_of, top_window, wait_for)
 
 # The roles of the controls a user works: each needs a name.
 NAMED_ROLES = {
@@ -33,6 +33,13 @@ NAMED_ROLES = {
     pyatspi.ROLE_LIST,
     pyatspi.ROLE_PAGE_TAB,
 }
+
+# The dialogs walked from the main window: the keys that open them, their
+# titles, and what the messages call them.
+DIALOGS = [
+    (("alt+s", "u"), "Select Units", "the Units dialog"),
+    (("alt+h", "a"), "About Reefwick", "the About box"),
+]
 
 
 def check_names(where, root):
@@ -54,6 +61,16 @@ def check_names(where, root):
     if checked == 0:
         fail(f"nothing to check in {where}: the tree was not read")
     print(f"ok: {checked} controls named in {where}")
+
+
+def check_dialog(main_title, keys, title, where):
+    """Opens the dialog TITLE from the main window with KEYS, checks its
+    names and closes it again with Escape."""
+    keys_to(main_title, *keys)
+    dialog = wait_for(f'"{title}" on the bus', lambda: top_window(title))
+    check_names(where, dialog)
+    keys_to(title, "Escape")
+    wait_for(f"{where} to close", lambda: top_window(title) is None)
 
 
 def main():
@@ -78,14 +95,11 @@ def main():
     # The report box says the report.
     keys_to(main_title, "alt+c")
 
-    def report_box():
-        for node in descendants(frame):
-            if node.getRole() == pyatspi.ROLE_TEXT and showing(node) and node.name == "Results":
-                if normalised(text_of(node)) == expected_report:
-                    return node
-        return None
+    def report_shown():
+        box = find(frame, pyatspi.ROLE_TEXT, "Results")
+        return box is not None and normalised(text_of(box)) == expected_report
 
-    wait_for("the report in the Results page's box", report_box)
+    wait_for("the report in the Results page's box", report_shown)
     print("ok: the report box gives the report")
 
     # So does the floating output window, though it paints the text itself.
@@ -94,17 +108,8 @@ def main():
     wait_for("the report in the output window", lambda: normalised(text_of(output)) == expected_report)
     print("ok: the output window gives the report")
 
-    keys_to(main_title, "alt+s", "u")
-    units = wait_for('"Select Units" on the bus', lambda: top_window("Select Units"))
-    check_names("the Units dialog", units)
-    keys_to("Select Units", "Escape")
-    wait_for("the Units dialog to close", lambda: top_window("Select Units") is None)
-
-    keys_to(main_title, "alt+h", "a")
-    about = wait_for('"About Reefwick" on the bus', lambda: top_window("About Reefwick"))
-    check_names("the About box", about)
-    keys_to("About Reefwick", "Escape")
-    wait_for("the About box to close", lambda: top_window("About Reefwick") is None)
+    for keys, title, where in DIALOGS:
+        check_dialog(main_title, keys, title, where)
 
     print("PASS: accessible names and texts")
 

@@ -22,6 +22,7 @@
 # Exit status 77 (skipped) when a tool of the X session is missing.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/private-x.sh"
+source "$(dirname "$0")/private-session.sh"
 
 if [ $# -lt 3 ] || [ $# -gt 4 ] || { [ $# -eq 4 ] && [ "$4" != openbox ]; }; then
     echo "usage: $0 PROGRAM DATA_DIR TANK_FILE [openbox]" >&2
@@ -33,14 +34,8 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 tank=$(realpath "$3")
 
-tools=(Xvfb xdotool xclip)
-[ -z "$wm" ] || tools+=(openbox xprop)
-for tool in "${tools[@]}"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+require_tools Xvfb xdotool xclip
+[ -z "$wm" ] || require_tools openbox xprop
 
 # Sanitizer builds start slowly and a busy two-core machine is slower still,
 # so the limits are generous; a healthy run passes each wait in well under a
@@ -51,26 +46,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-e2e.XXXXXX")
 xvfb_pid=""
 wm_pid=""
 program_pid=""
-
-stop() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    stop "$program_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_private_session EXIT
 trap 'exit 1' INT TERM HUP
 
 # On failure: what went wrong, the windows on the screen, the program's own
@@ -193,6 +169,13 @@ exit_program() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
+# Closes the Tip of the Day with Escape; WHEN tells the wait apart.
+dismiss_tip() {
+    focus "Tip of the Day"
+    xd key Escape
+    wait_for "Tip of the Day to close${1:+ $1}" window_gone "Tip of the Day"
+}
+
 # --- window geometry and state, for the checks under a window manager -----
 
 # "X Y WIDTH HEIGHT" of a window's client area on the screen.
@@ -273,8 +256,7 @@ cp "$tank" "$work/tanks/sample-rectangular.rwk"
 
 # --- start-up: the tank from the command line, the Tip of the Day ---------
 
-(cd "$work/data" && exec "$program" "$work/tanks/sample-rectangular.rwk") >"$work/program.log" 2>&1 &
-program_pid=$!
+start_program "$work/tanks/sample-rectangular.rwk"
 
 main_title="Reefwick - [sample-rectangular]"
 wait_for "main window \"$main_title\"" window_shown "$main_title"
@@ -283,9 +265,7 @@ if [ -n "$wm" ]; then
     main_id=$(window_id "$main_title")
     centred_at "the Tip of the Day" "$(window_id "Tip of the Day")" $(middle_of "$main_id")
 fi
-focus "Tip of the Day"
-xd key Escape
-wait_for "Tip of the Day to close on Escape" window_gone "Tip of the Day"
+dismiss_tip "on Escape"
 
 if [ -n "$wm" ]; then
     # The window manager hands the focus back to the main window, and the
@@ -320,8 +300,7 @@ expected_report=$(cat "$here/sample-rectangular.report")
 # copies its text. Calculating again gives the same report, so the keys may
 # be repeated until the program has caught up.
 press alt+c
-read -r width height < <(xd getwindowgeometry --shell "$(window_id "$main_title")" |
-    awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
+read -r _ _ width height < <(geometry "$(window_id "$main_title")")
 xd mousemove --window "$(window_id "$main_title")" $(( width * 2 / 5 )) $(( height * 7 / 20 )) click 1
 copy_until "$expected_report" alt+c ctrl+a ctrl+c
 
@@ -398,18 +377,7 @@ focus "Reefwick - [copy]"
 xd key ctrl+F4
 wait_for "caption \"Reefwick\" after Close" window_shown "Reefwick"
 
-focus "Reefwick"
-xd key alt+f
-sleep 0.3
-xd key x
-deadline=$(( $(now_ms) + limit * 1000 ))
-while program_alive; do
-    (( $(now_ms) < deadline )) || fail "the program did not end after File > Exit"
-    sleep 0.05
-done
-wait "$program_pid" && status=0 || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+exit_program "Reefwick"
 
 # --- the settings written: first-run units, font, output window, tip ------
 
@@ -454,9 +422,7 @@ if [ -n "$wm" ]; then
         start_program "$work/tanks/sample-rectangular.rwk"
         wait_for "main window in run $run" window_shown "$main_title"
         wait_for "Tip of the Day in run $run" window_shown "Tip of the Day"
-        focus "Tip of the Day"
-        xd key Escape
-        wait_for "Tip of the Day to close in run $run" window_gone "Tip of the Day"
+        dismiss_tip "in run $run"
         focus "$main_title"
         for _ in 1 2 3 4; do press alt+n; done
         wait_for "the output window in run $run" window_shown "Reefwick Output Window"
@@ -480,9 +446,7 @@ if [ -n "$wm" ]; then
     wait_for "keyboard focus on the message box" has_focus "$box_id"
     xd key Return
     wait_for "Tip of the Day after the message" window_shown "Tip of the Day"
-    focus "Tip of the Day"
-    xd key Escape
-    wait_for "Tip of the Day to close" window_gone "Tip of the Day"
+    dismiss_tip
     exit_program "Reefwick"
 
     # The command-line message comes before the main window, in the middle
@@ -496,11 +460,8 @@ if [ -n "$wm" ]; then
     wait_for "keyboard focus on the message box" has_focus "$box_id"
     xd key Return
     wait_for "Tip of the Day after the message" window_shown "Tip of the Day"
-    read -r main_x main_y < <(middle_of "$(main_window_id)")
     centred_at "the main window" "$(main_window_id)" $(( screen_width / 2 )) $(( screen_height / 2 ))
-    focus "Tip of the Day"
-    xd key Escape
-    wait_for "Tip of the Day to close" window_gone "Tip of the Day"
+    dismiss_tip
     exit_program "Reefwick"
 fi
 

@@ -1,6 +1,60 @@
-# Sourced by the sessions that need a session bus (the accessibility walk,
-# the Wayland session):
+# Sourced by the end-to-end sessions: what they share to check their tools,
+# take their arguments and start the program in a copy of its data, and,
+# for those that need a session bus (the accessibility walk, the Wayland
+# session), a private one.
+
+# skip REASON...: ends the session as skipped (exit status 77).
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# require_tools COMMAND...: skips the session unless each is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
+    done
+}
+
+# require_pyatspi: skips the session unless the system's Python reads
+# AT-SPI.
+require_pyatspi() {
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+        skip "python3-pyatspi is not installed (scripts/install-deps.sh installs it)"
+}
+
+#   session_arguments PROGRAM DATA_DIR TANK_FILE EXPECTED_REPORT
 #
+# The arguments of a session on a private bus, as absolute paths in
+# program, data, tank and report, and the script's own folder in here; the
+# usage and exit status 2 unless there are four.
+# shellcheck disable=SC2034  # the caller reads them
+session_arguments() {
+    if [ $# -ne 4 ]; then
+        echo "usage: $0 PROGRAM DATA_DIR TANK_FILE EXPECTED_REPORT" >&2
+        exit 2
+    fi
+    here=$(dirname "$(realpath "$0")")
+    program=$(realpath "$1")
+    data=$(realpath "$2")
+    tank=$(realpath "$3")
+    report=$(realpath "$4")
+}
+
+# start_in_data_copy: copies the catalogue, the tips and the tank into
+# $work/data and starts the program there with its copy of the tank, the
+# output in $work/program.log. Sets program_pid, and title to the main
+# window's caption for that tank.
+# shellcheck disable=SC2034  # the caller reads them
+start_in_data_copy() {
+    mkdir -p "$work/data"
+    cp "$data/quickpick.csv" "$data/tips.txt" "$tank" "$work/data/"
+    (cd "$work/data" && exec "$program" "$work/data/$(basename "$tank")") >"$work/program.log" 2>&1 &
+    program_pid=$!
+    title="Reefwick - [$(basename "$tank" .rwk)]"
+}
+
 #   enter_private_session NAME SCRIPT ARGS...
 #
 # The first time through, makes a work folder with a home and a runtime

@@ -11,44 +11,24 @@
 # Wayland tells a program nothing of where its windows stand.
 # Exit status 77 (skipped) when a tool is missing.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/private-x.sh"
+source "$(dirname "$0")/private-session.sh"
 
-if [ $# -ne 4 ]; then
-    echo "usage: $0 PROGRAM DATA_DIR TANK_FILE EXPECTED_REPORT" >&2
-    exit 2
-fi
-here=$(dirname "$(realpath "$0")")
-program=$(realpath "$1")
-data=$(realpath "$2")
-tank=$(realpath "$3")
-report=$(realpath "$4")
-
-for tool in weston dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+session_arguments "$@"
+require_tools weston dbus-run-session /usr/libexec/at-spi-bus-launcher
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-if ! ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1; then
-    echo "SKIP: Qt's Wayland platform plugin is not installed (qt6-wayland)"
-    exit 77
-fi
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: python3-pyatspi is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-fi
+ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
+    skip "Qt's Wayland platform plugin is not installed (qt6-wayland)"
+require_pyatspi
 
-source "$here/private-session.sh"
 enter_private_session wayland "$0" "$program" "$data" "$tank" "$report"
 
 limit=${REEFWICK_E2E_WAIT:-60}
 weston_pid=""
 program_pid=""
 cleanup() {
-    for pid in $program_pid $weston_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_process "$program_pid"
+    stop_process "$weston_pid"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
@@ -69,8 +49,8 @@ export LC_ALL=de_DE.UTF-8
 weston --backend=headless-backend.so --socket=reefwick-test --idle-time=0 --no-config \
     >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq $(( limit * 20 ))); do
-    [ -S "$XDG_RUNTIME_DIR/reefwick-test" ] && break
+deadline=$(( SECONDS + limit ))
+while [ ! -S "$XDG_RUNTIME_DIR/reefwick-test" ] && (( SECONDS < deadline )); do
     kill -0 "$weston_pid" 2>/dev/null || fail "weston ended at start-up"
     sleep 0.05
 done
@@ -89,9 +69,6 @@ OWX2=650
 OWY2=560
 CONF
 
-mkdir -p "$work/data"
-cp "$data/quickpick.csv" "$data/tips.txt" "$work/data/"
-cp "$tank" "$work/data/"
 # Mesa's EGL driver, which Qt's Wayland plugin loads and unloads again,
 # keeps a buffer for the life of the process; the sanitizer's quick stack
 # walk stops in the unloaded driver before reaching the library the
@@ -99,10 +76,7 @@ cp "$tank" "$work/data/"
 if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 fi
-(cd "$work/data" && exec "$program" "$work/data/$(basename "$tank")") >"$work/program.log" 2>&1 &
-program_pid=$!
-
-title="Reefwick - [$(basename "$tank" .rwk)]"
+start_in_data_copy
 /usr/bin/python3 "$here/wayland_smoke.py" "$title" "$report" || fail "the session did not get through"
 
 deadline=$(( SECONDS + limit ))
