@@ -10,12 +10,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "CaseTable.h"
 #include "ShellFixture.h"
 #include "app/TipDialog.h"
 
 using namespace SettingsKey;
 
 namespace {
+
+using CaseTable::PrintTo;
 
 const QByteArray FiveLines = ";comment\n\n indented\nA tip\nB tip\n";
 
@@ -96,11 +99,6 @@ struct LookupCase {
     std::optional<Where> taken; // none: the bare name, found nowhere
 };
 
-void PrintTo(const LookupCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class DataFileLookupTest : public DataFilesTest, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(DataFileLookupTest, TakesTheFirstCopyInTheOrderOfTheFolders)
@@ -126,8 +124,7 @@ const LookupCase LookupCases[] = {
     {"NowhereGivesTheBareName", {}, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataFileLookupTest, ::testing::ValuesIn(LookupCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DataFileLookupTest, ::testing::ValuesIn(LookupCases), CaseTable::Name());
 
 TEST_F(DataFilesTest, TipOfTheDayKeepsItsPlaceInTheInstalledFile)
 {
@@ -176,11 +173,6 @@ struct BoundCase {
     const char *shown;
 };
 
-void PrintTo(const BoundCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class TipSearchBoundTest : public DataFilesTest, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(TipSearchBoundTest, SearchGivesUpAfterAFewMegabytes)
@@ -201,8 +193,7 @@ const BoundCase BoundCases[] = {
     {"TipJustBeyondTheBoundIsNot", 4194400, "The tips file holds no tips."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TipSearchBoundTest, ::testing::ValuesIn(BoundCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TipSearchBoundTest, ::testing::ValuesIn(BoundCases), CaseTable::Name());
 
 TEST_F(DataFilesTest, TipsShowTheCharactersTheyWereWrittenWith)
 {

@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "CaseTable.h"
 #include "ShellFixture.h"
 #include "platform/QtDesktop.h"
 
 using namespace SettingsKey;
 
 namespace {
+
+using CaseTable::PrintTo;
 
 class FileDialogFolderTest : public ShellFixture {
 protected:
@@ -85,11 +88,6 @@ struct FolderCase {
     const char *saveAsIn; // ... and for Save As: "tanks", "last", "Documents", "home", "unwritable"
 };
 
-void PrintTo(const FolderCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class FolderOrderTest : public FileDialogFolderTest, public ::testing::WithParamInterface<FolderCase> {};
 
 TEST_P(FolderOrderTest, DialogsStartWhereTheUserKeepsTanks)
@@ -143,8 +141,7 @@ const FolderCase FolderCases[] = {
     {"SaveAsFallsBackToHomeAfterThat", Tank::None, "unwritable", false, "unwritable", "home"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FolderOrderTest, ::testing::ValuesIn(FolderCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FolderOrderTest, ::testing::ValuesIn(FolderCases), CaseTable::Name());
 
 TEST_F(FileDialogFolderTest, LastFolderIsTheOneOfTheLastAcceptedDialog)
 {

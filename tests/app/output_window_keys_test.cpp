@@ -7,21 +7,13 @@
 #include <QTest>
 #include <memory>
 
+#include "CaseTable.h"
 #include "ShellFixture.h"
 #include "app/OutputWnd.h"
 
 namespace {
 
-// A row of a case table prints as its name.
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 // What the scroll bar is asked: one of its actions, or (the context menu's
 // "Scroll here") a box position set directly.
@@ -136,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{"RightEdge", false, A::SliderToMaximum, 0, [](int, int, int, int limit) { return limit; }},
         // 200 characters 8 pixels wide: 1600 across; 10 per cent is 160.
         BarCase{"ScrollHereLeft", false, std::nullopt, 10, [](int, int, int, int) { return 160; }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(OutputBarActionTest, MeasuresAreThoseTheExpectedOffsetsAssume)
 {

@@ -6,21 +6,13 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "CaseTable.h"
 #include "UiFixture.h"
 #include "app/OutputWnd.h"
 
 namespace {
 
-// A row of a case table prints as its name.
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 std::string Lines(int count, int length)
 {
@@ -179,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarsCase{"ManyLinesNeedTheVerticalBar", Lines(60, 10), false, true},
                       BarsCase{"LongLinesNeedTheHorizontalBar", Lines(2, 200), true, false},
                       BarsCase{"BothWays", Lines(60, 200), true, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 // The window's measures as the test works them out: the font's line
 // height and character width, the client left by the two bars, and the
@@ -243,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::pair(std::min(m.x + m.viewWidth, m.contentWidth - m.viewWidth), m.y);
                 }},
         KeyCase{"OtherKeysScrollNothing", Qt::Key_A, [](const Measures &m) { return std::pair(m.x, m.y); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(OutputWndTest, BarBoxMovesTheTextOnlyWhenReleased)
 {

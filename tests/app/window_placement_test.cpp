@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "CaseTable.h"
 #include "DialogWatch.h"
 #include "ShellFixture.h"
 #include "app/OutputWnd.h"
@@ -20,16 +21,7 @@ using namespace SettingsKey;
 
 namespace {
 
-// A row of a case table prints as its name.
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 // The offscreen platform's one screen, which the expected rectangles below
 // were worked out for.
@@ -105,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PartlyOffTheRightEdge", 600, 100, 1000, 500, QRect(400, 100, 400, 400)},
         PlacementCase{"EmptyRectangle", 300, 300, 300, 300, QRect(300, 300, 100, 100)},
         PlacementCase{"OnTheScreenStaysAsItIs", 100, 120, 500, 420, QRect(100, 120, 400, 300)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 // The whole program: the output window as the Results page makes it, and
 // the dialogs of start-up.

@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "platform/QtProfileStore.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 class QtProfileStoreTest : public ::testing::Test {
 protected:
@@ -112,11 +115,6 @@ struct NativeBlockCase {
     const char *pipe; // under the temporary folder
 };
 
-void PrintTo(const NativeBlockCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class NativeStoreBlockTest : public QtProfileStoreTest,
                              public ::testing::WithParamInterface<NativeBlockCase> {};
 
@@ -146,6 +144,6 @@ const NativeBlockCase NativeBlockCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NativeStoreBlockTest, ::testing::ValuesIn(NativeBlockCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 } // namespace

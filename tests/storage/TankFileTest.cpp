@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "SampleTanks.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
@@ -22,6 +23,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using CaseTable::PrintTo;
 
 const std::string NewTankFile =
     Samples::CrLf({"Reefwick 2.0 File", "0", "0", "0", "0.000000", "0.000000", "0.000000", "0.006350", "0",
@@ -80,12 +83,6 @@ struct DamagedCase {
     bool accepted;
     void (*expect)(const CTankInfo &); // checked only when accepted
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const DamagedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 std::string Replace(std::string text, const std::string &from, const std::string &to)
 {
@@ -184,8 +181,7 @@ TEST_P(DamagedFile, IsReadByTheRules)
         EXPECT_EQ(tank, Samples::Hexagonal()) << "a refused file must leave the tank as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(TankFile, DamagedFile, ::testing::ValuesIn(DamagedFiles),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TankFile, DamagedFile, ::testing::ValuesIn(DamagedFiles), CaseTable::Name());
 
 TEST_F(TankFileOnDisk, NewTankRoundTrip)
 {

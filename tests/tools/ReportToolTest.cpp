@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "SampleTanks.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 extern char **environ;
 
 namespace {
+
+using CaseTable::PrintTo;
 
 const std::string Rectangular = REEFWICK_EXAMPLES "/sample-rectangular.rwk";
 const std::string Hexagonal = REEFWICK_EXAMPLES "/sample-hexagonal.rwk";
@@ -264,12 +267,6 @@ struct UsageCase {
     std::vector<std::string> args;
 };
 
-// Failures name the row rather than dump its bytes.
-void PrintTo(const UsageCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 const UsageCase UsageErrors[] = {
     {"TooFewCodes", {"--units", "1,2,3", Rectangular}},
     {"TooManyCodes", {"--units", "1,2,3,4,5,6,7", Rectangular}},
@@ -301,8 +298,7 @@ TEST_P(ReportToolUsage, GivesUsageAndStatus2)
     EXPECT_NE(run.err.find("Usage: reefwick-report"), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolUsage, ::testing::ValuesIn(UsageErrors),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolUsage, ::testing::ValuesIn(UsageErrors), CaseTable::Name());
 
 TEST_F(ReportTool, HelpAndVersion)
 {

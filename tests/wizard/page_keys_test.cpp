@@ -10,11 +10,14 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "CaseTable.h"
 #include "PagesFixture.h"
 #include "ShellFixture.h"
 #include "app/RWForm.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 constexpr int GeometryPage = 1, SubstratePage = 2, TemperaturePage = 3;
 constexpr int Meters = 3, Millimeters = 4;
@@ -68,11 +71,6 @@ struct ArrowCase {
     const char *to;
 };
 
-void PrintTo(const ArrowCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class GroupArrowTest : public PageKeysTest, public ::testing::WithParamInterface<ArrowCase> {};
 
 // The substrate buttons stand in two columns (three rocks, then sand and
@@ -109,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GroupArrowTest,
                                                      "radioLargeRock", Qt::Key_Up, "radioCrushedCoral"},
                                            ArrowCase{"DownFromCircularWrapsToRectangular", GeometryPage,
                                                      "radioCircular", Qt::Key_Down, "radioRectangular"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 // The arrow is a click: the tank counts as changed only for a substrate the
 // record does not hold, and a depth that does not read refuses the move.
@@ -144,11 +142,6 @@ struct FocusCase {
     const std::string *hint;
 };
 
-void PrintTo(const FocusCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class RefusedFocusTest : public PageKeysTest, public ::testing::WithParamInterface<FocusCase> {};
 
 // Moving into one temperature field reads both; when the other one fails,
@@ -173,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedFocusTest,
                                            FocusCase{"WaterOutOfRangeWhenEnteringAir", "editWater", "101",
                                                      "editAir", "Please enter a number between 32 and 100.",
                                                      &WaterHint}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 // The desktop program with a new tank open and the focus in its sheet.
 class MnemonicTest : public ShellFixture {
@@ -242,11 +235,6 @@ struct ClashCase {
     const char *gainsFocus;
 };
 
-void PrintTo(const ClashCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class MnemonicClashTest : public MnemonicTest, public ::testing::WithParamInterface<ClashCase> {
 protected:
     void AddMenus() override
@@ -275,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, MnemonicClashTest,
     ::testing::Values(ClashCase{"GroupBoxHandsTheFocusToItsCheckedButton", 0, Qt::Key_T, "radioFreshwater"},
                       ClashCase{"LabelHandsTheFocusToItsField", GeometryPage, Qt::Key_T, "editWall"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(MnemonicTest, MenuBarStaysReachableWithF10AndAltAlone)
 {

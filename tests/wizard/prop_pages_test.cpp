@@ -4,9 +4,12 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "CaseTable.h"
 #include "PagesFixture.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 const std::string FreshHint =
     "Freshwater is the most common type of water for an aquarium. Freshwater contains no "
@@ -187,11 +190,6 @@ struct ShapeCase {
     bool widthEnabled;
 };
 
-void PrintTo(const ShapeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class GeometryShapeTest : public GeometryTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
@@ -218,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 true},
                       ShapeCase{"Hexagonal", "radioHexagonal", "Diam&eter:", "Unused:", HexagonalHint, false},
                       ShapeCase{"Circular", "radioCircular", "Diam&eter:", "Unused:", CircularHint, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
 {
@@ -291,11 +289,6 @@ struct RangeCase {
     const char *message; // empty: the page may be left
 };
 
-void PrintTo(const RangeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class GeometryRangeTest : public GeometryTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(GeometryRangeTest, LeavingTestsTheRange)
@@ -318,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, GeometryRangeTest,
                                                      "Please enter a number between 0 and 10000."},
                                            RangeCase{"NegativeWidthFails", "editWidth", "-1",
                                                      "Please enter a number between 0 and 10000."}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST_F(GeometryTest, UnitChangeConvertsShownValuesAndRelabels)
 {
@@ -458,11 +451,6 @@ struct NewTankCase {
     std::string air, water, label;
 };
 
-void PrintTo(const NewTankCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class TemperatureNewTankTest : public PagesTest, public ::testing::WithParamInterface<NewTankCase> {};
 
 TEST_P(TemperatureNewTankTest, ShowsTheNewTankInTheUnitChosen)
@@ -484,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(Units, TemperatureNewTankTest,
                                            NewTankCase{"Celsius", Celsius, "21", "25",
                                                        "\xB0"
                                                        "C"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 struct TemperatureRangeCase {
     const char *name;
@@ -492,11 +480,6 @@ struct TemperatureRangeCase {
     const char *air, *water;
     const char *message; // empty: the page may be left
 };
-
-void PrintTo(const TemperatureRangeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TemperatureRangeTest : public PagesTest, public ::testing::WithParamInterface<TemperatureRangeCase> {};
 
@@ -529,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The air range fails first; the water range is not tested.
                       TemperatureRangeCase{"BothOutOfRangeShowsOnlyTheAir", Fahrenheit, "-1", "101",
                                            "Please enter a number between 0 and 120."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(PagesTest, TemperatureUnitChangeConvertsWithoutMessages)
 {
@@ -606,11 +589,6 @@ struct HintCase {
     const std::string &text;
 };
 
-void PrintTo(const HintCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class HintTest : public PagesTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintTest, ShowsTheWholeText)
@@ -646,8 +624,7 @@ const HintCase HintCases[] = {
     {"Hint215WaterFieldFocused", {}, 3, "editWater", WaterHint},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, HintTest, ::testing::ValuesIn(HintCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, HintTest, ::testing::ValuesIn(HintCases), CaseTable::Name());
 
 // A choice marks the tank modified when it differs from the record, not
 // from the page's last choice: the record changes only on a commit. Where
@@ -662,11 +639,6 @@ struct ChoiceCase {
     const char *button;
     bool modified;
 };
-
-void PrintTo(const ChoiceCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ChoiceModifiedTest : public PagesTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -705,8 +677,7 @@ const ChoiceCase ChoiceCases[] = {
     {"SubstrateChosenAgainButNotYetRecorded", Sand, 2, "radioMediumRock", "radioMediumRock", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceCases), CaseTable::Name());
 
 // A units change reads the Substrate page before converting: a depth typed
 // but not yet read is taken in and converted; text that does not read gives
@@ -720,11 +691,6 @@ struct TypedDepthCase {
     const char *shown;
     double committed; // metres, in the record after a commit
 };
-
-void PrintTo(const TypedDepthCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SubstrateTypedDepthTest : public PagesTest, public ::testing::WithParamInterface<TypedDepthCase> {};
 
@@ -756,7 +722,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SubstrateTypedDepthTest,
                                            TypedDepthCase{"OutOfRangeNumberIsHeldAndConverted", "-1",
                                                           "Please enter a number between 0 and 10000.",
                                                           "-2.53999999999726", -0.0254}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 // Tab walks each page's controls in dialog order, then comes back to the
 // tabs: one stop for each radio group, disabled controls skipped.
@@ -767,11 +733,6 @@ struct TabOrderCase {
     const char *clicked; // nullptr: none; a click gives its button the focus
     const char *stops;
 };
-
-void PrintTo(const TabOrderCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TabOrderTest : public PagesTest, public ::testing::WithParamInterface<TabOrderCase> {};
 
@@ -812,6 +773,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TabOrderCase{"SubstrateStopsAtTheButtonChosen", 2, "radioSand",
                                    "radioSand editDepth buttonNext buttonPrev"},
                       TabOrderCase{"Temperature", 3, nullptr, "editAir editWater buttonNext buttonPrev"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 } // namespace
