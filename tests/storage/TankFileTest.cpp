@@ -1,9 +1,7 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -16,6 +14,7 @@
 
 #include "CaseTable.h"
 #include "SampleTanks.h"
+#include "TestFiles.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
 #include "storage/TankFile.h"
@@ -30,28 +29,12 @@ const std::string NewTankFile =
     Samples::CrLf({"Reefwick 2.0 File", "0", "0", "0", "0.000000", "0.000000", "0.000000", "0.006350", "0",
                    "0.000000", "21.000000", "25.000000"});
 
-std::string ReadBytes(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class TankFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "reefwick-tankfile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
-    fs::path m_dir;
+    const TempFolder m_folder{"reefwick-tankfile-"};
+    const fs::path m_dir = m_folder.Path();
 };
 
 TEST(TankFile, NewTankIsTheTwelveLines)

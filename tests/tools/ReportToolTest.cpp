@@ -4,8 +4,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <spawn.h>
 #include <string>
@@ -18,6 +16,7 @@
 
 #include "CaseTable.h"
 #include "SampleTanks.h"
+#include "TestFiles.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
 #include "storage/TankFile.h"
@@ -55,12 +54,6 @@ std::string ReportOfFile(const std::string &path, const UnitChoice &units)
     return BuildReport(tank, CalculateTank(tank), units);
 }
 
-std::string ReadBytes(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Outcome {
     int status = -1;
     std::string out, err;
@@ -70,20 +63,16 @@ class ReportTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "reefwick-report-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_home = m_dir / "home";
+        ASSERT_FALSE(m_dir.empty());
         fs::create_directories(m_home);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     fs::path SettingsFile() const { return m_home / ".config" / "Marrowdale Software" / "Reefwick.conf"; }
 
     void WriteSettings(const std::string &text) const
     {
         fs::create_directories(SettingsFile().parent_path());
-        std::ofstream(SettingsFile(), std::ios::binary) << text;
+        WriteBytes(SettingsFile(), text);
     }
 
     Outcome Start(const std::vector<std::string> &args) const
@@ -142,7 +131,8 @@ protected:
         return run;
     }
 
-    fs::path m_dir, m_home;
+    const TempFolder m_folder{"reefwick-report-"};
+    const fs::path m_dir = m_folder.Path(), m_home = m_dir / "home";
 };
 
 TEST_F(ReportTool, PrintsBothSamplesAsUtf8InTheOrderGiven)
@@ -237,8 +227,8 @@ TEST_F(ReportTool, AFileThatCannotBeReadIsNamedAndTheOthersStillReported)
     const fs::path missing = m_dir / "missing.rwk";
     const fs::path shortFile = m_dir / "short.rwk";
     const fs::path image = m_dir / "zeros.img";
-    std::ofstream(shortFile, std::ios::binary) << "Reefwick 2.0 File\r\n0\r\n";
-    std::ofstream(image, std::ios::binary) << std::string(TankFile::MaxLinesSize + 1, '\0');
+    WriteBytes(shortFile, "Reefwick 2.0 File\r\n0\r\n");
+    WriteBytes(image, std::string(TankFile::MaxLinesSize + 1, '\0'));
     const Outcome run =
         Start({"--units", "2,5,2,2,1,1", missing.string(), Rectangular, shortFile.string(), image.string()});
     EXPECT_EQ(run.status, 1);
@@ -320,9 +310,8 @@ TEST_F(ReportTool, StrengthAddsALinePerPanelAfterEachReport)
 {
     // Fresh water, glass, rectangular, 3 x 1 x 1 m inside, 19 mm walls.
     const fs::path worked = m_dir / "worked.rwk";
-    std::ofstream(worked, std::ios::binary)
-        << "Reefwick 2.0 File\r\n0\r\n0\r\n0\r\n3.000000\r\n1.000000\r\n"
-           "1.000000\r\n0.019000\r\n1\r\n0.000000\r\n20.000000\r\n25.000000\r\n";
+    WriteBytes(worked, "Reefwick 2.0 File\r\n0\r\n0\r\n0\r\n3.000000\r\n1.000000\r\n"
+                       "1.000000\r\n0.019000\r\n1\r\n0.000000\r\n20.000000\r\n25.000000\r\n");
     const fs::path circular = fs::path(REEFWICK_EXAMPLES) / "circular-brackish.rwk";
     const Outcome run = Start({"--units", "4,6,1,1,1,0", "--strength", "--safety", "3.8", worked.string(),
                                Hexagonal, circular.string()});
