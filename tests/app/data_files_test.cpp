@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "CaseTable.h"
+#include "ScopedAlarm.h"
+#include "ScopedEnv.h"
 #include "ShellFixture.h"
 #include "app/TipDialog.h"
 
@@ -33,24 +36,8 @@ protected:
         // The desktop's data folders of this test alone: the user's (in Qt's
         // test mode under $HOME) and a system one, so that an installed
         // package or another test cannot reach in.
-        m_home = qgetenv("HOME");
-        m_dataDirs = qgetenv("XDG_DATA_DIRS");
-        m_hadDataDirs = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
-        qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath(QStringLiteral("system"))));
-        // A read that waits on a pipe would hang the suite; this ends it.
-        ::alarm(60);
-    }
-
-    void TearDown() override
-    {
-        ::alarm(0);
-        qputenv("HOME", m_home);
-        if (m_hadDataDirs)
-            qputenv("XDG_DATA_DIRS", m_dataDirs);
-        else
-            qunsetenv("XDG_DATA_DIRS");
-        ShellFixture::TearDown();
+        m_home.emplace("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
+        m_dataDirs.emplace("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath(QStringLiteral("system"))));
     }
 
     QString ProgramDir() const { return m_root.filePath(QStringLiteral("build/app")); }
@@ -89,8 +76,9 @@ protected:
 
 private:
     QTemporaryDir m_root;
-    QByteArray m_home, m_dataDirs;
-    bool m_hadDataDirs = false;
+    std::optional<ScopedEnv> m_home, m_dataDirs;
+    // A read that waits on a pipe would hang the suite; this ends it.
+    const ScopedAlarm m_limit{60};
 };
 
 struct LookupCase {
