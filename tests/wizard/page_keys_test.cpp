@@ -175,7 +175,6 @@ protected:
     {
         ShellFixture::SetUp();
         Start();
-        AddMenus();
         form->OnNewTank();
         app->Document().SetModified(false);
         frame->activateWindow();
@@ -189,9 +188,6 @@ protected:
             popup->close();
         ShellFixture::TearDown();
     }
-
-    // Menus that exist before the sheet, as the frame's own do.
-    virtual void AddMenus() {}
 
     template <class T> T *Find(const char *name) const
     {
@@ -235,16 +231,10 @@ struct ClashCase {
     const char *gainsFocus;
 };
 
-class MnemonicClashTest : public MnemonicTest, public ::testing::WithParamInterface<ClashCase> {
-protected:
-    void AddMenus() override
-    {
-        frame->menuBar()->addMenu(QStringLiteral("&Tools"))->addAction(QStringLiteral("&Nothing"));
-    }
-};
+class MnemonicClashTest : public MnemonicTest, public ::testing::WithParamInterface<ClashCase> {};
 
-// A menu "&Tools" would clash with a group box on page 1 and a field's label
-// on page 2: the page keeps both.
+// The frame's "&Tools" menu clashes with a group box on page 1 and a field's
+// label on page 2: the page keeps both.
 TEST_P(MnemonicClashTest, GroupBoxesAndLabelsWinToo)
 {
     const ClashCase &c = GetParam();
