@@ -20,12 +20,6 @@ namespace {
 using CaseTable::PrintTo;
 
 constexpr int GeometryPage = 1, SubstratePage = 2, TemperaturePage = 3;
-constexpr int Meters = 3, Millimeters = 4;
-
-const std::string AirHint =
-    "This is the temperature of the air outside the tank. It is wise to test for extremes "
-    "to determine the maximum heating and cooling requirements of the tank.";
-const std::string WaterHint = "This is the desired temperature of the water in the tank.";
 
 class PageKeysTest : public PagesFixture {
 public:
@@ -122,7 +116,7 @@ TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
     QTest::keyClick(small, Qt::Key_Down);
     EXPECT_TRUE(Find<QAbstractButton>(SubstratePage, "radioSand")->isChecked());
     EXPECT_FALSE(app->Document().IsModified()) << "the record already says sand";
-    EXPECT_EQ(Hint(SubstratePage), "Sand is typically used in saltwater aquariums.");
+    EXPECT_EQ(Hint(SubstratePage), SandHint);
 
     Type(SubstratePage, "editDepth", QStringLiteral("deep"));
     QTest::keyClick(Focus(), Qt::Key_Down);

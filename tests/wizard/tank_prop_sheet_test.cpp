@@ -222,7 +222,7 @@ TEST_F(SheetTest, FailedReadDuringCommitStillCommitsEveryPage)
 
 TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
 {
-    SetUnits(3, Fahrenheit);
+    SetUnits(Meters, Fahrenheit);
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(1));
     ASSERT_TRUE(sheet->SetActivePage(0));
