@@ -15,7 +15,6 @@
 #include "ShellFixture.h"
 #include "app/OutputWnd.h"
 #include "app/TipDialog.h"
-#include "wizard/PropPage5.h"
 
 using namespace SettingsKey;
 
@@ -101,26 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The whole program: the output window as the Results page makes it, and
 // the dialogs of start-up.
-class ProgramWindowsTest : public ShellFixture {
-protected:
-    COutputWnd *OutputWindowOfANewTank()
-    {
-        form->OnNewTank();
-        CTankPropSheet *sheet = form->Sheet();
-        if (!sheet)
-            return nullptr;
-        for (int page = 1; page < 5; ++page)
-            if (!sheet->SetActivePage(page))
-                return nullptr;
-        return OutputWndOf(sheet->Page5());
-    }
-};
+using ProgramWindowsTest = ShellFixture;
 
 TEST_F(ProgramWindowsTest, OutputWindowIsOwnedByTheMainWindow)
 {
     profile.WriteInt(Section, OutputWindow, 1);
     Start();
-    COutputWnd *wnd = OutputWindowOfANewTank();
+    COutputWnd *wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
     ASSERT_TRUE(wnd->isVisible());
     ASSERT_NE(wnd->windowHandle(), nullptr);
