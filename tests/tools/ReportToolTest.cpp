@@ -338,19 +338,30 @@ TEST_F(ReportTool, StrengthAddsALinePerPanelAfterEachReport)
 TEST_F(ReportTool, StrengthTakesTheSavedTargetAndTheLengthUnit)
 {
     WriteSettings("[Settings]\nWallSafety=25\n");
-    // The front of the rectangular sample in inches: a safety factor of 2.5
-    // leaves 19.2 / 2.5 = 7.68 N/mm^2 allowed.
+    // The front of the rectangular sample, 1219.2 x 533.4 mm with a 10 mm
+    // wall, holds fresh water to the top: 997.1 x 9.80665 x 533.4 mm gives
+    // q = 0.0052157 N/mm^2 at the floor, and r = 2.2857 (between 0.32 at 2
+    // and 0.35 at 2.5) a beta of 0.33714, so beta q b^2 is 500.30 N. A
+    // safety factor of 2.5 leaves 19.2 / 2.5 = 7.68 N/mm^2 allowed: a
+    // minimum of sqrt(500.30 / 7.68) = 8.071 mm, or 0.32 in. The wall itself
+    // carries 500.30 / 10^2 = 5.0030 N/mm^2, a safety factor of
+    // 19.2 / 5.0030 = 3.84.
     Outcome run = Start({"--units", "2,5,2,2,1,1", "--strength", Rectangular});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\nWall strength: annealed glass, target safety factor 2.50, top braced\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("\nFront and back: minimum "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(" in; wall 0.39 in: safety factor "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nFront and back: minimum 0.32 in; wall 0.39 in: safety factor 3.84, "),
+              std::string::npos)
+        << run.out;
 
-    // --safety wins over the saved target.
+    // --safety wins over the saved target: 4.8 N/mm^2 allowed needs
+    // sqrt(500.30 / 4.8) = 10.209 mm, or 0.40 in.
     run = Start({"--units", "2,5,2,2,1,1", "--strength", "--safety=4", Rectangular});
     EXPECT_NE(run.out.find("target safety factor 4.00, top braced"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nFront and back: minimum 0.40 in; wall 0.39 in: safety factor 3.84, "),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(ReportTool, FileNamesMayFollowADoubleDash)
