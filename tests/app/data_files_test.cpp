@@ -7,15 +7,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "CaseTable.h"
+#include "ScopedAlarm.h"
+#include "ScopedEnv.h"
 #include "ShellFixture.h"
 #include "app/TipDialog.h"
 
 using namespace SettingsKey;
 
 namespace {
+
+using CaseTable::PrintTo;
 
 const QByteArray FiveLines = ";comment\n\n indented\nA tip\nB tip\n";
 
@@ -30,24 +36,8 @@ protected:
         // The desktop's data folders of this test alone: the user's (in Qt's
         // test mode under $HOME) and a system one, so that an installed
         // package or another test cannot reach in.
-        m_home = qgetenv("HOME");
-        m_dataDirs = qgetenv("XDG_DATA_DIRS");
-        m_hadDataDirs = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
-        qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath(QStringLiteral("system"))));
-        // A read that waits on a pipe would hang the suite; this ends it.
-        ::alarm(60);
-    }
-
-    void TearDown() override
-    {
-        ::alarm(0);
-        qputenv("HOME", m_home);
-        if (m_hadDataDirs)
-            qputenv("XDG_DATA_DIRS", m_dataDirs);
-        else
-            qunsetenv("XDG_DATA_DIRS");
-        ShellFixture::TearDown();
+        m_home.emplace("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
+        m_dataDirs.emplace("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath(QStringLiteral("system"))));
     }
 
     QString ProgramDir() const { return m_root.filePath(QStringLiteral("build/app")); }
@@ -86,8 +76,9 @@ protected:
 
 private:
     QTemporaryDir m_root;
-    QByteArray m_home, m_dataDirs;
-    bool m_hadDataDirs = false;
+    std::optional<ScopedEnv> m_home, m_dataDirs;
+    // A read that waits on a pipe would hang the suite; this ends it.
+    const ScopedAlarm m_limit{60};
 };
 
 struct LookupCase {
@@ -95,11 +86,6 @@ struct LookupCase {
     std::vector<Where> copies;
     std::optional<Where> taken; // none: the bare name, found nowhere
 };
-
-void PrintTo(const LookupCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class DataFileLookupTest : public DataFilesTest, public ::testing::WithParamInterface<LookupCase> {};
 
@@ -126,8 +112,7 @@ const LookupCase LookupCases[] = {
     {"NowhereGivesTheBareName", {}, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataFileLookupTest, ::testing::ValuesIn(LookupCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DataFileLookupTest, ::testing::ValuesIn(LookupCases), CaseTable::Name());
 
 TEST_F(DataFilesTest, TipOfTheDayKeepsItsPlaceInTheInstalledFile)
 {
@@ -176,11 +161,6 @@ struct BoundCase {
     const char *shown;
 };
 
-void PrintTo(const BoundCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class TipSearchBoundTest : public DataFilesTest, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(TipSearchBoundTest, SearchGivesUpAfterAFewMegabytes)
@@ -201,8 +181,7 @@ const BoundCase BoundCases[] = {
     {"TipJustBeyondTheBoundIsNot", 4194400, "The tips file holds no tips."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TipSearchBoundTest, ::testing::ValuesIn(BoundCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TipSearchBoundTest, ::testing::ValuesIn(BoundCases), CaseTable::Name());
 
 TEST_F(DataFilesTest, TipsShowTheCharactersTheyWereWrittenWith)
 {

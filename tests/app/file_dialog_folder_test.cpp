@@ -5,12 +5,16 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "CaseTable.h"
+#include "ScopedEnv.h"
 #include "ShellFixture.h"
 #include "platform/QtDesktop.h"
 
 using namespace SettingsKey;
 
 namespace {
+
+using CaseTable::PrintTo;
 
 class FileDialogFolderTest : public ShellFixture {
 protected:
@@ -20,18 +24,10 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         // A home of this test's own, without Documents unless a case makes
         // it; no user-dirs.dirs moves Documents elsewhere.
-        m_saved = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME")};
-        qputenv("HOME", QFile::encodeName(Home()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home() + QStringLiteral("/.config")));
+        m_home.emplace("HOME", QFile::encodeName(Home()));
+        m_configHome.emplace("XDG_CONFIG_HOME", QFile::encodeName(Home() + QStringLiteral("/.config")));
         ASSERT_TRUE(QDir().mkpath(Home()));
         Start();
-    }
-
-    void TearDown() override
-    {
-        qputenv("HOME", m_saved.first);
-        qputenv("XDG_CONFIG_HOME", m_saved.second);
-        ShellFixture::TearDown();
     }
 
     QString Home() const { return m_root.filePath(QStringLiteral("home")); }
@@ -68,7 +64,7 @@ protected:
 
 private:
     QTemporaryDir m_root;
-    std::pair<QByteArray, QByteArray> m_saved;
+    std::optional<ScopedEnv> m_home, m_configHome;
 };
 
 // Nobody may create a file in a process's /proc folder, not even root.
@@ -84,11 +80,6 @@ struct FolderCase {
     const char *openIn;   // folder expected for Open ...
     const char *saveAsIn; // ... and for Save As: "tanks", "last", "Documents", "home", "unwritable"
 };
-
-void PrintTo(const FolderCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class FolderOrderTest : public FileDialogFolderTest, public ::testing::WithParamInterface<FolderCase> {};
 
@@ -143,8 +134,7 @@ const FolderCase FolderCases[] = {
     {"SaveAsFallsBackToHomeAfterThat", Tank::None, "unwritable", false, "unwritable", "home"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FolderOrderTest, ::testing::ValuesIn(FolderCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FolderOrderTest, ::testing::ValuesIn(FolderCases), CaseTable::Name());
 
 TEST_F(FileDialogFolderTest, LastFolderIsTheOneOfTheLastAcceptedDialog)
 {

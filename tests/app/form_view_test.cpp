@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "CaseTable.h"
 #include "ShellFixture.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 using Answer = Desktop::Answer;
 
 class FormViewTest : public ShellFixture {
@@ -70,11 +73,6 @@ struct StateCase {
     bool sheet, save, saveAsAndClose;
 };
 
-void PrintTo(const StateCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class FormStateTest : public FormViewTest, public ::testing::WithParamInterface<StateCase> {
 protected:
     void Enter(Step step)
@@ -133,8 +131,7 @@ TEST_P(FormStateTest, CaptionSheetAndCommandsFollowTheState)
     EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join('|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(States, FormStateTest, ::testing::ValuesIn(StateCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, FormStateTest, ::testing::ValuesIn(StateCases), CaseTable::Name());
 
 TEST_F(FormViewTest, NewTankWithoutChangesAsksNothingAndStartsOnPageOneWithNewValues)
 {
@@ -158,11 +155,6 @@ struct QuestionCase {
     bool closed;            // Close went ahead
     bool written;
 };
-
-void PrintTo(const QuestionCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SaveQuestionTest : public FormViewTest, public ::testing::WithParamInterface<QuestionCase> {};
 
@@ -216,8 +208,7 @@ TEST_P(SaveQuestionTest, CloseOfAModifiedTank)
     EXPECT_TRUE(desktop.saveNames.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionTest, ::testing::ValuesIn(QuestionCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionTest, ::testing::ValuesIn(QuestionCases), CaseTable::Name());
 
 // The question commits the pages first: a field that does not read shows
 // its message before the question is asked, and the record takes the
@@ -235,11 +226,6 @@ struct UnreadCase {
     double CTankInfo::*field; // in the record when the question comes (else after Close)
     double metres;
 };
-
-void PrintTo(const UnreadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class UnreadableSaveQuestionTest : public FormViewTest, public ::testing::WithParamInterface<UnreadCase> {};
 
@@ -343,7 +329,7 @@ const UnreadCase UnreadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, UnreadableSaveQuestionTest, ::testing::ValuesIn(UnreadCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST_F(FormViewTest, CommandsAfterACancelledQuestionChangeNothing)
 {
@@ -367,11 +353,6 @@ struct SaveAsCase {
     const char *savedAs;
     const char *caption;
 };
-
-void PrintTo(const SaveAsCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SaveAsNameTest : public FormViewTest, public ::testing::WithParamInterface<SaveAsCase> {};
 
@@ -398,8 +379,7 @@ TEST_P(SaveAsNameTest, SavesUnderTheChosenName)
     EXPECT_FALSE(app->Document().IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest, ::testing::ValuesIn(SaveAsCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest, ::testing::ValuesIn(SaveAsCases), CaseTable::Name());
 
 // Qt reads "[*]" in a caption as the place of its modified marker; the
 // window manager must still be given the tank's name as it is.
@@ -463,11 +443,6 @@ struct BadFileCase {
     QByteArray contents; // empty name: no file at all
 };
 
-void PrintTo(const BadFileCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class FailedOpenTest : public FormViewTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 const BadFileCase BadFiles[] = {
@@ -502,8 +477,7 @@ TEST_P(FailedOpenTest, LeavesTheOpenTankAsItWas)
     EXPECT_EQ(ReadAll(good), QByteArray::fromStdString(TankFile::Format(before)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FailedOpenTest, ::testing::ValuesIn(BadFiles),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, FailedOpenTest, ::testing::ValuesIn(BadFiles), CaseTable::Name());
 
 TEST_F(FormViewTest, OpenKeepsTheActivePageAndLoadsTheRecord)
 {

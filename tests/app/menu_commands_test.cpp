@@ -9,11 +9,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "CaseTable.h"
 #include "DialogWatch.h"
 #include "ShellFixture.h"
 #include "app/OutputWnd.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 enum class Before { NoTank, SubstratePage, ResultsPage };
 
 struct CommandCase {
@@ -23,11 +26,6 @@ struct CommandCase {
     const char *button; // or the object name of a button of the form
     QStringList seen;
 };
-
-void PrintTo(const CommandCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class MenuCommandTest : public ShellFixture, public ::testing::WithParamInterface<CommandCase> {
 protected:
@@ -185,8 +183,7 @@ TEST_P(MenuCommandTest, ReachesItsCommand)
     EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join(QLatin1Char('|')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, MenuCommandTest, ::testing::ValuesIn(CommandCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, MenuCommandTest, ::testing::ValuesIn(CommandCases), CaseTable::Name());
 } // namespace
 
 namespace {

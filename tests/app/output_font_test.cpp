@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <QTextEdit>
 
+#include "CaseTable.h"
 #include "SettingsNames.h"
 #include "ShellFixture.h"
 #include "UiFixture.h"
@@ -11,16 +12,7 @@ using namespace SettingsKey;
 
 namespace {
 
-// A row of a case table prints as its name.
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 struct HeightCase {
     const char *name;
@@ -42,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightCase{"NegativeSizeGivesACellHeight", -10, 96, 1},
                       HeightCase{"NegativeTenPointsAt96", -100, 96, 13},
                       HeightCase{"HugeSizeDoesNotOverflow", 2147483647, 600, -1789569700}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 using OutputFontTest = UiFixture;
 
@@ -99,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputFontStoredSizeTest,
                                            StoredSizeCase{"TheLimitItself", 16380, -2184},
                                            StoredSizeCase{"JustBelowTheLimit", 16370, -2182},
                                            StoredSizeCase{"SmallestIntIsACellHeight", -2147483647 - 1, 2184}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST_F(OutputFontTest, LongStoredFaceIsCutTo31Characters)
 {
@@ -191,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToQFontTest,
                                                        -1, QFont::Normal, false},
                                            ToQFontCase{"BoldItalic", Described(-20, 700, true), 20,
                                                        QFont::Bold, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST(LogFontTest, PositiveHeightFitsTheWholeCellIntoIt)
 {
@@ -231,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // cut falls after the whole "é".
                       FaceCase{"MultiByteCharacterIsNotSplit", std::string(30, 'a') + "\xC3\xA9" + "bcd",
                                std::string(30, 'a') + "\xC3\xA9"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST(LogFontTest, CutFaceNameFindsTheFamilyItWasCutFrom)
 {

@@ -2,20 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "CaseTable.h"
 #include "app/OutputScroll.h"
 
 namespace {
 
-// A row of a case table prints as its name.
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 struct SplitCase {
     const char *name;
@@ -47,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"FinalCrLfAddsNoEmptyLine", "a\r\nbb\r\n", {"a", "bb"}, 2},
                       SplitCase{"CharacterAfterCrIsSkippedUnseen", "ab\rXcd", {"ab", "cd"}, 2},
                       SplitCase{"EmptyTextHasNoLines", "", {}, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST(OutputScrollTest, HoldsAnyNumberOfLines)
 {
@@ -104,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShowHideScrollBarsTest,
                                            BarCase{"WiderOnly", 800, 100, 300, 300, true, false},
                                            BarCase{"ExactlyAsLargeKeepsBothBars", 300, 300, 300, 300, true,
                                                    true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 struct PosCase {
     const char *name;
@@ -129,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateScrollPosTest,
                                            PosCase{"AtTheEnd", 300, 700, 1000, 100},
                                            PosCase{"ContentSmallerThanView", 300, 0, 100, 100},
                                            PosCase{"MiddleOfViewTruncated", 300, 101, 1000, 25}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 enum class Axis { Vertical, Horizontal };
 
@@ -193,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollStepTest,
                                                     300, 0, ScrollRequest::ToEnd, 0, true, 500},
                                            StepCase{"HorizontalLeftEndIsAnswered", Axis::Horizontal, 800, 300,
                                                     250, ScrollRequest::ToStart, 0, true, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST(OutputScrollTest, PageDownTwiceInAContentOf400AndAViewOf300)
 {

@@ -5,22 +5,15 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
+#include <optional>
 
+#include "CaseTable.h"
 #include "UiFixture.h"
 #include "app/OutputWnd.h"
 
 namespace {
 
-// A row of a case table prints as its name.
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 std::string Lines(int count, int length)
 {
@@ -75,6 +68,13 @@ struct Ink {
     return os << '[' << band.top << ',' << band.bottom << ']';
 }
 
+// The window's measures as the test works them out: the font's line
+// height and character width, the client left by the two bars, and the
+// offsets after the boxes were let go.
+struct Measures {
+    int line, charWidth, viewWidth, viewHeight, contentWidth, contentHeight, x, y;
+};
+
 class OutputWndTest : public UiFixture {
 protected:
     void SetUp() override
@@ -102,6 +102,22 @@ protected:
         wnd->SetText(text);
         wnd->Refresh();
         wnd->show();
+    }
+    // For `lines` lines of `length` characters shown with both bars, the
+    // boxes let go at `boxX` and `boxY` of 100.
+    Measures Worked(int lines, int length, int boxX, int boxY) const
+    {
+        const QFontMetrics metrics(font);
+        Measures m{};
+        m.line = metrics.height() + metrics.leading();
+        m.charWidth = metrics.averageCharWidth();
+        m.viewWidth = wnd->VerticalBar()->x();
+        m.viewHeight = wnd->HorizontalBar()->y();
+        m.contentWidth = length * m.charWidth;
+        m.contentHeight = lines * m.line;
+        m.x = std::min(m.contentWidth * boxX / 100, m.contentWidth - m.viewWidth);
+        m.y = std::min(m.contentHeight * boxY / 100, m.contentHeight - m.viewHeight);
+        return m;
     }
 
     QFont font;
@@ -179,14 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarsCase{"ManyLinesNeedTheVerticalBar", Lines(60, 10), false, true},
                       BarsCase{"LongLinesNeedTheHorizontalBar", Lines(2, 200), true, false},
                       BarsCase{"BothWays", Lines(60, 200), true, true}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// The window's measures as the test works them out: the font's line
-// height and character width, the client left by the two bars, and the
-// offsets after both boxes were let go at 50.
-struct Measures {
-    int line, charWidth, viewWidth, viewHeight, contentWidth, contentHeight, x, y;
-};
+    CaseTable::Name());
 
 struct KeyCase {
     const char *name;
@@ -201,16 +210,7 @@ TEST_P(OutputWndKeyTest, KeysScrollLikeTheBars)
     ShowText(Lines(60, 200));
     ASSERT_TRUE(wnd->VerticalBar()->isVisible());
     ASSERT_TRUE(wnd->HorizontalBar()->isVisible());
-    const QFontMetrics metrics(font);
-    Measures m{};
-    m.line = metrics.height() + metrics.leading();
-    m.charWidth = metrics.averageCharWidth();
-    m.viewWidth = wnd->VerticalBar()->x();
-    m.viewHeight = wnd->HorizontalBar()->y();
-    m.contentWidth = 200 * m.charWidth;
-    m.contentHeight = 60 * m.line;
-    m.x = std::min(m.contentWidth / 2, m.contentWidth - m.viewWidth);
-    m.y = std::min(m.contentHeight / 2, m.contentHeight - m.viewHeight);
+    const Measures m = Worked(60, 200, 50, 50);
     wnd->OnVScroll(ScrollRequest::BoxReleased, 50);
     wnd->OnHScroll(ScrollRequest::BoxReleased, 50);
     ASSERT_EQ(wnd->Scroll().m_nScrollX, m.x);
@@ -243,7 +243,103 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::pair(std::min(m.x + m.viewWidth, m.contentWidth - m.viewWidth), m.y);
                 }},
         KeyCase{"OtherKeysScrollNothing", Qt::Key_A, [](const Measures &m) { return std::pair(m.x, m.y); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
+
+// What the scroll bar is asked: one of its actions, or (the context menu's
+// "Scroll here") a box position set directly.
+struct BarCase {
+    const char *name;
+    bool vertical;
+    std::optional<QAbstractSlider::SliderAction> action;
+    int scrollHere; // the box position, when there is no action
+    // The offset expected along the bar from the one before: start, one
+    // step (a line or a character), one view, and the limit (content minus
+    // view).
+    int (*expected)(int start, int step, int view, int limit);
+};
+
+class OutputBarActionTest : public OutputWndTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(OutputBarActionTest, EveryBarActionMovesTheTextAndTheBoxFollowsIt)
+{
+    const BarCase &c = GetParam();
+    ShowText(Lines(60, 200));
+    ASSERT_TRUE(wnd->VerticalBar()->isVisible());
+    ASSERT_TRUE(wnd->HorizontalBar()->isVisible());
+    // Somewhere in the middle, more than a page from either end, so that
+    // no action is cut short by an end.
+    const Measures m = Worked(60, 200, 40, 34);
+    wnd->OnVScroll(ScrollRequest::BoxReleased, 34);
+    wnd->OnHScroll(ScrollRequest::BoxReleased, 40);
+    const COutputScroll &s = wnd->Scroll();
+    ASSERT_EQ(s.m_nScrollX, m.x);
+    ASSERT_EQ(s.m_nScrollY, m.y);
+    ASSERT_GT(m.y, m.viewHeight);
+    ASSERT_LT(m.y + m.viewHeight, m.contentHeight - m.viewHeight);
+    ASSERT_GT(m.x, m.viewWidth);
+    ASSERT_LT(m.x + m.viewWidth, m.contentWidth - m.viewWidth);
+
+    QScrollBar *bar = c.vertical ? wnd->VerticalBar() : wnd->HorizontalBar();
+    if (c.action)
+        bar->triggerAction(*c.action);
+    else
+        bar->setValue(c.scrollHere);
+
+    if (c.vertical) {
+        EXPECT_EQ(s.m_nScrollY, c.expected(m.y, m.line, m.viewHeight, m.contentHeight - m.viewHeight));
+        EXPECT_EQ(s.m_nScrollX, m.x) << "the other axis stays";
+        EXPECT_EQ(bar->value(), s.m_nVScrollPct);
+    } else {
+        EXPECT_EQ(s.m_nScrollX, c.expected(m.x, m.charWidth, m.viewWidth, m.contentWidth - m.viewWidth));
+        EXPECT_EQ(s.m_nScrollY, m.y) << "the other axis stays";
+        EXPECT_EQ(bar->value(), s.m_nHScrollPct);
+    }
+}
+
+using A = QAbstractSlider;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputBarActionTest,
+    ::testing::Values(
+        BarCase{"DownArrowIsOneLine", true, A::SliderSingleStepAdd, 0,
+                [](int start, int step, int, int) { return start + step; }},
+        BarCase{"UpArrowIsOneLine", true, A::SliderSingleStepSub, 0,
+                [](int start, int step, int, int) { return start - step; }},
+        BarCase{"PageDownIsOneView", true, A::SliderPageStepAdd, 0,
+                [](int start, int, int view, int) { return start + view; }},
+        BarCase{"PageUpIsOneView", true, A::SliderPageStepSub, 0,
+                [](int start, int, int view, int) { return start - view; }},
+        BarCase{"TopIsTheFirstLine", true, A::SliderToMinimum, 0, [](int, int, int, int) { return 0; }},
+        BarCase{"BottomShowsTheLastLine", true, A::SliderToMaximum, 0,
+                [](int, int, int, int limit) { return limit; }},
+        // 60 lines of the 13-pixel font, 15 pixels apart: 900 high; 70 per
+        // cent of it is 630.
+        BarCase{"ScrollHereDown", true, std::nullopt, 70,
+                [](int, int, int, int limit) { return std::min(630, limit); }},
+        BarCase{"ScrollHereUp", true, std::nullopt, 10, [](int, int, int, int) { return 90; }},
+        BarCase{"RightArrowIsOneCharacter", false, A::SliderSingleStepAdd, 0,
+                [](int start, int step, int, int) { return start + step; }},
+        BarCase{"LeftArrowIsOneCharacter", false, A::SliderSingleStepSub, 0,
+                [](int start, int step, int, int) { return start - step; }},
+        BarCase{"PageRightIsOneView", false, A::SliderPageStepAdd, 0,
+                [](int start, int, int view, int) { return start + view; }},
+        BarCase{"PageLeftIsOneView", false, A::SliderPageStepSub, 0,
+                [](int start, int, int view, int) { return start - view; }},
+        BarCase{"LeftEdge", false, A::SliderToMinimum, 0, [](int, int, int, int) { return 0; }},
+        BarCase{"RightEdge", false, A::SliderToMaximum, 0, [](int, int, int, int limit) { return limit; }},
+        // 200 characters 8 pixels wide: 1600 across; 10 per cent is 160.
+        BarCase{"ScrollHereLeft", false, std::nullopt, 10, [](int, int, int, int) { return 160; }}),
+    CaseTable::Name());
+
+// The literal offsets above (and the font they were worked out for).
+TEST_F(OutputBarActionTest, MeasuresAreThoseTheExpectedOffsetsAssume)
+{
+    ShowText(Lines(60, 200));
+    const Measures m = Worked(60, 200, 0, 0);
+    EXPECT_EQ(m.line, 15);
+    EXPECT_EQ(m.charWidth, 8);
+    EXPECT_EQ(wnd->Scroll().m_nContentHeight, 900);
+    EXPECT_EQ(wnd->Scroll().m_nContentWidth, 1600);
+}
 
 TEST_F(OutputWndTest, BarBoxMovesTheTextOnlyWhenReleased)
 {

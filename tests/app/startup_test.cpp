@@ -5,10 +5,13 @@
 #include <QDir>
 #include <optional>
 
+#include "CaseTable.h"
 #include "DialogWatch.h"
 #include "ShellFixture.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 const QString CommandLineMessage = QString::fromLatin1(CReefwickApp::CommandLineMessage);
 const QString QuickPickMessage = QString::fromLatin1(CReefwickApp::QuickPickMessage);
 
@@ -113,11 +116,6 @@ struct CommandLineCase {
     QStringList messages;
 };
 
-void PrintTo(const CommandLineCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class CommandLineTest : public StartupTest, public ::testing::WithParamInterface<CommandLineCase> {};
 
 const CommandLineCase CommandLineCases[] = {
@@ -154,8 +152,7 @@ TEST_P(CommandLineTest, OpensTheFileOrTellsWhy)
     EXPECT_FALSE(app->Document().IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CommandLineTest, ::testing::ValuesIn(CommandLineCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, CommandLineTest, ::testing::ValuesIn(CommandLineCases), CaseTable::Name());
 
 TEST_F(StartupTest, EmbeddingAndAutomationKeepTheTipAway)
 {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "CaseTable.h"
 #include "DialogWatch.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
@@ -16,16 +17,7 @@ using namespace SettingsKey;
 
 namespace {
 
-// A row of a case table prints as its name.
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 const QByteArray FiveLines = ";comment\n\n indented\nA tip\nB tip\n";
 
@@ -127,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TipDialogCloseTest,
                          ::testing::Values(CloseCase{"ClearedAndClosedStoresOne", true, true, 1},
                                            CloseCase{"CheckedAndClosedStoresZero", false, true, 0},
                                            CloseCase{"EscapeStoresNothing", true, false, -1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST_F(TipDialogTest, CheckBoxClickedBeforeNextTipIsKept)
 {
@@ -220,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TipDialogNoTipTest,
                                            NoTipCase{"OnlyCommentsFromTheTop", "; a\n\tb\n\n c\n", 0},
                                            NoTipCase{"OnlyCommentsFromTheMiddle", "; a\n\tb\n\n c\n", 4},
                                            NoTipCase{"OnlyCommentsFromBeyondTheEnd", "; a\n\n", 500}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 struct StampCase {
     const char *name;
@@ -243,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Tue Mar  5 07:08:09 2024"},
                       StampCase{"TwoDigitDay", QDateTime(QDate(2023, 12, 31), QTime(23, 59, 0)),
                                 "Sun Dec 31 23:59:00 2023"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST(CTimeText, InvalidTimeGivesNoText)
 {

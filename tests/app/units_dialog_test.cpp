@@ -6,11 +6,14 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "CaseTable.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/UnitsDlg.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 using namespace SettingsKey;
 
 const char *const Lists[] = {"cboLength", "cboVolume", "cboMass", "cboWeight", "cboHeat", "cboTemperature"};
@@ -197,11 +200,6 @@ struct ListCase {
     std::vector<int> applied; // length, volume, mass, weight, heat, temperature
 };
 
-void PrintTo(const ListCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class UnitsListTest : public UnitsDialogTest, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(UnitsListTest, ChangeEnablesApplyWhichAppliesThatQuantity)
@@ -226,5 +224,5 @@ INSTANTIATE_TEST_SUITE_P(Lists, UnitsListTest,
                                            ListCase{"Weight", "cboWeight", {0, 0, 0, 1, 0, 0}},
                                            ListCase{"HeatPower", "cboHeat", {0, 0, 0, 0, 1, 0}},
                                            ListCase{"Temperature", "cboTemperature", {0, 0, 0, 0, 0, 1}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 } // namespace

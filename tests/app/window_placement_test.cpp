@@ -10,26 +10,17 @@
 #include <QWindow>
 #include <memory>
 
+#include "CaseTable.h"
 #include "DialogWatch.h"
 #include "ShellFixture.h"
 #include "app/OutputWnd.h"
 #include "app/TipDialog.h"
-#include "wizard/PropPage5.h"
 
 using namespace SettingsKey;
 
 namespace {
 
-// A row of a case table prints as its name.
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 // The offscreen platform's one screen, which the expected rectangles below
 // were worked out for.
@@ -105,30 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PartlyOffTheRightEdge", 600, 100, 1000, 500, QRect(400, 100, 400, 400)},
         PlacementCase{"EmptyRectangle", 300, 300, 300, 300, QRect(300, 300, 100, 100)},
         PlacementCase{"OnTheScreenStaysAsItIs", 100, 120, 500, 420, QRect(100, 120, 400, 300)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 // The whole program: the output window as the Results page makes it, and
 // the dialogs of start-up.
-class ProgramWindowsTest : public ShellFixture {
-protected:
-    COutputWnd *OutputWindowOfANewTank()
-    {
-        form->OnNewTank();
-        CTankPropSheet *sheet = form->Sheet();
-        if (!sheet)
-            return nullptr;
-        for (int page = 1; page < 5; ++page)
-            if (!sheet->SetActivePage(page))
-                return nullptr;
-        return OutputWndOf(sheet->Page5());
-    }
-};
+using ProgramWindowsTest = ShellFixture;
 
 TEST_F(ProgramWindowsTest, OutputWindowIsOwnedByTheMainWindow)
 {
     profile.WriteInt(Section, OutputWindow, 1);
     Start();
-    COutputWnd *wnd = OutputWindowOfANewTank();
+    COutputWnd *wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
     ASSERT_TRUE(wnd->isVisible());
     ASSERT_NE(wnd->windowHandle(), nullptr);

@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "core/NumberText.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 const double NaN = std::nan("");
@@ -37,12 +40,6 @@ struct FormatCase {
     const char *expected;
 };
 
-// Failures name the row rather than dump its bytes.
-void PrintTo(const FormatCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 const FormatCase FixedCases[] = {
     {"SixDecimalsPadWithZeros", 0.00635, 6, "0.006350"},
     {"WholeNumberGetsDecimals", 21.0, 6, "21.000000"},
@@ -65,8 +62,7 @@ TEST_P(FixedFormat, PrintsAsPrintfWithAPoint)
     EXPECT_EQ(NumberText::Fixed(GetParam().value, GetParam().decimals), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberText, FixedFormat, ::testing::ValuesIn(FixedCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NumberText, FixedFormat, ::testing::ValuesIn(FixedCases), CaseTable::Name());
 
 // The report and the tank file rely on every finite value formatting as
 // the C library would; random values over the whole range check the
@@ -104,11 +100,6 @@ struct DoubleCase {
     double expected;
     std::size_t used;
 };
-
-void PrintTo(const DoubleCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 const DoubleCase DoubleCases[] = {
     {"Exponent", "1e-3", 0.001, 4},
@@ -148,8 +139,7 @@ TEST_P(LeadingDouble, TakesThePlainDecimalPrefix)
     EXPECT_EQ(NumberText::ScanDecimal(c.text), c.used);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberText, LeadingDouble, ::testing::ValuesIn(DoubleCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NumberText, LeadingDouble, ::testing::ValuesIn(DoubleCases), CaseTable::Name());
 
 struct IntCase {
     const char *name;
@@ -157,11 +147,6 @@ struct IntCase {
     int expected;
     std::size_t used;
 };
-
-void PrintTo(const IntCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 const IntCase IntCases[] = {
     {"Plain", "7", 7, 1},
@@ -189,7 +174,6 @@ TEST_P(LeadingInt, TakesSignAndDigits)
     EXPECT_EQ(used, c.used);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberText, LeadingInt, ::testing::ValuesIn(IntCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NumberText, LeadingInt, ::testing::ValuesIn(IntCases), CaseTable::Name());
 
 } // namespace

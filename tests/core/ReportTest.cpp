@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "SampleTanks.h"
 #include "core/Report.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 std::string ReportOf(const CTankInfo &tank, const UnitChoice &units = {})
 {
@@ -58,12 +61,6 @@ struct LineRuleCase {
     std::vector<std::string> adjacent;
     std::vector<std::string> absent;
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const LineRuleCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 const LineRuleCase LineRules[] = {
     {"NoSubstrateAtDepthZero",
@@ -173,8 +170,7 @@ TEST_P(ReportLineRule, Holds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, ReportLineRule, ::testing::ValuesIn(LineRules),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Report, ReportLineRule, ::testing::ValuesIn(LineRules), CaseTable::Name());
 
 TEST(Report, CoolingLineReplacesHeatingLine)
 {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "SampleTanks.h"
 #include "core/TankCalc.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 // The expected figures below were worked out apart from the program, from
 // the stated formulas written another way: a wall's volume as the outer
@@ -35,12 +38,6 @@ struct SampleCase {
     CTankInfo (*tank)();
     Figures expected;
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const SampleCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 // In SI units: m^3, N, m^3, kg, N, N, N, heating, W, m, kg.
 const SampleCase SampleTanks[] = {
@@ -90,8 +87,7 @@ TEST_P(SampleTankTest, GivesEveryFigure)
     EXPECT_TRUE(Close(r.m_dPpmMass, e.ppmMass)) << "1 ppm mass";
 }
 
-INSTANTIATE_TEST_SUITE_P(TankCalc, SampleTankTest, ::testing::ValuesIn(SampleTanks),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TankCalc, SampleTankTest, ::testing::ValuesIn(SampleTanks), CaseTable::Name());
 
 // One rectangular tank, 1 m x 0.5 m x 0.6 m inside with 12 mm walls:
 // bottom 0.5 m^2, volume 0.3 m^3, heat-exchange area 2.3 m^2, 8 degrees
@@ -119,12 +115,6 @@ struct TableRowCase {
     double CTankResults::*figure;
     double expected;
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const TableRowCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 using namespace TankCode;
 
@@ -185,8 +175,7 @@ TEST_P(TableRowTest, MovesItsFigure)
     EXPECT_TRUE(Close(r.*GetParam().figure, GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(TankCalc, TableRowTest, ::testing::ValuesIn(TableRows),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TankCalc, TableRowTest, ::testing::ValuesIn(TableRows), CaseTable::Name());
 
 TEST(TankCalc, EqualTemperaturesNeedHeatingOfZero)
 {
@@ -216,12 +205,6 @@ struct UnknownCodeCase {
     void (*damage)(CTankInfo &);
     bool noArea, noWalls, noSubstrate, noWater, noHeat, noFish;
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const UnknownCodeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 const UnknownCodeCase UnknownCodes[] = {
     {"ShapeThree", [](CTankInfo &t) { t.m_nShape = 3; }, true, true, true, true, true, true},
@@ -255,8 +238,7 @@ TEST_P(UnknownCode, ZeroesTheFiguresItDecides)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TankCalc, UnknownCode, ::testing::ValuesIn(UnknownCodes),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TankCalc, UnknownCode, ::testing::ValuesIn(UnknownCodes), CaseTable::Name());
 
 // Without a substrate table entry the whole layer displaces water: no pores.
 TEST(TankCalc, UnknownSubstrateTakesTheWholeLayerOutOfTheWater)

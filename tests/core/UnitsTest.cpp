@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 const CUnits units;
 
@@ -17,12 +20,6 @@ struct ConversionCase {
     std::function<double()> convert;
     double expected;
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const ConversionCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 // Exact where the program multiplies once by a factor; within rounding
 // where a value goes there and back.
@@ -50,8 +47,7 @@ TEST_P(UnitConversion, GivesTheTableValue)
     EXPECT_NEAR(GetParam().convert(), GetParam().expected, std::abs(GetParam().expected) * 1e-12 + 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, UnitConversion, ::testing::ValuesIn(Conversions),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, UnitConversion, ::testing::ValuesIn(Conversions), CaseTable::Name());
 
 enum class Quantity { Length, Volume, Mass, Weight, Heat, Temperature };
 
@@ -64,12 +60,6 @@ struct UnitRow {
     double internal; // a value in the internal unit ...
     double shown;    // ... and the same value in this unit
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const UnitRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 using enum Quantity;
 
@@ -181,8 +171,7 @@ TEST_P(UnitTableTest, ConvertsAndNamesTheUnit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, UnitTableTest, ::testing::ValuesIn(UnitTable),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, UnitTableTest, ::testing::ValuesIn(UnitTable), CaseTable::Name());
 
 TEST(Units, TwelveInchesPrintAsThirtyPointFourEightCentimetres)
 {

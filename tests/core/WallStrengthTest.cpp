@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "SampleTanks.h"
 #include "core/WallStrength.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 constexpr double Mm = 0.001;
 constexpr double NoFactor = -1.0;
@@ -97,11 +100,6 @@ struct StrengthCase {
     double target;
     std::vector<PanelFigures> panels; // in the order reported; a hexagon's bottom follows its sides
 };
-
-void PrintTo(const StrengthCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class WallStrengthCases : public ::testing::TestWithParam<StrengthCase> {};
 
@@ -231,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                      10,
                      3.8,
                      {{"Sides", 6.40316590486, 2.11972758738, 1.41304227585, NoFactor, true}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 struct UncoveredCase {
     const char *name;
@@ -239,11 +237,6 @@ struct UncoveredCase {
     double target;
     const char *reason;
 };
-
-void PrintTo(const UncoveredCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class WallStrengthUncovered : public ::testing::TestWithParam<UncoveredCase> {};
 
@@ -284,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, NAN, 300, 400, 6), 3.8,
                       "dimensions missing"},
         UncoveredCase{"GlassWithZeroTarget", WithWall(6), 0.0, "no valid safety factor"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 // A hexagon's width is not one of its sizes; acrylic takes no target.
 TEST(WallStrength, ChecksOnlyWhatTheShapeAndMaterialUse)

@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "CaseTable.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/MainFrame.h"
@@ -29,17 +30,14 @@
 
 namespace {
 
+using CaseTable::PrintTo;
+
 enum class Fault { FullFileSystem, FileSizeLimit };
 
 struct FaultCase {
     const char *name;
     Fault fault;
 };
-
-void PrintTo(const FaultCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class FullDiskTest : public UiFixture, public ::testing::WithParamInterface<FaultCase> {
 protected:
@@ -221,7 +219,6 @@ const FaultCase FaultCases[] = {
     {"FileSizeLimit", Fault::FileSizeLimit},
 };
 
-INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::ValuesIn(FaultCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::ValuesIn(FaultCases), CaseTable::Name());
 
 } // namespace

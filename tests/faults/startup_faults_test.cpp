@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "CaseTable.h"
 #include "DialogWatch.h"
 #include "UiFixture.h"
 #include "app/MainFrame.h"
@@ -25,6 +26,8 @@
 #include "wizard/TankPropSheet.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 class StartupFaultsTest : public UiFixture {
 protected:
@@ -77,11 +80,6 @@ struct SettingsCase {
     Blocker blocker;
 };
 
-void PrintTo(const SettingsCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class UnwritableSettingsTest : public StartupFaultsTest,
                                public ::testing::WithParamInterface<SettingsCase> {};
 
@@ -132,7 +130,7 @@ const SettingsCase SettingsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableSettingsTest, ::testing::ValuesIn(SettingsCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 // --- damaged data files ----------------------------------------------------
 
@@ -151,11 +149,6 @@ struct DamageCase {
     QByteArray tips;
     int picks; // entries expected in the catalogue; -1 when any number will do
 };
-
-void PrintTo(const DamageCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class DamagedFilesTest : public StartupFaultsTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -213,7 +206,6 @@ const DamageCase DamageCases[] = {
     {"SeparatorsOnly", QByteArray(5000, ','), QByteArray(5000, '\n'), 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFilesTest, ::testing::ValuesIn(DamageCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFilesTest, ::testing::ValuesIn(DamageCases), CaseTable::Name());
 
 } // namespace

@@ -2,9 +2,10 @@
 """Fails on an #include that points against the layers.
 
 core/ uses the C++ standard library only; storage/ uses core/ and the
-standard library (no Qt); platform/ and tools/ stand below the UI; wizard/
-stands below app/. The check reads the sources, so a wrong include fails
-here even where the linker would happen to accept it.
+standard library (no Qt), with the operating system's headers in its one
+file per system (storage/OsFile*.cpp); platform/ and tools/ stand below the
+UI; wizard/ stands below app/. The check reads the sources, so a wrong
+include fails here even where the linker would happen to accept it.
 
 Usage: include_direction.py SOURCE_ROOT      check the tree
        include_direction.py --self-test      check the rules on small trees
@@ -36,13 +37,17 @@ cwctype
 
 PRODUCT_LAYERS = ("core", "storage", "platform", "tools", "wizard", "app")
 
+# The files of storage/ that hold one system's calls, and so its headers.
+PER_SYSTEM = re.compile(r"OsFile[A-Za-z]*\.cpp")
+
 
 def is_qt(header):
     return header.startswith("Q") or header.startswith("qt") or header.startswith("Qt")
 
 
-def violation(layer, kind, header):
-    """Why `#include <header>` or "header" may not stand in `layer`, or None."""
+def violation(layer, name, kind, header):
+    """Why `#include <header>` or "header" may not stand in the file `name`
+    (its path inside `layer`), or None."""
     project = header.split("/", 1)[0] if kind == '"' and "/" in header else None
     if layer == "core":
         if kind == "<":
@@ -53,6 +58,8 @@ def violation(layer, kind, header):
     if layer == "storage":
         if kind == "<" and is_qt(header):
             return "storage/ does not use Qt"
+        if kind == "<" and header not in STANDARD and not PER_SYSTEM.fullmatch(name):
+            return "storage/ keeps the operating system's headers in OsFile*.cpp"
         if project in ("platform", "app", "wizard", "tools"):
             return "storage/ uses core/ only"
         return None
@@ -74,12 +81,13 @@ def check(root):
                 if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
                     continue
                 path = os.path.join(folder, name)
+                inside = os.path.relpath(path, top).replace(os.sep, "/")
                 with open(path, encoding="utf-8", errors="replace") as source:
                     for number, line in enumerate(source, 1):
                         match = INCLUDE.match(line)
                         if not match:
                             continue
-                        why = violation(layer, match.group(1), match.group(2))
+                        why = violation(layer, inside, match.group(1), match.group(2))
                         if why:
                             shown = match.group(1) + match.group(2) + (">" if match.group(1) == "<" else '"')
                             problems.append(f"{os.path.relpath(path, root)}:{number}: #include {shown}: {why}")
@@ -100,6 +108,17 @@ def self_test():
         ("storage/A.cpp", '#include "platform/Desktop.h"', True),
         ("storage/A.cpp", '#include "wizard/TankDocument.h"', True),
         ("storage/A.cpp", '#include "app/ReefwickApp.h"', True),
+        ("storage/A.cpp", "#include <unistd.h>", True),
+        ("storage/A.cpp", "#include <fcntl.h>", True),
+        ("storage/A.h", "#include <sys/stat.h>", True),
+        ("storage/A.cpp", "#include <windows.h>", True),
+        ("storage/A.cpp", "#include <io.h>", True),
+        ("storage/OsFile.h", "#include <unistd.h>", True),
+        ("storage/sub/OsFilePosix.cpp", "#include <unistd.h>", True),
+        ("storage/OsFilePosix.cpp", "#include <sys/stat.h>", False),
+        ("storage/OsFileWindows.cpp", "#include <windows.h>", False),
+        ("storage/OsFilePosix.cpp", "#include <QFile>", True),
+        ("core/OsFilePosix.cpp", "#include <unistd.h>", True),
         ("platform/A.cpp", "#include <QWidget>", False),
         ("platform/A.cpp", '#include "app/MainFrame.h"', True),
         ("platform/A.cpp", '#include "wizard/TankPage.h"', True),

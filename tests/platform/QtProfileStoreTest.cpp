@@ -6,13 +6,17 @@
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
+#include "ScopedAlarm.h"
+#include "ScopedEnv.h"
 #include "platform/QtProfileStore.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 class QtProfileStoreTest : public ::testing::Test {
 protected:
@@ -92,7 +96,7 @@ bool MakeFifo(const QString &path)
 
 TEST_F(QtProfileStoreTest, PipeAsSettingsFileGivesDefaultsAndKeepsNothing)
 {
-    ::alarm(20);
+    const ScopedAlarm limit(20);
     ASSERT_TRUE(MakeFifo(IniPath()));
     QtProfileStore store(IniPath());
     EXPECT_FALSE(store.IsUsable());
@@ -104,7 +108,6 @@ TEST_F(QtProfileStoreTest, PipeAsSettingsFileGivesDefaultsAndKeepsNothing)
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(IniPath()).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
-    ::alarm(0);
 }
 
 struct NativeBlockCase {
@@ -112,20 +115,15 @@ struct NativeBlockCase {
     const char *pipe; // under the temporary folder
 };
 
-void PrintTo(const NativeBlockCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class NativeStoreBlockTest : public QtProfileStoreTest,
                              public ::testing::WithParamInterface<NativeBlockCase> {};
 
 TEST_P(NativeStoreBlockTest, PipeAmongTheFilesItReadsGivesDefaults)
 {
-    ::alarm(20);
-    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME"), configDirs = qgetenv("XDG_CONFIG_DIRS");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("user"))));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_dir.filePath(QStringLiteral("system"))));
+    const ScopedAlarm limit(20);
+    const ScopedEnv configHome("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("user"))));
+    const ScopedEnv configDirs("XDG_CONFIG_DIRS",
+                               QFile::encodeName(m_dir.filePath(QStringLiteral("system"))));
     ASSERT_TRUE(MakeFifo(m_dir.filePath(QString::fromLatin1(GetParam().pipe))));
     {
         QtProfileStore store;
@@ -134,9 +132,6 @@ TEST_P(NativeStoreBlockTest, PipeAmongTheFilesItReadsGivesDefaults)
         store.WriteInt("Settings", "Unit_Length", 3);
         EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
     }
-    qputenv("XDG_CONFIG_HOME", configHome);
-    qputenv("XDG_CONFIG_DIRS", configDirs);
-    ::alarm(0);
 }
 
 const NativeBlockCase NativeBlockCases[] = {
@@ -146,6 +141,6 @@ const NativeBlockCase NativeBlockCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NativeStoreBlockTest, ::testing::ValuesIn(NativeBlockCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 } // namespace

@@ -10,20 +10,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "CaseTable.h"
 #include "platform/FileText.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 struct DecodeCase {
     const char *name;
     QByteArray bytes;
     const char16_t *text;
 };
-
-void PrintTo(const DecodeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -53,8 +51,7 @@ const DecodeCase DecodeCases[] = {
     {"UnassignedBytesStayControls", "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecodeTest, ::testing::ValuesIn(DecodeCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeTest, ::testing::ValuesIn(DecodeCases), CaseTable::Name());
 
 TEST(FromWindows1252, EveryByteOfTheWindowsRangeHasItsCharacter)
 {

@@ -2,7 +2,6 @@
 // that is not a regular file.
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #ifndef _WIN32
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
 #include "storage/QuickPick.h"
 
 namespace fs = std::filesystem;
@@ -24,25 +24,10 @@ const std::string After = "2,Round,0.5,0,0.6,0.005\n";
 
 class QuickPickLimits : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && m_dir.empty(); ++attempt) {
-            const fs::path candidate =
-                fs::temp_directory_path() / ("reefwick-picks-" + std::to_string(random()));
-            if (fs::create_directory(candidate))
-                m_dir = candidate;
-        }
-        ASSERT_FALSE(m_dir.empty());
-        m_path = m_dir / "quickpick.csv";
-    }
-    void TearDown() override
-    {
-        std::error_code error;
-        fs::remove_all(m_dir, error);
-    }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
-    fs::path m_dir, m_path;
+    const TempFolder m_folder{"reefwick-picks-"};
+    const fs::path m_dir = m_folder.Path(), m_path = m_dir / "quickpick.csv";
 };
 
 // A valid line of `size` bytes before its line end: the name takes up the
@@ -80,7 +65,7 @@ TEST_F(QuickPickLimits, ALineOverAMegabyteIsRefusedAndTheNextReadAsItself)
     };
     for (const auto &c : cases) {
         const std::string contents = LineOfSize(c.size) + c.lineEnd + After;
-        std::ofstream(m_path, std::ios::binary) << contents;
+        WriteBytes(m_path, contents);
         CQuickPickArray fromFile, fromMemory;
         ASSERT_TRUE(QuickPickFile::Load(m_path.string(), fromFile)) << c.name;
         QuickPickFile::Parse(contents, fromMemory);
@@ -99,7 +84,7 @@ TEST_F(QuickPickLimits, ALineOverAMegabyteIsRefusedAndTheNextReadAsItself)
     // counts the same.
     for (const std::string &contents :
          {EntryPaddedTo(Megabyte + 20000) + "\n" + After, After + EntryPaddedTo(3 * Megabyte)}) {
-        std::ofstream(m_path, std::ios::binary) << contents;
+        WriteBytes(m_path, contents);
         CQuickPickArray picks;
         ASSERT_TRUE(QuickPickFile::Load(m_path.string(), picks));
         ASSERT_EQ(picks.size(), 1u);
@@ -112,7 +97,7 @@ TEST_F(QuickPickLimits, ALineOverAMegabyteIsRefusedAndTheNextReadAsItself)
 
 TEST_F(QuickPickLimits, AnEmptyFileIsAnEmptyCatalogueAndNoFailure)
 {
-    std::ofstream(m_path, std::ios::binary).flush();
+    WriteBytes(m_path, "");
     CQuickPickArray picks;
     EXPECT_TRUE(QuickPickFile::Load(m_path.string(), picks));
     EXPECT_TRUE(picks.empty());

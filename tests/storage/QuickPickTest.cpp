@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "storage/QuickPick.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 struct Entry {
     int shape;
@@ -59,12 +62,6 @@ struct SetCase {
     bool accepted;
 };
 
-// Failures name the row rather than dump its bytes.
-void PrintTo(const SetCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 const SetCase SetCases[] = {
     {"Plain", 2, "Round", 0.5, 0.0, 0.6, 0.008, true},
     {"AllDimensionsZero", 0, "Empty", 0.0, 0.0, 0.0, 0.01, true},
@@ -94,20 +91,13 @@ TEST_P(QuickPickSet, StoresAllOrNothing)
         ExpectEntries(picks, Entries({before}));
 }
 
-INSTANTIATE_TEST_SUITE_P(QuickPick, QuickPickSet, ::testing::ValuesIn(SetCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(QuickPick, QuickPickSet, ::testing::ValuesIn(SetCases), CaseTable::Name());
 
 struct BlankCase {
     const char *name;
     std::string blank;
     std::vector<Entry> expected;
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const BlankCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 // A blank before "#" keeps a commented-out entry a comment, and blanks
 // before the shape and before each number are passed over. A character
@@ -135,8 +125,7 @@ TEST_P(BlankTest, IsPassedOverBeforeACommentAndBeforeEachNumber)
     ExpectEntries(picks, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(QuickPick, BlankTest, ::testing::ValuesIn(Blanks),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(QuickPick, BlankTest, ::testing::ValuesIn(Blanks), CaseTable::Name());
 
 // The fixture file says beside each line what it shows.
 TEST(QuickPickFile, ReadsTheFixtureCatalogue)

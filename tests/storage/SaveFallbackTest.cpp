@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 
@@ -23,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleTanks.h"
+#include "TestFiles.h"
 #include "storage/TankFile.h"
 
 namespace fs = std::filesystem;
@@ -37,17 +36,6 @@ const std::string EarlierFile = "the earlier file\r\n";
 // Longer than any tank file, so that a save in place must also cut it.
 const std::string LongerEarlierFile = EarlierFile + std::string(400, '#');
 
-std::string ReadBytes(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::set<std::string> Entries(const fs::path &folder)
 {
     std::set<std::string> names;
@@ -58,26 +46,10 @@ std::set<std::string> Entries(const fs::path &folder)
 
 class Save : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && m_dir.empty(); ++attempt) {
-            const fs::path candidate =
-                fs::temp_directory_path() / ("reefwick-save-" + std::to_string(random()));
-            if (fs::create_directory(candidate))
-                m_dir = candidate;
-        }
-        ASSERT_FALSE(m_dir.empty());
-        m_path = m_dir / "tank.rwk";
-    }
-    void TearDown() override
-    {
-        std::error_code error;
-        fs::permissions(m_dir, fs::perms::owner_all, error);
-        fs::remove_all(m_dir, error);
-    }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
-    fs::path m_dir, m_path;
+    const TempFolder m_folder{"reefwick-save-"};
+    const fs::path m_dir = m_folder.Path(), m_path = m_dir / "tank.rwk";
 };
 
 TEST_F(Save, RoundTripGivesTheTwelveLinesAndNothingElse)

@@ -1,9 +1,7 @@
 // What the tank reader refuses: first twelve lines past a megabyte, and
 // anything that is not a regular file.
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <random>
 #include <string>
 
 #ifndef _WIN32
@@ -14,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleTanks.h"
+#include "TestFiles.h"
 #include "storage/OsFile.h"
 #include "storage/TankFile.h"
 
@@ -25,24 +24,10 @@ constexpr std::size_t Megabyte = 1048576;
 
 class TankFileLimits : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && m_dir.empty(); ++attempt) {
-            const fs::path candidate =
-                fs::temp_directory_path() / ("reefwick-limits-" + std::to_string(random()));
-            if (fs::create_directory(candidate))
-                m_dir = candidate;
-        }
-        ASSERT_FALSE(m_dir.empty());
-    }
-    void TearDown() override
-    {
-        std::error_code error;
-        fs::remove_all(m_dir, error);
-    }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
-    fs::path m_dir;
+    const TempFolder m_folder{"reefwick-limits-"};
+    const fs::path m_dir = m_folder.Path();
 };
 
 // The new-tank file with its length line padded by blanks to make the
@@ -76,7 +61,7 @@ TEST_F(TankFileLimits, TheMegabyteOfTheTwelveLinesIsExact)
         // What follows the twelve lines does not count; without a final
         // line end the file ends with them.
         const std::string more = c.finalLineEnd ? "more after the twelve lines\r\n" : "";
-        std::ofstream(path, std::ios::binary) << NewTankOfSize(c.size, c.finalLineEnd) << more;
+        WriteBytes(path, NewTankOfSize(c.size, c.finalLineEnd) + more);
         ASSERT_EQ(fs::file_size(path), c.size + more.size()) << c.name;
 
         CTankInfo tank = Samples::Hexagonal();

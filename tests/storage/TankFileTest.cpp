@@ -1,9 +1,7 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -14,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "SampleTanks.h"
+#include "TestFiles.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
 #include "storage/TankFile.h"
@@ -23,32 +23,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using CaseTable::PrintTo;
+
 const std::string NewTankFile =
     Samples::CrLf({"Reefwick 2.0 File", "0", "0", "0", "0.000000", "0.000000", "0.000000", "0.006350", "0",
                    "0.000000", "21.000000", "25.000000"});
 
-std::string ReadBytes(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class TankFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "reefwick-tankfile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
-    fs::path m_dir;
+    const TempFolder m_folder{"reefwick-tankfile-"};
+    const fs::path m_dir = m_folder.Path();
 };
 
 TEST(TankFile, NewTankIsTheTwelveLines)
@@ -80,12 +66,6 @@ struct DamagedCase {
     bool accepted;
     void (*expect)(const CTankInfo &); // checked only when accepted
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const DamagedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 std::string Replace(std::string text, const std::string &from, const std::string &to)
 {
@@ -184,8 +164,7 @@ TEST_P(DamagedFile, IsReadByTheRules)
         EXPECT_EQ(tank, Samples::Hexagonal()) << "a refused file must leave the tank as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(TankFile, DamagedFile, ::testing::ValuesIn(DamagedFiles),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TankFile, DamagedFile, ::testing::ValuesIn(DamagedFiles), CaseTable::Name());
 
 TEST_F(TankFileOnDisk, NewTankRoundTrip)
 {

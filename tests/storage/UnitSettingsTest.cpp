@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "MemoryProfileStore.h"
 #include "storage/UnitSettings.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 // Remembers the section and name of every integer write, in order.
 class RecordingStore : public MemoryProfileStore {
@@ -80,12 +83,6 @@ struct FirstRunCase {
     UnitChoice expected;
 };
 
-// Failures name the row rather than dump its bytes.
-void PrintTo(const FirstRunCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 constexpr std::nullopt_t absent = std::nullopt;
 
 // Inches, US gallons, milligrams, pounds force, watts, Fahrenheit.
@@ -130,7 +127,6 @@ TEST_P(FirstRunTest, DecidesByUnitLengthAlone)
     EXPECT_TRUE(store.m_written.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(UnitSettings, FirstRunTest, ::testing::ValuesIn(FirstRunCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(UnitSettings, FirstRunTest, ::testing::ValuesIn(FirstRunCases), CaseTable::Name());
 
 } // namespace

@@ -37,7 +37,6 @@ public:
 
     // How many times the dialog came up so far.
     int Count() const { return m_count; }
-    const QString &Name() const { return m_name; }
 
     bool Matches(const QDialog &dialog) const;
     void Handle(QDialog &dialog);

@@ -4,8 +4,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <spawn.h>
 #include <string>
@@ -16,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseTable.h"
 #include "SampleTanks.h"
+#include "TestFiles.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
 #include "storage/TankFile.h"
@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 extern char **environ;
 
 namespace {
+
+using CaseTable::PrintTo;
 
 const std::string Rectangular = REEFWICK_EXAMPLES "/sample-rectangular.rwk";
 const std::string Hexagonal = REEFWICK_EXAMPLES "/sample-hexagonal.rwk";
@@ -52,12 +54,6 @@ std::string ReportOfFile(const std::string &path, const UnitChoice &units)
     return BuildReport(tank, CalculateTank(tank), units);
 }
 
-std::string ReadBytes(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Outcome {
     int status = -1;
     std::string out, err;
@@ -67,20 +63,16 @@ class ReportTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "reefwick-report-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_home = m_dir / "home";
+        ASSERT_FALSE(m_dir.empty());
         fs::create_directories(m_home);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     fs::path SettingsFile() const { return m_home / ".config" / "Marrowdale Software" / "Reefwick.conf"; }
 
     void WriteSettings(const std::string &text) const
     {
         fs::create_directories(SettingsFile().parent_path());
-        std::ofstream(SettingsFile(), std::ios::binary) << text;
+        WriteBytes(SettingsFile(), text);
     }
 
     Outcome Start(const std::vector<std::string> &args) const
@@ -139,7 +131,8 @@ protected:
         return run;
     }
 
-    fs::path m_dir, m_home;
+    const TempFolder m_folder{"reefwick-report-"};
+    const fs::path m_dir = m_folder.Path(), m_home = m_dir / "home";
 };
 
 TEST_F(ReportTool, PrintsBothSamplesAsUtf8InTheOrderGiven)
@@ -234,8 +227,8 @@ TEST_F(ReportTool, AFileThatCannotBeReadIsNamedAndTheOthersStillReported)
     const fs::path missing = m_dir / "missing.rwk";
     const fs::path shortFile = m_dir / "short.rwk";
     const fs::path image = m_dir / "zeros.img";
-    std::ofstream(shortFile, std::ios::binary) << "Reefwick 2.0 File\r\n0\r\n";
-    std::ofstream(image, std::ios::binary) << std::string(TankFile::MaxLinesSize + 1, '\0');
+    WriteBytes(shortFile, "Reefwick 2.0 File\r\n0\r\n");
+    WriteBytes(image, std::string(TankFile::MaxLinesSize + 1, '\0'));
     const Outcome run =
         Start({"--units", "2,5,2,2,1,1", missing.string(), Rectangular, shortFile.string(), image.string()});
     EXPECT_EQ(run.status, 1);
@@ -263,12 +256,6 @@ struct UsageCase {
     const char *name;
     std::vector<std::string> args;
 };
-
-// Failures name the row rather than dump its bytes.
-void PrintTo(const UsageCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 const UsageCase UsageErrors[] = {
     {"TooFewCodes", {"--units", "1,2,3", Rectangular}},
@@ -301,8 +288,7 @@ TEST_P(ReportToolUsage, GivesUsageAndStatus2)
     EXPECT_NE(run.err.find("Usage: reefwick-report"), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolUsage, ::testing::ValuesIn(UsageErrors),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolUsage, ::testing::ValuesIn(UsageErrors), CaseTable::Name());
 
 TEST_F(ReportTool, HelpAndVersion)
 {
@@ -324,9 +310,8 @@ TEST_F(ReportTool, StrengthAddsALinePerPanelAfterEachReport)
 {
     // Fresh water, glass, rectangular, 3 x 1 x 1 m inside, 19 mm walls.
     const fs::path worked = m_dir / "worked.rwk";
-    std::ofstream(worked, std::ios::binary)
-        << "Reefwick 2.0 File\r\n0\r\n0\r\n0\r\n3.000000\r\n1.000000\r\n"
-           "1.000000\r\n0.019000\r\n1\r\n0.000000\r\n20.000000\r\n25.000000\r\n";
+    WriteBytes(worked, "Reefwick 2.0 File\r\n0\r\n0\r\n0\r\n3.000000\r\n1.000000\r\n"
+                       "1.000000\r\n0.019000\r\n1\r\n0.000000\r\n20.000000\r\n25.000000\r\n");
     const fs::path circular = fs::path(REEFWICK_EXAMPLES) / "circular-brackish.rwk";
     const Outcome run = Start({"--units", "4,6,1,1,1,0", "--strength", "--safety", "3.8", worked.string(),
                                Hexagonal, circular.string()});
@@ -353,19 +338,30 @@ TEST_F(ReportTool, StrengthAddsALinePerPanelAfterEachReport)
 TEST_F(ReportTool, StrengthTakesTheSavedTargetAndTheLengthUnit)
 {
     WriteSettings("[Settings]\nWallSafety=25\n");
-    // The front of the rectangular sample in inches: a safety factor of 2.5
-    // leaves 19.2 / 2.5 = 7.68 N/mm^2 allowed.
+    // The front of the rectangular sample, 1219.2 x 533.4 mm with a 10 mm
+    // wall, holds fresh water to the top: 997.1 x 9.80665 x 533.4 mm gives
+    // q = 0.0052157 N/mm^2 at the floor, and r = 2.2857 (between 0.32 at 2
+    // and 0.35 at 2.5) a beta of 0.33714, so beta q b^2 is 500.30 N. A
+    // safety factor of 2.5 leaves 19.2 / 2.5 = 7.68 N/mm^2 allowed: a
+    // minimum of sqrt(500.30 / 7.68) = 8.071 mm, or 0.32 in. The wall itself
+    // carries 500.30 / 10^2 = 5.0030 N/mm^2, a safety factor of
+    // 19.2 / 5.0030 = 3.84.
     Outcome run = Start({"--units", "2,5,2,2,1,1", "--strength", Rectangular});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\nWall strength: annealed glass, target safety factor 2.50, top braced\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("\nFront and back: minimum "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(" in; wall 0.39 in: safety factor "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nFront and back: minimum 0.32 in; wall 0.39 in: safety factor 3.84, "),
+              std::string::npos)
+        << run.out;
 
-    // --safety wins over the saved target.
+    // --safety wins over the saved target: 4.8 N/mm^2 allowed needs
+    // sqrt(500.30 / 4.8) = 10.209 mm, or 0.40 in.
     run = Start({"--units", "2,5,2,2,1,1", "--strength", "--safety=4", Rectangular});
     EXPECT_NE(run.out.find("target safety factor 4.00, top braced"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nFront and back: minimum 0.40 in; wall 0.39 in: safety factor 3.84, "),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(ReportTool, FileNamesMayFollowADoubleDash)

@@ -4,22 +4,20 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include "CaseTable.h"
 #include "UiFixture.h"
 #include "wizard/DataExchange.h"
 #include "wizard/TankPage.h"
 
 namespace {
 
+using CaseTable::PrintTo;
+
 struct ParseCase {
     const char *name;
     QString text;
     std::optional<double> expected;
 };
-
-void PrintTo(const ParseCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -62,18 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 1111111111111111111111111111111.0},
                       ParseCase{"NumberAfter31BlanksUnseen",
                                 QString(31, QLatin1Char(' ')) + QStringLiteral("5"), std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 struct FormatCase {
     const char *name;
     double value;
     const char *expected;
 };
-
-void PrintTo(const FormatCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -89,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"SmallStaysFixed", 0.0001, "0.0001"},
                       FormatCase{"TinyGoesExponent", 0.00001, "1e-05"},
                       FormatCase{"HugeGoesExponent", 1e15, "1e+15"}, FormatCase{"Negative", -18.0, "-18"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST(RangeMessage, WritesBoundsLikeFields)
 {
@@ -181,11 +174,6 @@ struct FailCase {
     double heldRanged; // what the ranged field holds after the read
 };
 
-void PrintTo(const FailCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class FieldFailureTest : public UiFixture, public ::testing::WithParamInterface<FailCase> {};
 
 TEST_P(FieldFailureTest, StopsAtTheFaultyFieldAndSelectsIt)
@@ -220,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"BelowMinimum", "0", "Please enter a number between 0.0001 and 10000.", 0.0},
                       FailCase{"AboveMaximum", "10000.5", "Please enter a number between 0.0001 and 10000.",
                                10000.5}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(FieldTransferTest, BoundsThemselvesPass)
 {

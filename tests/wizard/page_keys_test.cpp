@@ -10,19 +10,16 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "CaseTable.h"
 #include "PagesFixture.h"
 #include "ShellFixture.h"
 #include "app/RWForm.h"
 
 namespace {
 
-constexpr int GeometryPage = 1, SubstratePage = 2, TemperaturePage = 3;
-constexpr int Meters = 3, Millimeters = 4;
+using CaseTable::PrintTo;
 
-const std::string AirHint =
-    "This is the temperature of the air outside the tank. It is wise to test for extremes "
-    "to determine the maximum heating and cooling requirements of the tank.";
-const std::string WaterHint = "This is the desired temperature of the water in the tank.";
+constexpr int GeometryPage = 1, SubstratePage = 2, TemperaturePage = 3;
 
 class PageKeysTest : public PagesFixture {
 public:
@@ -68,11 +65,6 @@ struct ArrowCase {
     const char *to;
 };
 
-void PrintTo(const ArrowCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class GroupArrowTest : public PageKeysTest, public ::testing::WithParamInterface<ArrowCase> {};
 
 // The substrate buttons stand in two columns (three rocks, then sand and
@@ -109,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GroupArrowTest,
                                                      "radioLargeRock", Qt::Key_Up, "radioCrushedCoral"},
                                            ArrowCase{"DownFromCircularWrapsToRectangular", GeometryPage,
                                                      "radioCircular", Qt::Key_Down, "radioRectangular"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 // The arrow is a click: the tank counts as changed only for a substrate the
 // record does not hold, and a depth that does not read refuses the move.
@@ -124,7 +116,7 @@ TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
     QTest::keyClick(small, Qt::Key_Down);
     EXPECT_TRUE(Find<QAbstractButton>(SubstratePage, "radioSand")->isChecked());
     EXPECT_FALSE(app->Document().IsModified()) << "the record already says sand";
-    EXPECT_EQ(Hint(SubstratePage), "Sand is typically used in saltwater aquariums.");
+    EXPECT_EQ(Hint(SubstratePage), SandHint);
 
     Type(SubstratePage, "editDepth", QStringLiteral("deep"));
     QTest::keyClick(Focus(), Qt::Key_Down);
@@ -143,11 +135,6 @@ struct FocusCase {
     const char *message;
     const std::string *hint;
 };
-
-void PrintTo(const FocusCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RefusedFocusTest : public PageKeysTest, public ::testing::WithParamInterface<FocusCase> {};
 
@@ -173,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedFocusTest,
                                            FocusCase{"WaterOutOfRangeWhenEnteringAir", "editWater", "101",
                                                      "editAir", "Please enter a number between 32 and 100.",
                                                      &WaterHint}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 // The desktop program with a new tank open and the focus in its sheet.
 class MnemonicTest : public ShellFixture {
@@ -182,7 +169,6 @@ protected:
     {
         ShellFixture::SetUp();
         Start();
-        AddMenus();
         form->OnNewTank();
         app->Document().SetModified(false);
         frame->activateWindow();
@@ -196,9 +182,6 @@ protected:
             popup->close();
         ShellFixture::TearDown();
     }
-
-    // Menus that exist before the sheet, as the frame's own do.
-    virtual void AddMenus() {}
 
     template <class T> T *Find(const char *name) const
     {
@@ -242,21 +225,10 @@ struct ClashCase {
     const char *gainsFocus;
 };
 
-void PrintTo(const ClashCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+class MnemonicClashTest : public MnemonicTest, public ::testing::WithParamInterface<ClashCase> {};
 
-class MnemonicClashTest : public MnemonicTest, public ::testing::WithParamInterface<ClashCase> {
-protected:
-    void AddMenus() override
-    {
-        frame->menuBar()->addMenu(QStringLiteral("&Tools"))->addAction(QStringLiteral("&Nothing"));
-    }
-};
-
-// A menu "&Tools" would clash with a group box on page 1 and a field's label
-// on page 2: the page keeps both.
+// The frame's "&Tools" menu clashes with a group box on page 1 and a field's
+// label on page 2: the page keeps both.
 TEST_P(MnemonicClashTest, GroupBoxesAndLabelsWinToo)
 {
     const ClashCase &c = GetParam();
@@ -275,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, MnemonicClashTest,
     ::testing::Values(ClashCase{"GroupBoxHandsTheFocusToItsCheckedButton", 0, Qt::Key_T, "radioFreshwater"},
                       ClashCase{"LabelHandsTheFocusToItsField", GeometryPage, Qt::Key_T, "editWall"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(MnemonicTest, MenuBarStaysReachableWithF10AndAltAlone)
 {

@@ -4,48 +4,12 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "CaseTable.h"
 #include "PagesFixture.h"
 
 namespace {
 
-const std::string FreshHint =
-    "Freshwater is the most common type of water for an aquarium. Freshwater contains no "
-    "salt. Reefwick uses a specific gravity of 1.000 for freshwater.";
-const std::string BrackishHint =
-    "Brackish water is found where the rivers meet the sea. It contains a mixture of "
-    "fresh and salt water. Reefwick uses a specific gravity of 1.005 for brackish water.";
-const std::string SaltHint =
-    "Saltwater tanks can be fish-only or reef tanks. They typically cost more and are kept "
-    "by experienced aquarists. Reefwick uses a specific gravity of 1.021 for saltwater.";
-const std::string GlassHint =
-    "Glass is heavier than acrylic and has more distortion when viewing from an angle. "
-    "However, it is cheaper and harder to scratch than acrylic.";
-const std::string AcrylicHint =
-    "Acrylic is lighter than glass, and provides less distortion when viewing from an "
-    "angle. However, it is more expensive and easier to scratch than glass.";
-const std::string SandHint = "Sand is typically used in saltwater aquariums.";
-const std::string DepthHint =
-    "This is the average depth of the substrate in your tank. This value will affect "
-    "tank weight and the volume of water in the tank.";
-const std::string AirHint =
-    "This is the temperature of the air outside the tank. It is wise to test for extremes "
-    "to determine the maximum heating and cooling requirements of the tank.";
-const std::string WaterHint = "This is the desired temperature of the water in the tank.";
-const std::string RectangularHint =
-    "Rectangular Tank: Length is the long dimension, left to right, width is from front to back, "
-    "and height is from top to bottom. Measure on the inside of the tank!";
-const std::string HexagonalHint =
-    "Hexagonal Tank: Diameter is the distance between two corners across from each other. All six "
-    "sides of the tank must be equal. Measure on the inside of the tank!";
-const std::string CircularHint =
-    "Circular Tank: Diameter is across the top. Height is from top to bottom. Measure on the inside "
-    "of the tank!";
-const std::string LargeRockHint = "This is a large grain gravel.";
-const std::string MediumRockHint = "This is a medium grain gravel.";
-const std::string SmallRockHint = "This is a fine grain gravel.";
-const std::string CoralHint = "Crushed coral is typically used in saltwater aquariums.";
-
-constexpr int Centimeters = 0, Meters = 3, Millimeters = 4, Celsius = 0, Fahrenheit = 1;
+using CaseTable::PrintTo;
 
 // The choices of a tank that the tests vary; the rest is the new tank.
 struct Choices {
@@ -187,11 +151,6 @@ struct ShapeCase {
     bool widthEnabled;
 };
 
-void PrintTo(const ShapeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class GeometryShapeTest : public GeometryTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
@@ -218,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 true},
                       ShapeCase{"Hexagonal", "radioHexagonal", "Diam&eter:", "Unused:", HexagonalHint, false},
                       ShapeCase{"Circular", "radioCircular", "Diam&eter:", "Unused:", CircularHint, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
 {
@@ -291,11 +250,6 @@ struct RangeCase {
     const char *message; // empty: the page may be left
 };
 
-void PrintTo(const RangeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class GeometryRangeTest : public GeometryTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(GeometryRangeTest, LeavingTestsTheRange)
@@ -318,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, GeometryRangeTest,
                                                      "Please enter a number between 0 and 10000."},
                                            RangeCase{"NegativeWidthFails", "editWidth", "-1",
                                                      "Please enter a number between 0 and 10000."}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST_F(GeometryTest, UnitChangeConvertsShownValuesAndRelabels)
 {
@@ -458,11 +412,6 @@ struct NewTankCase {
     std::string air, water, label;
 };
 
-void PrintTo(const NewTankCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class TemperatureNewTankTest : public PagesTest, public ::testing::WithParamInterface<NewTankCase> {};
 
 TEST_P(TemperatureNewTankTest, ShowsTheNewTankInTheUnitChosen)
@@ -484,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Units, TemperatureNewTankTest,
                                            NewTankCase{"Celsius", Celsius, "21", "25",
                                                        "\xB0"
                                                        "C"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 struct TemperatureRangeCase {
     const char *name;
@@ -492,11 +441,6 @@ struct TemperatureRangeCase {
     const char *air, *water;
     const char *message; // empty: the page may be left
 };
-
-void PrintTo(const TemperatureRangeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TemperatureRangeTest : public PagesTest, public ::testing::WithParamInterface<TemperatureRangeCase> {};
 
@@ -529,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The air range fails first; the water range is not tested.
                       TemperatureRangeCase{"BothOutOfRangeShowsOnlyTheAir", Fahrenheit, "-1", "101",
                                            "Please enter a number between 0 and 120."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(PagesTest, TemperatureUnitChangeConvertsWithoutMessages)
 {
@@ -606,11 +550,6 @@ struct HintCase {
     const std::string &text;
 };
 
-void PrintTo(const HintCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class HintTest : public PagesTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintTest, ShowsTheWholeText)
@@ -646,8 +585,7 @@ const HintCase HintCases[] = {
     {"Hint215WaterFieldFocused", {}, 3, "editWater", WaterHint},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, HintTest, ::testing::ValuesIn(HintCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, HintTest, ::testing::ValuesIn(HintCases), CaseTable::Name());
 
 // A choice marks the tank modified when it differs from the record, not
 // from the page's last choice: the record changes only on a commit. Where
@@ -662,11 +600,6 @@ struct ChoiceCase {
     const char *button;
     bool modified;
 };
-
-void PrintTo(const ChoiceCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ChoiceModifiedTest : public PagesTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -705,8 +638,7 @@ const ChoiceCase ChoiceCases[] = {
     {"SubstrateChosenAgainButNotYetRecorded", Sand, 2, "radioMediumRock", "radioMediumRock", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceCases), CaseTable::Name());
 
 // A units change reads the Substrate page before converting: a depth typed
 // but not yet read is taken in and converted; text that does not read gives
@@ -720,11 +652,6 @@ struct TypedDepthCase {
     const char *shown;
     double committed; // metres, in the record after a commit
 };
-
-void PrintTo(const TypedDepthCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SubstrateTypedDepthTest : public PagesTest, public ::testing::WithParamInterface<TypedDepthCase> {};
 
@@ -756,7 +683,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SubstrateTypedDepthTest,
                                            TypedDepthCase{"OutOfRangeNumberIsHeldAndConverted", "-1",
                                                           "Please enter a number between 0 and 10000.",
                                                           "-2.53999999999726", -0.0254}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 // Tab walks each page's controls in dialog order, then comes back to the
 // tabs: one stop for each radio group, disabled controls skipped.
@@ -767,11 +694,6 @@ struct TabOrderCase {
     const char *clicked; // nullptr: none; a click gives its button the focus
     const char *stops;
 };
-
-void PrintTo(const TabOrderCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TabOrderTest : public PagesTest, public ::testing::WithParamInterface<TabOrderCase> {};
 
@@ -812,6 +734,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TabOrderCase{"SubstrateStopsAtTheButtonChosen", 2, "radioSand",
                                    "radioSand editDepth buttonNext buttonPrev"},
                       TabOrderCase{"Temperature", 3, nullptr, "editAir editWater buttonNext buttonPrev"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 } // namespace

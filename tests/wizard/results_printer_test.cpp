@@ -4,21 +4,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "CaseTable.h"
 #include "RecordingPrintEngine.h"
 #include "ResultsFixture.h"
 #include "wizard/ResultsPrinter.h"
 
 namespace {
 
-template <class Row>
-requires requires(const Row &row)
-{
-    row.name;
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
+using CaseTable::PrintTo;
 
 struct ScaleCase {
     const char *name;
@@ -41,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleFontHeightTest,
                                            ScaleCase{"DefaultHeightStaysDefault", 0, 1200, 96, 0},
                                            ScaleCase{"LargeProductDoesNotOverflow", -2000000, 2400, 96,
                                                      -50000000}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 // Every text in this fake font is 7 units a character wide and `height`
 // high, so "Indent" is 42 wide.
@@ -82,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"LastLineWithoutLineEnd", "a\r\nb", {{"a", 20}, {"b", 30}}},
                       LayoutCase{"CharacterAfterCrIsSkippedUnseen", "a\rXb\r\n", {{"a", 20}, {"b", 30}}},
                       LayoutCase{"EmptyTextPrintsNothing", "", {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST(ResultsPrinterLayoutTest, EachTopAddsTheHeightsUpToAndIncludingItsLine)
 {
@@ -176,7 +169,7 @@ TEST_P(ResultsPrinterPdfTest, PrintsEveryLineOnOnePage)
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsPrinterPdfTest,
                          ::testing::Values(PdfCase{"PromptBeforeTheFirstCalculate", false},
                                            PdfCase{"SampleReport", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 struct PageCase {
     const char *name;
@@ -258,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"ReportAt600Dpi", true, -13, 600, 81},
                       PageCase{"ReportAt1200Dpi", true, -13, 1200, 162},    // 15600 / 96 = 162.5
                       PageCase{"LargerFontAt600Dpi", true, -17, 600, 106}), // 10200 / 96 = 106.25
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(ResultsPrinterTest, CancelledDialogPrintsNothingAndSaysNothing)
 {

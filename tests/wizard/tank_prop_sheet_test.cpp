@@ -10,12 +10,15 @@
 #include <QWindow>
 #include <functional>
 
+#include "CaseTable.h"
 #include "PagesFixture.h"
 #include "app/OutputWnd.h"
 #include "storage/QuickPick.h"
 #include "wizard/PropPage5.h"
 
 namespace {
+
+using CaseTable::PrintTo;
 
 class SheetTest : public PagesFixture {
 public:
@@ -49,11 +52,6 @@ struct ButtonCase {
     int to;
 };
 
-void PrintTo(const ButtonCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class SheetButtonTest : public SheetTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(SheetButtonTest, GoesToItsFixedPosition)
@@ -73,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, SheetButtonTest,
                                            ButtonCase{"SubstratePrev", 2, "buttonPrev", 1},
                                            ButtonCase{"TemperatureNext", 3, "buttonNext", 4},
                                            ButtonCase{"TemperaturePrev", 3, "buttonPrev", 2}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST_F(SheetTest, TypePagePrevIsDisabled)
 {
@@ -91,11 +89,6 @@ struct SwitchCase {
     std::function<void(SheetTest &)> act;
     int to;
 };
-
-void PrintTo(const SwitchCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SheetSwitchTest : public SheetTest, public ::testing::WithParamInterface<SwitchCase> {
 protected:
@@ -166,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NextButton",
             [](SheetTest &t) { QTest::mouseClick(t.Find<QPushButton>(1, "buttonNext"), Qt::LeftButton); },
             2}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseTable::Name());
 
 TEST_F(SheetTest, KeyboardSwitchingWrapsAround)
 {
@@ -229,7 +222,7 @@ TEST_F(SheetTest, FailedReadDuringCommitStillCommitsEveryPage)
 
 TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
 {
-    SetUnits(3, Fahrenheit);
+    SetUnits(Meters, Fahrenheit);
     MakeSheet();
     ASSERT_TRUE(sheet->SetActivePage(1));
     ASSERT_TRUE(sheet->SetActivePage(0));
@@ -265,11 +258,6 @@ struct EditCase {
     const char *edit;
 };
 
-void PrintTo(const EditCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class SheetEditTest : public SheetTest, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(SheetEditTest, TypingMarksTheTankModified)
@@ -286,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, SheetEditTest,
                                            EditCase{"Height", 1, "editHeight"},
                                            EditCase{"Wall", 1, "editWall"}, EditCase{"Depth", 2, "editDepth"},
                                            EditCase{"Air", 3, "editAir"}, EditCase{"Water", 3, "editWater"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST_F(SheetTest, ArrivingOnAPageFocusesNoField)
 {
@@ -323,11 +311,6 @@ struct WindowKeyCase {
     int to;
     const char *focus; // null: the tab bar
 };
-
-void PrintTo(const WindowKeyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SheetWindowKeyTest : public SheetTest, public ::testing::WithParamInterface<WindowKeyCase> {};
 
@@ -369,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SheetWindowKeyTest,
                                                          Qt::AltModifier, 2, nullptr},
                                            WindowKeyCase{"RadioMnemonicFromTheQuickPickList", "quickPick",
                                                          Qt::Key_R, Qt::AltModifier, 1, "radioRectangular"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseTable::Name());
 
 TEST_F(SheetTest, WheelOverTheTabsTurnsNoPage)
 {
