@@ -4,7 +4,7 @@
 # on Linux. Usage: scripts/cross-windows.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/windows}
+build=$(realpath -m "${1:-build/windows}")
 
 cmake -S cross/windows -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" \
@@ -15,7 +15,7 @@ cmake --build "$build" -j"$(nproc)"
 # build folder leaves the user's ~/.wine alone; the first run creates it.
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
-export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 status=0
 for test in core_tests storage_tests; do
