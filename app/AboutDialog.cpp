@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-CAboutDialog::CAboutDialog(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(tr("About Reefwick"));

@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
-class CAboutDialog : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     static inline const char *const VersionLine = "Reefwick Version 2.0";
     static inline const char *const IconResource = ":/icons/reefwick.svg";
 
-    explicit CAboutDialog(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 };

@@ -34,7 +34,7 @@ bool ResourceExists(const QUrl &url)
 }
 } // namespace
 
-CHelpWindow::CHelpWindow(Desktop &desktop, QWidget *parent) : QWidget(parent, Qt::Window), m_desktop(desktop)
+HelpWindow::HelpWindow(Desktop &desktop, QWidget *parent) : QWidget(parent, Qt::Window), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QString::fromLatin1(Title));
@@ -42,71 +42,71 @@ CHelpWindow::CHelpWindow(Desktop &desktop, QWidget *parent) : QWidget(parent, Qt
     // main window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    m_btnContents = new QToolButton(this);
-    m_btnContents->setObjectName(QStringLiteral("btnHelpContents"));
-    m_btnContents->setText(tr("&Contents"));
-    m_btnBack = new QToolButton(this);
-    m_btnBack->setObjectName(QStringLiteral("btnHelpBack"));
-    m_btnBack->setText(tr("&Back"));
-    m_btnBack->setArrowType(Qt::LeftArrow);
-    m_btnBack->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_btnForward = new QToolButton(this);
-    m_btnForward->setObjectName(QStringLiteral("btnHelpForward"));
-    m_btnForward->setText(tr("&Forward"));
-    m_btnForward->setArrowType(Qt::RightArrow);
-    m_btnForward->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_contentsButton = new QToolButton(this);
+    m_contentsButton->setObjectName(QStringLiteral("btnHelpContents"));
+    m_contentsButton->setText(tr("&Contents"));
+    m_backButton = new QToolButton(this);
+    m_backButton->setObjectName(QStringLiteral("btnHelpBack"));
+    m_backButton->setText(tr("&Back"));
+    m_backButton->setArrowType(Qt::LeftArrow);
+    m_backButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_forwardButton = new QToolButton(this);
+    m_forwardButton->setObjectName(QStringLiteral("btnHelpForward"));
+    m_forwardButton->setText(tr("&Forward"));
+    m_forwardButton->setArrowType(Qt::RightArrow);
+    m_forwardButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    m_pBrowser = new QTextBrowser(this);
-    m_pBrowser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
     // Every link is looked at here: topics stay in the window, web pages go
     // to the browser, anything else is ignored.
-    m_pBrowser->setOpenLinks(false);
-    m_pBrowser->setOpenExternalLinks(false);
+    m_browser->setOpenLinks(false);
+    m_browser->setOpenExternalLinks(false);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnContents);
-    buttons->addWidget(m_btnBack);
-    buttons->addWidget(m_btnForward);
+    buttons->addWidget(m_contentsButton);
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(m_forwardButton);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(m_pBrowser);
+    layout->addWidget(m_browser);
 
-    connect(m_btnContents, &QToolButton::clicked, this, [this] { Navigate(ContentsUrl()); });
-    connect(m_btnBack, &QToolButton::clicked, m_pBrowser, &QTextBrowser::backward);
-    connect(m_btnForward, &QToolButton::clicked, m_pBrowser, &QTextBrowser::forward);
-    connect(m_pBrowser, &QTextBrowser::anchorClicked, this, &CHelpWindow::OpenLink);
-    connect(m_pBrowser, &QTextBrowser::historyChanged, this, &CHelpWindow::UpdateButtons);
-    connect(m_pBrowser, &QTextBrowser::sourceChanged, this, &CHelpWindow::UpdateButtons);
+    connect(m_contentsButton, &QToolButton::clicked, this, [this] { navigate(contentsUrl()); });
+    connect(m_backButton, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forwardButton, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::openLink);
+    connect(m_browser, &QTextBrowser::historyChanged, this, &HelpWindow::updateButtons);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::updateButtons);
 
     auto *back = new QShortcut(QKeySequence::Back, this);
-    connect(back, &QShortcut::activated, m_pBrowser, &QTextBrowser::backward);
+    connect(back, &QShortcut::activated, m_browser, &QTextBrowser::backward);
     auto *forward = new QShortcut(QKeySequence::Forward, this);
-    connect(forward, &QShortcut::activated, m_pBrowser, &QTextBrowser::forward);
+    connect(forward, &QShortcut::activated, m_browser, &QTextBrowser::forward);
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     resize(640, 560);
-    UpdateButtons();
+    updateButtons();
 }
 
-QUrl CHelpWindow::ContentsUrl()
+QUrl HelpWindow::contentsUrl()
 {
     return HelpResource("contents.html");
 }
 
-QUrl CHelpWindow::TopicUrl(int contextId)
+QUrl HelpWindow::topicUrl(int contextId)
 {
     for (const Topic &topic : Topics) {
         if (topic.contextId == contextId)
             return HelpResource(topic.resource);
     }
-    return ContentsUrl();
+    return contentsUrl();
 }
 
-void CHelpWindow::ShowTopic(int contextId)
+void HelpWindow::showTopic(int contextId)
 {
-    Navigate(TopicUrl(contextId));
+    navigate(topicUrl(contextId));
     show();
     if (isMinimized())
         showNormal();
@@ -114,32 +114,32 @@ void CHelpWindow::ShowTopic(int contextId)
     activateWindow();
 }
 
-void CHelpWindow::Navigate(const QUrl &url)
+void HelpWindow::navigate(const QUrl &url)
 {
     QUrl page = url;
     page.setFragment({});
     if (!ResourceExists(page)) {
-        m_pBrowser->setPlainText(tr("This help topic is not available."));
+        m_browser->setPlainText(tr("This help topic is not available."));
         return;
     }
-    m_pBrowser->setSource(url);
+    m_browser->setSource(url);
 }
 
-void CHelpWindow::OpenLink(const QUrl &link)
+void HelpWindow::openLink(const QUrl &link)
 {
-    const QUrl target = m_pBrowser->source().resolved(link);
+    const QUrl target = m_browser->source().resolved(link);
     if (target.scheme().toLower() == QLatin1String("qrc"))
-        Navigate(target);
+        navigate(target);
     else
-        m_desktop.OpenWebAddress(target);
+        m_desktop.openWebAddress(target);
 }
 
-void CHelpWindow::UpdateButtons()
+void HelpWindow::updateButtons()
 {
-    m_btnBack->setEnabled(m_pBrowser->isBackwardAvailable());
-    m_btnForward->setEnabled(m_pBrowser->isForwardAvailable());
-    if (!m_pBrowser->documentTitle().isEmpty())
-        setWindowTitle(QString::fromLatin1(Title) + QStringLiteral(" - ") + m_pBrowser->documentTitle());
+    m_backButton->setEnabled(m_browser->isBackwardAvailable());
+    m_forwardButton->setEnabled(m_browser->isForwardAvailable());
+    if (!m_browser->documentTitle().isEmpty())
+        setWindowTitle(QString::fromLatin1(Title) + QStringLiteral(" - ") + m_browser->documentTitle());
     else
         setWindowTitle(QString::fromLatin1(Title));
 }

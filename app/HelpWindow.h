@@ -12,32 +12,32 @@ class Desktop;
 class QTextBrowser;
 class QToolButton;
 
-class CHelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static inline const char *const Title = "Reefwick Help";
 
-    explicit CHelpWindow(Desktop &desktop, QWidget *parent = nullptr);
+    explicit HelpWindow(Desktop &desktop, QWidget *parent = nullptr);
 
     // The resource of a context number; the contents for a number that has
     // no topic of its own.
-    static QUrl TopicUrl(int contextId);
-    static QUrl ContentsUrl();
+    static QUrl topicUrl(int contextId);
+    static QUrl contentsUrl();
 
     // Shows the window in front at the topic (0 = the contents).
-    void ShowTopic(int contextId);
-    void ShowContents() { ShowTopic(0); }
+    void showTopic(int contextId);
+    void showContents() { showTopic(0); }
 
-    QTextBrowser *Browser() const { return m_pBrowser; }
+    QTextBrowser *browser() const { return m_browser; }
 
 private:
-    void OpenLink(const QUrl &link);
-    void Navigate(const QUrl &url);
-    void UpdateButtons();
+    void openLink(const QUrl &link);
+    void navigate(const QUrl &url);
+    void updateButtons();
 
     Desktop &m_desktop;
-    QTextBrowser *m_pBrowser = nullptr;
-    QToolButton *m_btnContents = nullptr;
-    QToolButton *m_btnBack = nullptr;
-    QToolButton *m_btnForward = nullptr;
+    QTextBrowser *m_browser = nullptr;
+    QToolButton *m_contentsButton = nullptr;
+    QToolButton *m_backButton = nullptr;
+    QToolButton *m_forwardButton = nullptr;
 };

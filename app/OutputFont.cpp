@@ -5,23 +5,23 @@
 
 #include "app/ReefwickApp.h"
 #include "platform/Desktop.h"
+#include "sheet/TankSheet.h"
 #include "storage/Settings.h"
-#include "wizard/TankPropSheet.h"
 
 using Settings::Key;
 
 namespace {
 // The resolution the font is built for: the sheet's screen when a sheet is
 // open, the desktop's otherwise.
-int DisplayDpi(const CReefwickApp &app, Desktop &desktop)
+int DisplayDpi(const ReefwickApp &app, Desktop &desktop)
 {
-    if (const CTankPropSheet *sheet = app.RegisteredSheet())
+    if (const TankSheet *sheet = app.registeredSheet())
         return sheet->logicalDpiY();
-    return desktop.ScreenDpiY();
+    return desktop.screenDpiY();
 }
 } // namespace
 
-int OutputFontHeight(int sizeTenths, int dpi)
+int outputFontHeight(int sizeTenths, int dpi)
 {
     // In 64 bits, so that an absurd stored size cannot overflow; the
     // result of any size an int can hold fits again.
@@ -29,7 +29,7 @@ int OutputFontHeight(int sizeTenths, int dpi)
     return static_cast<int>(points * dpi / 72);
 }
 
-LogFont OutputFontDescription(const std::string &face, int sizeTenths, int dpi)
+LogFont outputFontDescription(const std::string &face, int sizeTenths, int dpi)
 {
     LogFont font;
     // Past a few thousand pixels the font engine draws every character as
@@ -37,55 +37,55 @@ LogFont OutputFontDescription(const std::string &face, int sizeTenths, int dpi)
     // a font can draw is used at the largest that can, while the setting
     // keeps what it held.
     sizeTenths = std::clamp(sizeTenths, -MaxFontSizeTenths, MaxFontSizeTenths);
-    font.lfHeight = OutputFontHeight(sizeTenths, dpi);
+    font.lfHeight = outputFontHeight(sizeTenths, dpi);
     font.lfCharSet = LogFont::DefaultCharSet;
-    font.lfFaceName = ShortenFaceName(face);
+    font.lfFaceName = shortenFaceName(face);
     return font;
 }
 
-int FontSizeTenths(const QFont &font, int dpi)
+int fontSizeTenths(const QFont &font, int dpi)
 {
     if (font.pointSizeF() > 0)
         return static_cast<int>(std::lround(font.pointSizeF() * 10.0));
     if (font.pixelSize() > 0 && dpi > 0)
         return static_cast<int>(std::lround(font.pixelSize() * 720.0 / dpi));
-    return Settings::IntDefault(Key::FontSize);
+    return Settings::intDefault(Key::FontSize);
 }
 
-void CReefwickApp::LoadOutputFont()
+void ReefwickApp::loadOutputFont()
 {
-    const int size = Settings::ReadInt(m_profile, Key::FontSize);
-    const std::string face = Settings::ReadString(m_profile, Key::FontFace);
-    m_logFont = OutputFontDescription(face, size, DisplayDpi(*this, m_desktop));
+    const int size = Settings::readInt(m_profile, Key::FontSize);
+    const std::string face = Settings::readString(m_profile, Key::FontFace);
+    m_logFont = outputFontDescription(face, size, DisplayDpi(*this, m_desktop));
     // Both are written back every time, so that they can be found and
     // edited after the first start; the size as read, not recomputed.
-    Settings::WriteString(m_profile, Key::FontFace, m_logFont.lfFaceName);
-    Settings::WriteInt(m_profile, Key::FontSize, size);
+    Settings::writeString(m_profile, Key::FontFace, m_logFont.lfFaceName);
+    Settings::writeInt(m_profile, Key::FontSize, size);
 }
 
-QFont CReefwickApp::OutputFont() const
+QFont ReefwickApp::outputFont() const
 {
-    return ToQFont(m_logFont);
+    return toQFont(m_logFont);
 }
 
-void CReefwickApp::OnOutputFont()
+void ReefwickApp::chooseOutputFont()
 {
     const int dpi = DisplayDpi(*this, m_desktop);
-    QFont initial = ToQFont(m_logFont);
+    QFont initial = toQFont(m_logFont);
     // The dialog lists sizes in points: a pixel height shows as the nearest
     // half point (13 pixels at 96 dpi as 10, not 9.75).
     if (m_logFont.lfHeight < 0 && dpi > 0)
         initial.setPointSizeF(std::round(-m_logFont.lfHeight * 144.0 / dpi) / 2.0);
-    const std::optional<QFont> chosen = m_desktop.ChooseFont(MainWindow(), initial);
+    const std::optional<QFont> chosen = m_desktop.chooseFont(dialogOwner(), initial);
     if (!chosen)
         return;
-    LogFont font = FromQFont(*chosen, dpi);
+    LogFont font = fromQFont(*chosen, dpi);
     // The dialog offers no effects; none may come in by another way.
     font.lfUnderline = false;
     font.lfStrikeOut = false;
     m_logFont = font;
-    Settings::WriteString(m_profile, Key::FontFace, m_logFont.lfFaceName);
-    Settings::WriteInt(m_profile, Key::FontSize, FontSizeTenths(*chosen, dpi));
-    if (CTankPropSheet *sheet = RegisteredSheet())
-        sheet->OnFontChanged();
+    Settings::writeString(m_profile, Key::FontFace, m_logFont.lfFaceName);
+    Settings::writeInt(m_profile, Key::FontSize, fontSizeTenths(*chosen, dpi));
+    if (TankSheet *sheet = registeredSheet())
+        sheet->applyOutputFont();
 }

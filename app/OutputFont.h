@@ -7,7 +7,7 @@
 // The character height for a size in tenths of a point at `dpi`: whole
 // points first (negated, the tenths dropped), then times dpi, then over 72,
 // every division truncating toward zero. Negative: a pixel height.
-int OutputFontHeight(int sizeTenths, int dpi);
+int outputFontHeight(int sizeTenths, int dpi);
 
 // The largest size the description is built for, in tenths of a point
 // either way: 1638 points, some 2200 pixels on a common screen and still
@@ -16,7 +16,7 @@ constexpr int MaxFontSizeTenths = 16380;
 
 // The description start-up builds from the two settings; a size beyond
 // MaxFontSizeTenths either way is taken at that limit.
-LogFont OutputFontDescription(const std::string &face, int sizeTenths, int dpi);
+LogFont outputFontDescription(const std::string &face, int sizeTenths, int dpi);
 
 // The size a font dialog reports, in tenths of a point.
-int FontSizeTenths(const QFont &font, int dpi);
+int fontSizeTenths(const QFont &font, int dpi);

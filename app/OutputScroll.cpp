@@ -11,7 +11,7 @@ struct Axis {
 };
 
 // The step table shared by both bars.
-COutputScroll::Step ScrollAxis(Axis axis, ScrollRequest request, int boxPos)
+OutputScroll::Step ScrollAxis(Axis axis, ScrollRequest request, int boxPos)
 {
     int step = 0;
     bool absolute = false;
@@ -49,7 +49,7 @@ COutputScroll::Step ScrollAxis(Axis axis, ScrollRequest request, int boxPos)
     const int bounded = std::min(target, limit);
     const int newOffset = bounded < 0 ? 0 : bounded;
 
-    COutputScroll::Step result;
+    OutputScroll::Step result;
     // A released box always redraws, even where it was let go of; any other
     // request that moves nothing does nothing at all.
     if (!absolute && newOffset == axis.offset)
@@ -70,7 +70,7 @@ int BoxPosition(int view, int offset, int content)
 }
 } // namespace
 
-std::vector<std::string> COutputScroll::SplitLines(std::string_view text, int *maxLineLen)
+std::vector<std::string> OutputScroll::splitLines(std::string_view text, int *maxLineLen)
 {
     std::vector<std::string> lines;
     int longest = 0;
@@ -96,92 +96,91 @@ std::vector<std::string> COutputScroll::SplitLines(std::string_view text, int *m
     return lines;
 }
 
-void COutputScroll::ResetView()
+void OutputScroll::resetView()
 {
-    m_nCharWidth = m_nViewHeight = m_nViewWidth = m_nLineHeight = 0;
-    m_nScrollY = m_nScrollX = 0;
-    m_nVScrollPct = m_nHScrollPct = 0;
-    m_nContentWidth = m_nContentHeight = 0;
+    m_charWidth = m_viewHeight = m_viewWidth = m_lineHeight = 0;
+    m_scrollY = m_scrollX = 0;
+    m_verticalScrollPercent = m_horizontalScrollPercent = 0;
+    m_contentWidth = m_contentHeight = 0;
 }
 
-void COutputScroll::SetText(std::string_view text)
+void OutputScroll::setText(std::string_view text)
 {
-    m_astrLines = SplitLines(text, &m_nMaxLineLen);
+    m_lines = splitLines(text, &m_maxLineLen);
 }
 
-void COutputScroll::SetFontMeasures(int lineHeight, int charWidth)
+void OutputScroll::setFontMeasures(int lineHeight, int charWidth)
 {
-    m_nLineHeight = lineHeight;
-    m_nCharWidth = charWidth;
+    m_lineHeight = lineHeight;
+    m_charWidth = charWidth;
 }
 
-void COutputScroll::SetViewSize(int width, int height)
+void OutputScroll::setViewSize(int width, int height)
 {
-    m_nViewWidth = width;
-    m_nViewHeight = height;
+    m_viewWidth = width;
+    m_viewHeight = height;
 }
 
-void COutputScroll::ComputeExtent()
+void OutputScroll::computeExtent()
 {
-    m_nContentWidth = m_nCharWidth * m_nMaxLineLen;
-    m_nContentHeight = m_nLineHeight * LineCount();
+    m_contentWidth = m_charWidth * m_maxLineLen;
+    m_contentHeight = m_lineHeight * lineCount();
 }
 
-COutputScroll::BarVisibility COutputScroll::ShowHideScrollBars()
+OutputScroll::BarVisibility OutputScroll::showHideScrollBars()
 {
     BarVisibility bars;
-    bars.horizontal = m_nViewWidth <= m_nContentWidth;
+    bars.horizontal = m_viewWidth <= m_contentWidth;
     if (!bars.horizontal)
-        m_nScrollX = 0;
-    bars.vertical = m_nViewHeight <= m_nContentHeight;
+        m_scrollX = 0;
+    bars.vertical = m_viewHeight <= m_contentHeight;
     if (!bars.vertical)
-        m_nScrollY = 0;
+        m_scrollY = 0;
     return bars;
 }
 
-int COutputScroll::UpdateVScrollPos()
+int OutputScroll::updateVScrollPos()
 {
-    m_nVScrollPct = BoxPosition(m_nViewHeight, m_nScrollY, m_nContentHeight);
-    return m_nVScrollPct;
+    m_verticalScrollPercent = BoxPosition(m_viewHeight, m_scrollY, m_contentHeight);
+    return m_verticalScrollPercent;
 }
 
-int COutputScroll::UpdateHScrollPos()
+int OutputScroll::updateHScrollPos()
 {
-    m_nHScrollPct = BoxPosition(m_nViewWidth, m_nScrollX, m_nContentWidth);
-    return m_nHScrollPct;
+    m_horizontalScrollPercent = BoxPosition(m_viewWidth, m_scrollX, m_contentWidth);
+    return m_horizontalScrollPercent;
 }
 
-COutputScroll::BarVisibility COutputScroll::OnSize(int width, int height)
+OutputScroll::BarVisibility OutputScroll::onSize(int width, int height)
 {
-    SetViewSize(width, height);
-    m_nScrollY = std::min(m_nScrollY, m_nContentHeight);
-    m_nScrollX = std::min(m_nScrollX, m_nContentWidth);
-    UpdateHScrollPos();
-    UpdateVScrollPos();
-    return ShowHideScrollBars();
+    setViewSize(width, height);
+    m_scrollY = std::min(m_scrollY, m_contentHeight);
+    m_scrollX = std::min(m_scrollX, m_contentWidth);
+    updateHScrollPos();
+    updateVScrollPos();
+    return showHideScrollBars();
 }
 
-COutputScroll::Step COutputScroll::OnVScroll(ScrollRequest request, int boxPos)
+OutputScroll::Step OutputScroll::onVScroll(ScrollRequest request, int boxPos)
 {
-    const Step step =
-        ScrollAxis({m_nScrollY, m_nLineHeight, m_nViewHeight, m_nContentHeight}, request, boxPos);
+    const Step step = ScrollAxis({m_scrollY, m_lineHeight, m_viewHeight, m_contentHeight}, request, boxPos);
     if (step.changed)
-        UpdateVScrollPos();
+        updateVScrollPos();
     return step;
 }
 
-COutputScroll::Step COutputScroll::OnHScroll(ScrollRequest request, int boxPos)
+OutputScroll::Step OutputScroll::onHScroll(ScrollRequest request, int boxPos)
 {
     // The horizontal bar's end requests are answered like the vertical
     // bar's: the bar's own context menu offers them, and an offer that does
     // nothing would only puzzle.
-    const Step step = ScrollAxis({m_nScrollX, m_nCharWidth, m_nViewWidth, m_nContentWidth}, request, boxPos);
+    const Step step = ScrollAxis({m_scrollX, m_charWidth, m_viewWidth, m_contentWidth}, request, boxPos);
     if (step.changed)
-        UpdateHScrollPos();
+        updateHScrollPos();
     return step;
 }
 
-int COutputScroll::FirstVisibleChar() const
+int OutputScroll::firstVisibleChar() const
 {
-    return m_nCharWidth > 0 ? m_nScrollX / m_nCharWidth : 0;
+    return m_charWidth > 0 ? m_scrollX / m_charWidth : 0;
 }

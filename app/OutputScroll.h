@@ -22,7 +22,7 @@ enum class ScrollRequest {
     EndScroll,
 };
 
-class COutputScroll {
+class OutputScroll {
 public:
     // What a scroll request did to one axis.
     struct Step {
@@ -37,46 +37,46 @@ public:
     // Lines end at a CR; the character after a CR (the LF of a pair) is
     // skipped unseen. An empty line is kept as one blank, a text ending in
     // CR LF yields no empty last line, an empty text no lines at all.
-    static std::vector<std::string> SplitLines(std::string_view text, int *maxLineLen = nullptr);
+    static std::vector<std::string> splitLines(std::string_view text, int *maxLineLen = nullptr);
 
-    void ResetView();
-    void SetText(std::string_view text); // SplitLines into the held lines
-    void SetFontMeasures(int lineHeight, int charWidth);
-    void SetViewSize(int width, int height);
-    void ComputeExtent();
+    void resetView();
+    void setText(std::string_view text); // splitLines into the held lines
+    void setFontMeasures(int lineHeight, int charWidth);
+    void setViewSize(int width, int height);
+    void computeExtent();
     // Which bars the content needs; an offset along an axis that needs no
     // bar goes back to 0. Content exactly as large as the view keeps its bar.
-    BarVisibility ShowHideScrollBars();
+    BarVisibility showHideScrollBars();
     // The box positions: 100 at the end, 0 at the start, otherwise where
     // the middle of the visible part lies.
-    int UpdateVScrollPos();
-    int UpdateHScrollPos();
+    int updateVScrollPos();
+    int updateHScrollPos();
     // A resize: new view size, offsets clamped to the content, positions
     // recomputed. Returns the bars the content now needs.
-    BarVisibility OnSize(int width, int height);
+    BarVisibility onSize(int width, int height);
 
-    Step OnVScroll(ScrollRequest request, int boxPos = 0);
-    Step OnHScroll(ScrollRequest request, int boxPos = 0);
+    Step onVScroll(ScrollRequest request, int boxPos = 0);
+    Step onHScroll(ScrollRequest request, int boxPos = 0);
 
     // The character a line is drawn from at the current horizontal offset:
     // horizontal scrolling moves the text by whole characters.
-    int FirstVisibleChar() const;
+    int firstVisibleChar() const;
 
-    const std::vector<std::string> &Lines() const { return m_astrLines; }
-    int LineCount() const { return static_cast<int>(m_astrLines.size()); }
+    const std::vector<std::string> &lines() const { return m_lines; }
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
 
-    int m_nCharWidth = 0;
-    int m_nViewHeight = 0;
-    int m_nViewWidth = 0;
-    int m_nLineHeight = 0;
-    int m_nScrollY = 0;
-    int m_nScrollX = 0;
-    int m_nVScrollPct = 0;
-    int m_nHScrollPct = 0;
-    int m_nContentWidth = 0;
-    int m_nContentHeight = 0;
-    int m_nMaxLineLen = 0;
+    int m_charWidth = 0;
+    int m_viewHeight = 0;
+    int m_viewWidth = 0;
+    int m_lineHeight = 0;
+    int m_scrollY = 0;
+    int m_scrollX = 0;
+    int m_verticalScrollPercent = 0;
+    int m_horizontalScrollPercent = 0;
+    int m_contentWidth = 0;
+    int m_contentHeight = 0;
+    int m_maxLineLen = 0;
 
 private:
-    std::vector<std::string> m_astrLines;
+    std::vector<std::string> m_lines;
 };

@@ -2,12 +2,11 @@
 
 #include <QPainter>
 
-CPictureWidget::CPictureWidget(const QString &resource, QWidget *parent)
-    : QWidget(parent), m_strResource(resource)
+PictureWidget::PictureWidget(const QString &resource, QWidget *parent) : QWidget(parent), m_resource(resource)
 {
 }
 
-QPixmap CPictureWidget::Picture(QIcon &icon, const QString &resource, QSize size, qreal devicePixelRatio)
+QPixmap PictureWidget::picture(QIcon &icon, const QString &resource, QSize size, qreal devicePixelRatio)
 {
     // QIcon, unlike QPixmap, finds the "@2x" copy of a picture by itself.
     if (icon.isNull())
@@ -15,7 +14,7 @@ QPixmap CPictureWidget::Picture(QIcon &icon, const QString &resource, QSize size
     return icon.pixmap(size, devicePixelRatio);
 }
 
-void CPictureWidget::paintEvent(QPaintEvent *)
+void PictureWidget::paintEvent(QPaintEvent *)
 {
     const QRect area = contentsRect();
     if (area.isEmpty())
@@ -23,5 +22,5 @@ void CPictureWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Stretched over the area, as the form has always drawn its picture.
-    painter.drawPixmap(area, Picture(m_icon, m_strResource, area.size(), devicePixelRatioF()));
+    painter.drawPixmap(area, picture(m_icon, m_resource, area.size(), devicePixelRatioF()));
 }

@@ -9,19 +9,19 @@
 #include <QString>
 #include <QWidget>
 
-class CPictureWidget : public QWidget {
+class PictureWidget : public QWidget {
     Q_OBJECT
 public:
-    CPictureWidget(const QString &resource, QWidget *parent = nullptr);
+    PictureWidget(const QString &resource, QWidget *parent = nullptr);
 
     // The picture at `size` (device-independent pixels) for a device of
     // `devicePixelRatio`, read on first use.
-    static QPixmap Picture(QIcon &icon, const QString &resource, QSize size, qreal devicePixelRatio);
+    static QPixmap picture(QIcon &icon, const QString &resource, QSize size, qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_strResource;
+    QString m_resource;
     QIcon m_icon;
 };

@@ -6,134 +6,131 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "app/MainFrame.h"
-#include "app/OutputWnd.h"
+#include "app/MainWindow.h"
+#include "app/OutputWindow.h"
 #include "platform/Desktop.h"
 #include "platform/FileText.h"
+#include "sheet/TankSheet.h"
 #include "storage/Settings.h"
 #include "storage/UnitSettings.h"
-#include "wizard/TankPropSheet.h"
 
 using Settings::Key;
 
-CReefwickApp::CReefwickApp(ProfileStore &profile, Desktop &desktop) : m_profile(profile), m_desktop(desktop)
-{
-}
+ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop) : m_profile(profile), m_desktop(desktop) {}
 
-CReefwickApp::~CReefwickApp()
+ReefwickApp::~ReefwickApp()
 {
     // The main frame owns the form view, which owns the sheet and with it
     // the output window; all of them still reach this object while they go,
     // so the frame goes first, while every member is whole.
-    m_pMainFrame.reset();
+    m_mainWindow.reset();
 }
 
-CMainFrame *CReefwickApp::MainFrame() const
+MainWindow *ReefwickApp::mainWindow() const
 {
-    return m_pMainFrame.get();
+    return m_mainWindow.get();
 }
 
-QWidget *CReefwickApp::MainWindow() const
+QWidget *ReefwickApp::dialogOwner() const
 {
-    return m_pMainFrame.get();
+    return m_mainWindow.get();
 }
 
-void CReefwickApp::RegisterSheet(CTankPropSheet *sheet)
+void ReefwickApp::registerSheet(TankSheet *sheet)
 {
-    m_hWndSheet = sheet;
+    m_sheet = sheet;
 }
 
-CTankPropSheet *CReefwickApp::RegisteredSheet() const
+TankSheet *ReefwickApp::registeredSheet() const
 {
-    return m_hWndSheet.data();
+    return m_sheet.data();
 }
 
-COutputView *CReefwickApp::CreateOutputView(QWidget *owner)
+OutputView *ReefwickApp::createOutputView(QWidget *owner)
 {
-    return new COutputWnd(this, owner);
+    return new OutputWindow(this, owner);
 }
 
-UnitChoice CReefwickApp::Units() const
+UnitChoice ReefwickApp::units() const
 {
-    return {m_nLengthUnit, m_nVolumeUnit, m_nMassUnit, m_nWeightUnit, m_nHeatUnit, m_nTemperatureUnit};
+    return {m_lengthUnit, m_volumeUnit, m_massUnit, m_weightUnit, m_heatUnit, m_temperatureUnit};
 }
 
-void CReefwickApp::LoadUnitSettings()
+void ReefwickApp::loadUnitSettings()
 {
-    const StoredUnits stored = ReadUnitSettings(m_profile);
+    const StoredUnits stored = readUnitSettings(m_profile);
     if (stored.firstRun) {
-        SetUnits(UnitCode::DefaultLength, UnitCode::DefaultVolume, UnitCode::DefaultMass,
+        setUnits(UnitCode::DefaultLength, UnitCode::DefaultVolume, UnitCode::DefaultMass,
                  UnitCode::DefaultWeight, UnitCode::DefaultHeat, UnitCode::DefaultTemperature, true);
         return;
     }
-    m_nLengthUnit = stored.units.length;
-    m_nVolumeUnit = stored.units.volume;
-    m_nMassUnit = stored.units.mass;
-    m_nWeightUnit = stored.units.weight;
-    m_nHeatUnit = stored.units.heat;
-    m_nTemperatureUnit = stored.units.temperature;
+    m_lengthUnit = stored.units.length;
+    m_volumeUnit = stored.units.volume;
+    m_massUnit = stored.units.mass;
+    m_weightUnit = stored.units.weight;
+    m_heatUnit = stored.units.heat;
+    m_temperatureUnit = stored.units.temperature;
 }
 
-void CReefwickApp::SaveUnitSettings()
+void ReefwickApp::saveUnitSettings()
 {
-    WriteUnitSettings(m_profile, Units());
+    writeUnitSettings(m_profile, units());
 }
 
-void CReefwickApp::SetUnits(int length, int volume, int mass, int weight, int heat, int temperature,
-                            bool save)
+void ReefwickApp::setUnits(int length, int volume, int mass, int weight, int heat, int temperature, bool save)
 {
-    m_nLengthUnit = length;
-    m_nVolumeUnit = volume;
-    m_nMassUnit = mass;
-    m_nWeightUnit = weight;
-    m_nHeatUnit = heat;
-    m_nTemperatureUnit = temperature;
-    if (CTankPropSheet *sheet = RegisteredSheet())
-        sheet->OnUnitsChanged();
+    m_lengthUnit = length;
+    m_volumeUnit = volume;
+    m_massUnit = mass;
+    m_weightUnit = weight;
+    m_heatUnit = heat;
+    m_temperatureUnit = temperature;
+    if (TankSheet *sheet = registeredSheet())
+        sheet->convertUnits();
     if (save)
-        SaveUnitSettings();
+        saveUnitSettings();
 }
 
-void CReefwickApp::LoadOutputWindowSettings()
+void ReefwickApp::loadOutputWindowSettings()
 {
-    m_bShowOutputWnd = Settings::ReadInt(m_profile, Key::OutputWindow) == 1;
-    m_nOWX1 = Settings::ReadInt(m_profile, Key::OWX1);
-    m_nOWY1 = Settings::ReadInt(m_profile, Key::OWY1);
-    m_nOWX2 = Settings::ReadInt(m_profile, Key::OWX2);
-    m_nOWY2 = Settings::ReadInt(m_profile, Key::OWY2);
+    m_outputWindowWanted = Settings::readInt(m_profile, Key::OutputWindow) == 1;
+    m_outputLeft = Settings::readInt(m_profile, Key::OWX1);
+    m_outputTop = Settings::readInt(m_profile, Key::OWY1);
+    m_outputRight = Settings::readInt(m_profile, Key::OWX2);
+    m_outputBottom = Settings::readInt(m_profile, Key::OWY2);
 }
 
-void CReefwickApp::SaveOutputWindowSettings()
+void ReefwickApp::saveOutputWindowSettings()
 {
-    Settings::WriteInt(m_profile, Key::OutputWindow, m_bShowOutputWnd ? 1 : 0);
-    Settings::WriteInt(m_profile, Key::OWX1, m_nOWX1);
-    Settings::WriteInt(m_profile, Key::OWY1, m_nOWY1);
-    Settings::WriteInt(m_profile, Key::OWX2, m_nOWX2);
-    Settings::WriteInt(m_profile, Key::OWY2, m_nOWY2);
+    Settings::writeInt(m_profile, Key::OutputWindow, m_outputWindowWanted ? 1 : 0);
+    Settings::writeInt(m_profile, Key::OWX1, m_outputLeft);
+    Settings::writeInt(m_profile, Key::OWY1, m_outputTop);
+    Settings::writeInt(m_profile, Key::OWX2, m_outputRight);
+    Settings::writeInt(m_profile, Key::OWY2, m_outputBottom);
 }
 
-void CReefwickApp::OnToggleOutputWnd()
+void ReefwickApp::toggleOutputWindow()
 {
     // Only the wish changes here; it reaches the settings when the program
     // closes.
-    m_bShowOutputWnd = !m_bShowOutputWnd;
-    if (CTankPropSheet *sheet = RegisteredSheet())
-        sheet->OnOutputWindowToggled();
+    m_outputWindowWanted = !m_outputWindowWanted;
+    if (TankSheet *sheet = registeredSheet())
+        sheet->followOutputWindowWish();
 }
 
-void CReefwickApp::OnUpdateToggleOutputWnd(QAction *action) const
+void ReefwickApp::updateToggleOutputAction(QAction *action) const
 {
     action->setEnabled(true);
     action->setCheckable(true);
-    action->setChecked(m_bShowOutputWnd);
+    action->setChecked(m_outputWindowWanted);
 }
 
-QString CReefwickApp::DataFilePath(const QString &name)
+QString ReefwickApp::dataFilePath(const QString &name)
 {
-    return DataFilePath(name, QCoreApplication::applicationDirPath());
+    return dataFilePath(name, QCoreApplication::applicationDirPath());
 }
 
-QString CReefwickApp::DataFilePath(const QString &name, const QString &programDir)
+QString ReefwickApp::dataFilePath(const QString &name, const QString &programDir)
 {
     // Anything under the name counts as the user's copy, even a file that
     // cannot be read: it is refused with the usual message rather than
@@ -154,18 +151,18 @@ QString CReefwickApp::DataFilePath(const QString &name, const QString &programDi
     return name;
 }
 
-bool CReefwickApp::LoadQuickPicks()
+bool ReefwickApp::loadQuickPicks()
 {
-    const QString path = DataFilePath(QString::fromLatin1(QuickPickFile::FileName));
-    return QuickPickFile::Load(FileText::LocalPath(path), m_arrQuickPicks);
+    const QString path = dataFilePath(QString::fromLatin1(QuickPickFile::FileName));
+    return QuickPickFile::load(FileText::localPath(path), m_quickPicks);
 }
 
-void CReefwickApp::ShowHelpTopic(int contextId)
+void ReefwickApp::showHelpTopic(int contextId)
 {
-    m_desktop.ShowHelpTopic(contextId);
+    m_desktop.showHelpTopic(contextId);
 }
 
-void CReefwickApp::ShowHelpContents()
+void ReefwickApp::showHelpContents()
 {
-    m_desktop.ShowHelpContents();
+    m_desktop.showHelpContents();
 }

@@ -3,23 +3,23 @@
 // start-up sequence.
 //
 // How the pieces meet: main() builds the Qt application, the real settings
-// store and the real Desktop, then one CReefwickApp over them, and calls
-// InitInstance. That creates the main frame (CMainFrame) around the form
-// view (CRWForm), handing each this object by reference; nothing reaches it
-// through a global. The tank being edited lives in the CTankDocument held
+// store and the real Desktop, then one ReefwickApp over them, and calls
+// start. That creates the main frame (MainWindow) around the form
+// view (TankFormView), handing each this object by reference; nothing reaches it
+// through a global. The tank being edited lives in the TankDocument held
 // here: the pages commit into it, the form reads and writes tank files
 // through it, and Save follows its modifiedChanged signal.
 //
-// The form view creates the tank property sheet (wizard/) when a tank is
+// The form view creates the tank property sheet (sheet/) when a tank is
 // begun or opened. The sheet and its pages see this object only as a
-// CSheetHost: the document, the units, the quick picks, the output font,
+// SheetHost: the document, the units, the quick picks, the output font,
 // Desktop and the output window. The sheet registers itself here
-// (m_hWndSheet), and the four notifications (units, commit, font, output
+// (m_sheet), and the four notifications (units, commit, font, output
 // window) are direct, synchronous calls on the registered sheet that do
-// nothing while none is registered. app/ depends on wizard/, never the
+// nothing while none is registered. app/ depends on sheet/, never the
 // reverse.
 //
-// Tests build a CReefwickApp over a MemoryProfileStore and a Desktop double;
+// Tests build a ReefwickApp over a MemoryProfileStore and a Desktop double;
 // nothing here touches the user's real settings unless main() says so.
 
 #include <QPointer>
@@ -27,30 +27,30 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/TankInfo.h"
+#include "core/Tank.h"
 #include "core/Units.h"
 #include "platform/LogFont.h"
+#include "sheet/SheetHost.h"
+#include "sheet/TankDocument.h"
 #include "storage/QuickPick.h"
-#include "wizard/SheetHost.h"
-#include "wizard/TankDocument.h"
 
-class CMainFrame;
-class CTankPropSheet;
+class MainWindow;
+class TankSheet;
 class Desktop;
 class ProfileStore;
 class QAction;
 class QWidget;
 
-class CReefwickApp final : public CSheetHost {
+class ReefwickApp final : public SheetHost {
 public:
-    CReefwickApp(ProfileStore &profile, Desktop &desktop);
-    ~CReefwickApp();
-    CReefwickApp(const CReefwickApp &) = delete;
-    CReefwickApp &operator=(const CReefwickApp &) = delete;
+    ReefwickApp(ProfileStore &profile, Desktop &desktop);
+    ~ReefwickApp();
+    ReefwickApp(const ReefwickApp &) = delete;
+    ReefwickApp &operator=(const ReefwickApp &) = delete;
 
     // Start-up in its fixed order. `arguments` are the command-line words
     // after the program's name. False when the main window could not be made.
-    bool InitInstance(const QStringList &arguments);
+    bool start(const QStringList &arguments);
 
     static inline const char *const CommandLineMessage =
         "The only supported command line is:\nREEFWICK.EXE [filename.rwk]";
@@ -59,39 +59,39 @@ public:
 
     // A command line that starts with a switch is refused as a whole: "-"
     // everywhere, and "/" on Windows only, where it does not begin a path.
-    static bool IsSwitchCommandLine(const QString &commandLine);
+    static bool isSwitchCommandLine(const QString &commandLine);
     // True when one of the words is the switch Embedding or Automation
     // (any letter case), which keeps the Tip of the Day from showing.
-    static bool HasEmbeddingSwitch(const QStringList &arguments);
-    bool HasEmbeddingSwitch() const { return HasEmbeddingSwitch(m_arguments); }
+    static bool hasEmbeddingSwitch(const QStringList &arguments);
+    bool hasEmbeddingSwitch() const { return hasEmbeddingSwitch(m_arguments); }
 
     // Unit settings.
-    void LoadUnitSettings();
-    void SaveUnitSettings();
-    void SetUnits(int length, int volume, int mass, int weight, int heat, int temperature, bool save);
-    int GetLengthUnit() const { return m_nLengthUnit; }
-    int GetVolumeUnit() const { return m_nVolumeUnit; }
-    int GetMassUnit() const { return m_nMassUnit; }
-    int GetWeightUnit() const { return m_nWeightUnit; }
-    int GetHeatUnit() const { return m_nHeatUnit; }
-    int GetTemperatureUnit() const { return m_nTemperatureUnit; }
-    UnitChoice Units() const override;
+    void loadUnitSettings();
+    void saveUnitSettings();
+    void setUnits(int length, int volume, int mass, int weight, int heat, int temperature, bool save);
+    int lengthUnit() const { return m_lengthUnit; }
+    int volumeUnit() const { return m_volumeUnit; }
+    int massUnit() const { return m_massUnit; }
+    int weightUnit() const { return m_weightUnit; }
+    int heatUnit() const { return m_heatUnit; }
+    int temperatureUnit() const { return m_temperatureUnit; }
+    UnitChoice units() const override;
 
-    // Floating output window settings; SaveOutputWindowSettings is the
+    // Floating output window settings; saveOutputWindowSettings is the
     // closing routine.
-    void LoadOutputWindowSettings();
-    void SaveOutputWindowSettings();
-    void OnToggleOutputWnd();
-    void OnUpdateToggleOutputWnd(QAction *action) const;
+    void loadOutputWindowSettings();
+    void saveOutputWindowSettings();
+    void toggleOutputWindow();
+    void updateToggleOutputAction(QAction *action) const;
 
     // Output font.
-    void LoadOutputFont();
-    void OnOutputFont();
-    QFont OutputFont() const override;
+    void loadOutputFont();
+    void chooseOutputFont();
+    QFont outputFont() const override;
 
-    // Quick-pick catalogue from "quickpick.csv" (see DataFilePath).
-    bool LoadQuickPicks();
-    const CQuickPickArray &QuickPicks() const override { return m_arrQuickPicks; }
+    // Quick-pick catalogue from "quickpick.csv" (see dataFilePath).
+    bool loadQuickPicks();
+    const QuickPickList &quickPicks() const override { return m_quickPicks; }
 
     // Where a data file ("quickpick.csv", "tips.txt") is read from: a copy
     // in the working directory wins, so a user's own catalogue is taken;
@@ -99,53 +99,53 @@ public:
     // else the one the build lays out beside the program (build/default/data
     // for build/default/app/reefwick). When there is none, the bare name,
     // so that opening it fails as it always did.
-    static QString DataFilePath(const QString &name);
-    static QString DataFilePath(const QString &name, const QString &programDir);
+    static QString dataFilePath(const QString &name);
+    static QString dataFilePath(const QString &name, const QString &programDir);
 
     // Tip of the Day and About box.
-    void ShowStartupTip();
-    void OnTipOfTheDay();
-    void OnAboutBox();
+    void showStartupTip();
+    void showTipOfTheDay();
+    void showAboutBox();
 
     // Help.
-    void ShowHelpTopic(int contextId);
-    void ShowHelpContents();
+    void showHelpTopic(int contextId);
+    void showHelpContents();
 
     // The sheet registers itself when it is created and clears the
     // registration when it is destroyed.
-    void RegisterSheet(CTankPropSheet *sheet) override;
-    CTankPropSheet *RegisteredSheet() const override;
+    void registerSheet(TankSheet *sheet) override;
+    TankSheet *registeredSheet() const override;
 
     // The Results page's floating output window.
-    COutputView *CreateOutputView(QWidget *owner) override;
-    bool WantsOutputView() const override { return m_bShowOutputWnd; }
+    OutputView *createOutputView(QWidget *owner) override;
+    bool wantsOutputView() const override { return m_outputWindowWanted; }
 
     // The tank being edited and its unsaved-changes flag.
-    CTankDocument &Document() override { return m_document; }
-    const CTankDocument &Document() const { return m_document; }
+    TankDocument &document() override { return m_document; }
+    const TankDocument &document() const { return m_document; }
 
-    ProfileStore &Profile() { return m_profile; }
-    Desktop &GetDesktop() override { return m_desktop; }
-    CMainFrame *MainFrame() const;
+    ProfileStore &profile() { return m_profile; }
+    Desktop &desktop() override { return m_desktop; }
+    MainWindow *mainWindow() const;
     // The window that owns application-wide dialogs: the main frame, or none.
-    QWidget *MainWindow() const;
+    QWidget *dialogOwner() const;
 
     // Members shared by the windows, in the program's own names.
-    bool m_bOutputWndExists = false;
-    int m_nOWX1 = 0, m_nOWY1 = 0, m_nOWX2 = 0, m_nOWY2 = 0;
-    bool m_bShowOutputWnd = false;
-    CQuickPickArray m_arrQuickPicks;
+    bool m_outputWindowExists = false;
+    int m_outputLeft = 0, m_outputTop = 0, m_outputRight = 0, m_outputBottom = 0;
+    bool m_outputWindowWanted = false;
+    QuickPickList m_quickPicks;
     LogFont m_logFont;
-    QString m_strCommandLineFile;
-    QPointer<CTankPropSheet> m_hWndSheet;
-    int m_nLengthUnit = 0, m_nVolumeUnit = 0, m_nMassUnit = 0, m_nWeightUnit = 0, m_nHeatUnit = 0,
-        m_nTemperatureUnit = 0;
+    QString m_commandLineFile;
+    QPointer<TankSheet> m_sheet;
+    int m_lengthUnit = 0, m_volumeUnit = 0, m_massUnit = 0, m_weightUnit = 0, m_heatUnit = 0,
+        m_temperatureUnit = 0;
 
 private:
     ProfileStore &m_profile;
     Desktop &m_desktop;
-    CTankDocument m_document;
+    TankDocument m_document;
     // The main window has no Qt parent; this is its one owner.
-    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<MainWindow> m_mainWindow;
     QStringList m_arguments;
 };

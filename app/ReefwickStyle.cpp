@@ -2,10 +2,10 @@
 
 #include <QIcon>
 
-CReefwickStyle::CReefwickStyle(const QString &baseKey) : QProxyStyle(baseKey) {}
+ReefwickStyle::ReefwickStyle(const QString &baseKey) : QProxyStyle(baseKey) {}
 
-QIcon CReefwickStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
-                                   const QWidget *widget) const
+QIcon ReefwickStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                  const QWidget *widget) const
 {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton)
         return {};

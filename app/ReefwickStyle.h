@@ -8,10 +8,10 @@
 
 #include <QProxyStyle>
 
-class CReefwickStyle : public QProxyStyle {
+class ReefwickStyle : public QProxyStyle {
 public:
     // `baseKey` names the style to wrap, as QStyleFactory knows it.
-    explicit CReefwickStyle(const QString &baseKey);
+    explicit ReefwickStyle(const QString &baseKey);
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;

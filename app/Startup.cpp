@@ -3,12 +3,12 @@
 #include "app/ReefwickApp.h"
 
 #include "app/AboutDialog.h"
-#include "app/MainFrame.h"
-#include "app/RWForm.h"
+#include "app/MainWindow.h"
+#include "app/TankFormView.h"
 #include "platform/Desktop.h"
-#include "wizard/TankPropSheet.h"
+#include "sheet/TankSheet.h"
 
-bool CReefwickApp::IsSwitchCommandLine(const QString &commandLine)
+bool ReefwickApp::isSwitchCommandLine(const QString &commandLine)
 {
     if (commandLine.startsWith(QLatin1Char('-')))
         return true;
@@ -20,10 +20,10 @@ bool CReefwickApp::IsSwitchCommandLine(const QString &commandLine)
 #endif
 }
 
-bool CReefwickApp::HasEmbeddingSwitch(const QStringList &arguments)
+bool ReefwickApp::hasEmbeddingSwitch(const QStringList &arguments)
 {
     for (const QString &word : arguments) {
-        if (!IsSwitchCommandLine(word))
+        if (!isSwitchCommandLine(word))
             continue;
         const QString name = word.mid(1);
         if (name.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0 ||
@@ -33,44 +33,44 @@ bool CReefwickApp::HasEmbeddingSwitch(const QStringList &arguments)
     return false;
 }
 
-bool CReefwickApp::InitInstance(const QStringList &arguments)
+bool ReefwickApp::start(const QStringList &arguments)
 {
     // The settings store was connected by whoever made this object; the
     // three-dimensional controls, the recent-file list and the shell
     // registration of the tank files have no part in a Qt start (the
     // installation registers the file type).
-    LoadUnitSettings();
-    LoadOutputWindowSettings();
-    m_bOutputWndExists = false;
-    m_hWndSheet = nullptr;
+    loadUnitSettings();
+    loadOutputWindowSettings();
+    m_outputWindowExists = false;
+    m_sheet = nullptr;
 
     m_arguments = arguments;
-    m_strCommandLineFile = arguments.join(QLatin1Char(' '));
-    if (IsSwitchCommandLine(m_strCommandLineFile)) {
+    m_commandLineFile = arguments.join(QLatin1Char(' '));
+    if (isSwitchCommandLine(m_commandLineFile)) {
         // No window exists yet to own the message.
-        m_desktop.MessageBox(nullptr, QString::fromLatin1(CommandLineMessage), Desktop::Icon::Exclamation,
+        m_desktop.messageBox(nullptr, QString::fromLatin1(CommandLineMessage), Desktop::Icon::Exclamation,
                              Desktop::Buttons::Ok);
-        m_strCommandLineFile.clear();
+        m_commandLineFile.clear();
     }
 
-    m_pMainFrame = std::make_unique<CMainFrame>(this);
-    m_pMainFrame->show();
+    m_mainWindow = std::make_unique<MainWindow>(this);
+    m_mainWindow->show();
     // The window is on the screen before the command-line file is read, so
     // that a failed read is told over it.
-    m_pMainFrame->Form()->OnInitialUpdate();
+    m_mainWindow->form()->openStartFile();
 
-    if (!HasEmbeddingSwitch())
-        ShowStartupTip();
-    m_document.SetModified(false);
-    LoadOutputFont();
-    if (!LoadQuickPicks())
-        m_desktop.MessageBox(MainWindow(), QString::fromLatin1(QuickPickMessage), Desktop::Icon::Exclamation,
+    if (!hasEmbeddingSwitch())
+        showStartupTip();
+    m_document.setModified(false);
+    loadOutputFont();
+    if (!loadQuickPicks())
+        m_desktop.messageBox(dialogOwner(), QString::fromLatin1(QuickPickMessage), Desktop::Icon::Exclamation,
                              Desktop::Buttons::Ok);
     return true;
 }
 
-void CReefwickApp::OnAboutBox()
+void ReefwickApp::showAboutBox()
 {
-    CAboutDialog about(MainWindow());
+    AboutDialog about(dialogOwner());
     about.exec();
 }

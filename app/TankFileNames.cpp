@@ -19,7 +19,7 @@ QString FileNamePart(const QString &path)
 }
 } // namespace
 
-TankFileNames TankFileNames::ForNewTank()
+TankFileNames TankFileNames::forNewTank()
 {
     TankFileNames names;
     names.title = QStringLiteral("Untitled");
@@ -28,7 +28,7 @@ TankFileNames TankFileNames::ForNewTank()
     return names;
 }
 
-TankFileNames TankFileNames::FromCommandLine(const QString &commandLine)
+TankFileNames TankFileNames::fromCommandLine(const QString &commandLine)
 {
     TankFileNames names;
     names.path = commandLine;
@@ -43,7 +43,7 @@ TankFileNames TankFileNames::FromCommandLine(const QString &commandLine)
     return names;
 }
 
-TankFileNames TankFileNames::FromChosenPath(const QString &path)
+TankFileNames TankFileNames::fromChosenPath(const QString &path)
 {
     TankFileNames names;
     names.path = path;
@@ -53,7 +53,7 @@ TankFileNames TankFileNames::FromChosenPath(const QString &path)
     return names;
 }
 
-QString WithDefaultExtension(const QString &path)
+QString withDefaultExtension(const QString &path)
 {
     if (FileNamePart(path).contains(QLatin1Char('.')))
         return path;

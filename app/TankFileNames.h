@@ -13,15 +13,15 @@ struct TankFileNames {
 
     // A new tank's: "Untitled", as a file of that name in the working
     // directory, so that Save As proposes "Untitled.rwk".
-    static TankFileNames ForNewTank();
+    static TankFileNames forNewTank();
     // The command-line rule: surrounding double quotes dropped, the file
     // name after the platform's last directory separator, the title without
     // a final ".rwk" in any letter case (another extension stays in it).
-    static TankFileNames FromCommandLine(const QString &commandLine);
+    static TankFileNames fromCommandLine(const QString &commandLine);
     // The dialogs' rule: the title loses everything from the last point on.
-    static TankFileNames FromChosenPath(const QString &path);
+    static TankFileNames fromChosenPath(const QString &path);
 };
 
 // A name without extension gets ".RWK", as the file dialogs add it; only
 // the file name is looked at, so a point in a folder's name does not count.
-QString WithDefaultExtension(const QString &path);
+QString withDefaultExtension(const QString &path);

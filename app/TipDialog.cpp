@@ -43,15 +43,15 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         const QRect white = rect().adjusted(Gap, Gap, -Gap, -Gap);
         painter.fillRect(white, Qt::white);
-        const QPixmap bulb = CPictureWidget::Picture(
-            m_bulb, QStringLiteral(":/pictures/lightbulb.png"),
-            QSize(CTipDialog::PictureWidth, CTipDialog::PictureHeight), devicePixelRatioF());
+        const QPixmap bulb = PictureWidget::picture(m_bulb, QStringLiteral(":/pictures/lightbulb.png"),
+                                                    QSize(TipDialog::PictureWidth, TipDialog::PictureHeight),
+                                                    devicePixelRatioF());
         painter.drawPixmap(white.topLeft(), bulb);
-        const int left = white.left() + CTipDialog::PictureWidth + 6;
-        const QRect band(left, white.top(), white.right() - left, CTipDialog::PictureHeight);
+        const int left = white.left() + TipDialog::PictureWidth + 6;
+        const QRect band(left, white.top(), white.right() - left, TipDialog::PictureHeight);
         painter.setFont(font());
         painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QString::fromLatin1(CTipDialog::Heading));
+                         QString::fromLatin1(TipDialog::Heading));
     }
 
 private:
@@ -81,46 +81,46 @@ QString DisplayText(const std::string &tip)
     std::string_view text(tip);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
-    return FileText::Decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    return FileText::decode(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 } // namespace
 
-CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
+TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     : QDialog(parent), m_profile(profile), m_desktop(desktop)
 {
-    setObjectName(QStringLiteral("TipDialog"));
+    setObjectName(QStringLiteral("tipDialog"));
     setWindowTitle(QStringLiteral("Tip of the Day"));
 
     auto *area = new TipArea(this);
-    m_labelTip = new QLabel(area);
-    m_labelTip->setObjectName(QStringLiteral("tipText"));
-    m_labelTip->setTextFormat(Qt::PlainText);
-    m_labelTip->setWordWrap(true);
-    m_labelTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_labelTip->setAutoFillBackground(true);
-    QPalette white = m_labelTip->palette();
+    m_tipLabel = new QLabel(area);
+    m_tipLabel->setObjectName(QStringLiteral("tipText"));
+    m_tipLabel->setTextFormat(Qt::PlainText);
+    m_tipLabel->setWordWrap(true);
+    m_tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_tipLabel->setAutoFillBackground(true);
+    QPalette white = m_tipLabel->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
-    m_labelTip->setPalette(white);
+    m_tipLabel->setPalette(white);
     auto *areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(TipArea::Gap + 12, TipArea::Gap + PictureHeight + 4, TipArea::Gap + 12,
                                    TipArea::Gap + 8);
-    areaLayout->addWidget(m_labelTip);
+    areaLayout->addWidget(m_tipLabel);
 
-    m_checkStartup = new QCheckBox(QStringLiteral("&Show Tips on StartUp"), this);
-    m_checkStartup->setObjectName(QStringLiteral("chkStartup"));
-    m_btnNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
-    m_btnNextTip->setObjectName(QStringLiteral("btnNextTip"));
-    m_btnNextTip->setAutoDefault(false);
-    m_btnClose = new QPushButton(QStringLiteral("&Close"), this);
-    m_btnClose->setObjectName(QStringLiteral("btnClose"));
-    m_btnClose->setDefault(true);
+    m_startupCheck = new QCheckBox(QStringLiteral("&Show Tips on StartUp"), this);
+    m_startupCheck->setObjectName(QStringLiteral("chkStartup"));
+    m_nextTipButton = new QPushButton(QStringLiteral("&Next Tip"), this);
+    m_nextTipButton->setObjectName(QStringLiteral("btnNextTip"));
+    m_nextTipButton->setAutoDefault(false);
+    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("btnClose"));
+    m_closeButton->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_checkStartup);
+    buttons->addWidget(m_startupCheck);
     buttons->addStretch(1);
-    buttons->addWidget(m_btnNextTip);
-    buttons->addWidget(m_btnClose);
+    buttons->addWidget(m_nextTipButton);
+    buttons->addWidget(m_closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(area, 1);
     layout->addLayout(buttons);
@@ -131,80 +131,80 @@ CTipDialog::CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(sizeHint());
 
-    connect(m_btnNextTip, &QPushButton::clicked, this, &CTipDialog::OnNextTip);
-    connect(m_btnClose, &QPushButton::clicked, this, &CTipDialog::accept);
+    connect(m_nextTipButton, &QPushButton::clicked, this, &TipDialog::showNextTip);
+    connect(m_closeButton, &QPushButton::clicked, this, &TipDialog::accept);
 
-    m_bStartup = Settings::ReadInt(m_profile, Key::TipStartUp) == 0;
-    int position = Settings::ReadInt(m_profile, Key::TipFilePos);
+    m_startup = Settings::readInt(m_profile, Key::TipStartUp) == 0;
+    int position = Settings::readInt(m_profile, Key::TipFilePos);
 
     // A named pipe or a device under the name is no tips file: waiting on
     // it would keep the program from starting.
-    const QString path = CReefwickApp::DataFilePath(QString::fromLatin1(FileName));
-    if (!FileText::OpenRegularFile(m_file, path)) {
-        m_strTip = NoFileText;
+    const QString path = ReefwickApp::dataFilePath(QString::fromLatin1(FileName));
+    if (!FileText::openRegularFile(m_file, path)) {
+        m_tip = NoFileText;
     } else {
-        const std::string stamp = FileTimeStamp(path);
-        if (stamp != Settings::ReadString(m_profile, Key::TipTimeStamp)) {
+        const std::string stamp = fileTimeStamp(path);
+        if (stamp != Settings::readString(m_profile, Key::TipTimeStamp)) {
             position = 0;
-            Settings::WriteString(m_profile, Key::TipTimeStamp, stamp);
+            Settings::writeString(m_profile, Key::TipTimeStamp, stamp);
         }
         // A negative stored position cannot be reached; seeking there
         // would only make Qt complain on the way to the same failure.
         if (position < 0 || !m_file.seek(position))
-            m_desktop.MessageBox(parent, QString::fromLatin1(ReadErrorText), Desktop::Icon::Exclamation,
+            m_desktop.messageBox(parent, QString::fromLatin1(ReadErrorText), Desktop::Icon::Exclamation,
                                  Desktop::Buttons::Ok);
         else
-            GetNextTipString(m_strTip);
+            nextTipString(m_tip);
     }
 
-    UpdateData(false);
-    m_btnNextTip->setEnabled(m_file.isOpen() && !m_bNoTips);
+    updateData(false);
+    m_nextTipButton->setEnabled(m_file.isOpen() && !m_noTips);
 }
 
-CTipDialog::~CTipDialog()
+TipDialog::~TipDialog()
 {
     if (m_file.isOpen()) {
-        Settings::WriteInt(m_profile, Key::TipFilePos,
+        Settings::writeInt(m_profile, Key::TipFilePos,
                            static_cast<int>(std::min<qint64>(m_file.pos(), INT_MAX)));
         m_file.close();
     }
 }
 
-void CTipDialog::UpdateData(bool saveAndValidate)
+void TipDialog::updateData(bool saveAndValidate)
 {
     if (saveAndValidate) {
-        m_bStartup = m_checkStartup->isChecked();
+        m_startup = m_startupCheck->isChecked();
         return;
     }
-    m_checkStartup->setChecked(m_bStartup);
-    m_labelTip->setText(DisplayText(m_strTip));
+    m_startupCheck->setChecked(m_startup);
+    m_tipLabel->setText(DisplayText(m_tip));
 }
 
-void CTipDialog::OnNextTip()
+void TipDialog::showNextTip()
 {
     // The check box is read first: a click on it just before Next Tip is
     // the user's and is kept.
-    UpdateData(true);
-    GetNextTipString(m_strTip);
-    UpdateData(false);
-    if (m_bNoTips)
-        m_btnNextTip->setEnabled(false);
+    updateData(true);
+    nextTipString(m_tip);
+    updateData(false);
+    if (m_noTips)
+        m_nextTipButton->setEnabled(false);
 }
 
-int CTipDialog::exec()
+int TipDialog::exec()
 {
-    WaitUntilPlaced(parentWidget());
+    waitUntilPlaced(parentWidget());
     return QDialog::exec();
 }
 
-void CTipDialog::accept()
+void TipDialog::accept()
 {
-    UpdateData(true);
-    Settings::WriteInt(m_profile, Key::TipStartUp, m_bStartup ? 0 : 1);
+    updateData(true);
+    Settings::writeInt(m_profile, Key::TipStartUp, m_startup ? 0 : 1);
     QDialog::accept();
 }
 
-bool CTipDialog::ReadPiece(std::string &piece)
+bool TipDialog::readPiece(std::string &piece)
 {
     piece.clear();
     char c = 0;
@@ -227,7 +227,7 @@ bool CTipDialog::ReadPiece(std::string &piece)
     return !piece.empty();
 }
 
-bool CTipDialog::GetNextTipString(std::string &tip)
+bool TipDialog::nextTipString(std::string &tip)
 {
     // One pass over the whole file at most: from where the search starts
     // to the end, then from the top back to where it started. A file of
@@ -239,12 +239,12 @@ bool CTipDialog::GetNextTipString(std::string &tip)
     std::string piece;
     for (;;) {
         const qint64 before = m_file.pos();
-        if (!ReadPiece(piece)) {
+        if (!readPiece(piece)) {
             if (wrapped || start == 0)
                 break;
             wrapped = true;
             if (!m_file.seek(0)) {
-                m_desktop.MessageBox(isVisible() ? this : parentWidget(), QString::fromLatin1(ReadErrorText),
+                m_desktop.messageBox(isVisible() ? this : parentWidget(), QString::fromLatin1(ReadErrorText),
                                      Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
                 tip.clear();
                 return false;
@@ -259,12 +259,12 @@ bool CTipDialog::GetNextTipString(std::string &tip)
         if ((wrapped && m_file.pos() >= start) || searched >= MaxSearchBytes)
             break;
     }
-    m_bNoTips = true;
+    m_noTips = true;
     tip = NoTipsText;
     return false;
 }
 
-std::string CTipDialog::CTimeText(const QDateTime &time)
+std::string TipDialog::CTimeText(const QDateTime &time)
 {
     static const char *const Days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static const char *const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -277,15 +277,15 @@ std::string CTipDialog::CTimeText(const QDateTime &time)
     // The C library's ctime layout without its line end: the day padded
     // with a blank, the clock with zeros.
     auto padded = [](int value, char fill) {
-        std::string digits = NumberText::Integer(value);
+        std::string digits = NumberText::integer(value);
         return digits.size() < 2 ? std::string(1, fill) + digits : digits;
     };
     return std::string(Days[date.dayOfWeek() - 1]) + ' ' + Months[date.month() - 1] + ' ' +
            padded(date.day(), ' ') + ' ' + padded(clock.hour(), '0') + ':' + padded(clock.minute(), '0') +
-           ':' + padded(clock.second(), '0') + ' ' + NumberText::Integer(date.year());
+           ':' + padded(clock.second(), '0') + ' ' + NumberText::integer(date.year());
 }
 
-std::string CTipDialog::FileTimeStamp(const QString &path)
+std::string TipDialog::fileTimeStamp(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -303,15 +303,15 @@ std::string CTipDialog::FileTimeStamp(const QString &path)
     return CTimeText(time.toLocalTime());
 }
 
-void CReefwickApp::ShowStartupTip()
+void ReefwickApp::showStartupTip()
 {
-    CTipDialog dialog(m_profile, m_desktop, MainWindow());
-    if (dialog.ShowAtStartup())
+    TipDialog dialog(m_profile, m_desktop, dialogOwner());
+    if (dialog.showAtStartup())
         dialog.exec();
 }
 
-void CReefwickApp::OnTipOfTheDay()
+void ReefwickApp::showTipOfTheDay()
 {
-    CTipDialog dialog(m_profile, m_desktop, MainWindow());
+    TipDialog dialog(m_profile, m_desktop, dialogOwner());
     dialog.exec();
 }

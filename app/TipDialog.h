@@ -1,6 +1,6 @@
 #pragma once
 // The Tip of the Day: one line at a time from "tips.txt" (the working
-// directory's copy, else the installed one: CReefwickApp::DataFilePath). Where the last showing stopped is
+// directory's copy, else the installed one: ReefwickApp::dataFilePath). Where the last showing stopped is
 // kept in the settings (section Tip), and a file with a new time stamp starts over at its top. Building the
 // dialog opens the file and reads the first tip at once, so a start-up that does not show the dialog still
 // moves on by one tip.
@@ -15,7 +15,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class CTipDialog : public QDialog {
+class TipDialog : public QDialog {
     Q_OBJECT
 public:
     static inline const char *const FileName = "tips.txt";
@@ -29,16 +29,16 @@ public:
     static constexpr qint64 MaxSearchBytes = 4 * 1024 * 1024;
     static constexpr int PictureWidth = 40, PictureHeight = 53;
 
-    CTipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr);
-    ~CTipDialog() override;
+    TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr);
+    ~TipDialog() override;
 
-    bool ShowAtStartup() const { return m_bStartup; }
+    bool showAtStartup() const { return m_startup; }
     // The tip as read from the file, line end and all (Windows-1252 or
     // UTF-8 bytes).
-    const std::string &TipText() const { return m_strTip; }
-    bool HasFile() const { return m_file.isOpen(); }
+    const std::string &tipText() const { return m_tip; }
+    bool hasFile() const { return m_file.isOpen(); }
 
-    void OnNextTip();
+    void showNextTip();
     // "&Close": the check box decides whether the dialog comes at start-up.
     void accept() override;
     // Shown over its owner once the owner stands where the window manager
@@ -48,27 +48,27 @@ public:
     // The time stamp text of a file, in the 24-character ctime form, local
     // time, formatted without the locale. Empty when there is no such
     // file, or no valid time.
-    static std::string FileTimeStamp(const QString &path);
+    static std::string fileTimeStamp(const QString &path);
     static std::string CTimeText(const QDateTime &time);
 
 private:
     // Reads the next tip line into `tip`; false when a whole pass over the
     // file found none or the file cannot be read again.
-    bool GetNextTipString(std::string &tip);
+    bool nextTipString(std::string &tip);
     // One piece of a line: at most MaxPiece characters, a line end (CR LF
     // or LF, given as LF) ending it. False at the end of the file.
-    bool ReadPiece(std::string &piece);
-    void UpdateData(bool saveAndValidate);
+    bool readPiece(std::string &piece);
+    void updateData(bool saveAndValidate);
 
     ProfileStore &m_profile;
     Desktop &m_desktop;
-    bool m_bStartup = true;
-    std::string m_strTip;
+    bool m_startup = true;
+    std::string m_tip;
     QFile m_file;
-    bool m_bNoTips = false;
+    bool m_noTips = false;
 
-    QLabel *m_labelTip = nullptr;
-    QCheckBox *m_checkStartup = nullptr;
-    QPushButton *m_btnNextTip = nullptr;
-    QPushButton *m_btnClose = nullptr;
+    QLabel *m_tipLabel = nullptr;
+    QCheckBox *m_startupCheck = nullptr;
+    QPushButton *m_nextTipButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };

@@ -7,7 +7,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/HelpWindow.h"
-#include "app/OutputWndAccessible.h"
+#include "app/OutputWindowAccessible.h"
 #include "app/ReefwickApp.h"
 #include "app/ReefwickStyle.h"
 #include "platform/QtDesktop.h"
@@ -24,34 +24,34 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.example.marrowdale.Reefwick"));
     // The style the user chose (or Qt's default), wrapped; the application
     // takes ownership.
-    QApplication::setStyle(new CReefwickStyle(QApplication::style()->name()));
+    QApplication::setStyle(new ReefwickStyle(QApplication::style()->name()));
     // The icon is drawn from its SVG once the event loop runs, that is just
     // after the main window is on the screen: drawing it first would load
     // the SVG engine and render every size before the window appears.
     QTimer::singleShot(
-        0, [] { QApplication::setWindowIcon(QIcon(QString::fromLatin1(CAboutDialog::IconResource))); });
+        0, [] { QApplication::setWindowIcon(QIcon(QString::fromLatin1(AboutDialog::IconResource))); });
 
     // The output window paints its report itself; this lets a screen reader
     // read it.
-    QAccessible::installFactory(&COutputWndAccessible::Create);
+    QAccessible::installFactory(&OutputWindowAccessible::create);
 
     QtProfileStore profile;
     QtDesktop desktop;
     // The help window is made when help is first asked for, and goes before
     // the Desktop it reports web links to.
-    std::unique_ptr<CHelpWindow> help;
-    desktop.SetHelpHandler([&help, &desktop](int contextId) {
+    std::unique_ptr<HelpWindow> help;
+    desktop.setHelpHandler([&help, &desktop](int contextId) {
         if (!help)
-            help = std::make_unique<CHelpWindow>(desktop);
-        help->ShowTopic(contextId);
+            help = std::make_unique<HelpWindow>(desktop);
+        help->showTopic(contextId);
     });
 
-    CReefwickApp app(profile, desktop);
+    ReefwickApp app(profile, desktop);
     QStringList arguments = QApplication::arguments();
     // A program can be started with no arguments at all, not even its name.
     if (!arguments.isEmpty())
         arguments.removeFirst();
-    if (!app.InitInstance(arguments))
+    if (!app.start(arguments))
         return 1;
     return application.exec();
 }

@@ -7,21 +7,21 @@
 
 namespace {
 
-CTankInfo SampleTank()
+Tank SampleTank()
 {
     constexpr double inch = 0.02539999999997257;
-    CTankInfo tank;
-    tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
+    Tank tank;
+    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
                 0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
     return tank;
 }
 
 void CalculateTank(benchmark::State &state)
 {
-    CTankInfo tank = SampleTank();
+    Tank tank = SampleTank();
     for (auto _ : state) {
         benchmark::DoNotOptimize(tank);
-        CTankResults results = CalculateTank(tank);
+        TankResults results = calculateTank(tank);
         benchmark::DoNotOptimize(results);
     }
 }
@@ -29,11 +29,11 @@ BENCHMARK(CalculateTank);
 
 void BuildReport(benchmark::State &state)
 {
-    const CTankInfo tank = SampleTank();
-    const CTankResults results = CalculateTank(tank);
+    const Tank tank = SampleTank();
+    const TankResults results = calculateTank(tank);
     const UnitChoice units;
     for (auto _ : state) {
-        std::string report = BuildReport(tank, results, units);
+        std::string report = buildReport(tank, results, units);
         benchmark::DoNotOptimize(report);
     }
 }
@@ -41,10 +41,10 @@ BENCHMARK(BuildReport);
 
 void ParseTankFile(benchmark::State &state)
 {
-    const std::string contents = TankFile::Format(SampleTank());
-    CTankInfo tank;
+    const std::string contents = TankFile::format(SampleTank());
+    Tank tank;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TankFile::Parse(contents, tank));
+        benchmark::DoNotOptimize(TankFile::parse(contents, tank));
         benchmark::DoNotOptimize(tank);
     }
 }

@@ -28,11 +28,11 @@ public:
         m_dir = pattern;
         fs::create_directory(m_dir / "home");
         for (int i = 0; i < FileCount; ++i) {
-            CTankInfo tank;
-            tank.SetAll(i % 3, i % 2, i % 3, 0.5 + i * 0.001, 0.3, 0.4, 0.006, i % 5, 0.02, 20.0,
+            Tank tank;
+            tank.setAll(i % 3, i % 2, i % 3, 0.5 + i * 0.001, 0.3, 0.4, 0.006, i % 5, 0.02, 20.0,
                         18.0 + i % 10);
             const std::string name = "tank" + std::to_string(i) + ".rwk";
-            if (!TankFile::Write((m_dir / name).string(), tank))
+            if (!TankFile::write((m_dir / name).string(), tank))
                 std::abort();
             m_names.push_back(name);
         }

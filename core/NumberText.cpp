@@ -101,33 +101,33 @@ void AppendChars(std::string &out, double value, std::chars_format format, int p
 
 } // namespace
 
-std::string Fixed(double value, int decimals)
+std::string fixed(double value, int decimals)
 {
     std::string text;
     AppendChars(text, value, std::chars_format::fixed, decimals);
     return text;
 }
 
-void AppendFixed(std::string &out, double value, int decimals)
+void appendFixed(std::string &out, double value, int decimals)
 {
     AppendChars(out, value, std::chars_format::fixed, decimals);
 }
 
-std::string General(double value, int precision)
+std::string general(double value, int precision)
 {
     std::string text;
     AppendChars(text, value, std::chars_format::general, precision);
     return text;
 }
 
-std::string Integer(long long value)
+std::string integer(long long value)
 {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
-std::size_t ScanDecimal(std::string_view text)
+std::size_t scanDecimal(std::string_view text)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -212,9 +212,9 @@ bool Overflows(std::string_view number)
 
 } // namespace
 
-double ParseLeadingDouble(std::string_view text, std::size_t *used)
+double parseLeadingDouble(std::string_view text, std::size_t *used)
 {
-    const std::size_t length = ScanDecimal(text);
+    const std::size_t length = scanDecimal(text);
     if (used)
         *used = length;
     if (length == 0)
@@ -231,7 +231,7 @@ double ParseLeadingDouble(std::string_view text, std::size_t *used)
     return negative ? -value : value;
 }
 
-int ParseLeadingInt(std::string_view text, std::size_t *used)
+int parseLeadingInt(std::string_view text, std::size_t *used)
 {
     std::size_t i = 0;
     bool negative = false;

@@ -13,30 +13,30 @@ namespace NumberText {
 // As printf "%.<decimals>f" in the C locale. Infinities and NaN read
 // "inf", "-inf" and "nan", here and in General: the C library's words, but
 // without the sign it gives some NaNs.
-std::string Fixed(double value, int decimals);
+std::string fixed(double value, int decimals);
 // The same, appended to `out`.
-void AppendFixed(std::string &out, double value, int decimals);
+void appendFixed(std::string &out, double value, int decimals);
 
 // As printf "%.<precision>g" in the C locale.
-std::string General(double value, int precision);
+std::string general(double value, int precision);
 
 // As printf "%i".
-std::string Integer(long long value);
+std::string integer(long long value);
 
 // Length of the longest leading part of `text` that is a plain decimal
 // number: optional sign, digits with an optional point and fraction (at
 // least one digit in all), optional exponent ("e"/"E", optional sign,
 // digits). No leading white space is skipped; "inf", "nan" and hexadecimal
 // forms are not numbers. 0 when the text does not begin with a number.
-std::size_t ScanDecimal(std::string_view text);
+std::size_t scanDecimal(std::string_view text);
 
-// The value of the leading decimal number (see ScanDecimal), 0.0 when
+// The value of the leading decimal number (see scanDecimal), 0.0 when
 // there is none. `used`, when given, receives the number of characters
 // taken. Out-of-range magnitudes give +-infinity or 0 as strtod would.
-double ParseLeadingDouble(std::string_view text, std::size_t *used = nullptr);
+double parseLeadingDouble(std::string_view text, std::size_t *used = nullptr);
 
 // Optional sign and the decimal digits after it, saturated to the 32-bit
 // range; 0 when the text does not begin with a number.
-int ParseLeadingInt(std::string_view text, std::size_t *used = nullptr);
+int parseLeadingInt(std::string_view text, std::size_t *used = nullptr);
 
 } // namespace NumberText

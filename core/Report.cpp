@@ -16,7 +16,7 @@ public:
     void Value(std::string_view label, double value, const std::string &unit)
     {
         m_out += label;
-        NumberText::AppendFixed(m_out, value, 2);
+        NumberText::appendFixed(m_out, value, 2);
         m_out += ' ';
         m_out += unit;
         m_out += LineEnd;
@@ -93,68 +93,68 @@ std::string_view SubstrateWord(int code)
 
 } // namespace
 
-std::string BuildReport(const CTankInfo &tank, const CTankResults &results, const UnitChoice &units)
+std::string buildReport(const Tank &tank, const TankResults &results, const UnitChoice &units)
 {
-    const CUnits u;
-    const std::string length = u.LengthLabel(units.length);
-    const std::string volume = u.VolumeLabel(units.volume);
-    const std::string weight = u.WeightLabel(units.weight);
-    const std::string temperature = u.TemperatureLabel(units.temperature);
+    const Units u;
+    const std::string length = u.lengthLabel(units.length);
+    const std::string volume = u.volumeLabel(units.volume);
+    const std::string weight = u.weightLabel(units.weight);
+    const std::string temperature = u.temperatureLabel(units.temperature);
 
     std::string report;
     report.reserve(1024);
     ReportWriter w(report);
 
     report += "Results computed by Reefwick 2.0.\r\n\r\n";
-    w.Word("Water Type.....................", WaterWord(tank.m_nWaterType));
-    w.Word("Tank Material..................", MaterialWord(tank.m_nMaterial));
+    w.Word("Water Type.....................", WaterWord(tank.m_waterType));
+    w.Word("Tank Material..................", MaterialWord(tank.m_material));
 
-    const std::string_view shape = ShapeWord(tank.m_nShape);
+    const std::string_view shape = ShapeWord(tank.m_shape);
     if (!shape.empty()) {
         w.Word("Tank Shape.....................", shape);
-        const double len = u.LengthFromMeters(tank.m_dLength, units.length);
-        if (tank.m_nShape == TankCode::Rectangular) {
+        const double len = u.lengthFromMeters(tank.m_length, units.length);
+        if (tank.m_shape == TankCode::Rectangular) {
             w.Value("Length.........................", len, length);
-            w.Value("Width..........................", u.LengthFromMeters(tank.m_dWidth, units.length),
+            w.Value("Width..........................", u.lengthFromMeters(tank.m_width, units.length),
                     length);
         } else {
             w.Value("Diameter.......................", len, length);
         }
-        w.Value("Height.........................", u.LengthFromMeters(tank.m_dHeight, units.length), length);
+        w.Value("Height.........................", u.lengthFromMeters(tank.m_height, units.length), length);
     }
 
-    w.Value("Wall Thickness.................", u.LengthFromMeters(tank.m_dWallThickness, units.length),
+    w.Value("Wall Thickness.................", u.lengthFromMeters(tank.m_wallThickness, units.length),
             length);
-    w.Value("Tank Volume....................", u.VolumeFromCubicMeters(results.m_dTankVolume, units.volume),
+    w.Value("Tank Volume....................", u.volumeFromCubicMeters(results.m_tankVolume, units.volume),
             volume);
-    w.Value("Tank Material Weight...........", u.WeightFromNewtons(results.m_dMaterialWeight, units.weight),
+    w.Value("Tank Material Weight...........", u.weightFromNewtons(results.m_materialWeight, units.weight),
             weight);
-    w.Value("Water Volume...................", u.VolumeFromCubicMeters(results.m_dWaterVolume, units.volume),
+    w.Value("Water Volume...................", u.volumeFromCubicMeters(results.m_waterVolume, units.volume),
             volume);
-    w.Value("Water Weight...................", u.WeightFromNewtons(results.m_dWaterWeight, units.weight),
+    w.Value("Water Weight...................", u.weightFromNewtons(results.m_waterWeight, units.weight),
             weight);
 
     // Only an exact zero means "no substrate"; a negative depth (the
     // not-set -1.0 among them) still prints the lines.
-    if (tank.m_dSubstrateDepth != 0.0) {
-        w.Word("Substrate Type.................", SubstrateWord(tank.m_nSubstrate));
-        w.Value("Substrate Depth................", u.LengthFromMeters(tank.m_dSubstrateDepth, units.length),
+    if (tank.m_substrateDepth != 0.0) {
+        w.Word("Substrate Type.................", SubstrateWord(tank.m_substrate));
+        w.Value("Substrate Depth................", u.lengthFromMeters(tank.m_substrateDepth, units.length),
                 length);
         w.Value("Substrate Weight...............",
-                u.WeightFromNewtons(results.m_dSubstrateWeight, units.weight), weight);
+                u.weightFromNewtons(results.m_substrateWeight, units.weight), weight);
     }
 
-    w.Value("Approximate Total Weight.......", u.WeightFromNewtons(results.m_dTotalWeight, units.weight),
+    w.Value("Approximate Total Weight.......", u.weightFromNewtons(results.m_totalWeight, units.weight),
             weight);
-    w.Value("Air Temperature................", u.TemperatureFromCelsius(tank.m_dAirTemp, units.temperature),
+    w.Value("Air Temperature................", u.temperatureFromCelsius(tank.m_airTemp, units.temperature),
             temperature);
-    w.Value("Water Temperature..............", u.TemperatureFromCelsius(tank.m_dWaterTemp, units.temperature),
+    w.Value("Water Temperature..............", u.temperatureFromCelsius(tank.m_waterTemp, units.temperature),
             temperature);
-    w.Value(results.m_bHeating ? "Heating Capability Required...." : "Cooling Capability Required....",
-            u.HeatFromWatts(results.m_dHeatPower, units.heat), u.HeatLabel(units.heat));
-    w.Value("Approx. Total Fish Length......", u.LengthFromMeters(results.m_dFishLength, units.length),
+    w.Value(results.m_heating ? "Heating Capability Required...." : "Cooling Capability Required....",
+            u.heatFromWatts(results.m_heatPower, units.heat), u.heatLabel(units.heat));
+    w.Value("Approx. Total Fish Length......", u.lengthFromMeters(results.m_fishLength, units.length),
             length);
-    w.Value("Mass Required for 1 PPM........", u.MassFromKilograms(results.m_dPpmMass, units.mass),
-            u.MassLabel(units.mass));
+    w.Value("Mass Required for 1 PPM........", u.massFromKilograms(results.m_ppmMass, units.mass),
+            u.massLabel(units.mass));
     return report;
 }

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "core/Tank.h"
 #include "core/TankCalc.h"
-#include "core/TankInfo.h"
 #include "core/Units.h"
 
-std::string BuildReport(const CTankInfo &tank, const CTankResults &results, const UnitChoice &units);
+std::string buildReport(const Tank &tank, const TankResults &results, const UnitChoice &units);

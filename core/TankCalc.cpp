@@ -76,21 +76,21 @@ double StockingArea(int waterType, bool warm)
 
 } // namespace
 
-CTankResults CalculateTank(const CTankInfo &tank)
+TankResults calculateTank(const Tank &tank)
 {
-    const double L = tank.m_dLength;
-    const double W = tank.m_dWidth;
-    const double H = tank.m_dHeight;
-    const double T = tank.m_dWallThickness;
-    const double D = tank.m_dSubstrateDepth;
+    const double L = tank.m_length;
+    const double W = tank.m_width;
+    const double H = tank.m_height;
+    const double T = tank.m_wallThickness;
+    const double D = tank.m_substrateDepth;
     const double sqrt3 = std::sqrt(3.0);
-    const bool knownShape = tank.m_nShape == TankCode::Rectangular || tank.m_nShape == TankCode::Hexagonal ||
-                            tank.m_nShape == TankCode::Circular;
+    const bool knownShape = tank.m_shape == TankCode::Rectangular || tank.m_shape == TankCode::Hexagonal ||
+                            tank.m_shape == TankCode::Circular;
 
-    CTankResults r;
+    TankResults r;
 
     double A = 0.0;
-    switch (tank.m_nShape) {
+    switch (tank.m_shape) {
     case TankCode::Rectangular:
         A = L * W;
         break;
@@ -102,35 +102,35 @@ CTankResults CalculateTank(const CTankInfo &tank)
         break;
     }
 
-    r.m_dTankVolume = A * H;
+    r.m_tankVolume = A * H;
 
-    const Substrate substrate = LookUpSubstrate(tank.m_nSubstrate);
-    r.m_dSubstrateWeight = substrate.specificWeight * A * D;
-    r.m_dWaterVolume = (r.m_dTankVolume - A * D) + substrate.porosity * A * D;
+    const Substrate substrate = LookUpSubstrate(tank.m_substrate);
+    r.m_substrateWeight = substrate.specificWeight * A * D;
+    r.m_waterVolume = (r.m_tankVolume - A * D) + substrate.porosity * A * D;
 
     Material material;
-    const bool knownMaterial = LookUpMaterial(tank.m_nMaterial, material);
-    switch (tank.m_nShape) {
+    const bool knownMaterial = LookUpMaterial(tank.m_material, material);
+    switch (tank.m_shape) {
     case TankCode::Rectangular:
-        r.m_dMaterialWeight =
+        r.m_materialWeight =
             (L * W * T + 2 * T * (L + 2 * T) * (H + T) + 2 * W * T * (H + T)) * material.density * Gravity;
         break;
     case TankCode::Hexagonal:
-        r.m_dMaterialWeight =
+        r.m_materialWeight =
             (T * A + (H + T) * (sqrt3 * 0.375 * (L + T) * (L + T) - A)) * material.density * Gravity;
         break;
     case TankCode::Circular:
-        r.m_dMaterialWeight =
+        r.m_materialWeight =
             (T * L * L / 4 + (H + T) * ((L + T) * (L + T) / 4 - L * L / 4)) * material.density * PiGravity;
         break;
     }
 
-    r.m_dWaterMass = WaterDensity(tank.m_nWaterType) * r.m_dWaterVolume;
-    r.m_dWaterWeight = r.m_dWaterMass * Gravity;
+    r.m_waterMass = waterDensity(tank.m_waterType) * r.m_waterVolume;
+    r.m_waterWeight = r.m_waterMass * Gravity;
 
-    const double Ka = tank.m_dAirTemp + CelsiusToKelvin;
-    const double Kw = tank.m_dWaterTemp + CelsiusToKelvin;
-    r.m_bHeating = !(Ka > Kw);
+    const double Ka = tank.m_airTemp + CelsiusToKelvin;
+    const double Kw = tank.m_waterTemp + CelsiusToKelvin;
+    r.m_heating = !(Ka > Kw);
 
     // A wall of unknown material, or a tank of unknown shape, has no
     // conductivity or no area to work with; such codes come only from a
@@ -138,7 +138,7 @@ CTankResults CalculateTank(const CTankInfo &tank)
     // infinity or NaN that the formula would give.
     if (knownShape && knownMaterial) {
         double S = 0.0;
-        switch (tank.m_nShape) {
+        switch (tank.m_shape) {
         case TankCode::Rectangular:
             S = A + 2 * (H * W + H * L);
             break;
@@ -150,18 +150,18 @@ CTankResults CalculateTank(const CTankInfo &tank)
             break;
         }
         const double R = T / (S * material.conductivity) + 1 / (S * FilmCoefficient);
-        r.m_dHeatPower = r.m_bHeating ? (Kw - Ka) / R : (Ka - Kw) / R;
+        r.m_heatPower = r.m_heating ? (Kw - Ka) / R : (Ka - Kw) / R;
     }
 
-    const double stocking = StockingArea(tank.m_nWaterType, tank.m_dWaterTemp >= WarmWater);
-    r.m_dFishLength = stocking != 0.0 ? A / stocking * Inch : 0.0;
+    const double stocking = StockingArea(tank.m_waterType, tank.m_waterTemp >= WarmWater);
+    r.m_fishLength = stocking != 0.0 ? A / stocking * Inch : 0.0;
 
-    r.m_dPpmMass = r.m_dWaterMass * PartPerMillion;
-    r.m_dTotalWeight = r.m_dSubstrateWeight + r.m_dWaterWeight + r.m_dMaterialWeight;
+    r.m_ppmMass = r.m_waterMass * PartPerMillion;
+    r.m_totalWeight = r.m_substrateWeight + r.m_waterWeight + r.m_materialWeight;
     return r;
 }
 
-double WaterDensity(int waterType)
+double waterDensity(int waterType)
 {
     switch (waterType) {
     case TankCode::Fresh:

@@ -56,7 +56,7 @@ constexpr std::array<Unit, UnitCode::HeatCount> Heats{{
     {"W", "watts (W)", 1.0},
 }};
 
-// Temperatures are not a plain factor (see TemperatureFromCelsius), so
+// Temperatures are not a plain factor (see temperatureFromCelsius), so
 // their table only names them. Windows-1252: "\xB0" is the degree sign.
 struct NamedUnit {
     const char *label;
@@ -95,67 +95,67 @@ template <typename T, std::size_t N> std::string Name(const std::array<T, N> &ta
 
 } // namespace
 
-double CUnits::LengthFromMeters(double value, int code) const
+double Units::lengthFromMeters(double value, int code) const
 {
     return From(Lengths, value, code);
 }
 
-double CUnits::LengthToMeters(double value, int code) const
+double Units::lengthToMeters(double value, int code) const
 {
     return InRange(Lengths, code) ? value * LengthsToMeters[static_cast<std::size_t>(code)] : OutOfRange;
 }
 
-double CUnits::ConvertLength(double value, int fromCode, int toCode) const
+double Units::convertLength(double value, int fromCode, int toCode) const
 {
-    return LengthFromMeters(LengthToMeters(value, fromCode), toCode);
+    return lengthFromMeters(lengthToMeters(value, fromCode), toCode);
 }
 
-std::string CUnits::LengthLabel(int code) const
+std::string Units::lengthLabel(int code) const
 {
     return Label(Lengths, code);
 }
 
-double CUnits::VolumeFromCubicMeters(double value, int code) const
+double Units::volumeFromCubicMeters(double value, int code) const
 {
     return From(Volumes, value, code);
 }
 
-std::string CUnits::VolumeLabel(int code) const
+std::string Units::volumeLabel(int code) const
 {
     return Label(Volumes, code);
 }
 
-double CUnits::MassFromKilograms(double value, int code) const
+double Units::massFromKilograms(double value, int code) const
 {
     return From(Masses, value, code);
 }
 
-std::string CUnits::MassLabel(int code) const
+std::string Units::massLabel(int code) const
 {
     return Label(Masses, code);
 }
 
-double CUnits::WeightFromNewtons(double value, int code) const
+double Units::weightFromNewtons(double value, int code) const
 {
     return From(Weights, value, code);
 }
 
-std::string CUnits::WeightLabel(int code) const
+std::string Units::weightLabel(int code) const
 {
     return Label(Weights, code);
 }
 
-double CUnits::HeatFromWatts(double value, int code) const
+double Units::heatFromWatts(double value, int code) const
 {
     return From(Heats, value, code);
 }
 
-std::string CUnits::HeatLabel(int code) const
+std::string Units::heatLabel(int code) const
 {
     return Label(Heats, code);
 }
 
-double CUnits::TemperatureFromCelsius(double value, int code) const
+double Units::temperatureFromCelsius(double value, int code) const
 {
     switch (code) {
     case UnitCode::Celsius:
@@ -167,7 +167,7 @@ double CUnits::TemperatureFromCelsius(double value, int code) const
     }
 }
 
-double CUnits::TemperatureToCelsius(double value, int code) const
+double Units::temperatureToCelsius(double value, int code) const
 {
     switch (code) {
     case UnitCode::Celsius:
@@ -179,42 +179,42 @@ double CUnits::TemperatureToCelsius(double value, int code) const
     }
 }
 
-double CUnits::ConvertTemperature(double value, int fromCode, int toCode) const
+double Units::convertTemperature(double value, int fromCode, int toCode) const
 {
-    return TemperatureFromCelsius(TemperatureToCelsius(value, fromCode), toCode);
+    return temperatureFromCelsius(temperatureToCelsius(value, fromCode), toCode);
 }
 
-std::string CUnits::TemperatureLabel(int code) const
+std::string Units::temperatureLabel(int code) const
 {
     return Label(Temperatures, code);
 }
 
-std::string CUnits::LengthName(int code) const
+std::string Units::lengthName(int code) const
 {
     return Name(Lengths, code);
 }
 
-std::string CUnits::VolumeName(int code) const
+std::string Units::volumeName(int code) const
 {
     return Name(Volumes, code);
 }
 
-std::string CUnits::MassName(int code) const
+std::string Units::massName(int code) const
 {
     return Name(Masses, code);
 }
 
-std::string CUnits::WeightName(int code) const
+std::string Units::weightName(int code) const
 {
     return Name(Weights, code);
 }
 
-std::string CUnits::HeatName(int code) const
+std::string Units::heatName(int code) const
 {
     return Name(Heats, code);
 }
 
-std::string CUnits::TemperatureName(int code) const
+std::string Units::temperatureName(int code) const
 {
     return Name(Temperatures, code);
 }

@@ -3,7 +3,7 @@
 //
 // Everything inside Reefwick is held in SI units (metre, cubic metre,
 // kilogram, newton, watt, degree Celsius). The user picks one unit for each
-// of six quantities; a unit is a small integer code. CUnits converts between
+// of six quantities; a unit is a small integer code. Units converts between
 // the internal unit and a code's unit and names the units. A code outside a
 // quantity's table is "out of range": conversions then return -1.0
 // (-1000.0 for temperatures) and every label reads "Undefined".
@@ -49,38 +49,38 @@ struct UnitChoice {
     friend bool operator==(const UnitChoice &, const UnitChoice &) = default;
 };
 
-class CUnits {
+class Units {
 public:
-    virtual ~CUnits() = default;
+    virtual ~Units() = default;
 
-    double LengthFromMeters(double value, int code) const;
-    double LengthToMeters(double value, int code) const;
-    double ConvertLength(double value, int fromCode, int toCode) const;
-    std::string LengthLabel(int code) const;
+    double lengthFromMeters(double value, int code) const;
+    double lengthToMeters(double value, int code) const;
+    double convertLength(double value, int fromCode, int toCode) const;
+    std::string lengthLabel(int code) const;
 
-    double VolumeFromCubicMeters(double value, int code) const;
-    std::string VolumeLabel(int code) const;
+    double volumeFromCubicMeters(double value, int code) const;
+    std::string volumeLabel(int code) const;
 
-    double MassFromKilograms(double value, int code) const;
-    std::string MassLabel(int code) const;
+    double massFromKilograms(double value, int code) const;
+    std::string massLabel(int code) const;
 
-    double WeightFromNewtons(double value, int code) const;
-    std::string WeightLabel(int code) const;
+    double weightFromNewtons(double value, int code) const;
+    std::string weightLabel(int code) const;
 
-    double HeatFromWatts(double value, int code) const;
-    std::string HeatLabel(int code) const;
+    double heatFromWatts(double value, int code) const;
+    std::string heatLabel(int code) const;
 
-    double TemperatureFromCelsius(double value, int code) const;
-    double TemperatureToCelsius(double value, int code) const;
-    double ConvertTemperature(double value, int fromCode, int toCode) const;
-    std::string TemperatureLabel(int code) const;
+    double temperatureFromCelsius(double value, int code) const;
+    double temperatureToCelsius(double value, int code) const;
+    double convertTemperature(double value, int fromCode, int toCode) const;
+    std::string temperatureLabel(int code) const;
 
     // Long names, as listed in the Units dialog ("inches (in)"); "Undefined"
     // for a code outside the table.
-    std::string LengthName(int code) const;
-    std::string VolumeName(int code) const;
-    std::string MassName(int code) const;
-    std::string WeightName(int code) const;
-    std::string HeatName(int code) const;
-    std::string TemperatureName(int code) const;
+    std::string lengthName(int code) const;
+    std::string volumeName(int code) const;
+    std::string massName(int code) const;
+    std::string weightName(int code) const;
+    std::string heatName(int code) const;
+    std::string temperatureName(int code) const;
 };

@@ -63,85 +63,85 @@ struct Plate {
 // One panel in millimetres: `beta` and `alpha` for its shape, `span` the
 // side the load bends it across (the height of a side panel, the short side
 // of the bottom) and `q` the pressure the coefficients are tabled for.
-CPanelStrength Check(const char *name, const TablePoint &coefficients, double span, double q,
-                     double thickness, const Plate &plate)
+PanelStrength Check(const char *name, const TablePoint &coefficients, double span, double q, double thickness,
+                    const Plate &plate)
 {
-    CPanelStrength panel;
-    panel.m_strName = name;
+    PanelStrength panel;
+    panel.m_name = name;
     // The stress times the square of the thickness: fixed by the load alone.
     const double load = coefficients.beta * q * span * span;
     const double stress = load / (thickness * thickness);
-    panel.m_dMinThickness = std::sqrt(load / plate.allowedStress) / MillimetresPerMetre;
-    panel.m_dThickness = thickness / MillimetresPerMetre;
-    panel.m_dStress = stress;
-    panel.m_dDeflection = coefficients.alpha * q * std::pow(span, 4) /
-                          (plate.modulus * thickness * thickness * thickness) / MillimetresPerMetre;
+    panel.m_minThickness = std::sqrt(load / plate.allowedStress) / MillimetresPerMetre;
+    panel.m_thickness = thickness / MillimetresPerMetre;
+    panel.m_stress = stress;
+    panel.m_deflection = coefficients.alpha * q * std::pow(span, 4) /
+                         (plate.modulus * thickness * thickness * thickness) / MillimetresPerMetre;
     if (plate.glass)
-        panel.m_dSafetyFactor = WallStrength::GlassStrength / stress;
-    panel.m_bThickEnough = stress <= plate.allowedStress;
+        panel.m_safetyFactor = WallStrength::GlassStrength / stress;
+    panel.m_thickEnough = stress <= plate.allowedStress;
     return panel;
 }
 
-CPanelStrength NotCovered(const char *name, const char *reason)
+PanelStrength NotCovered(const char *name, const char *reason)
 {
-    CPanelStrength panel;
-    panel.m_strName = name;
-    panel.m_strNotCovered = reason;
+    PanelStrength panel;
+    panel.m_name = name;
+    panel.m_notCovered = reason;
     return panel;
 }
 
 } // namespace
 
-CWallStrength CheckWallStrength(const CTankInfo &tank, double targetSafetyFactor)
+WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
 {
-    CWallStrength result;
-    const bool rectangular = tank.m_nShape == TankCode::Rectangular;
-    if (tank.m_nShape == TankCode::Circular) {
+    WallStrengthCheck result;
+    const bool rectangular = tank.m_shape == TankCode::Rectangular;
+    if (tank.m_shape == TankCode::Circular) {
         // A curved wall carries the water in hoop tension, not by bending.
-        result.m_strNotCovered = "circular tank";
+        result.m_notCovered = "circular tank";
         return result;
     }
-    if (!rectangular && tank.m_nShape != TankCode::Hexagonal) {
-        result.m_strNotCovered = "unknown shape";
+    if (!rectangular && tank.m_shape != TankCode::Hexagonal) {
+        result.m_notCovered = "unknown shape";
         return result;
     }
 
     Plate plate{};
-    switch (tank.m_nMaterial) {
+    switch (tank.m_material) {
     case TankCode::Glass:
         if (!IsPositive(targetSafetyFactor)) {
-            result.m_strNotCovered = "no valid safety factor";
+            result.m_notCovered = "no valid safety factor";
             return result;
         }
         plate = {WallStrength::GlassStrength / targetSafetyFactor, WallStrength::GlassModulus, true};
-        result.m_dTargetSafetyFactor = targetSafetyFactor;
+        result.m_targetSafetyFactor = targetSafetyFactor;
         break;
     case TankCode::Acrylic:
         plate = {WallStrength::AcrylicAllowedStress, WallStrength::AcrylicModulus, false};
         break;
     default:
-        result.m_strNotCovered = "unknown material";
+        result.m_notCovered = "unknown material";
         return result;
     }
-    result.m_dAllowedStress = plate.allowedStress;
+    result.m_allowedStress = plate.allowedStress;
 
     // The densities the other calculations use, so the water weighs the
     // same in every figure of a tank.
-    const double density = WaterDensity(tank.m_nWaterType);
+    const double density = waterDensity(tank.m_waterType);
     if (density <= 0.0) {
-        result.m_strNotCovered = "unknown water type";
+        result.m_notCovered = "unknown water type";
         return result;
     }
 
     // Zero, negative or missing sizes would turn every figure into a
     // division by zero; such a tank has not been described yet.
-    const double length = tank.m_dLength * MillimetresPerMetre;
-    const double width = tank.m_dWidth * MillimetresPerMetre;
-    const double height = tank.m_dHeight * MillimetresPerMetre;
-    const double thickness = tank.m_dWallThickness * MillimetresPerMetre;
+    const double length = tank.m_length * MillimetresPerMetre;
+    const double width = tank.m_width * MillimetresPerMetre;
+    const double height = tank.m_height * MillimetresPerMetre;
+    const double thickness = tank.m_wallThickness * MillimetresPerMetre;
     if (!IsPositive(length) || !IsPositive(height) || !IsPositive(thickness) ||
         (rectangular && !IsPositive(width))) {
-        result.m_strNotCovered = "dimensions missing";
+        result.m_notCovered = "dimensions missing";
         return result;
     }
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TankInfo.h"
+#include "core/Tank.h"
 
 namespace WallStrength {
 // Annealed float glass: design bending strength and Young's modulus, N/mm^2.
@@ -27,29 +27,29 @@ inline constexpr double AcrylicAllowedStress = 5.17;
 inline constexpr double AcrylicModulus = 3100.0;
 } // namespace WallStrength
 
-struct CPanelStrength {
-    std::string m_strName;                 // "Front and back", "Ends", "Bottom" or "Sides"
-    std::string m_strNotCovered;           // why the panel was not checked; empty when it was
-    double m_dMinThickness = 0.0;          // m, the least that keeps the stress allowed
-    double m_dThickness = 0.0;             // m, the wall's own
-    double m_dStress = 0.0;                // N/mm^2 in the wall as it is
-    double m_dDeflection = 0.0;            // m, at the panel's middle
-    std::optional<double> m_dSafetyFactor; // glass only: its strength over the stress
-    bool m_bThickEnough = false;           // the stress is no more than the allowed one
+struct PanelStrength {
+    std::string m_name;                   // "Front and back", "Ends", "Bottom" or "Sides"
+    std::string m_notCovered;             // why the panel was not checked; empty when it was
+    double m_minThickness = 0.0;          // m, the least that keeps the stress allowed
+    double m_thickness = 0.0;             // m, the wall's own
+    double m_stress = 0.0;                // N/mm^2 in the wall as it is
+    double m_deflection = 0.0;            // m, at the panel's middle
+    std::optional<double> m_safetyFactor; // glass only: its strength over the stress
+    bool m_thickEnough = false;           // the stress is no more than the allowed one
 
-    bool IsCovered() const { return m_strNotCovered.empty(); }
+    bool isCovered() const { return m_notCovered.empty(); }
 };
 
-struct CWallStrength {
-    std::string m_strNotCovered;                 // why the tank was not checked at all; empty when it was
-    std::optional<double> m_dTargetSafetyFactor; // glass only
-    double m_dAllowedStress = 0.0;               // N/mm^2
+struct WallStrengthCheck {
+    std::string m_notCovered;                   // why the tank was not checked at all; empty when it was
+    std::optional<double> m_targetSafetyFactor; // glass only
+    double m_allowedStress = 0.0;               // N/mm^2
     // Rectangular: front and back, ends, bottom. Hexagonal: sides, then the
     // bottom, which is not covered. Empty when the tank is not covered.
-    std::vector<CPanelStrength> m_panels;
+    std::vector<PanelStrength> m_panels;
 
-    bool IsCovered() const { return m_strNotCovered.empty(); }
+    bool isCovered() const { return m_notCovered.empty(); }
 };
 
 // `targetSafetyFactor` applies to glass; it must be a positive number.
-CWallStrength CheckWallStrength(const CTankInfo &tank, double targetSafetyFactor);
+WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor);

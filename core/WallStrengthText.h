@@ -8,4 +8,4 @@
 
 #include "core/WallStrength.h"
 
-std::string WallStrengthLines(const CWallStrength &strength, int lengthUnit);
+std::string wallStrengthLines(const WallStrengthCheck &strength, int lengthUnit);

@@ -1,6 +1,6 @@
 #include "platform/Desktop.h"
 
-bool Desktop::IsWebAddress(const QUrl &url)
+bool Desktop::isWebAddress(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
@@ -8,8 +8,8 @@ bool Desktop::IsWebAddress(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-void Desktop::OpenWebAddress(const QUrl &url)
+void Desktop::openWebAddress(const QUrl &url)
 {
-    if (IsWebAddress(url))
-        OpenUrl(url);
+    if (isWebAddress(url))
+        openUrl(url);
 }

@@ -28,42 +28,42 @@ public:
     virtual ~Desktop() = default;
 
     // A modal message box captioned "Reefwick". `owner` may be null.
-    virtual Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) = 0;
+    virtual Answer messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) = 0;
 
     // The Open dialog for tank files, showing `folder`: one filter
     // "Reefwick Files (*.rwk)" (any letter case), an existing file
     // required. Empty when cancelled.
-    virtual QString GetOpenFileName(QWidget *owner, const QString &folder) = 0;
+    virtual QString getOpenFileName(QWidget *owner, const QString &folder) = 0;
 
     // The Save As dialog for tank files, showing `folder` with
     // `initialName` proposed; asks before replacing a file. Empty when
     // cancelled.
-    virtual QString GetSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) = 0;
+    virtual QString getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) = 0;
 
     // The font dialog: face, style and size of existing fonts, no effects.
     // Empty when cancelled.
-    virtual std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) = 0;
 
     // The print dialog, without page range or selection; sets up `printer`
     // (a real printer or a PDF file). False when cancelled.
-    virtual bool ChoosePrinter(QWidget *owner, QPrinter &printer) = 0;
+    virtual bool choosePrinter(QWidget *owner, QPrinter &printer) = 0;
 
     // The help window at a topic's context number, or at its contents.
-    virtual void ShowHelpTopic(int contextId) = 0;
-    virtual void ShowHelpContents() = 0;
+    virtual void showHelpTopic(int contextId) = 0;
+    virtual void showHelpContents() = 0;
 
     // Hands `url` to the desktop's browser when it is a web address, and
     // drops it otherwise: an address from the settings or from a help page
     // must never start a program or open a local file.
-    void OpenWebAddress(const QUrl &url);
+    void openWebAddress(const QUrl &url);
     // A web address: http or https, with a host.
-    static bool IsWebAddress(const QUrl &url);
+    static bool isWebAddress(const QUrl &url);
 
     // Logical pixels per inch of the screen, vertically.
-    virtual int ScreenDpiY() const = 0;
+    virtual int screenDpiY() const = 0;
 
 protected:
     // Opens a web address in the browser; reached only through
-    // OpenWebAddress, so only web addresses arrive here.
-    virtual void OpenUrl(const QUrl &url) = 0;
+    // openWebAddress, so only web addresses arrive here.
+    virtual void openUrl(const QUrl &url) = 0;
 };

@@ -20,7 +20,7 @@ constexpr char16_t HighControls[32] = {
 };
 } // namespace
 
-QString FromWindows1252(QByteArrayView bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -31,7 +31,7 @@ QString FromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QString Decode(QByteArrayView bytes)
+QString decode(QByteArrayView bytes)
 {
     // Stateless: an incomplete sequence at the end is an error here, not
     // something to be finished by a later call.
@@ -39,12 +39,12 @@ QString Decode(QByteArrayView bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return FromWindows1252(bytes);
+    return fromWindows1252(bytes);
 }
 
-bool OpenRegularFile(QFile &file, const QString &path)
+bool openRegularFile(QFile &file, const QString &path)
 {
-    std::FILE *handle = OsFile::OpenRegularForReading(QFileInfo(path).filesystemFilePath());
+    std::FILE *handle = OsFile::openRegularForReading(QFileInfo(path).filesystemFilePath());
     if (!handle)
         return false;
     if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -54,7 +54,7 @@ bool OpenRegularFile(QFile &file, const QString &path)
     return true;
 }
 
-std::string LocalPath(const QString &path)
+std::string localPath(const QString &path)
 {
     return QFile::encodeName(path).toStdString();
 }

@@ -21,7 +21,7 @@ int DefaultDpi()
 }
 } // namespace
 
-QString ResolveFaceName(const QString &face, const QStringList &families)
+QString resolveFaceName(const QString &face, const QStringList &families)
 {
     if (static_cast<std::size_t>(face.size()) < LogFont::MaxFaceName ||
         families.contains(face, Qt::CaseInsensitive))
@@ -33,7 +33,7 @@ QString ResolveFaceName(const QString &face, const QStringList &families)
     return face;
 }
 
-std::string ShortenFaceName(const std::string &face)
+std::string shortenFaceName(const std::string &face)
 {
     // Characters, not bytes: a name is cut between UTF-8 sequences only.
     std::size_t characters = 0;
@@ -45,14 +45,14 @@ std::string ShortenFaceName(const std::string &face)
     return face;
 }
 
-QFont ToQFont(const LogFont &font)
+QFont toQFont(const LogFont &font)
 {
     QFont result;
     QString face = QString::fromUtf8(font.lfFaceName.data(), qsizetype(font.lfFaceName.size()));
     // Only a name that may have been cut is looked up: the list of
     // installed families is not free.
     if (static_cast<std::size_t>(face.size()) >= LogFont::MaxFaceName)
-        face = ResolveFaceName(face, QFontDatabase::families());
+        face = resolveFaceName(face, QFontDatabase::families());
     result.setFamily(face);
     if (font.lfHeight < 0) {
         result.setPixelSize(-font.lfHeight);
@@ -97,7 +97,7 @@ QFont ToQFont(const LogFont &font)
     return result;
 }
 
-LogFont FromQFont(const QFont &font, int dpi)
+LogFont fromQFont(const QFont &font, int dpi)
 {
     LogFont result;
     const auto resolved = font.resolveMask();
@@ -137,11 +137,11 @@ LogFont FromQFont(const QFont &font, int dpi)
         result.lfQuality = QualityAntialiased;
     else if (font.styleStrategy() & QFont::NoAntialias)
         result.lfQuality = QualityNonAntialiased;
-    result.lfFaceName = ShortenFaceName(font.family().toStdString());
+    result.lfFaceName = shortenFaceName(font.family().toStdString());
     return result;
 }
 
-LogFont FromQFont(const QFont &font)
+LogFont fromQFont(const QFont &font)
 {
-    return FromQFont(font, DefaultDpi());
+    return fromQFont(font, DefaultDpi());
 }

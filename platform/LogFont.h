@@ -35,12 +35,12 @@ struct LogFont {
 // screen's when not given); a font of no explicit size has height 0. A face
 // name cut to MaxFaceName characters is matched back to the installed
 // family it begins.
-QFont ToQFont(const LogFont &font);
-LogFont FromQFont(const QFont &font);
-LogFont FromQFont(const QFont &font, int dpi);
+QFont toQFont(const LogFont &font);
+LogFont fromQFont(const QFont &font);
+LogFont fromQFont(const QFont &font, int dpi);
 
 // The first MaxFaceName characters of a UTF-8 face name.
-std::string ShortenFaceName(const std::string &face);
+std::string shortenFaceName(const std::string &face);
 // A face name of MaxFaceName characters or more that no family in
 // `families` has is taken for a cut one: the first family it begins.
-QString ResolveFaceName(const QString &face, const QStringList &families);
+QString resolveFaceName(const QString &face, const QStringList &families);

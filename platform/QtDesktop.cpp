@@ -15,7 +15,7 @@
 
 #include "platform/WindowPlacement.h"
 
-std::unique_ptr<QMessageBox> QtDesktop::MakeMessageBox(QWidget *owner, const QString &text, Icon icon,
+std::unique_ptr<QMessageBox> QtDesktop::makeMessageBox(QWidget *owner, const QString &text, Icon icon,
                                                        Buttons buttons)
 {
     auto box = std::make_unique<QMessageBox>(owner);
@@ -45,7 +45,7 @@ std::unique_ptr<QMessageBox> QtDesktop::MakeMessageBox(QWidget *owner, const QSt
     return box;
 }
 
-Desktop::Answer QtDesktop::ToAnswer(QMessageBox::StandardButton button)
+Desktop::Answer QtDesktop::toAnswer(QMessageBox::StandardButton button)
 {
     switch (button) {
     case QMessageBox::Yes:
@@ -59,22 +59,22 @@ Desktop::Answer QtDesktop::ToAnswer(QMessageBox::StandardButton button)
     }
 }
 
-Desktop::Answer QtDesktop::MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
+Desktop::Answer QtDesktop::messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
 {
-    auto box = MakeMessageBox(owner, text, icon, buttons);
+    auto box = makeMessageBox(owner, text, icon, buttons);
     // A message of the start-up ("Error opening file!") comes right after
     // the main window was shown; it is centred over it once it stands.
-    WaitUntilPlaced(owner);
+    waitUntilPlaced(owner);
     box->exec();
     const auto clicked = box->standardButton(box->clickedButton());
     // A box closed through its title bar gives no button: it counts as the
     // escape answer.
     if (clicked == QMessageBox::NoButton)
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
-    return ToAnswer(clicked);
+    return toAnswer(clicked);
 }
 
-std::unique_ptr<QFileDialog> QtDesktop::MakeTankFileDialog(QWidget *owner, bool save,
+std::unique_ptr<QFileDialog> QtDesktop::makeTankFileDialog(QWidget *owner, bool save,
                                                            const QString &initialName, const QString &folder)
 {
     auto dialog = std::make_unique<QFileDialog>(owner);
@@ -101,17 +101,17 @@ std::unique_ptr<QFileDialog> QtDesktop::MakeTankFileDialog(QWidget *owner, bool 
     return dialog;
 }
 
-QString QtDesktop::GetOpenFileName(QWidget *owner, const QString &folder)
+QString QtDesktop::getOpenFileName(QWidget *owner, const QString &folder)
 {
-    auto dialog = MakeTankFileDialog(owner, false, {}, folder);
+    auto dialog = makeTankFileDialog(owner, false, {}, folder);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
 }
 
-QString QtDesktop::GetSaveFileName(QWidget *owner, const QString &folder, const QString &initialName)
+QString QtDesktop::getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName)
 {
-    auto dialog = MakeTankFileDialog(owner, true, initialName, folder);
+    auto dialog = makeTankFileDialog(owner, true, initialName, folder);
     for (;;) {
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return {};
@@ -120,14 +120,14 @@ QString QtDesktop::GetSaveFileName(QWidget *owner, const QString &folder, const 
         // replace question comes before any look at the file's rights: both
         // are refused here, so that the user picks another name instead of
         // meeting a failed save.
-        const QString refusal = SaveNameRefusal(path);
+        const QString refusal = saveNameRefusal(path);
         if (refusal.isEmpty())
             return path;
-        MessageBox(dialog.get(), refusal, Icon::Exclamation, Buttons::Ok);
+        messageBox(dialog.get(), refusal, Icon::Exclamation, Buttons::Ok);
     }
 }
 
-QString QtDesktop::SaveNameRefusal(const QString &path)
+QString QtDesktop::saveNameRefusal(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
@@ -138,7 +138,7 @@ QString QtDesktop::SaveNameRefusal(const QString &path)
     return {};
 }
 
-std::optional<QFont> QtDesktop::ChooseFont(QWidget *owner, const QFont &initial)
+std::optional<QFont> QtDesktop::chooseFont(QWidget *owner, const QFont &initial)
 {
     // The dialog lists installed families only; a face that is not installed
     // (Courier New, on most Linux desktops) would leave it on the default
@@ -161,7 +161,7 @@ std::optional<QFont> QtDesktop::ChooseFont(QWidget *owner, const QFont &initial)
     return chosen;
 }
 
-bool QtDesktop::ChoosePrinter(QWidget *owner, QPrinter &printer)
+bool QtDesktop::choosePrinter(QWidget *owner, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, owner);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
@@ -171,26 +171,26 @@ bool QtDesktop::ChoosePrinter(QWidget *owner, QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtDesktop::ShowHelpTopic(int contextId)
+void QtDesktop::showHelpTopic(int contextId)
 {
     if (m_helpHandler)
         m_helpHandler(contextId);
 }
 
-void QtDesktop::ShowHelpContents()
+void QtDesktop::showHelpContents()
 {
     if (m_helpHandler)
         m_helpHandler(HelpContents);
 }
 
-void QtDesktop::OpenUrl(const QUrl &url)
+void QtDesktop::openUrl(const QUrl &url)
 {
     // Whether the browser came up is not examined: a page that cannot be
     // opened fails in silence.
     QDesktopServices::openUrl(url);
 }
 
-int QtDesktop::ScreenDpiY() const
+int QtDesktop::screenDpiY() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;

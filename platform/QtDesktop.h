@@ -21,39 +21,39 @@ public:
     static inline const char *const TankFilter = "Reefwick Files (*.rwk)";
     static inline const char *const TankSuffix = "RWK";
 
-    Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
-    QString GetOpenFileName(QWidget *owner, const QString &folder) override;
-    QString GetSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
-    std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) override;
-    bool ChoosePrinter(QWidget *owner, QPrinter &printer) override;
-    void ShowHelpTopic(int contextId) override;
-    void ShowHelpContents() override;
-    int ScreenDpiY() const override;
+    Answer messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
+    QString getOpenFileName(QWidget *owner, const QString &folder) override;
+    QString getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
+    std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
+    bool choosePrinter(QWidget *owner, QPrinter &printer) override;
+    void showHelpTopic(int contextId) override;
+    void showHelpContents() override;
+    int screenDpiY() const override;
 
-    void SetHelpHandler(HelpHandler handler) { m_helpHandler = std::move(handler); }
+    void setHelpHandler(HelpHandler handler) { m_helpHandler = std::move(handler); }
 
     // The pieces below are public so that their set-up can be checked
     // without running a modal dialog.
 
     // A message box with our caption, the icon and buttons asked for, and
     // the default and escape buttons of the answer set.
-    static std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *owner, const QString &text, Icon icon,
+    static std::unique_ptr<QMessageBox> makeMessageBox(QWidget *owner, const QString &text, Icon icon,
                                                        Buttons buttons);
-    static Answer ToAnswer(QMessageBox::StandardButton button);
+    static Answer toAnswer(QMessageBox::StandardButton button);
 
     // The Open or Save As dialog for tank files, showing `folder` (without
     // one, Qt's dialog would show the working directory).
-    static std::unique_ptr<QFileDialog> MakeTankFileDialog(QWidget *owner, bool save,
+    static std::unique_ptr<QFileDialog> makeTankFileDialog(QWidget *owner, bool save,
                                                            const QString &initialName = {},
                                                            const QString &folder = {});
 
     // Why the Save As dialog may not return `path`, as the user is told:
     // its folder must exist and a file already there must be writable.
     // Empty when the name may be taken.
-    static QString SaveNameRefusal(const QString &path);
+    static QString saveNameRefusal(const QString &path);
 
 protected:
-    void OpenUrl(const QUrl &url) override;
+    void openUrl(const QUrl &url) override;
 
 private:
     HelpHandler m_helpHandler;

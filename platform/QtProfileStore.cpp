@@ -32,7 +32,7 @@ QStringList NativeFiles()
 
 } // namespace
 
-bool QtProfileStore::AnyIsNotAFile(const QStringList &paths)
+bool QtProfileStore::anyIsNotAFile(const QStringList &paths)
 {
     for (const QString &path : paths) {
         const QFileInfo info(path);
@@ -46,7 +46,7 @@ QtProfileStore::QtProfileStore()
 {
     // QSettings reads its files as soon as it is made, so the look comes
     // first.
-    if (!AnyIsNotAFile(NativeFiles()))
+    if (!anyIsNotAFile(NativeFiles()))
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization,
                                                  Application);
     m_fileName = m_settings ? m_settings->fileName() : NativeFiles().value(0);
@@ -54,13 +54,13 @@ QtProfileStore::QtProfileStore()
 
 QtProfileStore::QtProfileStore(const QString &iniPath) : m_fileName(iniPath)
 {
-    if (!AnyIsNotAFile({iniPath}))
+    if (!anyIsNotAFile({iniPath}))
         m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
 }
 
 QtProfileStore::~QtProfileStore() = default;
 
-int QtProfileStore::ReadInt(const std::string &section, const std::string &name, int defaultValue) const
+int QtProfileStore::readInt(const std::string &section, const std::string &name, int defaultValue) const
 {
     if (!m_settings)
         return defaultValue;
@@ -76,7 +76,7 @@ int QtProfileStore::ReadInt(const std::string &section, const std::string &name,
     return ok ? number : defaultValue;
 }
 
-std::string QtProfileStore::ReadString(const std::string &section, const std::string &name,
+std::string QtProfileStore::readString(const std::string &section, const std::string &name,
                                        const std::string &defaultValue) const
 {
     if (!m_settings)
@@ -87,7 +87,7 @@ std::string QtProfileStore::ReadString(const std::string &section, const std::st
     return value.toString().toStdString();
 }
 
-void QtProfileStore::WriteInt(const std::string &section, const std::string &name, int value)
+void QtProfileStore::writeInt(const std::string &section, const std::string &name, int value)
 {
     if (!m_settings)
         return;
@@ -95,7 +95,7 @@ void QtProfileStore::WriteInt(const std::string &section, const std::string &nam
     m_settings->sync();
 }
 
-void QtProfileStore::WriteString(const std::string &section, const std::string &name,
+void QtProfileStore::writeString(const std::string &section, const std::string &name,
                                  const std::string &value)
 {
     if (!m_settings)

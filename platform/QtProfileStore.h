@@ -26,19 +26,19 @@ public:
     explicit QtProfileStore(const QString &iniPath);
     ~QtProfileStore() override;
 
-    int ReadInt(const std::string &section, const std::string &name, int defaultValue) const override;
-    std::string ReadString(const std::string &section, const std::string &name,
+    int readInt(const std::string &section, const std::string &name, int defaultValue) const override;
+    std::string readString(const std::string &section, const std::string &name,
                            const std::string &defaultValue) const override;
-    void WriteInt(const std::string &section, const std::string &name, int value) override;
-    void WriteString(const std::string &section, const std::string &name, const std::string &value) override;
+    void writeInt(const std::string &section, const std::string &name, int value) override;
+    void writeString(const std::string &section, const std::string &name, const std::string &value) override;
 
-    QString FileName() const { return m_fileName; }
+    QString fileName() const { return m_fileName; }
     // False when the settings file is something other than a regular file.
-    bool IsUsable() const { return m_settings != nullptr; }
+    bool isUsable() const { return m_settings != nullptr; }
 
     // True when one of `paths` exists as something other than a regular
     // file (a named pipe, a device, a folder).
-    static bool AnyIsNotAFile(const QStringList &paths);
+    static bool anyIsNotAFile(const QStringList &paths);
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-void WaitUntilPlaced(QWidget *owner)
+void waitUntilPlaced(QWidget *owner)
 {
     QWidget *window = owner ? owner->window() : nullptr;
     if (!window || !window->isVisible())

@@ -9,4 +9,4 @@ class QWidget;
 // Returns once the top-level window of `owner` is on the screen (exposed),
 // at once when it already is, is hidden or there is none; after one second
 // at most in any case. Input events wait meanwhile.
-void WaitUntilPlaced(QWidget *owner);
+void waitUntilPlaced(QWidget *owner);

@@ -17,14 +17,14 @@ namespace OsFile {
 // blocking in the open. The name is asked first, which spares a device
 // being opened at all; what was opened is asked again, for a file swapped
 // in between.
-std::FILE *OpenRegularForReading(const std::filesystem::path &path);
+std::FILE *openRegularForReading(const std::filesystem::path &path);
 
 // Whether this user may write the existing file `path`.
-bool MayWrite(const std::filesystem::path &path);
+bool mayWrite(const std::filesystem::path &path);
 
 // The id of this process, which keeps the temporary names of two programs
 // saving at once apart.
-unsigned long ProcessId();
+unsigned long processId();
 
 enum class ReplaceResult {
     Replaced,
@@ -39,12 +39,12 @@ enum class ReplaceResult {
 // the name is taken), flushes it to disk, and renames it over `target`. An
 // existing target's permission bits carry over. On any failure the
 // temporary file is removed and the target is untouched.
-ReplaceResult ReplaceAtomically(const std::filesystem::path &target, std::string_view bytes,
+ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string_view bytes,
                                 const std::function<std::filesystem::path()> &nextTemporary);
 
 // Overwrites the existing regular file `target` with `bytes` and flushes it
 // to disk. A failure part way leaves a damaged file: only for a folder that
 // refuses the atomic way.
-bool WriteInPlace(const std::filesystem::path &target, std::string_view bytes);
+bool writeInPlace(const std::filesystem::path &target, std::string_view bytes);
 
 } // namespace OsFile

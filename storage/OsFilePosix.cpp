@@ -42,7 +42,7 @@ void SyncFolder(const std::filesystem::path &target)
 
 } // namespace
 
-std::FILE *OpenRegularForReading(const std::filesystem::path &path)
+std::FILE *openRegularForReading(const std::filesystem::path &path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -67,17 +67,17 @@ std::FILE *OpenRegularForReading(const std::filesystem::path &path)
     return file;
 }
 
-bool MayWrite(const std::filesystem::path &path)
+bool mayWrite(const std::filesystem::path &path)
 {
     return ::access(path.c_str(), W_OK) == 0;
 }
 
-unsigned long ProcessId()
+unsigned long processId()
 {
     return static_cast<unsigned long>(::getpid());
 }
 
-ReplaceResult ReplaceAtomically(const std::filesystem::path &target, std::string_view bytes,
+ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string_view bytes,
                                 const std::function<std::filesystem::path()> &nextTemporary)
 {
     // The mode 0666 lets the umask decide, as for any newly saved file.
@@ -116,7 +116,7 @@ ReplaceResult ReplaceAtomically(const std::filesystem::path &target, std::string
     return ReplaceResult::Replaced;
 }
 
-bool WriteInPlace(const std::filesystem::path &target, std::string_view bytes)
+bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
 {
     // No O_CREAT: only an existing file is written this way. O_NONBLOCK
     // keeps a FIFO put in its place from blocking the open.

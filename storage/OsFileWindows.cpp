@@ -38,7 +38,7 @@ bool IsDiskFile(HANDLE handle)
 
 } // namespace
 
-std::FILE *OpenRegularForReading(const std::filesystem::path &path)
+std::FILE *openRegularForReading(const std::filesystem::path &path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -65,17 +65,17 @@ std::FILE *OpenRegularForReading(const std::filesystem::path &path)
     return file;
 }
 
-bool MayWrite(const std::filesystem::path &path)
+bool mayWrite(const std::filesystem::path &path)
 {
     return ::_waccess(path.c_str(), 2) == 0;
 }
 
-unsigned long ProcessId()
+unsigned long processId()
 {
     return ::GetCurrentProcessId();
 }
 
-ReplaceResult ReplaceAtomically(const std::filesystem::path &target, std::string_view bytes,
+ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string_view bytes,
                                 const std::function<std::filesystem::path()> &nextTemporary)
 {
     std::filesystem::path temporary;
@@ -111,7 +111,7 @@ ReplaceResult ReplaceAtomically(const std::filesystem::path &target, std::string
     return ReplaceResult::Replaced;
 }
 
-bool WriteInPlace(const std::filesystem::path &target, std::string_view bytes)
+bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
 {
     const HANDLE handle = ::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

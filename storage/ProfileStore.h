@@ -10,10 +10,10 @@
 class ProfileStore {
 public:
     virtual ~ProfileStore() = default;
-    virtual int ReadInt(const std::string &section, const std::string &name, int defaultValue) const = 0;
-    virtual std::string ReadString(const std::string &section, const std::string &name,
+    virtual int readInt(const std::string &section, const std::string &name, int defaultValue) const = 0;
+    virtual std::string readString(const std::string &section, const std::string &name,
                                    const std::string &defaultValue) const = 0;
-    virtual void WriteInt(const std::string &section, const std::string &name, int value) = 0;
-    virtual void WriteString(const std::string &section, const std::string &name,
+    virtual void writeInt(const std::string &section, const std::string &name, int value) = 0;
+    virtual void writeString(const std::string &section, const std::string &name,
                              const std::string &value) = 0;
 };

@@ -8,18 +8,18 @@
 #include "core/NumberText.h"
 #include "storage/OsFile.h"
 
-bool CQuickPick::Set(int shape, const std::string &name, double length, double width, double height,
-                     double wallThickness)
+bool QuickPick::set(int shape, const std::string &name, double length, double width, double height,
+                    double wallThickness)
 {
     if (shape < 0 || name.empty() || !(length >= 0.0) || !(width >= 0.0) || !(height >= 0.0) ||
         !(wallThickness > 0.0))
         return false;
-    m_nShape = shape;
-    m_strName = name;
-    m_dLength = length;
-    m_dWidth = width;
-    m_dHeight = height;
-    m_dWallThickness = wallThickness;
+    m_shape = shape;
+    m_name = name;
+    m_length = length;
+    m_width = width;
+    m_height = height;
+    m_wallThickness = wallThickness;
     return true;
 }
 
@@ -41,9 +41,9 @@ std::string_view SkipSpace(std::string_view text)
     return text;
 }
 
-double Number(std::string_view field)
+double number(std::string_view field)
 {
-    return NumberText::ParseLeadingDouble(SkipSpace(field));
+    return NumberText::parseLeadingDouble(SkipSpace(field));
 }
 
 // The shape is written as a number of any kind and its integer part is the
@@ -51,7 +51,7 @@ double Number(std::string_view field)
 // huge negative value stays negative and is refused.
 int ShapeCode(std::string_view field)
 {
-    const double value = std::trunc(Number(field));
+    const double value = std::trunc(number(field));
     if (value >= static_cast<double>(INT_MAX))
         return INT_MAX;
     if (value <= static_cast<double>(INT_MIN))
@@ -59,7 +59,7 @@ int ShapeCode(std::string_view field)
     return static_cast<int>(value);
 }
 
-void ParseLine(std::string_view line, CQuickPickArray &picks)
+void ParseLine(std::string_view line, QuickPickList &picks)
 {
     // A line cut at the limit could give a wrong size (a wall of "0.012"
     // read as "0.01"), so a line past it is no entry at all.
@@ -84,9 +84,9 @@ void ParseLine(std::string_view line, CQuickPickArray &picks)
     if (count < FieldCount)
         fields[count] = line.substr(start);
 
-    CQuickPick pick;
-    if (pick.Set(ShapeCode(fields[0]), std::string(fields[1]), Number(fields[2]), Number(fields[3]),
-                 Number(fields[4]), Number(fields[5])))
+    QuickPick pick;
+    if (pick.set(ShapeCode(fields[0]), std::string(fields[1]), number(fields[2]), number(fields[3]),
+                 number(fields[4]), number(fields[5])))
         picks.push_back(pick);
 }
 
@@ -101,7 +101,7 @@ std::string_view WithoutLineEnd(std::string_view line)
 
 } // namespace
 
-void Parse(std::string_view contents, CQuickPickArray &picks)
+void parse(std::string_view contents, QuickPickList &picks)
 {
     while (!contents.empty()) {
         const std::size_t end = contents.find('\n');
@@ -111,11 +111,11 @@ void Parse(std::string_view contents, CQuickPickArray &picks)
     }
 }
 
-bool Load(const std::string &path, CQuickPickArray &picks)
+bool load(const std::string &path, QuickPickList &picks)
 {
     // A FIFO or a device would block the open or never end: only a regular
     // file is a catalogue.
-    std::FILE *file = OsFile::OpenRegularForReading(path);
+    std::FILE *file = OsFile::openRegularForReading(path);
     if (!file)
         return false;
 

@@ -8,36 +8,36 @@
 #include <string_view>
 #include <vector>
 
-class CQuickPick {
+class QuickPick {
 public:
-    CQuickPick() = default;
-    virtual ~CQuickPick() = default;
-    CQuickPick(const CQuickPick &) = default;
-    CQuickPick &operator=(const CQuickPick &) = default;
+    QuickPick() = default;
+    virtual ~QuickPick() = default;
+    QuickPick(const QuickPick &) = default;
+    QuickPick &operator=(const QuickPick &) = default;
 
     // Stores all six values when shape >= 0, the name is not empty, the
     // three dimensions are >= 0 and the wall thickness is > 0; otherwise
     // changes nothing and returns false.
-    bool Set(int shape, const std::string &name, double length, double width, double height,
+    bool set(int shape, const std::string &name, double length, double width, double height,
              double wallThickness);
 
-    int GetShape() const { return m_nShape; }
-    std::string GetName() const { return m_strName; }
-    double GetLength() const { return m_dLength; }
-    double GetWidth() const { return m_dWidth; }
-    double GetHeight() const { return m_dHeight; }
-    double GetWallThickness() const { return m_dWallThickness; }
+    int shape() const { return m_shape; }
+    std::string name() const { return m_name; }
+    double length() const { return m_length; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    double wallThickness() const { return m_wallThickness; }
 
 private:
-    int m_nShape = 0;
-    std::string m_strName;
-    double m_dHeight = 0.0;
-    double m_dWidth = 0.0;
-    double m_dLength = 0.0;
-    double m_dWallThickness = 0.00635;
+    int m_shape = 0;
+    std::string m_name;
+    double m_height = 0.0;
+    double m_width = 0.0;
+    double m_length = 0.0;
+    double m_wallThickness = 0.00635;
 };
 
-using CQuickPickArray = std::vector<CQuickPick>;
+using QuickPickList = std::vector<QuickPick>;
 
 namespace QuickPickFile {
 
@@ -53,10 +53,10 @@ inline constexpr std::size_t MaxLineSize = 1 << 20;
 
 // Appends every accepted line of `contents` to `picks`; rejected lines are
 // skipped without a word.
-void Parse(std::string_view contents, CQuickPickArray &picks);
+void parse(std::string_view contents, QuickPickList &picks);
 
 // Reads the file at `path`; false only when it cannot be opened, which
 // includes anything that is not a regular file (a FIFO, a device, a folder).
-bool Load(const std::string &path, CQuickPickArray &picks);
+bool load(const std::string &path, QuickPickList &picks);
 
 } // namespace QuickPickFile

@@ -4,43 +4,43 @@
 
 namespace Settings {
 
-int ReadInt(const ProfileStore &store, IntKey key)
+int readInt(const ProfileStore &store, IntKey key)
 {
-    return ReadInt(store, key, IntDefault(key.key));
+    return readInt(store, key, intDefault(key.key));
 }
 
-int ReadInt(const ProfileStore &store, IntKey key, int defaultValue)
+int readInt(const ProfileStore &store, IntKey key, int defaultValue)
 {
-    const Directive &row = DirectiveOf(key.key);
-    return store.ReadInt(row.section, row.name, defaultValue);
+    const Directive &row = directiveOf(key.key);
+    return store.readInt(row.section, row.name, defaultValue);
 }
 
-std::string ReadString(const ProfileStore &store, StringKey key)
+std::string readString(const ProfileStore &store, StringKey key)
 {
-    const Directive &row = DirectiveOf(key.key);
-    return store.ReadString(row.section, row.name, row.stringDefault);
+    const Directive &row = directiveOf(key.key);
+    return store.readString(row.section, row.name, row.stringDefault);
 }
 
-void WriteInt(ProfileStore &store, IntKey key, int value)
+void writeInt(ProfileStore &store, IntKey key, int value)
 {
-    const Directive &row = DirectiveOf(key.key);
-    store.WriteInt(row.section, row.name, value);
+    const Directive &row = directiveOf(key.key);
+    store.writeInt(row.section, row.name, value);
 }
 
-void WriteString(ProfileStore &store, StringKey key, const std::string &value)
+void writeString(ProfileStore &store, StringKey key, const std::string &value)
 {
-    const Directive &row = DirectiveOf(key.key);
-    store.WriteString(row.section, row.name, value);
+    const Directive &row = directiveOf(key.key);
+    store.writeString(row.section, row.name, value);
 }
 
-double ReadWallSafety(const ProfileStore &store)
+double readWallSafety(const ProfileStore &store)
 {
-    return ReadInt(store, Key::WallSafety) / 10.0;
+    return readInt(store, Key::WallSafety) / 10.0;
 }
 
-void WriteWallSafety(ProfileStore &store, double target)
+void writeWallSafety(ProfileStore &store, double target)
 {
-    WriteInt(store, Key::WallSafety, static_cast<int>(std::lround(target * 10.0)));
+    writeInt(store, Key::WallSafety, static_cast<int>(std::lround(target * 10.0)));
 }
 
 } // namespace Settings

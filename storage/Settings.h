@@ -22,7 +22,7 @@ namespace Settings {
 template <Type kind> struct KeyOf {
     consteval KeyOf(Key k) : key(k)
     {
-        if (DirectiveOf(k).type != kind)
+        if (directiveOf(k).type != kind)
             throw "this setting holds a value of the other kind";
     }
     Key key;
@@ -31,20 +31,20 @@ using IntKey = KeyOf<Type::Int>;
 using StringKey = KeyOf<Type::String>;
 
 // The stored value, or the key's default when it is absent.
-int ReadInt(const ProfileStore &store, IntKey key);
-std::string ReadString(const ProfileStore &store, StringKey key);
+int readInt(const ProfileStore &store, IntKey key);
+std::string readString(const ProfileStore &store, StringKey key);
 
 // The stored value, or the caller's own default when it is absent. For a
 // read that must tell an absent setting from one that holds the usual
 // default (the first-run rule reads Unit_Length with -1).
-int ReadInt(const ProfileStore &store, IntKey key, int defaultValue);
+int readInt(const ProfileStore &store, IntKey key, int defaultValue);
 
-void WriteInt(ProfileStore &store, IntKey key, int value);
-void WriteString(ProfileStore &store, StringKey key, const std::string &value);
+void writeInt(ProfileStore &store, IntKey key, int value);
+void writeString(ProfileStore &store, StringKey key, const std::string &value);
 
 // The wall-strength check's target safety factor, which WallSafety holds in
 // tenths; a target is stored rounded to the nearest tenth.
-double ReadWallSafety(const ProfileStore &store);
-void WriteWallSafety(ProfileStore &store, double target);
+double readWallSafety(const ProfileStore &store);
+void writeWallSafety(ProfileStore &store, double target);
 
 } // namespace Settings

@@ -75,13 +75,13 @@ inline constexpr Directive Directives[] = {
     {Key::TipTimeStamp, TipSection, "TimeStamp", Type::String, 0, ""},
 };
 
-constexpr const Directive &DirectiveOf(Key key)
+constexpr const Directive &directiveOf(Key key)
 {
     return Directives[static_cast<std::size_t>(key)];
 }
 
 // A row out of place would hand one setting's name to another key.
-constexpr bool RowsFollowTheKeys()
+constexpr bool rowsFollowTheKeys()
 {
     for (std::size_t i = 0; i < std::size(Directives); ++i) {
         if (static_cast<std::size_t>(Directives[i].key) != i)
@@ -91,12 +91,12 @@ constexpr bool RowsFollowTheKeys()
     }
     return true;
 }
-static_assert(RowsFollowTheKeys(), "each key has its row, in order, with a default of its type");
+static_assert(rowsFollowTheKeys(), "each key has its row, in order, with a default of its type");
 static_assert(std::size(Directives) == static_cast<std::size_t>(Key::TipTimeStamp) + 1, "a row per key");
 
-constexpr int IntDefault(Key key)
+constexpr int intDefault(Key key)
 {
-    return DirectiveOf(key).intDefault;
+    return directiveOf(key).intDefault;
 }
 
 } // namespace Settings

@@ -38,21 +38,21 @@ std::string_view StripBlanks(std::string_view line)
 
 int Code(std::string_view line)
 {
-    return NumberText::ParseLeadingInt(StripBlanks(line));
+    return NumberText::parseLeadingInt(StripBlanks(line));
 }
 
 // An empty or blank line gives 0, the same as a line of letters: the field
 // must hold something, and 0 is what every other unreadable line gives.
 double Value(std::string_view line)
 {
-    return NumberText::ParseLeadingDouble(StripBlanks(line));
+    return NumberText::parseLeadingDouble(StripBlanks(line));
 }
 
-void Store(const Lines &lines, CTankInfo &tank)
+void Store(const Lines &lines, Tank &tank)
 {
     // lines[0] is the header, which is not checked: a file saved under
     // another header reads the same.
-    tank.SetAll(Code(lines[1]), Code(lines[2]), Code(lines[3]), Value(lines[4]), Value(lines[5]),
+    tank.setAll(Code(lines[1]), Code(lines[2]), Code(lines[3]), Value(lines[4]), Value(lines[5]),
                 Value(lines[6]), Value(lines[7]), Code(lines[8]), Value(lines[9]), Value(lines[10]),
                 Value(lines[11]));
 }
@@ -120,35 +120,35 @@ void RemoveLeftovers(const std::filesystem::path &target)
 
 } // namespace
 
-std::string Format(const CTankInfo &tank)
+std::string format(const Tank &tank)
 {
     std::string text;
     text.reserve(160);
     const auto code = [&text](int value) {
-        text += NumberText::Integer(value);
+        text += NumberText::integer(value);
         text += "\r\n";
     };
     const auto value = [&text](double v) {
-        NumberText::AppendFixed(text, v, 6);
+        NumberText::appendFixed(text, v, 6);
         text += "\r\n";
     };
     text += Header;
     text += "\r\n";
-    code(tank.m_nWaterType);
-    code(tank.m_nMaterial);
-    code(tank.m_nShape);
-    value(tank.m_dLength);
-    value(tank.m_dWidth);
-    value(tank.m_dHeight);
-    value(tank.m_dWallThickness);
-    code(tank.m_nSubstrate);
-    value(tank.m_dSubstrateDepth);
-    value(tank.m_dAirTemp);
-    value(tank.m_dWaterTemp);
+    code(tank.m_waterType);
+    code(tank.m_material);
+    code(tank.m_shape);
+    value(tank.m_length);
+    value(tank.m_width);
+    value(tank.m_height);
+    value(tank.m_wallThickness);
+    code(tank.m_substrate);
+    value(tank.m_substrateDepth);
+    value(tank.m_airTemp);
+    value(tank.m_waterTemp);
     return text;
 }
 
-bool Parse(std::string_view contents, CTankInfo &tank)
+bool parse(std::string_view contents, Tank &tank)
 {
     Lines lines;
     std::size_t count = 0;
@@ -164,11 +164,11 @@ bool Parse(std::string_view contents, CTankInfo &tank)
     return true;
 }
 
-ReadResult Read(const std::string &path, CTankInfo &tank)
+ReadResult read(const std::string &path, Tank &tank)
 {
     // A FIFO or a device would block the open or never end; only a regular
     // file can be a tank file.
-    std::FILE *file = OsFile::OpenRegularForReading(path);
+    std::FILE *file = OsFile::openRegularForReading(path);
     if (!file)
         return ReadResult::CannotOpen;
 
@@ -203,13 +203,13 @@ ReadResult Read(const std::string &path, CTankInfo &tank)
     if (linesSize > MaxLinesSize)
         return ReadResult::TooLarge;
     contents.resize(linesSize);
-    return Parse(contents, tank) ? ReadResult::Ok : ReadResult::TooFewLines;
+    return parse(contents, tank) ? ReadResult::Ok : ReadResult::TooFewLines;
 }
 
-bool Write(const std::string &path, const CTankInfo &tank)
+bool write(const std::string &path, const Tank &tank)
 {
     namespace fs = std::filesystem;
-    const std::string text = Format(tank);
+    const std::string text = format(tank);
 
     // Renaming over a symbolic link would put a plain file in the link's
     // place; save where the link leads instead, so the link stays.
@@ -224,15 +224,15 @@ bool Write(const std::string &path, const CTankInfo &tank)
     // A file the user may not write must stay as it is, as it would for a
     // save in place; renaming over it needs only the folder's permission.
     const bool exists = fs::exists(target, error);
-    if (exists && !OsFile::MayWrite(target))
+    if (exists && !OsFile::mayWrite(target))
         return false;
 
     static std::atomic<unsigned> counter = 0;
     const fs::path folder = Folder(target);
-    const std::string prefix = TemporaryPrefix(target) + std::to_string(OsFile::ProcessId()) + "-";
+    const std::string prefix = TemporaryPrefix(target) + std::to_string(OsFile::processId()) + "-";
     const auto nextTemporary = [&] { return folder / (prefix + std::to_string(++counter)); };
 
-    switch (OsFile::ReplaceAtomically(target, text, nextTemporary)) {
+    switch (OsFile::replaceAtomically(target, text, nextTemporary)) {
     case OsFile::ReplaceResult::Replaced:
         break;
     case OsFile::ReplaceResult::Failed:
@@ -243,7 +243,7 @@ bool Write(const std::string &path, const CTankInfo &tank)
         // file they may write. As the earlier file is given up if this
         // write fails half way, it is the way only where the atomic one is
         // closed.
-        if (!exists || !fs::is_regular_file(target, error) || !OsFile::WriteInPlace(target, text))
+        if (!exists || !fs::is_regular_file(target, error) || !OsFile::writeInPlace(target, text))
             return false;
         break;
     }

@@ -19,25 +19,25 @@
 #include <string>
 #include <string_view>
 
-#include "core/TankInfo.h"
+#include "core/Tank.h"
 
 namespace TankFile {
 
 inline constexpr const char *Header = "Reefwick 2.0 File";
 
 // The twelve lines of `tank`, exactly as saved.
-std::string Format(const CTankInfo &tank);
+std::string format(const Tank &tank);
 
 // Parses file contents. On success stores the eleven values into `tank`
-// (through SetAll) and returns true; on failure leaves `tank` untouched.
-bool Parse(std::string_view contents, CTankInfo &tank);
+// (through setAll) and returns true; on failure leaves `tank` untouched.
+bool parse(std::string_view contents, Tank &tank);
 
 // A tank file is a few hundred bytes; first twelve lines larger than this
 // are refused as TooLarge.
 inline constexpr std::size_t MaxLinesSize = 1 << 20;
 
 enum class ReadResult { Ok, CannotOpen, TooFewLines, TooLarge };
-ReadResult Read(const std::string &path, CTankInfo &tank);
+ReadResult read(const std::string &path, Tank &tank);
 
 // Writes through a temporary file in the same folder that replaces the
 // target only once every byte is on disk, so a failed save leaves the
@@ -47,6 +47,6 @@ ReadResult Read(const std::string &path, CTankInfo &tank);
 // alone, as a save in place would fail on it. A successful save removes
 // the temporary files that killed saves of the same file left behind.
 // False when anything failed.
-bool Write(const std::string &path, const CTankInfo &tank);
+bool write(const std::string &path, const Tank &tank);
 
 } // namespace TankFile

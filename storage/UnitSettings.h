@@ -12,6 +12,6 @@ struct StoredUnits {
     bool firstRun = false;
 };
 
-StoredUnits ReadUnitSettings(const ProfileStore &store);
+StoredUnits readUnitSettings(const ProfileStore &store);
 // Writes the six codes in the order length, volume, mass, weight, heat, temperature.
-void WriteUnitSettings(ProfileStore &store, const UnitChoice &units);
+void writeUnitSettings(ProfileStore &store, const UnitChoice &units);

@@ -165,7 +165,7 @@ std::string ToUtf8(std::string_view report)
 bool ParseSafety(std::string_view text, double &factor)
 {
     std::size_t used = 0;
-    factor = NumberText::ParseLeadingDouble(text, &used);
+    factor = NumberText::parseLeadingDouble(text, &used);
     return used > 0 && used == text.size() && factor > 0.0 && factor < 1e6;
 }
 
@@ -260,16 +260,16 @@ int main(int argc, char **argv)
     if (!haveUnits || (strength && !haveSafety)) {
         const QtProfileStore settings;
         if (!haveUnits)
-            units = ReadUnitSettings(settings).units;
+            units = readUnitSettings(settings).units;
         if (strength && !haveSafety)
-            safety = Settings::ReadWallSafety(settings);
+            safety = Settings::readWallSafety(settings);
     }
 
     int status = ExitOk;
     bool first = true;
     for (const std::string &path : files) {
-        CTankInfo tank;
-        const TankFile::ReadResult result = TankFile::Read(path, tank);
+        Tank tank;
+        const TankFile::ReadResult result = TankFile::read(path, tank);
         if (result != TankFile::ReadResult::Ok) {
             // Flushed first, so that the message stands after the reports
             // before it when both streams go to one terminal.
@@ -278,9 +278,9 @@ int main(int argc, char **argv)
             status = ExitFileError;
             continue;
         }
-        std::string report = BuildReport(tank, CalculateTank(tank), units);
+        std::string report = buildReport(tank, calculateTank(tank), units);
         if (strength)
-            report += WallStrengthLines(CheckWallStrength(tank, safety), units.length);
+            report += wallStrengthLines(checkWallStrength(tank, safety), units.length);
         const std::string text = raw ? report : ToUtf8(report);
         if (!first)
             std::fputs(raw ? "\r\n" : "\n", stdout);

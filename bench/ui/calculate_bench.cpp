@@ -7,55 +7,55 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/OutputWnd.h"
+#include "app/OutputWindow.h"
 #include "app/ReefwickApp.h"
-#include "core/TankInfo.h"
+#include "core/Tank.h"
 #include "platform/Desktop.h"
+#include "sheet/ResultsPage.h"
+#include "sheet/TankSheet.h"
 #include "tests/support/MemoryProfileStore.h"
-#include "wizard/PropPage5.h"
-#include "wizard/TankPropSheet.h"
 
 namespace {
 
 // Calculate asks the desktop for nothing; any dialog would be a fault here.
 class NoDialogs : public Desktop {
 public:
-    Answer MessageBox(QWidget *, const QString &, Icon, Buttons) override { std::abort(); }
-    QString GetOpenFileName(QWidget *, const QString &) override { std::abort(); }
-    QString GetSaveFileName(QWidget *, const QString &, const QString &) override { std::abort(); }
-    std::optional<QFont> ChooseFont(QWidget *, const QFont &) override { std::abort(); }
-    bool ChoosePrinter(QWidget *, QPrinter &) override { std::abort(); }
-    void ShowHelpTopic(int) override {}
-    void ShowHelpContents() override {}
-    void OpenUrl(const QUrl &) override {}
-    int ScreenDpiY() const override { return 96; }
+    Answer messageBox(QWidget *, const QString &, Icon, Buttons) override { std::abort(); }
+    QString getOpenFileName(QWidget *, const QString &) override { std::abort(); }
+    QString getSaveFileName(QWidget *, const QString &, const QString &) override { std::abort(); }
+    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { std::abort(); }
+    bool choosePrinter(QWidget *, QPrinter &) override { std::abort(); }
+    void showHelpTopic(int) override {}
+    void showHelpContents() override {}
+    void openUrl(const QUrl &) override {}
+    int screenDpiY() const override { return 96; }
 };
 
 struct ResultsPage {
     ResultsPage() : app(profile, desktop)
     {
-        app.SetUnits(2, 5, 2, 2, 1, 1, false);
-        app.LoadOutputWindowSettings();
-        app.LoadOutputFont();
-        app.m_bShowOutputWnd = true;
+        app.setUnits(2, 5, 2, 2, 1, 1, false);
+        app.loadOutputWindowSettings();
+        app.loadOutputFont();
+        app.m_outputWindowWanted = true;
         // The first sample tank: 48 x 13 x 21 in, fresh water, glass.
         const double inch = 0.0254;
-        CTankInfo tank;
-        tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
+        Tank tank;
+        tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
                     0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
-        app.Document().SetTank(tank);
-        sheet = std::make_unique<CTankPropSheet>(app);
-        sheet->LoadAllPages();
+        app.document().setTank(tank);
+        sheet = std::make_unique<TankSheet>(app);
+        sheet->loadAllPages();
         sheet->show();
-        sheet->SetActivePage(4);
-        calculate = sheet->Page5()->findChild<QPushButton *>(QStringLiteral("btnCalculate"));
+        sheet->setActivePage(4);
+        calculate = sheet->resultsPage()->findChild<QPushButton *>(QStringLiteral("btnCalculate"));
         QCoreApplication::processEvents();
     }
 
     MemoryProfileStore profile;
     NoDialogs desktop;
-    CReefwickApp app;
-    std::unique_ptr<CTankPropSheet> sheet;
+    ReefwickApp app;
+    std::unique_ptr<TankSheet> sheet;
     QPushButton *calculate = nullptr;
 };
 
@@ -64,9 +64,9 @@ void BM_CalculateClick(benchmark::State &state)
     ResultsPage page;
     for (auto _ : state) {
         page.calculate->click();
-        benchmark::DoNotOptimize(page.sheet->Page5()->Results().data());
+        benchmark::DoNotOptimize(page.sheet->resultsPage()->results().data());
     }
-    if (!dynamic_cast<COutputWnd *>(page.sheet->Page5()->OutputView())->isVisible())
+    if (!dynamic_cast<OutputWindow *>(page.sheet->resultsPage()->outputView())->isVisible())
         state.SkipWithError("the output window is not shown");
 }
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMicrosecond);

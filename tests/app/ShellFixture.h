@@ -10,11 +10,11 @@
 
 #include "SettingsNames.h"
 #include "UiFixture.h"
-#include "app/MainFrame.h"
-#include "app/OutputWnd.h"
-#include "app/RWForm.h"
+#include "app/MainWindow.h"
+#include "app/OutputWindow.h"
+#include "app/TankFormView.h"
+#include "sheet/TankSheet.h"
 #include "storage/TankFile.h"
-#include "wizard/TankPropSheet.h"
 
 class ShellFixture : public UiFixture {
 protected:
@@ -22,53 +22,53 @@ protected:
     {
         UiFixture::SetUp();
         // 1 is "do not show at start-up".
-        profile.WriteInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 1);
+        profile.writeInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 1);
         WriteFile(QStringLiteral("quickpick.csv"), {});
     }
 
     void Start(const QStringList &arguments = {})
     {
-        ASSERT_TRUE(app->InitInstance(arguments));
-        frame = app->MainFrame();
+        ASSERT_TRUE(app->start(arguments));
+        frame = app->mainWindow();
         ASSERT_NE(frame, nullptr);
-        form = frame->Form();
+        form = frame->form();
     }
 
     // The program as the user starts it again, over the same settings.
     void Restart(const QStringList &arguments = {})
     {
         app.reset();
-        app = std::make_unique<CReefwickApp>(profile, desktop);
+        app = std::make_unique<ReefwickApp>(profile, desktop);
         Start(arguments);
     }
 
     // A new tank at the Results page, which makes the output window.
-    COutputWnd *OpenResults()
+    OutputWindow *OpenResults()
     {
-        form->OnNewTank();
-        EXPECT_TRUE(form->Sheet()->SetActivePage(4));
-        return frame->findChild<COutputWnd *>();
+        form->newTank();
+        EXPECT_TRUE(form->sheet()->setActivePage(4));
+        return frame->findChild<OutputWindow *>();
     }
 
     // A tank file of `tank` in the working directory; returns its path.
-    QString WriteTank(const QString &name, const CTankInfo &tank) const
+    QString WriteTank(const QString &name, const Tank &tank) const
     {
-        const std::string text = TankFile::Format(tank);
+        const std::string text = TankFile::format(tank);
         WriteFile(name, QByteArray::fromStdString(text));
         return PathOf(name);
     }
 
-    static CTankInfo NewTank()
+    static Tank NewTank()
     {
-        CTankInfo tank;
-        tank.SetNewTank();
+        Tank tank;
+        tank.setNewTank();
         return tank;
     }
 
-    static CTankInfo SampleTank()
+    static Tank SampleTank()
     {
-        CTankInfo tank;
-        tank.SetAll(2, 1, 0, 0.9144, 0.3048, 0.4572, 0.00635, 3, 0.0508, 22.0, 25.5);
+        Tank tank;
+        tank.setAll(2, 1, 0, 0.9144, 0.3048, 0.4572, 0.00635, 3, 0.0508, 22.0, 25.5);
         return tank;
     }
 
@@ -80,6 +80,6 @@ protected:
 
     QString Caption() const { return frame->windowTitle(); }
 
-    CMainFrame *frame = nullptr;
-    CRWForm *form = nullptr;
+    MainWindow *frame = nullptr;
+    TankFormView *form = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "ShellFixture.h"
 #include "UiFixture.h"
 #include "app/ReefwickApp.h"
-#include "wizard/TankPropSheet.h"
+#include "sheet/TankSheet.h"
 
 namespace {
 using namespace SettingsKey;
@@ -17,14 +17,14 @@ class AppSettingsTest : public UiFixture {
 protected:
     std::vector<int> Current() const
     {
-        const UnitChoice units = app->Units();
+        const UnitChoice units = app->units();
         return {units.length, units.volume, units.mass, units.weight, units.heat, units.temperature};
     }
     std::vector<int> Stored() const
     {
         std::vector<int> stored;
         for (const char *key : {UnitLength, UnitVolume, UnitMass, UnitWeight, UnitHeat, UnitTemperature})
-            stored.push_back(profile.ReadInt(Section, key, -7));
+            stored.push_back(profile.readInt(Section, key, -7));
         return stored;
     }
     const std::vector<int> defaults{2, 5, 2, 2, 1, 1};
@@ -47,15 +47,15 @@ TEST_F(AppSettingsTest, FirstRunAppliesAndStoresTheDefaults)
         profile.Clear();
         profile.SetReadOnly(false);
         for (const char *key : {UnitVolume, UnitMass, UnitWeight, UnitHeat, UnitTemperature})
-            profile.WriteInt(Section, key, 0);
+            profile.writeInt(Section, key, 0);
         if (row.length != -7)
-            profile.WriteInt(Section, UnitLength, row.length);
+            profile.writeInt(Section, UnitLength, row.length);
         if (row.readOnly) {
             profile.Clear();
             profile.SetReadOnly(true);
         }
-        app->SetUnits(0, 0, 0, 0, 0, 0, false);
-        app->LoadUnitSettings();
+        app->setUnits(0, 0, 0, 0, 0, 0, false);
+        app->loadUnitSettings();
         EXPECT_EQ(Current(), defaults) << row.name;
         EXPECT_EQ(Stored(), row.stored) << row.name;
     }
@@ -63,11 +63,11 @@ TEST_F(AppSettingsTest, FirstRunAppliesAndStoresTheDefaults)
 
 TEST_F(AppSettingsTest, StoredCodesAreTakenAsTheyAreAndNothingIsWritten)
 {
-    profile.WriteInt(Section, UnitLength, 3);
-    profile.WriteInt(Section, UnitVolume, 9); // no such volume unit: kept
-    profile.WriteInt(Section, UnitMass, 0);
+    profile.writeInt(Section, UnitLength, 3);
+    profile.writeInt(Section, UnitVolume, 9); // no such volume unit: kept
+    profile.writeInt(Section, UnitMass, 0);
     const int writes = profile.WriteCount();
-    app->LoadUnitSettings();
+    app->loadUnitSettings();
     // Missing values take their defaults in memory only.
     EXPECT_EQ(Current(), (std::vector<int>{3, 9, 0, 2, 1, 1}));
     EXPECT_EQ(profile.WriteCount(), writes);
@@ -90,50 +90,51 @@ TEST_F(AppSettingsTest, OutputWindowWishIsOneOnlyAndIsWrittenBackAsOneOrZero)
     for (const auto &row : rows) {
         profile.Clear();
         if (row.stored != -7)
-            profile.WriteInt(Section, OutputWindow, row.stored);
-        app->LoadOutputWindowSettings();
-        EXPECT_EQ(app->m_bShowOutputWnd, row.wanted) << row.name;
-        app->SaveOutputWindowSettings();
-        EXPECT_EQ(profile.ReadInt(Section, OutputWindow, -7), row.written) << row.name;
+            profile.writeInt(Section, OutputWindowKey, row.stored);
+        app->loadOutputWindowSettings();
+        EXPECT_EQ(app->m_outputWindowWanted, row.wanted) << row.name;
+        app->saveOutputWindowSettings();
+        EXPECT_EQ(profile.readInt(Section, OutputWindowKey, -7), row.written) << row.name;
     }
 }
 
 TEST_F(AppSettingsTest, RectangleDefaultsAndAnyStoredRectangleAreKept)
 {
-    app->LoadOutputWindowSettings();
-    EXPECT_EQ((std::vector<int>{app->m_nOWX1, app->m_nOWY1, app->m_nOWX2, app->m_nOWY2}),
-              (std::vector<int>{500, 100, 1000, 500}));
-    profile.WriteInt(Section, OWX1, -3000);
-    profile.WriteInt(Section, OWX2, -4000);
-    app->LoadOutputWindowSettings();
-    EXPECT_EQ(app->m_nOWX1, -3000);
-    EXPECT_EQ(app->m_nOWX2, -4000);
+    app->loadOutputWindowSettings();
+    EXPECT_EQ(
+        (std::vector<int>{app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom}),
+        (std::vector<int>{500, 100, 1000, 500}));
+    profile.writeInt(Section, OWX1, -3000);
+    profile.writeInt(Section, OWX2, -4000);
+    app->loadOutputWindowSettings();
+    EXPECT_EQ(app->m_outputLeft, -3000);
+    EXPECT_EQ(app->m_outputRight, -4000);
 }
 
 TEST_F(AppSettingsTest, TogglingTwiceWritesTheSameWishAtClose)
 {
-    profile.WriteInt(Section, OutputWindow, 1);
-    app->LoadOutputWindowSettings();
-    app->OnToggleOutputWnd();
-    EXPECT_FALSE(app->m_bShowOutputWnd);
-    app->OnToggleOutputWnd();
-    app->SaveOutputWindowSettings();
-    EXPECT_EQ(profile.ReadInt(Section, OutputWindow, -7), 1);
+    profile.writeInt(Section, OutputWindowKey, 1);
+    app->loadOutputWindowSettings();
+    app->toggleOutputWindow();
+    EXPECT_FALSE(app->m_outputWindowWanted);
+    app->toggleOutputWindow();
+    app->saveOutputWindowSettings();
+    EXPECT_EQ(profile.readInt(Section, OutputWindowKey, -7), 1);
 }
 
 TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
 {
-    app->SetUnits(2, 5, 2, 2, 1, 1, false); // no sheet: nothing to tell
-    EditTank([](CTankInfo &tank) { tank.SetNewTank(); });
-    CTankPropSheet sheet(*app);
-    sheet.LoadAllPages();
-    ASSERT_TRUE(sheet.SetActivePage(1));
+    app->setUnits(2, 5, 2, 2, 1, 1, false); // no sheet: nothing to tell
+    EditTank([](Tank &tank) { tank.setNewTank(); });
+    TankSheet sheet(*app);
+    sheet.loadAllPages();
+    ASSERT_TRUE(sheet.setActivePage(1));
     auto *length = sheet.findChild<QLineEdit *>(QStringLiteral("editLength"));
     ASSERT_NE(length, nullptr);
     length->setText(QStringLiteral("36"));
-    app->SetUnits(0, 5, 2, 2, 1, 1, true);
+    app->setUnits(0, 5, 2, 2, 1, 1, true);
     EXPECT_EQ(length->text(), QStringLiteral("91.4399999999012"));
-    EXPECT_EQ(profile.ReadInt(Section, UnitLength, -7), 0);
+    EXPECT_EQ(profile.readInt(Section, UnitLength, -7), 0);
 }
 
 class OutputWindowPlaceTest : public ShellFixture {
@@ -143,7 +144,7 @@ protected:
     {
         std::vector<int> stored;
         for (const char *key : {"OutputWindow", "OWX1", "OWY1", "OWX2", "OWY2"})
-            stored.push_back(profile.ReadInt("Settings", key, -7));
+            stored.push_back(profile.readInt("Settings", key, -7));
         return stored;
     }
 };
@@ -152,15 +153,16 @@ TEST_F(OutputWindowPlaceTest, RectangleIsReadAtStartUsedAndWrittenBackAtClose)
 {
     // Four different numbers and a width unlike the height, so that two
     // edges swapped anywhere on the way show.
-    profile.WriteInt("Settings", "OutputWindow", 1);
-    profile.WriteInt("Settings", "OWX1", 130);
-    profile.WriteInt("Settings", "OWY1", 170);
-    profile.WriteInt("Settings", "OWX2", 610);
-    profile.WriteInt("Settings", "OWY2", 530);
+    profile.writeInt("Settings", "OutputWindow", 1);
+    profile.writeInt("Settings", "OWX1", 130);
+    profile.writeInt("Settings", "OWY1", 170);
+    profile.writeInt("Settings", "OWX2", 610);
+    profile.writeInt("Settings", "OWY2", 530);
     Start();
-    EXPECT_EQ((std::vector<int>{app->m_nOWX1, app->m_nOWY1, app->m_nOWX2, app->m_nOWY2}),
-              (std::vector<int>{130, 170, 610, 530}));
-    COutputWnd *wnd = OpenResults();
+    EXPECT_EQ(
+        (std::vector<int>{app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom}),
+        (std::vector<int>{130, 170, 610, 530}));
+    OutputWindow *wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
     EXPECT_TRUE(wnd->isVisible());
     EXPECT_EQ(wnd->frameGeometry(), QRect(130, 170, 480, 360));
@@ -173,7 +175,7 @@ TEST_F(OutputWindowPlaceTest, RectangleIsReadAtStartUsedAndWrittenBackAtClose)
     wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
     wnd->move(240, 250);
-    frame->ToggleOutputAction()->trigger();
+    frame->toggleOutputAction()->trigger();
     EXPECT_FALSE(wnd->isVisible());
     ASSERT_TRUE(frame->close());
     EXPECT_EQ(Stored(), (std::vector<int>{0, 240, 250, 720, 610}));
@@ -183,7 +185,7 @@ TEST_F(OutputWindowPlaceTest, RectangleIsReadAtStartUsedAndWrittenBackAtClose)
     wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
     EXPECT_FALSE(wnd->isVisible());
-    frame->ToggleOutputAction()->trigger();
+    frame->toggleOutputAction()->trigger();
     EXPECT_TRUE(wnd->isVisible());
     EXPECT_EQ(wnd->frameGeometry(), QRect(240, 250, 480, 360));
 }

@@ -67,9 +67,9 @@ protected:
         return file.fileName();
     }
 
-    std::unique_ptr<CTipDialog> OpenTips() { return std::make_unique<CTipDialog>(profile, desktop, nullptr); }
-    static QString Shown(const CTipDialog &dialog) { return dialog.findChild<QLabel *>("tipText")->text(); }
-    static bool NextEnabled(const CTipDialog &dialog)
+    std::unique_ptr<TipDialog> OpenTips() { return std::make_unique<TipDialog>(profile, desktop, nullptr); }
+    static QString Shown(const TipDialog &dialog) { return dialog.findChild<QLabel *>("tipText")->text(); }
+    static bool NextEnabled(const TipDialog &dialog)
     {
         return dialog.findChild<QPushButton *>("btnNextTip")->isEnabled();
     }
@@ -97,7 +97,7 @@ TEST_P(DataFileLookupTest, TakesTheFirstCopyInTheOrderOfTheFolders)
     QString expected = name;
     if (GetParam().taken && *GetParam().taken != Where::WorkingDir)
         expected = FolderOf(*GetParam().taken) + QLatin1Char('/') + name;
-    EXPECT_EQ(CReefwickApp::DataFilePath(name, ProgramDir()), expected);
+    EXPECT_EQ(ReefwickApp::dataFilePath(name, ProgramDir()), expected);
 }
 
 const LookupCase LookupCases[] = {
@@ -120,10 +120,10 @@ TEST_F(DataFilesTest, TipOfTheDayKeepsItsPlaceInTheInstalledFile)
     auto dialog = OpenTips();
     EXPECT_EQ(Shown(*dialog), QStringLiteral("A tip"));
     dialog.reset();
-    EXPECT_EQ(profile.ReadInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
-    const std::string stamp = profile.ReadString(TipSection, TipTimeStamp, "");
+    EXPECT_EQ(profile.readInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
+    const std::string stamp = profile.readString(TipSection, TipTimeStamp, "");
     EXPECT_EQ(stamp.size(), 24u);
-    EXPECT_EQ(stamp, CTipDialog::FileTimeStamp(installed));
+    EXPECT_EQ(stamp, TipDialog::fileTimeStamp(installed));
     EXPECT_EQ(Shown(*OpenTips()), QStringLiteral("B tip"));
 
     // The user's own file in the working directory is taken instead, and
@@ -138,8 +138,8 @@ TEST_F(DataFilesTest, QuickPicksComeFromTheInstalledCatalogue)
     QFile::remove(PathOf(QStringLiteral("quickpick.csv")));
     Place(Where::SystemData, QStringLiteral("quickpick.csv"), "0,Installed,0.5,0.25,0.3,0.005\n");
     Start();
-    ASSERT_EQ(app->m_arrQuickPicks.size(), 1u);
-    EXPECT_EQ(app->m_arrQuickPicks[0].GetName(), "Installed");
+    ASSERT_EQ(app->m_quickPicks.size(), 1u);
+    EXPECT_EQ(app->m_quickPicks[0].name(), "Installed");
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -204,9 +204,9 @@ TEST_F(DataFilesTest, QuickPickNamesShowTheCharactersTheyWereWrittenWith)
     WriteFile(QStringLiteral("quickpick.csv"), "0,\x93Nano\x94 cube \x96 20 \x80,0.3,0.3,0.3,0.005\r\n"
                                                "0,Aqu\xC3\xA1rio pequeno,0.5,0.25,0.3,0.005\r\n");
     Start();
-    form->OnNewTank();
-    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
-    auto *list = form->Sheet()->findChild<QComboBox *>(QStringLiteral("quickPick"));
+    form->newTank();
+    ASSERT_TRUE(form->sheet()->setActivePage(1));
+    auto *list = form->sheet()->findChild<QComboBox *>(QStringLiteral("quickPick"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->itemText(1), QString::fromUtf16(u"\u201CNano\u201D cube \u2013 20 \u20AC"));

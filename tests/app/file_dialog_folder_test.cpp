@@ -45,11 +45,11 @@ protected:
         desktop.openFolders.clear();
         desktop.saveFolders.clear();
         desktop.openNames.push_back(QString());
-        form->OnOpenTank();
-        if (!form->IsSheetShown())
-            form->OnNewTank();
+        form->openTank();
+        if (!form->isSheetShown())
+            form->newTank();
         desktop.saveNames.push_back(QString());
-        form->OnFileSaveAs();
+        form->saveTankAs();
         EXPECT_EQ(desktop.openFolders.size(), 1);
         EXPECT_EQ(desktop.saveFolders.size(), 1);
         return {desktop.openFolders.value(0), desktop.saveFolders.value(0)};
@@ -57,10 +57,10 @@ protected:
 
     void SetLastFolder(const QString &folder)
     {
-        profile.WriteString(Section, LastFolder, folder.toStdString());
+        profile.writeString(Section, LastFolder, folder.toStdString());
     }
 
-    std::string StoredLastFolder() const { return profile.ReadString(Section, LastFolder, "(none)"); }
+    std::string StoredLastFolder() const { return profile.readString(Section, LastFolder, "(none)"); }
 
 private:
     QTemporaryDir m_root;
@@ -91,13 +91,13 @@ TEST_P(FolderOrderTest, DialogsStartWhereTheUserKeepsTanks)
         const QString path = tanks + QStringLiteral("/Reef.rwk");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(TankFile::Format(SampleTank())));
+        file.write(QByteArray::fromStdString(TankFile::format(SampleTank())));
         file.close();
         desktop.openNames.push_back(path);
-        form->OnOpenTank();
-        ASSERT_TRUE(form->IsSheetShown());
+        form->openTank();
+        ASSERT_TRUE(form->isSheetShown());
         if (c.tank == Tank::Closed)
-            form->OnFileClose();
+            form->closeTank();
     }
     if (c.last)
         SetLastFolder(QString::fromLatin1(c.last) == QLatin1String("unwritable")
@@ -141,25 +141,25 @@ TEST_F(FileDialogFolderTest, LastFolderIsTheOneOfTheLastAcceptedDialog)
     const QString saved = Folder(QStringLiteral("saved"));
     const QString other = Folder(QStringLiteral("other"));
 
-    form->OnNewTank();
+    form->newTank();
     desktop.saveNames.push_back(saved + QStringLiteral("/Reef"));
-    ASSERT_TRUE(form->OnFileSaveAs());
+    ASSERT_TRUE(form->saveTankAs());
     EXPECT_EQ(StoredLastFolder(), saved.toStdString());
-    form->OnFileClose();
+    form->closeTank();
 
     // Cancelled: nothing is kept.
     desktop.openNames.push_back(QString());
-    form->OnOpenTank();
+    form->openTank();
     EXPECT_EQ(desktop.openFolders.constLast(), saved);
     EXPECT_EQ(StoredLastFolder(), saved.toStdString());
 
     // Accepted, even for a file that then does not read.
     desktop.openNames.push_back(other + QStringLiteral("/missing.rwk"));
-    form->OnOpenTank();
+    form->openTank();
     EXPECT_EQ(desktop.MessageTexts(), QStringList{QStringLiteral("Error opening file!")});
     EXPECT_EQ(StoredLastFolder(), other.toStdString());
     desktop.openNames.push_back(QString());
-    form->OnOpenTank();
+    form->openTank();
     EXPECT_EQ(desktop.openFolders.constLast(), other);
 }
 
@@ -168,7 +168,7 @@ TEST(TankFileDialog, ShowsTheFolderItIsGiven)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const bool save : {false, true}) {
-        const auto dialog = QtDesktop::MakeTankFileDialog(
+        const auto dialog = QtDesktop::makeTankFileDialog(
             nullptr, save, save ? QStringLiteral("Untitled.rwk") : QString(), folder.path());
         EXPECT_EQ(dialog->directory().absolutePath(), folder.path()) << save;
     }

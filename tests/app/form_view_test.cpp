@@ -26,29 +26,29 @@ protected:
     // A new tank with unsaved changes, as the pages leave it.
     void ModifiedNewTank()
     {
-        form->OnNewTank();
-        app->Document().SetModified(true);
+        form->newTank();
+        app->document().setModified(true);
     }
 
     void OpenFile(const QString &path)
     {
         desktop.openNames.push_back(path);
-        form->OnOpenTank();
+        form->openTank();
     }
 
     // The record as the pages leave it: every save question commits them
     // first, and a value shown in inches comes back to the last digit only.
-    CTankInfo Committed() const
+    Tank Committed() const
     {
-        form->Sheet()->OnCommitPages();
-        return app->Document().Tank();
+        form->sheet()->commitPages();
+        return app->document().tank();
     }
 
     // The user types into the Geometry page's width field.
     void TypeWidth(const QString &text) const
     {
-        ASSERT_TRUE(form->Sheet()->SetActivePage(1));
-        auto *edit = form->Sheet()->findChild<QLineEdit *>(QStringLiteral("editWidth"));
+        ASSERT_TRUE(form->sheet()->setActivePage(1));
+        auto *edit = form->sheet()->findChild<QLineEdit *>(QStringLiteral("editWidth"));
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
         QTest::keyClicks(edit, text);
@@ -59,8 +59,8 @@ protected:
     };
     Availability Available() const
     {
-        return {form->SaveAction()->isEnabled(), form->SaveAsAction()->isEnabled(),
-                form->CloseAction()->isEnabled()};
+        return {form->saveAction()->isEnabled(), form->saveAsAction()->isEnabled(),
+                form->closeAction()->isEnabled()};
     }
 };
 
@@ -82,7 +82,7 @@ protected:
         case Step::None:
             break;
         case Step::NewTank:
-            form->OnNewTank();
+            form->newTank();
             break;
         case Step::NewTankModified:
             ModifiedNewTank();
@@ -91,9 +91,9 @@ protected:
         case Step::OpenModified:
         case Step::OpenThenClose:
             OpenFile(file);
-            app->Document().SetModified(step == Step::OpenModified);
+            app->document().setModified(step == Step::OpenModified);
             if (step == Step::OpenThenClose)
-                form->OnFileClose();
+                form->closeTank();
             break;
         }
     }
@@ -113,20 +113,20 @@ TEST_P(FormStateTest, CaptionSheetAndCommandsFollowTheState)
     const StateCase &c = GetParam();
     Enter(c.step);
     EXPECT_EQ(Caption().toStdString(), c.caption);
-    EXPECT_EQ(form->IsSheetShown(), c.sheet);
-    EXPECT_EQ(form->Sheet() != nullptr, c.sheet);
-    EXPECT_EQ(app->RegisteredSheet() != nullptr, c.sheet);
+    EXPECT_EQ(form->isSheetShown(), c.sheet);
+    EXPECT_EQ(form->sheet() != nullptr, c.sheet);
+    EXPECT_EQ(app->registeredSheet() != nullptr, c.sheet);
     const Availability available = Available();
     EXPECT_EQ(available.save, c.save);
     EXPECT_EQ(available.saveAs, c.saveAsAndClose);
     EXPECT_EQ(available.close, c.saveAsAndClose);
-    EXPECT_TRUE(form->NewAction()->isEnabled());
-    EXPECT_TRUE(form->OpenAction()->isEnabled());
-    EXPECT_TRUE(form->ExitAction()->isEnabled());
+    EXPECT_TRUE(form->newAction()->isEnabled());
+    EXPECT_TRUE(form->openAction()->isEnabled());
+    EXPECT_TRUE(form->exitAction()->isEnabled());
     // The File menu holds the very actions whose state the form keeps.
-    const QList<QAction *> menu = frame->FileMenu()->actions();
-    for (QAction *action : {form->NewAction(), form->OpenAction(), form->SaveAction(), form->SaveAsAction(),
-                            form->CloseAction(), form->ExitAction()})
+    const QList<QAction *> menu = frame->fileMenu()->actions();
+    for (QAction *action : {form->newAction(), form->openAction(), form->saveAction(), form->saveAsAction(),
+                            form->closeAction(), form->exitAction()})
         EXPECT_TRUE(menu.contains(action)) << action->text().toStdString();
     EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join('|').toStdString();
 }
@@ -136,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(States, FormStateTest, ::testing::ValuesIn(StateCases),
 TEST_F(FormViewTest, NewTankWithoutChangesAsksNothingAndStartsOnPageOneWithNewValues)
 {
     OpenFile(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
-    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
-    form->OnNewTank();
+    ASSERT_TRUE(form->sheet()->setActivePage(1));
+    form->newTank();
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(app->Document().Tank(), NewTank());
-    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 0);
-    EXPECT_FALSE(form->HasFile());
-    EXPECT_FALSE(app->Document().IsModified());
-    EXPECT_EQ(form->PathName(), QStringLiteral("Untitled.rwk"));
+    EXPECT_EQ(app->document().tank(), NewTank());
+    EXPECT_EQ(form->sheet()->activeIndex(), 0);
+    EXPECT_FALSE(form->hasFile());
+    EXPECT_FALSE(app->document().isModified());
+    EXPECT_EQ(form->pathName(), QStringLiteral("Untitled.rwk"));
 }
 
 struct QuestionCase {
@@ -180,15 +180,15 @@ TEST_P(SaveQuestionTest, CloseOfAModifiedTank)
         if (!c.writable)
             QDir(PathOf(QStringLiteral("folder"))).removeRecursively();
     } else {
-        form->OnNewTank();
+        form->newTank();
     }
     TypeWidth(QStringLiteral("20"));
-    ASSERT_TRUE(app->Document().IsModified());
+    ASSERT_TRUE(app->document().isModified());
     if (c.saveAsName)
         desktop.saveNames.push_back(*c.saveAsName ? PathOf(QString::fromLatin1(c.saveAsName)) : QString());
     desktop.answers.push_back(c.answer);
 
-    form->OnFileClose();
+    form->closeTank();
 
     ASSERT_FALSE(desktop.messages.empty());
     const auto &question = desktop.messages.front();
@@ -197,14 +197,14 @@ TEST_P(SaveQuestionTest, CloseOfAModifiedTank)
     EXPECT_EQ(question.icon, Desktop::Icon::Question);
     EXPECT_EQ(question.buttons, Desktop::Buttons::YesNoCancel);
     EXPECT_EQ(question.owner, form);
-    EXPECT_EQ(form->IsSheetShown(), !c.closed);
-    EXPECT_EQ(ReadAll(path) == QByteArray::fromStdString(TankFile::Format(app->Document().Tank())),
+    EXPECT_EQ(form->isSheetShown(), !c.closed);
+    EXPECT_EQ(ReadAll(path) == QByteArray::fromStdString(TankFile::format(app->document().tank())),
               c.written);
     if (!c.writable) {
         EXPECT_EQ(desktop.MessageTexts().last(), QStringLiteral("Error saving file!"));
     }
     // Only a save clears the changes.
-    EXPECT_EQ(app->Document().IsModified(), !c.written);
+    EXPECT_EQ(app->document().isModified(), !c.written);
     EXPECT_TRUE(desktop.saveNames.empty());
 }
 
@@ -223,7 +223,7 @@ struct UnreadCase {
     std::optional<Answer> answer;                             // none: no question expected
     QStringList messages;
     bool closed;
-    double CTankInfo::*field; // in the record when the question comes (else after Close)
+    double Tank::*field; // in the record when the question comes (else after Close)
     double metres;
 };
 
@@ -232,23 +232,23 @@ class UnreadableSaveQuestionTest : public FormViewTest, public ::testing::WithPa
 TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitted)
 {
     const UnreadCase &c = GetParam();
-    CTankInfo tank = SampleTank();
+    Tank tank = SampleTank();
     QString path;
     if (c.start == Start::NewTank) {
-        form->OnNewTank();
+        form->newTank();
     } else {
         if (c.start == Start::MetreTankShownInMillimetres) {
-            tank.m_dLength = 10.5;
-            app->SetUnits(3, 5, 2, 2, 1, 1, false);
+            tank.m_length = 10.5;
+            app->setUnits(3, 5, 2, 2, 1, 1, false);
         }
         path = WriteTank(QStringLiteral("Reef.rwk"), tank);
         OpenFile(path);
     }
-    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
+    ASSERT_TRUE(form->sheet()->setActivePage(1));
     if (c.start == Start::MetreTankShownInMillimetres)
-        app->SetUnits(4, 5, 2, 2, 1, 1, false);
+        app->setUnits(4, 5, 2, 2, 1, 1, false);
     for (const auto &[name, text] : c.typed) {
-        auto *edit = form->Sheet()->findChild<QLineEdit *>(QLatin1String(name));
+        auto *edit = form->sheet()->findChild<QLineEdit *>(QLatin1String(name));
         ASSERT_NE(edit, nullptr) << name;
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(text));
@@ -259,21 +259,21 @@ TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitt
         desktop.answers.push_back(Answer::Ok);
     if (c.answer)
         desktop.answers.push_back(*c.answer);
-    std::optional<CTankInfo> atQuestion;
+    std::optional<Tank> atQuestion;
     desktop.onMessage = [&](const FakeDesktop::Message &message) {
         if (message.text.startsWith(QStringLiteral("Save changes")))
-            atQuestion = app->Document().Tank();
+            atQuestion = app->document().tank();
     };
 
-    form->OnFileClose();
+    form->closeTank();
 
     EXPECT_EQ(desktop.MessageTexts(), c.messages);
     EXPECT_EQ(atQuestion.has_value(), c.answer.has_value());
-    const CTankInfo committed = atQuestion.value_or(app->Document().Tank());
+    const Tank committed = atQuestion.value_or(app->document().tank());
     EXPECT_NEAR(committed.*c.field, c.metres, 1e-12);
-    EXPECT_EQ(form->IsSheetShown(), !c.closed);
+    EXPECT_EQ(form->isSheetShown(), !c.closed);
     if (!c.closed) {
-        auto *width = form->Sheet()->findChild<QLineEdit *>(QStringLiteral("editWidth"));
+        auto *width = form->sheet()->findChild<QLineEdit *>(QStringLiteral("editWidth"));
         // The Geometry page's commit re-applies its shape, which rewrites
         // its fields: the page shows the width the record now holds.
         EXPECT_EQ(width->text(), QStringLiteral("0"));
@@ -281,7 +281,7 @@ TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitt
     if (c.answer == Answer::Yes) {
         // Written from the record: the width held before the bad text.
         EXPECT_TRUE(ReadAll(path).contains("\r\n0.304800\r\n")) << ReadAll(path).toStdString();
-        EXPECT_FALSE(app->Document().IsModified());
+        EXPECT_FALSE(app->document().isModified());
     }
 }
 
@@ -292,7 +292,7 @@ const UnreadCase UnreadCases[] = {
      Answer::Cancel,
      {"Please enter a number.", "Save changes to Untitled?"},
      false,
-     &CTankInfo::m_dHeight,
+     &Tank::m_height,
      0.5079999999994513}, // 20 x 0.02539999999997257: read before the width stopped the read
     {"UnreadableWidthKeepsTheHeldWidth",
      Start::NewTank,
@@ -300,7 +300,7 @@ const UnreadCase UnreadCases[] = {
      Answer::Cancel,
      {"Please enter a number.", "Save changes to Untitled?"},
      false,
-     &CTankInfo::m_dWidth,
+     &Tank::m_width,
      0.0},
     {"WallOutOfRangeIsCommittedThenNo",
      Start::NewTank,
@@ -308,7 +308,7 @@ const UnreadCase UnreadCases[] = {
      Answer::No,
      {"Please enter a number between 0.0001 and 10000.", "Save changes to Untitled?"},
      true,
-     &CTankInfo::m_dWallThickness,
+     &Tank::m_wallThickness,
      0.0},
     {"FileTankYesWritesTheHeldWidth",
      Start::FileTank,
@@ -316,7 +316,7 @@ const UnreadCase UnreadCases[] = {
      Answer::Yes,
      {"Please enter a number.", "Save changes to Reef?"},
      true,
-     &CTankInfo::m_dWidth,
+     &Tank::m_width,
      0.3048},
     {"OutOfRangeAfterAUnitChangeIsNoEditAndAsksNothing",
      Start::MetreTankShownInMillimetres,
@@ -324,7 +324,7 @@ const UnreadCase UnreadCases[] = {
      std::nullopt,
      {"Please enter a number between 0 and 10000."},
      true,
-     &CTankInfo::m_dLength,
+     &Tank::m_length,
      10.5},
 };
 
@@ -334,17 +334,17 @@ INSTANTIATE_TEST_SUITE_P(Pages, UnreadableSaveQuestionTest, ::testing::ValuesIn(
 TEST_F(FormViewTest, CommandsAfterACancelledQuestionChangeNothing)
 {
     ModifiedNewTank();
-    const CTankInfo before = Committed();
+    const Tank before = Committed();
     desktop.answers = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
-    form->OnNewTank();
-    form->OnOpenTank(); // no Open dialog: the question stopped it
-    form->OnAppExit();
+    form->newTank();
+    form->openTank(); // no Open dialog: the question stopped it
+    form->exitApplication();
     EXPECT_EQ(desktop.messages.size(), 3u);
     EXPECT_EQ(desktop.openDialogs, 0);
-    EXPECT_EQ(app->Document().Tank(), before);
-    EXPECT_TRUE(form->IsSheetShown());
+    EXPECT_EQ(app->document().tank(), before);
+    EXPECT_TRUE(form->isSheetShown());
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_FALSE(profile.Has(SettingsKey::Section, SettingsKey::OutputWindow));
+    EXPECT_FALSE(profile.Has(SettingsKey::Section, SettingsKey::OutputWindowKey));
 }
 
 struct SaveAsCase {
@@ -366,17 +366,17 @@ const SaveAsCase SaveAsCases[] = {
 TEST_P(SaveAsNameTest, SavesUnderTheChosenName)
 {
     const SaveAsCase &c = GetParam();
-    form->OnNewTank();
+    form->newTank();
     desktop.saveNames.push_back(PathOf(QString::fromLatin1(c.typed)));
-    EXPECT_TRUE(form->OnFileSaveAs());
+    EXPECT_TRUE(form->saveTankAs());
     const QString saved = PathOf(QString::fromLatin1(c.savedAs));
-    EXPECT_EQ(form->PathName(), saved);
-    EXPECT_EQ(form->FileName().toStdString(), c.savedAs);
+    EXPECT_EQ(form->pathName(), saved);
+    EXPECT_EQ(form->fileName().toStdString(), c.savedAs);
     EXPECT_EQ(Caption().toStdString(), c.caption);
     // A new tank saved at once: exactly the new-tank lines.
-    EXPECT_EQ(ReadAll(saved), QByteArray::fromStdString(TankFile::Format(NewTank())));
-    EXPECT_TRUE(form->HasFile());
-    EXPECT_FALSE(app->Document().IsModified());
+    EXPECT_EQ(ReadAll(saved), QByteArray::fromStdString(TankFile::format(NewTank())));
+    EXPECT_TRUE(form->hasFile());
+    EXPECT_FALSE(app->document().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest, ::testing::ValuesIn(SaveAsCases), CaseTable::Name());
@@ -396,21 +396,21 @@ TEST_F(FormViewTest, CaptionShowsANameWithTheModifiedMarkerAsItIs)
     ASSERT_NE(frame->windowHandle(), nullptr);
     for (const auto &row : rows) {
         OpenFile(WriteTank(QString::fromLatin1(row.file), SampleTank()));
-        ASSERT_EQ(form->FileName().toStdString(), row.file);
+        ASSERT_EQ(form->fileName().toStdString(), row.file);
         EXPECT_EQ(frame->windowHandle()->title().toStdString(), row.shown);
     }
 }
 
 TEST_F(FormViewTest, SaveAsProposesUntitledForANewTankAndNothingForAFileTank)
 {
-    form->OnNewTank();
+    form->newTank();
     desktop.saveNames = {QString(), QString()};
-    EXPECT_FALSE(form->OnFileSaveAs());
+    EXPECT_FALSE(form->saveTankAs());
     OpenFile(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
-    EXPECT_FALSE(form->OnFileSaveAs());
+    EXPECT_FALSE(form->saveTankAs());
     EXPECT_EQ(desktop.saveInitialNames, (QStringList{QStringLiteral("Untitled.rwk"), QString()}));
     // Cancelling the dialog changed nothing.
-    EXPECT_EQ(form->PathName(), PathOf(QStringLiteral("Reef.rwk")));
+    EXPECT_EQ(form->pathName(), PathOf(QStringLiteral("Reef.rwk")));
 }
 
 TEST_F(FormViewTest, SaveOfAFileTankWritesAtOnce)
@@ -418,23 +418,23 @@ TEST_F(FormViewTest, SaveOfAFileTankWritesAtOnce)
     const QString path = WriteTank(QStringLiteral("Reef.rwk"), NewTank());
     OpenFile(path);
     TypeWidth(QStringLiteral("12"));
-    EXPECT_TRUE(form->OnFileSave());
+    EXPECT_TRUE(form->saveTank());
     EXPECT_TRUE(desktop.saveInitialNames.isEmpty());
     EXPECT_TRUE(ReadAll(path).contains("\r\n0.304800\r\n"));
-    EXPECT_FALSE(app->Document().IsModified());
+    EXPECT_FALSE(app->document().isModified());
 }
 
 TEST_F(FormViewTest, FailedSaveAsKeepsTheNewNamesAndTheChanges)
 {
     ModifiedNewTank();
     desktop.saveNames.push_back(PathOf(QStringLiteral("no/such/folder/Reef.rwk")));
-    EXPECT_FALSE(form->OnFileSaveAs());
+    EXPECT_FALSE(form->saveTankAs());
     EXPECT_EQ(desktop.MessageTexts(), QStringList{QStringLiteral("Error saving file!")});
     EXPECT_EQ(desktop.messages.front().icon, Desktop::Icon::Exclamation);
     EXPECT_EQ(desktop.messages.front().owner, form);
     EXPECT_EQ(Caption(), QStringLiteral("Reefwick - [Reef]"));
-    EXPECT_TRUE(app->Document().IsModified());
-    EXPECT_FALSE(form->HasFile());
+    EXPECT_TRUE(app->document().isModified());
+    EXPECT_FALSE(form->hasFile());
     EXPECT_TRUE(Available().save);
 }
 
@@ -456,7 +456,7 @@ TEST_P(FailedOpenTest, LeavesTheOpenTankAsItWas)
     const QString good = WriteTank(QStringLiteral("Reef.rwk"), SampleTank());
     OpenFile(good);
     TypeWidth(QStringLiteral("20"));
-    const CTankInfo before = Committed();
+    const Tank before = Committed();
     desktop.answers.push_back(Answer::No);
 
     if (!c.contents.isEmpty())
@@ -465,28 +465,28 @@ TEST_P(FailedOpenTest, LeavesTheOpenTankAsItWas)
 
     EXPECT_EQ(desktop.MessageTexts().last(), QStringLiteral("Error opening file!"));
     EXPECT_EQ(desktop.messages.back().icon, Desktop::Icon::Exclamation);
-    EXPECT_EQ(app->Document().Tank(), before);
-    EXPECT_TRUE(app->Document().IsModified());
-    EXPECT_TRUE(form->HasFile());
-    EXPECT_EQ(form->PathName(), good);
-    EXPECT_EQ(form->FileName(), QStringLiteral("Reef.rwk"));
+    EXPECT_EQ(app->document().tank(), before);
+    EXPECT_TRUE(app->document().isModified());
+    EXPECT_TRUE(form->hasFile());
+    EXPECT_EQ(form->pathName(), good);
+    EXPECT_EQ(form->fileName(), QStringLiteral("Reef.rwk"));
     EXPECT_EQ(Caption(), QStringLiteral("Reefwick - [Reef]"));
-    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 1);
+    EXPECT_EQ(form->sheet()->activeIndex(), 1);
     // A later Save still writes the tank's own file.
-    EXPECT_TRUE(form->OnFileSave());
-    EXPECT_EQ(ReadAll(good), QByteArray::fromStdString(TankFile::Format(before)));
+    EXPECT_TRUE(form->saveTank());
+    EXPECT_EQ(ReadAll(good), QByteArray::fromStdString(TankFile::format(before)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedOpenTest, ::testing::ValuesIn(BadFiles), CaseTable::Name());
 
 TEST_F(FormViewTest, OpenKeepsTheActivePageAndLoadsTheRecord)
 {
-    form->OnNewTank();
-    ASSERT_TRUE(form->Sheet()->SetActivePage(3));
+    form->newTank();
+    ASSERT_TRUE(form->sheet()->setActivePage(3));
     OpenFile(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
-    EXPECT_EQ(app->Document().Tank(), SampleTank());
-    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 3);
-    EXPECT_FALSE(app->Document().IsModified());
+    EXPECT_EQ(app->document().tank(), SampleTank());
+    EXPECT_EQ(form->sheet()->activeIndex(), 3);
+    EXPECT_FALSE(app->document().isModified());
 }
 
 TEST_F(FormViewTest, HelpOpensTheActivePagesTopicOrTheContents)
@@ -494,8 +494,8 @@ TEST_F(FormViewTest, HelpOpensTheActivePagesTopicOrTheContents)
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     QTest::keyClick(frame, Qt::Key_F1);
-    form->OnNewTank();
-    ASSERT_TRUE(form->Sheet()->SetActivePage(2));
+    form->newTank();
+    ASSERT_TRUE(form->sheet()->setActivePage(2));
     QTest::keyClick(frame, Qt::Key_F1);
     form->findChild<QPushButton *>(QStringLiteral("btnHelp"))->click();
     EXPECT_EQ(desktop.helpTopics, (std::vector<int>{0, 3, 3}));
@@ -505,11 +505,11 @@ TEST_F(FormViewTest, CtrlSSavesAChangeThePagesMarkedInTheDocument)
 {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    form->OnNewTank();
-    ASSERT_FALSE(form->SaveAction()->isEnabled());
+    form->newTank();
+    ASSERT_FALSE(form->saveAction()->isEnabled());
     // A page marks the tank modified in the document, not through the form.
-    app->Document().SetModified(true);
-    EXPECT_TRUE(form->SaveAction()->isEnabled());
+    app->document().setModified(true);
+    EXPECT_TRUE(form->saveAction()->isEnabled());
     desktop.saveNames.push_back(PathOf(QStringLiteral("Reef.rwk")));
     QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(desktop.saveNames.empty());
@@ -518,16 +518,16 @@ TEST_F(FormViewTest, CtrlSSavesAChangeThePagesMarkedInTheDocument)
 
 TEST_F(FormViewTest, SheetIsCentredAndEndsAsFarAboveTheButtonsAsTheyStandAboveTheBottom)
 {
-    form->OnNewTank();
-    const QRect sheet = form->Sheet()->geometry();
+    form->newTank();
+    const QRect sheet = form->sheet()->geometry();
     const QRect about = form->findChild<QPushButton *>(QStringLiteral("btnAbout"))->geometry();
     EXPECT_EQ(sheet.top(), 0);
     EXPECT_LE(std::abs(sheet.left() - (form->width() - (sheet.x() + sheet.width()))), 1);
     EXPECT_GE(sheet.left(), 0);
     EXPECT_EQ(about.top() - (sheet.y() + sheet.height()), form->height() - (about.y() + about.height()));
     // The picture keeps the button's right and bottom margins on three sides.
-    form->OnFileClose();
-    const QRect picture = form->PictureRect();
+    form->closeTank();
+    const QRect picture = form->pictureRect();
     const int m = form->width() - (about.x() + about.width());
     const int b = form->height() - (about.y() + about.height());
     EXPECT_EQ(picture.left(), m);
@@ -542,9 +542,9 @@ TEST_F(FormViewTest, WindowKeepsItsSizeWhenTheFirstSheetAppears)
 {
     frame->show();
     const QSize before = frame->size();
-    form->OnNewTank();
-    const QSize hint = form->Sheet()->sizeHint();
-    const QRect sheet = form->Sheet()->geometry();
+    form->newTank();
+    const QSize hint = form->sheet()->sizeHint();
+    const QRect sheet = form->sheet()->geometry();
     EXPECT_EQ(frame->size(), before);
     EXPECT_EQ(sheet.width(), hint.width());
     EXPECT_GE(sheet.height(), hint.height());
@@ -573,10 +573,10 @@ TEST_F(FormRoomTest, SheetThatWantsMoreRoomGrowsTheWindow)
     frame->show();
     const QSize before = frame->size();
     const int roomWidth = form->width();
-    form->OnNewTank();
-    const QSize hint = form->Sheet()->sizeHint();
+    form->newTank();
+    const QSize hint = form->sheet()->sizeHint();
     ASSERT_GT(hint.width(), roomWidth) << "the tabs do not widen the sheet";
-    const QRect sheet = form->Sheet()->geometry();
+    const QRect sheet = form->sheet()->geometry();
     EXPECT_GT(frame->width(), before.width());
     EXPECT_EQ(frame->minimumSize(), frame->size());
     EXPECT_EQ(frame->maximumSize(), frame->size());
@@ -589,18 +589,18 @@ TEST_F(FormRoomTest, SheetThatWantsMoreRoomGrowsTheWindow)
     EXPECT_GE(sheet.left(), form->width() - (about.x() + about.width()));
 
     const QSize grown = frame->size();
-    form->OnFileClose();
+    form->closeTank();
     EXPECT_EQ(frame->size(), grown);
-    EXPECT_EQ(form->PictureRect().x() + form->PictureRect().width(), about.x() + about.width());
+    EXPECT_EQ(form->pictureRect().x() + form->pictureRect().width(), about.x() + about.width());
 }
 
 TEST_F(FormViewTest, ExitStoresTheOutputWindowSettingsAndClosesWithoutAskingTwice)
 {
     ModifiedNewTank();
     desktop.answers.push_back(Answer::No);
-    form->OnAppExit();
+    form->exitApplication();
     EXPECT_EQ(desktop.messages.size(), 1u);
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OWX2, -7), SettingsKey::DefaultOWX2);
+    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::OWX2, -7), SettingsKey::DefaultOWX2);
 }
 } // namespace

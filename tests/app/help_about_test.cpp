@@ -18,8 +18,8 @@ protected:
         help.reset();
         UiFixture::TearDown();
     }
-    QString Shown() const { return help->Browser()->source().toString(); }
-    std::unique_ptr<CHelpWindow> help = std::make_unique<CHelpWindow>(desktop);
+    QString Shown() const { return help->browser()->source().toString(); }
+    std::unique_ptr<HelpWindow> help = std::make_unique<HelpWindow>(desktop);
 };
 
 TEST_F(HelpWindowTest, ContextNumbersOpenTheirShippedTopics)
@@ -35,20 +35,20 @@ TEST_F(HelpWindowTest, ContextNumbersOpenTheirShippedTopics)
         {7, "qrc:/help/contents.html"},      {-1, "qrc:/help/contents.html"},
     };
     for (const auto &row : rows) {
-        EXPECT_EQ(CHelpWindow::TopicUrl(row.contextId).toString().toStdString(), row.url) << row.contextId;
-        EXPECT_TRUE(QFile::exists(CHelpWindow::TopicUrl(row.contextId).toString().mid(3))) << row.url;
+        EXPECT_EQ(HelpWindow::topicUrl(row.contextId).toString().toStdString(), row.url) << row.contextId;
+        EXPECT_TRUE(QFile::exists(HelpWindow::topicUrl(row.contextId).toString().mid(3))) << row.url;
     }
-    help->ShowTopic(3);
+    help->showTopic(3);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/substrate.html"));
-    EXPECT_FALSE(help->Browser()->toPlainText().isEmpty());
+    EXPECT_FALSE(help->browser()->toPlainText().isEmpty());
     EXPECT_TRUE(help->windowTitle().startsWith(QStringLiteral("Reefwick Help")));
 }
 
 TEST_F(HelpWindowTest, TopicLinksStayInTheWindowAndOnlyWebLinksGoToTheBrowser)
 {
-    help->ShowTopic(0);
-    emit help->Browser()->anchorClicked(QUrl(QStringLiteral("geometry.html")));
+    help->showTopic(0);
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("geometry.html")));
     EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/geometry.html"));
     help->findChild<QToolButton *>(QStringLiteral("btnHelpBack"))->click();
     EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));
@@ -60,14 +60,14 @@ TEST_F(HelpWindowTest, TopicLinksStayInTheWindowAndOnlyWebLinksGoToTheBrowser)
     // The same rule as the Help menu's web pages: a web address needs a host.
     for (const char *link :
          {"https://reef.example/", "file:///etc/passwd", "mailto:a@reef.example", "http://"})
-        emit help->Browser()->anchorClicked(QUrl(QString::fromLatin1(link)));
+        emit help->browser()->anchorClicked(QUrl(QString::fromLatin1(link)));
     EXPECT_EQ(desktop.openedUrls, std::vector<QUrl>{QUrl(QStringLiteral("https://reef.example/"))});
     EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));
 }
 
 TEST(AboutDialog, ShowsIconNameAndVersionAndClosesWithOK)
 {
-    CAboutDialog about;
+    AboutDialog about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Reefwick"));
     EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
               QStringLiteral("Reefwick Version 2.0"));

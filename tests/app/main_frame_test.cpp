@@ -31,10 +31,10 @@ TEST_F(MainFrameTest, MenusCarryTheirCaptionsAndKeys)
     for (const QAction *menu : frame->menuBar()->actions())
         bar << menu->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Settings", "&Tools", "&Help"}));
-    EXPECT_EQ(Captions(frame->ToolsMenu()), (QStringList{"&Wall Strength..."}));
-    EXPECT_EQ(Captions(frame->FileMenu()), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
+    EXPECT_EQ(Captions(frame->toolsMenu()), (QStringList{"&Wall Strength..."}));
+    EXPECT_EQ(Captions(frame->fileMenu()), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
                                                         "Save &As...", "&Close", "-", "E&xit"}));
-    EXPECT_EQ(Captions(frame->SettingsMenu()),
+    EXPECT_EQ(Captions(frame->settingsMenu()),
               (QStringList{"&Units...", "Output &Font...", "-", "&Floating Output Window"}));
     const QMenu *web = frame->findChild<QMenu *>(QStringLiteral("menuWeb"));
     ASSERT_NE(web, nullptr);
@@ -63,42 +63,42 @@ TEST_F(MainFrameTest, HelpMenuGainsTheTipOnceWhenTheMenuBarIsFirstUsed)
     const QStringList before{"&Help Topics", "-", "Marrowdale on the &Web", "-", "&About Reefwick..."};
     EXPECT_EQ(Captions(frame->findChild<QMenu *>(QStringLiteral("menuHelp"))), before);
     // Any menu of the bar counts as its use.
-    emit frame->FileMenu()->aboutToShow();
-    ASSERT_NE(frame->HelpMenu(), nullptr);
+    emit frame->fileMenu()->aboutToShow();
+    ASSERT_NE(frame->helpMenu(), nullptr);
     const QStringList completed = QStringList{"Ti&p of the Day...", "-"} + before;
-    EXPECT_EQ(Captions(frame->HelpMenu()), completed);
-    emit frame->HelpMenu()->aboutToShow();
-    emit frame->SettingsMenu()->aboutToShow();
-    EXPECT_EQ(Captions(frame->HelpMenu()), completed);
+    EXPECT_EQ(Captions(frame->helpMenu()), completed);
+    emit frame->helpMenu()->aboutToShow();
+    emit frame->settingsMenu()->aboutToShow();
+    EXPECT_EQ(Captions(frame->helpMenu()), completed);
 }
 
 TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateverTheAnswer)
 {
-    form->OnNewTank();
-    app->Document().SetModified(true);
-    app->m_bShowOutputWnd = true;
+    form->newTank();
+    app->document().setModified(true);
+    app->m_outputWindowWanted = true;
     desktop.answers.push_back(Desktop::Answer::Cancel);
     EXPECT_FALSE(frame->close());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Save changes to Untitled?"});
-    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OutputWindow, -1), 1);
+    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::OutputWindowKey, -1), 1);
 
-    app->m_bShowOutputWnd = false;
+    app->m_outputWindowWanted = false;
     desktop.answers.push_back(Desktop::Answer::No);
     EXPECT_TRUE(frame->close());
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::OutputWindow, -1), 0);
-    EXPECT_EQ(profile.ReadInt("Settings", "OWY1", -1), 100);
+    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::OutputWindowKey, -1), 0);
+    EXPECT_EQ(profile.readInt("Settings", "OWY1", -1), 100);
 }
 
 TEST_F(MainFrameTest, TheApplicationTakesEveryWindowItMadeWithIt)
 {
-    app->m_bShowOutputWnd = true;
-    QPointer<COutputWnd> output = OpenResults();
+    app->m_outputWindowWanted = true;
+    QPointer<OutputWindow> output = OpenResults();
     ASSERT_NE(output, nullptr);
     ASSERT_TRUE(output->isVisible());
-    QPointer<CMainFrame> mainFrame = frame;
-    QPointer<CTankPropSheet> sheet = form->Sheet();
+    QPointer<MainWindow> mainFrame = frame;
+    QPointer<TankSheet> sheet = form->sheet();
     app.reset();
     EXPECT_TRUE(mainFrame.isNull());
     EXPECT_TRUE(sheet.isNull());
@@ -126,10 +126,10 @@ TEST_F(MainFrameTest, WebCommandsOpenOnlyWebAddresses)
     for (const auto &row : rows) {
         desktop.openedUrls.clear();
         if (row.stored)
-            profile.WriteString(SettingsKey::Section, SettingsKey::MakerWebPage, row.stored);
+            profile.writeString(SettingsKey::Section, SettingsKey::MakerWebPage, row.stored);
         else
             profile.Remove(SettingsKey::Section, SettingsKey::MakerWebPage);
-        frame->OnMakerWebPage();
+        frame->openMakerWebPage();
         if (row.opened) {
             ASSERT_EQ(desktop.openedUrls.size(), 1u) << row.name;
             EXPECT_EQ(desktop.openedUrls.front(), QUrl(QString::fromLatin1(row.opened))) << row.name;
@@ -137,7 +137,7 @@ TEST_F(MainFrameTest, WebCommandsOpenOnlyWebAddresses)
             EXPECT_TRUE(desktop.openedUrls.empty()) << row.name;
         }
     }
-    frame->OnProductWebPage();
+    frame->openProductWebPage();
     ASSERT_EQ(desktop.openedUrls.size(), 1u);
     EXPECT_EQ(desktop.openedUrls.front(), QUrl(QStringLiteral("https://marrowdale.example/reefwick/")));
 }
@@ -154,18 +154,18 @@ TEST_F(MainFrameTest, WindowHasAFixedSizeAndNoMaximiseButton)
 
 TEST_F(MainFrameTest, FloatingOutputWindowEntryTogglesTheWishAndShowsItsCheckMark)
 {
-    QAction *toggle = frame->ToggleOutputAction();
-    emit frame->SettingsMenu()->aboutToShow();
+    QAction *toggle = frame->toggleOutputAction();
+    emit frame->settingsMenu()->aboutToShow();
     EXPECT_FALSE(toggle->isChecked());
     toggle->trigger();
-    EXPECT_TRUE(app->m_bShowOutputWnd);
-    emit frame->SettingsMenu()->aboutToShow();
+    EXPECT_TRUE(app->m_outputWindowWanted);
+    emit frame->settingsMenu()->aboutToShow();
     EXPECT_TRUE(toggle->isChecked());
     // Turned off elsewhere (the output window's close box): the menu follows.
-    app->OnToggleOutputWnd();
-    emit frame->SettingsMenu()->aboutToShow();
+    app->toggleOutputWindow();
+    emit frame->settingsMenu()->aboutToShow();
     EXPECT_FALSE(toggle->isChecked());
     // Nothing is stored until the program closes.
-    EXPECT_FALSE(profile.Has(SettingsKey::Section, SettingsKey::OutputWindow));
+    EXPECT_FALSE(profile.Has(SettingsKey::Section, SettingsKey::OutputWindowKey));
 }
 } // namespace

@@ -12,7 +12,7 @@
 #include "CaseTable.h"
 #include "DialogWatch.h"
 #include "ShellFixture.h"
-#include "app/OutputWnd.h"
+#include "app/OutputWindow.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ protected:
     {
         if (before == Before::NoTank)
             return;
-        form->OnNewTank();
-        ASSERT_TRUE(form->Sheet()->SetActivePage(before == Before::SubstratePage ? 2 : 4));
+        form->newTank();
+        ASSERT_TRUE(form->sheet()->setActivePage(before == Before::SubstratePage ? 2 : 4));
         ASSERT_TRUE(desktop.messages.empty());
     }
 
@@ -73,7 +73,7 @@ protected:
 
     bool OutputWindowShown() const
     {
-        const auto *wnd = frame->findChild<COutputWnd *>();
+        const auto *wnd = frame->findChild<OutputWindow *>();
         return wnd && wnd->isVisible();
     }
 
@@ -197,13 +197,13 @@ TEST_F(WallStrengthCommandTest, NeedsAnOpenTankAndPagesThatRead)
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->isEnabled());
     EXPECT_EQ(entry->statusTip(), QStringLiteral("Checks whether the walls are thick enough."));
-    frame->ToolsMenu()->hide();
+    frame->toolsMenu()->hide();
 
     // A wall thickness that does not read: the page's own message, and no
     // dialog (the watch fails the test on any).
-    form->OnNewTank();
-    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
-    auto *wall = form->Sheet()->findChild<QLineEdit *>(QStringLiteral("editWall"));
+    form->newTank();
+    ASSERT_TRUE(form->sheet()->setActivePage(1));
+    auto *wall = form->sheet()->findChild<QLineEdit *>(QStringLiteral("editWall"));
     ASSERT_NE(wall, nullptr);
     wall->setText(QStringLiteral("7x"));
     desktop.answers.push_back(Desktop::Answer::Ok);

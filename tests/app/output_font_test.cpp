@@ -23,7 +23,7 @@ class OutputFontHeightTest : public ::testing::TestWithParam<HeightCase> {};
 
 TEST_P(OutputFontHeightTest, TruncatesAtEveryStep)
 {
-    EXPECT_EQ(OutputFontHeight(GetParam().sizeTenths, GetParam().dpi), GetParam().height);
+    EXPECT_EQ(outputFontHeight(GetParam().sizeTenths, GetParam().dpi), GetParam().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,25 +41,25 @@ using OutputFontTest = UiFixture;
 TEST_F(OutputFontTest, DefaultsAreCourierNewTenPointsWrittenBack)
 {
     desktop.screenDpi = 96;
-    app->LoadOutputFont();
+    app->loadOutputFont();
     EXPECT_EQ(app->m_logFont.lfFaceName, "Courier New");
     EXPECT_EQ(app->m_logFont.lfHeight, -13);
     EXPECT_EQ(app->m_logFont.lfWeight, 0);
     EXPECT_EQ(app->m_logFont.lfCharSet, 1);
     EXPECT_FALSE(app->m_logFont.lfItalic);
-    EXPECT_EQ(profile.ReadString(Section, FontFace, ""), "Courier New");
-    EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), 100);
+    EXPECT_EQ(profile.readString(Section, FontFace, ""), "Courier New");
+    EXPECT_EQ(profile.readInt(Section, FontSize, 0), 100);
 }
 
 TEST_F(OutputFontTest, StoredSizeIsWrittenBackAsRead)
 {
-    profile.WriteInt(Section, FontSize, 105);
-    profile.WriteString(Section, FontFace, "DejaVu Sans Mono");
+    profile.writeInt(Section, FontSize, 105);
+    profile.writeString(Section, FontFace, "DejaVu Sans Mono");
     desktop.screenDpi = 120;
-    app->LoadOutputFont();
+    app->loadOutputFont();
     EXPECT_EQ(app->m_logFont.lfHeight, -16);
     EXPECT_EQ(app->m_logFont.lfFaceName, "DejaVu Sans Mono");
-    EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), 105);
+    EXPECT_EQ(profile.readInt(Section, FontSize, 0), 105);
 }
 
 struct StoredSizeCase {
@@ -71,15 +71,15 @@ class OutputFontStoredSizeTest : public UiFixture, public ::testing::WithParamIn
 
 TEST_P(OutputFontStoredSizeTest, SizeIsUsedUpToWhatAFontCanDrawAndKeptAsStored)
 {
-    profile.WriteInt(Section, FontSize, GetParam().stored);
-    profile.WriteString(Section, FontFace, "DejaVu Sans Mono");
+    profile.writeInt(Section, FontSize, GetParam().stored);
+    profile.writeString(Section, FontFace, "DejaVu Sans Mono");
     desktop.screenDpi = 96;
-    app->LoadOutputFont();
+    app->loadOutputFont();
     EXPECT_EQ(app->m_logFont.lfHeight, GetParam().height);
-    EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), GetParam().stored);
+    EXPECT_EQ(profile.readInt(Section, FontSize, 0), GetParam().stored);
     // The font engine really measures the characters (past its limits the
     // measures wrap round or fall back to a box of a few pixels).
-    const int cell = QFontMetrics(ToQFont(app->m_logFont)).height();
+    const int cell = QFontMetrics(toQFont(app->m_logFont)).height();
     EXPECT_GE(cell, std::abs(GetParam().height) * 9 / 10);
     EXPECT_LE(cell, std::abs(GetParam().height) * 3 / 2);
 }
@@ -95,19 +95,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputFontStoredSizeTest,
 
 TEST_F(OutputFontTest, LongStoredFaceIsCutTo31Characters)
 {
-    profile.WriteString(Section, FontFace, "An Extraordinarily Long Face Name For Testing");
-    app->LoadOutputFont();
+    profile.writeString(Section, FontFace, "An Extraordinarily Long Face Name For Testing");
+    app->loadOutputFont();
     EXPECT_EQ(app->m_logFont.lfFaceName, "An Extraordinarily Long Face Na");
-    EXPECT_EQ(profile.ReadString(Section, FontFace, ""), "An Extraordinarily Long Face Na");
+    EXPECT_EQ(profile.readString(Section, FontFace, ""), "An Extraordinarily Long Face Na");
 }
 
 TEST_F(OutputFontTest, CancelledDialogChangesAndWritesNothing)
 {
-    app->LoadOutputFont();
+    app->loadOutputFont();
     const LogFont before = app->m_logFont;
     const int writes = profile.WriteCount();
     desktop.fonts.push_back(std::nullopt);
-    app->OnOutputFont();
+    app->chooseOutputFont();
     EXPECT_EQ(app->m_logFont, before);
     EXPECT_EQ(profile.WriteCount(), writes);
 }
@@ -115,7 +115,7 @@ TEST_F(OutputFontTest, CancelledDialogChangesAndWritesNothing)
 TEST_F(OutputFontTest, ChosenFontIsTakenWithoutEffectsAndOnlyFaceAndSizeSurvive)
 {
     desktop.screenDpi = 96;
-    app->LoadOutputFont();
+    app->loadOutputFont();
     QFont chosen(QStringLiteral("DejaVu Sans Mono"));
     chosen.setPointSizeF(10.5);
     chosen.setBold(true);
@@ -123,7 +123,7 @@ TEST_F(OutputFontTest, ChosenFontIsTakenWithoutEffectsAndOnlyFaceAndSizeSurvive)
     chosen.setUnderline(true);
     chosen.setStrikeOut(true);
     desktop.fonts.push_back(chosen);
-    app->OnOutputFont();
+    app->chooseOutputFont();
 
     ASSERT_EQ(desktop.fontDialogInitials.size(), 1u);
     EXPECT_EQ(desktop.fontDialogInitials[0].family(), QStringLiteral("Courier New"));
@@ -134,11 +134,11 @@ TEST_F(OutputFontTest, ChosenFontIsTakenWithoutEffectsAndOnlyFaceAndSizeSurvive)
     EXPECT_TRUE(app->m_logFont.lfItalic);
     EXPECT_FALSE(app->m_logFont.lfUnderline);
     EXPECT_FALSE(app->m_logFont.lfStrikeOut);
-    EXPECT_EQ(profile.ReadString(Section, FontFace, ""), "DejaVu Sans Mono");
-    EXPECT_EQ(profile.ReadInt(Section, FontSize, 0), 105);
+    EXPECT_EQ(profile.readString(Section, FontFace, ""), "DejaVu Sans Mono");
+    EXPECT_EQ(profile.readInt(Section, FontSize, 0), 105);
 
     // The next start: the same face and whole points, in regular weight.
-    app->LoadOutputFont();
+    app->loadOutputFont();
     EXPECT_EQ(app->m_logFont.lfHeight, -13);
     EXPECT_EQ(app->m_logFont.lfWeight, 0);
     EXPECT_FALSE(app->m_logFont.lfItalic);
@@ -168,12 +168,12 @@ LogFont Described(int height, int weight, bool italic)
 TEST_P(ToQFontTest, AsksForWhatTheDescriptionSaysAndDescribesItBack)
 {
     const ToQFontCase &c = GetParam();
-    const QFont font = ToQFont(c.description);
+    const QFont font = toQFont(c.description);
     EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(font.pixelSize(), c.pixelSize);
     EXPECT_EQ(font.weight(), c.weight);
     EXPECT_EQ(font.italic(), c.italic);
-    EXPECT_EQ(FromQFont(font, 96), c.description);
+    EXPECT_EQ(fromQFont(font, 96), c.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToQFontTest,
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToQFontTest,
 
 TEST(LogFontTest, PositiveHeightFitsTheWholeCellIntoIt)
 {
-    const QFont font = ToQFont(Described(30, 0, false));
+    const QFont font = toQFont(Described(30, 0, false));
     EXPECT_GT(font.pixelSize(), 0);
     EXPECT_LE(QFontMetrics(font).height(), 31);
 }
@@ -196,9 +196,9 @@ TEST(LogFontTest, PointSizedFontIsDescribedAtTheGivenResolution)
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPointSize(10);
-    EXPECT_EQ(FromQFont(font, 96).lfHeight, -13);
-    EXPECT_EQ(FromQFont(font, 120).lfHeight, -17);
-    EXPECT_EQ(FontSizeTenths(font, 96), 100);
+    EXPECT_EQ(fromQFont(font, 96).lfHeight, -13);
+    EXPECT_EQ(fromQFont(font, 120).lfHeight, -17);
+    EXPECT_EQ(fontSizeTenths(font, 96), 100);
 }
 
 struct FaceCase {
@@ -211,7 +211,7 @@ class ShortenFaceNameTest : public ::testing::TestWithParam<FaceCase> {};
 
 TEST_P(ShortenFaceNameTest, KeepsTheFirst31Characters)
 {
-    EXPECT_EQ(ShortenFaceName(GetParam().face), GetParam().shortened);
+    EXPECT_EQ(shortenFaceName(GetParam().face), GetParam().shortened);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,9 +230,9 @@ TEST(LogFontTest, CutFaceNameFindsTheFamilyItWasCutFrom)
     const QStringList families{QStringLiteral("Sans"),
                                QStringLiteral("A Family Whose Name Runs Past The Limit")};
     const QString cut = QStringLiteral("A Family Whose Name Runs Past T");
-    EXPECT_EQ(ResolveFaceName(cut, families), families[1]);
-    EXPECT_EQ(ResolveFaceName(QStringLiteral("Sans"), families), QStringLiteral("Sans"));
-    EXPECT_EQ(ResolveFaceName(QStringLiteral("Nothing Installed Starts With This"), families),
+    EXPECT_EQ(resolveFaceName(cut, families), families[1]);
+    EXPECT_EQ(resolveFaceName(QStringLiteral("Sans"), families), QStringLiteral("Sans"));
+    EXPECT_EQ(resolveFaceName(QStringLiteral("Nothing Installed Starts With This"), families),
               QStringLiteral("Nothing Installed Starts With This"));
 }
 
@@ -253,31 +253,31 @@ protected:
     };
 
     // The report box's font and the output window's, which must agree.
-    Shown ShownFont(const COutputWnd *wnd) const
+    Shown ShownFont(const OutputWindow *wnd) const
     {
-        const QFont box = form->Sheet()->findChild<QWidget *>(QStringLiteral("editResults"))->font();
-        EXPECT_EQ(wnd->Font() ? wnd->Font()->family() : QString(), box.family());
+        const QFont box = form->sheet()->findChild<QWidget *>(QStringLiteral("editResults"))->font();
+        EXPECT_EQ(wnd->reportFont() ? wnd->reportFont()->family() : QString(), box.family());
         return {box.family(), box.pixelSize(), box.italic()};
     }
 
     std::pair<std::string, int> Stored() const
     {
-        return {profile.ReadString("Settings", "FontFace", "?"), profile.ReadInt("Settings", "FontSize", -7)};
+        return {profile.readString("Settings", "FontFace", "?"), profile.readInt("Settings", "FontSize", -7)};
     }
 };
 
 TEST_F(OutputFontRoundTripTest, StoredFontIsShownChangedAndRebuiltAtTheNextStart)
 {
     // A face and size unlike the defaults (Courier New, 100).
-    profile.WriteString("Settings", "FontFace", "DejaVu Sans Mono");
-    profile.WriteInt("Settings", "FontSize", 140);
+    profile.writeString("Settings", "FontFace", "DejaVu Sans Mono");
+    profile.writeInt("Settings", "FontSize", 140);
     desktop.screenDpi = 96;
     Start();
     // 14 points at 96 dpi: 96 * -14 / 72 = -18.67, cut to -18.
     EXPECT_EQ(app->m_logFont.lfFaceName, "DejaVu Sans Mono");
     EXPECT_EQ(app->m_logFont.lfHeight, -18);
     EXPECT_EQ(Stored(), std::make_pair(std::string("DejaVu Sans Mono"), 140));
-    const COutputWnd *wnd = OpenResults();
+    const OutputWindow *wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
     EXPECT_EQ(ShownFont(wnd), (Shown{"DejaVu Sans Mono", 18, false}));
 

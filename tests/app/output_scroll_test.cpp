@@ -22,7 +22,7 @@ TEST_P(SplitLinesTest, GivesTheLinesAndTheLongest)
 {
     const SplitCase &c = GetParam();
     int longest = -1;
-    EXPECT_EQ(COutputScroll::SplitLines(c.text, &longest), c.lines);
+    EXPECT_EQ(OutputScroll::splitLines(c.text, &longest), c.lines);
     EXPECT_EQ(longest, c.maxLineLen);
 }
 
@@ -46,27 +46,27 @@ TEST(OutputScrollTest, HoldsAnyNumberOfLines)
     std::string text;
     for (int i = 0; i < 100; ++i)
         text += "line\r\n";
-    COutputScroll scroll;
-    scroll.SetText(text);
-    scroll.SetFontMeasures(10, 5);
-    scroll.ComputeExtent();
-    EXPECT_EQ(scroll.LineCount(), 100);
-    EXPECT_EQ(scroll.m_nContentHeight, 1000);
-    EXPECT_EQ(scroll.m_nContentWidth, 20);
+    OutputScroll scroll;
+    scroll.setText(text);
+    scroll.setFontMeasures(10, 5);
+    scroll.computeExtent();
+    EXPECT_EQ(scroll.lineCount(), 100);
+    EXPECT_EQ(scroll.m_contentHeight, 1000);
+    EXPECT_EQ(scroll.m_contentWidth, 20);
 }
 
 // A scroll state with the given content and view; the font is 20 high and
 // 10 wide.
-COutputScroll Scrolled(int contentWidth, int contentHeight, int viewWidth, int viewHeight, int scrollX = 0,
-                       int scrollY = 0)
+OutputScroll Scrolled(int contentWidth, int contentHeight, int viewWidth, int viewHeight, int scrollX = 0,
+                      int scrollY = 0)
 {
-    COutputScroll scroll;
-    scroll.SetFontMeasures(20, 10);
-    scroll.m_nContentWidth = contentWidth;
-    scroll.m_nContentHeight = contentHeight;
-    scroll.SetViewSize(viewWidth, viewHeight);
-    scroll.m_nScrollX = scrollX;
-    scroll.m_nScrollY = scrollY;
+    OutputScroll scroll;
+    scroll.setFontMeasures(20, 10);
+    scroll.m_contentWidth = contentWidth;
+    scroll.m_contentHeight = contentHeight;
+    scroll.setViewSize(viewWidth, viewHeight);
+    scroll.m_scrollX = scrollX;
+    scroll.m_scrollY = scrollY;
     return scroll;
 }
 
@@ -81,13 +81,13 @@ class ShowHideScrollBarsTest : public ::testing::TestWithParam<BarCase> {};
 TEST_P(ShowHideScrollBarsTest, ShowsABarOnlyWhereTheContentIsNotSmaller)
 {
     const BarCase &c = GetParam();
-    COutputScroll scroll = Scrolled(c.contentWidth, c.contentHeight, c.viewWidth, c.viewHeight, 30, 40);
-    const COutputScroll::BarVisibility bars = scroll.ShowHideScrollBars();
+    OutputScroll scroll = Scrolled(c.contentWidth, c.contentHeight, c.viewWidth, c.viewHeight, 30, 40);
+    const OutputScroll::BarVisibility bars = scroll.showHideScrollBars();
     EXPECT_EQ(bars.horizontal, c.horizontal);
     EXPECT_EQ(bars.vertical, c.vertical);
     // An axis without a bar goes back to its start; one with a bar stays.
-    EXPECT_EQ(scroll.m_nScrollX, c.horizontal ? 30 : 0);
-    EXPECT_EQ(scroll.m_nScrollY, c.vertical ? 40 : 0);
+    EXPECT_EQ(scroll.m_scrollX, c.horizontal ? 30 : 0);
+    EXPECT_EQ(scroll.m_scrollY, c.vertical ? 40 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShowHideScrollBarsTest,
@@ -108,12 +108,12 @@ class UpdateScrollPosTest : public ::testing::TestWithParam<PosCase> {};
 TEST_P(UpdateScrollPosTest, PutsTheBoxWhereTheMiddleOfTheViewIs)
 {
     const PosCase &c = GetParam();
-    COutputScroll vertical = Scrolled(0, c.content, 0, c.view, 0, c.offset);
-    EXPECT_EQ(vertical.UpdateVScrollPos(), c.pct);
-    EXPECT_EQ(vertical.m_nVScrollPct, c.pct);
-    COutputScroll horizontal = Scrolled(c.content, 0, c.view, 0, c.offset, 0);
-    EXPECT_EQ(horizontal.UpdateHScrollPos(), c.pct);
-    EXPECT_EQ(horizontal.m_nHScrollPct, c.pct);
+    OutputScroll vertical = Scrolled(0, c.content, 0, c.view, 0, c.offset);
+    EXPECT_EQ(vertical.updateVScrollPos(), c.pct);
+    EXPECT_EQ(vertical.m_verticalScrollPercent, c.pct);
+    OutputScroll horizontal = Scrolled(c.content, 0, c.view, 0, c.offset, 0);
+    EXPECT_EQ(horizontal.updateHScrollPos(), c.pct);
+    EXPECT_EQ(horizontal.m_horizontalScrollPercent, c.pct);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpdateScrollPosTest,
@@ -141,12 +141,12 @@ TEST_P(ScrollStepTest, MovesTheOffsetByTheTable)
 {
     const StepCase &c = GetParam();
     const bool vertical = c.axis == Axis::Vertical;
-    COutputScroll scroll = vertical ? Scrolled(0, c.content, 0, c.view, 0, c.offset)
-                                    : Scrolled(c.content, 0, c.view, 0, c.offset, 0);
-    const COutputScroll::Step step =
-        vertical ? scroll.OnVScroll(c.request, c.boxPos) : scroll.OnHScroll(c.request, c.boxPos);
+    OutputScroll scroll = vertical ? Scrolled(0, c.content, 0, c.view, 0, c.offset)
+                                   : Scrolled(c.content, 0, c.view, 0, c.offset, 0);
+    const OutputScroll::Step step =
+        vertical ? scroll.onVScroll(c.request, c.boxPos) : scroll.onHScroll(c.request, c.boxPos);
     EXPECT_EQ(step.changed, c.changed);
-    EXPECT_EQ(vertical ? scroll.m_nScrollY : scroll.m_nScrollX, c.newOffset);
+    EXPECT_EQ(vertical ? scroll.m_scrollY : scroll.m_scrollX, c.newOffset);
     EXPECT_EQ(step.delta, c.offset - c.newOffset);
 }
 
@@ -189,48 +189,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollStepTest,
 
 TEST(OutputScrollTest, PageDownTwiceInAContentOf400AndAViewOf300)
 {
-    COutputScroll scroll = Scrolled(0, 400, 0, 300);
-    EXPECT_TRUE(scroll.OnVScroll(ScrollRequest::PageForward).changed);
-    EXPECT_EQ(scroll.m_nScrollY, 100);
-    EXPECT_EQ(scroll.m_nVScrollPct, 100);
-    EXPECT_FALSE(scroll.OnVScroll(ScrollRequest::PageForward).changed);
-    EXPECT_EQ(scroll.m_nVScrollPct, 100);
+    OutputScroll scroll = Scrolled(0, 400, 0, 300);
+    EXPECT_TRUE(scroll.onVScroll(ScrollRequest::PageForward).changed);
+    EXPECT_EQ(scroll.m_scrollY, 100);
+    EXPECT_EQ(scroll.m_verticalScrollPercent, 100);
+    EXPECT_FALSE(scroll.onVScroll(ScrollRequest::PageForward).changed);
+    EXPECT_EQ(scroll.m_verticalScrollPercent, 100);
 }
 
 TEST(OutputScrollTest, HorizontalOffsetDrawsFromWholeCharacters)
 {
-    COutputScroll scroll = Scrolled(800, 0, 300, 0);
-    scroll.OnHScroll(ScrollRequest::BoxReleased, 50);
-    EXPECT_EQ(scroll.FirstVisibleChar(), 40);
-    scroll.m_nScrollX = 405;
-    EXPECT_EQ(scroll.FirstVisibleChar(), 40);
+    OutputScroll scroll = Scrolled(800, 0, 300, 0);
+    scroll.onHScroll(ScrollRequest::BoxReleased, 50);
+    EXPECT_EQ(scroll.firstVisibleChar(), 40);
+    scroll.m_scrollX = 405;
+    EXPECT_EQ(scroll.firstVisibleChar(), 40);
 }
 
 TEST(OutputScrollTest, ResizeClampsTheOffsetsToTheContentAndPlacesTheBoxes)
 {
-    COutputScroll scroll = Scrolled(500, 600, 100, 100, 480, 590);
-    scroll.m_nContentHeight = 200; // a shorter report arrived meanwhile
-    scroll.m_nContentWidth = 300;
-    const COutputScroll::BarVisibility bars = scroll.OnSize(250, 150);
-    EXPECT_EQ(scroll.m_nScrollY, 200);
-    EXPECT_EQ(scroll.m_nScrollX, 300);
-    EXPECT_EQ(scroll.m_nVScrollPct, 100);
-    EXPECT_EQ(scroll.m_nHScrollPct, 100);
+    OutputScroll scroll = Scrolled(500, 600, 100, 100, 480, 590);
+    scroll.m_contentHeight = 200; // a shorter report arrived meanwhile
+    scroll.m_contentWidth = 300;
+    const OutputScroll::BarVisibility bars = scroll.onSize(250, 150);
+    EXPECT_EQ(scroll.m_scrollY, 200);
+    EXPECT_EQ(scroll.m_scrollX, 300);
+    EXPECT_EQ(scroll.m_verticalScrollPercent, 100);
+    EXPECT_EQ(scroll.m_horizontalScrollPercent, 100);
     EXPECT_TRUE(bars.vertical);
     EXPECT_TRUE(bars.horizontal);
 }
 
 TEST(OutputScrollTest, ResetViewZeroesEveryMeasureButKeepsTheLines)
 {
-    COutputScroll scroll = Scrolled(500, 600, 100, 100, 40, 50);
-    scroll.SetText("a\r\nb\r\n");
-    scroll.m_nVScrollPct = 30;
-    scroll.ResetView();
-    EXPECT_EQ(scroll.m_nScrollX + scroll.m_nScrollY + scroll.m_nVScrollPct + scroll.m_nHScrollPct, 0);
-    EXPECT_EQ(scroll.m_nContentWidth + scroll.m_nContentHeight + scroll.m_nLineHeight + scroll.m_nCharWidth,
+    OutputScroll scroll = Scrolled(500, 600, 100, 100, 40, 50);
+    scroll.setText("a\r\nb\r\n");
+    scroll.m_verticalScrollPercent = 30;
+    scroll.resetView();
+    EXPECT_EQ(scroll.m_scrollX + scroll.m_scrollY + scroll.m_verticalScrollPercent +
+                  scroll.m_horizontalScrollPercent,
               0);
-    EXPECT_EQ(scroll.m_nViewWidth + scroll.m_nViewHeight, 0);
-    EXPECT_EQ(scroll.LineCount(), 2);
+    EXPECT_EQ(scroll.m_contentWidth + scroll.m_contentHeight + scroll.m_lineHeight + scroll.m_charWidth, 0);
+    EXPECT_EQ(scroll.m_viewWidth + scroll.m_viewHeight, 0);
+    EXPECT_EQ(scroll.lineCount(), 2);
 }
 
 } // namespace

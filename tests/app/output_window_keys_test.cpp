@@ -20,10 +20,10 @@ protected:
 
 TEST_P(CloseKeyTest, KeyClosesTheOpenTank)
 {
-    form->OnNewTank();
-    ASSERT_TRUE(form->IsSheetShown());
+    form->newTank();
+    ASSERT_TRUE(form->isSheetShown());
     QTest::keyClick(frame, GetParam().key(), GetParam().keyboardModifiers());
-    EXPECT_FALSE(form->IsSheetShown());
+    EXPECT_FALSE(form->isSheetShown());
     EXPECT_EQ(Caption(), QStringLiteral("Reefwick"));
 }
 
@@ -43,7 +43,7 @@ TEST_F(CloseKeyTest, MenuShowsCtrlF4)
     // The menu writes the first key beside the caption.
     EXPECT_EQ(close->shortcuts().constFirst(), QKeySequence(Qt::CTRL | Qt::Key_F4));
     EXPECT_TRUE(close->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
-    EXPECT_TRUE(frame->FileMenu()->actions().contains(const_cast<QAction *>(close)));
+    EXPECT_TRUE(frame->fileMenu()->actions().contains(const_cast<QAction *>(close)));
 }
 
 using StartupKeysTest = ShellFixture;
@@ -52,16 +52,16 @@ TEST_F(StartupKeysTest, CtrlPageDownSwitchesPagesRightAfterATankIsOpenedAtStartU
 {
     const QString tank = WriteTank(QStringLiteral("tank.rwk"), SampleTank());
     Start({tank});
-    ASSERT_TRUE(form->IsSheetShown());
+    ASSERT_TRUE(form->isSheetShown());
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     // Keys go where the focus is, as the window system delivers them.
     QWidget *focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr) << "nothing in the window has the focus";
     QTest::keyClick(focus, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 1);
+    EXPECT_EQ(form->sheet()->activeIndex(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(form->Sheet()->GetActiveIndex(), 0);
+    EXPECT_EQ(form->sheet()->activeIndex(), 0);
 }
 
 } // namespace

@@ -9,13 +9,13 @@
 
 #include "CaseTable.h"
 #include "UiFixture.h"
-#include "app/OutputWnd.h"
+#include "app/OutputWindow.h"
 
 namespace {
 
 using CaseTable::PrintTo;
 
-std::string Lines(int count, int length)
+std::string lines(int count, int length)
 {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -82,14 +82,14 @@ protected:
         UiFixture::SetUp();
         font.setFamily(QStringLiteral("DejaVu Sans Mono"));
         font.setPixelSize(13);
-        app->m_nOWX1 = 100;
-        app->m_nOWY1 = 120;
-        app->m_nOWX2 = 500;
-        app->m_nOWY2 = 420;
+        app->m_outputLeft = 100;
+        app->m_outputTop = 120;
+        app->m_outputRight = 500;
+        app->m_outputBottom = 420;
         owner = std::make_unique<QWidget>();
-        wnd = std::make_unique<COutputWnd>(app.get(), owner.get());
-        wnd->ResetView();
-        wnd->SetOutputFont(font);
+        wnd = std::make_unique<OutputWindow>(app.get(), owner.get());
+        wnd->resetView();
+        wnd->setOutputFont(font);
     }
     void TearDown() override
     {
@@ -99,8 +99,8 @@ protected:
     }
     void ShowText(const std::string &text)
     {
-        wnd->SetText(text);
-        wnd->Refresh();
+        wnd->setText(text);
+        wnd->refresh();
         wnd->show();
     }
     // For `lines` lines of `length` characters shown with both bars, the
@@ -111,8 +111,8 @@ protected:
         Measures m{};
         m.line = metrics.height() + metrics.leading();
         m.charWidth = metrics.averageCharWidth();
-        m.viewWidth = wnd->VerticalBar()->x();
-        m.viewHeight = wnd->HorizontalBar()->y();
+        m.viewWidth = wnd->verticalBar()->x();
+        m.viewHeight = wnd->horizontalBar()->y();
         m.contentWidth = length * m.charWidth;
         m.contentHeight = lines * m.line;
         m.x = std::min(m.contentWidth * boxX / 100, m.contentWidth - m.viewWidth);
@@ -122,52 +122,52 @@ protected:
 
     QFont font;
     std::unique_ptr<QWidget> owner;
-    std::unique_ptr<COutputWnd> wnd;
+    std::unique_ptr<OutputWindow> wnd;
 };
 
 TEST_F(OutputWndTest, IsAHiddenTitledWindowAtTheSavedRectangle)
 {
-    EXPECT_TRUE(app->m_bOutputWndExists);
+    EXPECT_TRUE(app->m_outputWindowExists);
     EXPECT_TRUE(wnd->isWindow());
     EXPECT_FALSE(wnd->isVisible());
     EXPECT_EQ(wnd->windowTitle(), QStringLiteral("Reefwick Output Window"));
     EXPECT_EQ(wnd->parentWidget(), owner.get());
     EXPECT_EQ(wnd->frameGeometry(), QRect(100, 120, 400, 300));
     wnd.reset();
-    EXPECT_FALSE(app->m_bOutputWndExists);
+    EXPECT_FALSE(app->m_outputWindowExists);
 }
 
 TEST_F(OutputWndTest, PlacementIsRecordedOnShowAndHideOnly)
 {
     wnd->show();
-    EXPECT_EQ(std::tie(app->m_nOWX1, app->m_nOWY1, app->m_nOWX2, app->m_nOWY2),
+    EXPECT_EQ(std::tie(app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom),
               std::tuple(100, 120, 500, 420));
     wnd->move(200, 220);
     wnd->resize(300, 250);
-    EXPECT_EQ(app->m_nOWX1, 100) << "a move while shown is not recorded";
+    EXPECT_EQ(app->m_outputLeft, 100) << "a move while shown is not recorded";
     const QRect outer = wnd->frameGeometry();
     EXPECT_EQ(outer.topLeft(), QPoint(200, 220));
     wnd->hide();
-    EXPECT_EQ(std::tie(app->m_nOWX1, app->m_nOWY1, app->m_nOWX2, app->m_nOWY2),
+    EXPECT_EQ(std::tie(app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom),
               std::tuple(200, 220, 200 + outer.width(), 220 + outer.height()));
 }
 
 TEST_F(OutputWndTest, CloseBoxTurnsTheWishOffAndKeepsTheWindow)
 {
-    app->m_bShowOutputWnd = true;
+    app->m_outputWindowWanted = true;
     ShowText("Report\r\n");
     EXPECT_FALSE(wnd->close());
-    EXPECT_FALSE(app->m_bShowOutputWnd);
+    EXPECT_FALSE(app->m_outputWindowWanted);
     QAction action(QStringLiteral("&Floating Output Window"));
-    app->OnUpdateToggleOutputWnd(&action);
+    app->updateToggleOutputAction(&action);
     EXPECT_FALSE(action.isChecked());
-    EXPECT_EQ(wnd->Text(), "Report\r\n");
+    EXPECT_EQ(wnd->text(), "Report\r\n");
 
     // A hidden window that is told to close has no wish to turn off.
     wnd->hide();
-    app->m_bShowOutputWnd = true;
+    app->m_outputWindowWanted = true;
     wnd->close();
-    EXPECT_TRUE(app->m_bShowOutputWnd);
+    EXPECT_TRUE(app->m_outputWindowWanted);
 }
 
 struct BarsCase {
@@ -182,19 +182,19 @@ TEST_P(OutputWndBarsTest, BarsFollowTheContent)
 {
     const BarsCase &c = GetParam();
     ShowText(c.text);
-    EXPECT_EQ(wnd->HorizontalBar()->isVisible(), c.horizontal);
-    EXPECT_EQ(wnd->VerticalBar()->isVisible(), c.vertical);
-    EXPECT_EQ(wnd->Scroll().m_nViewWidth, wnd->ClientRect().width());
-    EXPECT_EQ(wnd->Scroll().m_nViewHeight, wnd->ClientRect().height());
+    EXPECT_EQ(wnd->horizontalBar()->isVisible(), c.horizontal);
+    EXPECT_EQ(wnd->verticalBar()->isVisible(), c.vertical);
+    EXPECT_EQ(wnd->scrollState().m_viewWidth, wnd->clientRect().width());
+    EXPECT_EQ(wnd->scrollState().m_viewHeight, wnd->clientRect().height());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutputWndBarsTest,
     ::testing::Values(BarsCase{"PromptNeedsNoBar", "Click on Calculate to compute aquarium results.", false,
                                false},
-                      BarsCase{"ManyLinesNeedTheVerticalBar", Lines(60, 10), false, true},
-                      BarsCase{"LongLinesNeedTheHorizontalBar", Lines(2, 200), true, false},
-                      BarsCase{"BothWays", Lines(60, 200), true, true}),
+                      BarsCase{"ManyLinesNeedTheVerticalBar", lines(60, 10), false, true},
+                      BarsCase{"LongLinesNeedTheHorizontalBar", lines(2, 200), true, false},
+                      BarsCase{"BothWays", lines(60, 200), true, true}),
     CaseTable::Name());
 
 struct KeyCase {
@@ -207,18 +207,18 @@ class OutputWndKeyTest : public OutputWndTest, public ::testing::WithParamInterf
 
 TEST_P(OutputWndKeyTest, KeysScrollLikeTheBars)
 {
-    ShowText(Lines(60, 200));
-    ASSERT_TRUE(wnd->VerticalBar()->isVisible());
-    ASSERT_TRUE(wnd->HorizontalBar()->isVisible());
+    ShowText(lines(60, 200));
+    ASSERT_TRUE(wnd->verticalBar()->isVisible());
+    ASSERT_TRUE(wnd->horizontalBar()->isVisible());
     const Measures m = Worked(60, 200, 50, 50);
-    wnd->OnVScroll(ScrollRequest::BoxReleased, 50);
-    wnd->OnHScroll(ScrollRequest::BoxReleased, 50);
-    ASSERT_EQ(wnd->Scroll().m_nScrollX, m.x);
-    ASSERT_EQ(wnd->Scroll().m_nScrollY, m.y);
+    wnd->onVScroll(ScrollRequest::BoxReleased, 50);
+    wnd->onHScroll(ScrollRequest::BoxReleased, 50);
+    ASSERT_EQ(wnd->scrollState().m_scrollX, m.x);
+    ASSERT_EQ(wnd->scrollState().m_scrollY, m.y);
     QTest::keyClick(wnd.get(), GetParam().key);
     const auto [x, y] = GetParam().expected(m);
-    EXPECT_EQ(wnd->Scroll().m_nScrollX, x);
-    EXPECT_EQ(wnd->Scroll().m_nScrollY, y);
+    EXPECT_EQ(wnd->scrollState().m_scrollX, x);
+    EXPECT_EQ(wnd->scrollState().m_scrollY, y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,36 +263,36 @@ class OutputBarActionTest : public OutputWndTest, public ::testing::WithParamInt
 TEST_P(OutputBarActionTest, EveryBarActionMovesTheTextAndTheBoxFollowsIt)
 {
     const BarCase &c = GetParam();
-    ShowText(Lines(60, 200));
-    ASSERT_TRUE(wnd->VerticalBar()->isVisible());
-    ASSERT_TRUE(wnd->HorizontalBar()->isVisible());
+    ShowText(lines(60, 200));
+    ASSERT_TRUE(wnd->verticalBar()->isVisible());
+    ASSERT_TRUE(wnd->horizontalBar()->isVisible());
     // Somewhere in the middle, more than a page from either end, so that
     // no action is cut short by an end.
     const Measures m = Worked(60, 200, 40, 34);
-    wnd->OnVScroll(ScrollRequest::BoxReleased, 34);
-    wnd->OnHScroll(ScrollRequest::BoxReleased, 40);
-    const COutputScroll &s = wnd->Scroll();
-    ASSERT_EQ(s.m_nScrollX, m.x);
-    ASSERT_EQ(s.m_nScrollY, m.y);
+    wnd->onVScroll(ScrollRequest::BoxReleased, 34);
+    wnd->onHScroll(ScrollRequest::BoxReleased, 40);
+    const OutputScroll &s = wnd->scrollState();
+    ASSERT_EQ(s.m_scrollX, m.x);
+    ASSERT_EQ(s.m_scrollY, m.y);
     ASSERT_GT(m.y, m.viewHeight);
     ASSERT_LT(m.y + m.viewHeight, m.contentHeight - m.viewHeight);
     ASSERT_GT(m.x, m.viewWidth);
     ASSERT_LT(m.x + m.viewWidth, m.contentWidth - m.viewWidth);
 
-    QScrollBar *bar = c.vertical ? wnd->VerticalBar() : wnd->HorizontalBar();
+    QScrollBar *bar = c.vertical ? wnd->verticalBar() : wnd->horizontalBar();
     if (c.action)
         bar->triggerAction(*c.action);
     else
         bar->setValue(c.scrollHere);
 
     if (c.vertical) {
-        EXPECT_EQ(s.m_nScrollY, c.expected(m.y, m.line, m.viewHeight, m.contentHeight - m.viewHeight));
-        EXPECT_EQ(s.m_nScrollX, m.x) << "the other axis stays";
-        EXPECT_EQ(bar->value(), s.m_nVScrollPct);
+        EXPECT_EQ(s.m_scrollY, c.expected(m.y, m.line, m.viewHeight, m.contentHeight - m.viewHeight));
+        EXPECT_EQ(s.m_scrollX, m.x) << "the other axis stays";
+        EXPECT_EQ(bar->value(), s.m_verticalScrollPercent);
     } else {
-        EXPECT_EQ(s.m_nScrollX, c.expected(m.x, m.charWidth, m.viewWidth, m.contentWidth - m.viewWidth));
-        EXPECT_EQ(s.m_nScrollY, m.y) << "the other axis stays";
-        EXPECT_EQ(bar->value(), s.m_nHScrollPct);
+        EXPECT_EQ(s.m_scrollX, c.expected(m.x, m.charWidth, m.viewWidth, m.contentWidth - m.viewWidth));
+        EXPECT_EQ(s.m_scrollY, m.y) << "the other axis stays";
+        EXPECT_EQ(bar->value(), s.m_horizontalScrollPercent);
     }
 }
 
@@ -333,67 +333,67 @@ INSTANTIATE_TEST_SUITE_P(
 // The literal offsets above (and the font they were worked out for).
 TEST_F(OutputBarActionTest, MeasuresAreThoseTheExpectedOffsetsAssume)
 {
-    ShowText(Lines(60, 200));
+    ShowText(lines(60, 200));
     const Measures m = Worked(60, 200, 0, 0);
     EXPECT_EQ(m.line, 15);
     EXPECT_EQ(m.charWidth, 8);
-    EXPECT_EQ(wnd->Scroll().m_nContentHeight, 900);
-    EXPECT_EQ(wnd->Scroll().m_nContentWidth, 1600);
+    EXPECT_EQ(wnd->scrollState().m_contentHeight, 900);
+    EXPECT_EQ(wnd->scrollState().m_contentWidth, 1600);
 }
 
 TEST_F(OutputWndTest, BarBoxMovesTheTextOnlyWhenReleased)
 {
-    ShowText(Lines(60, 10));
-    QScrollBar *bar = wnd->VerticalBar();
+    ShowText(lines(60, 10));
+    QScrollBar *bar = wnd->verticalBar();
     bar->setSliderDown(true);
     bar->setSliderPosition(50);
-    EXPECT_EQ(wnd->Scroll().m_nScrollY, 0) << "dragging moves nothing";
+    EXPECT_EQ(wnd->scrollState().m_scrollY, 0) << "dragging moves nothing";
     bar->setSliderDown(false);
-    const COutputScroll &s = wnd->Scroll();
-    EXPECT_EQ(s.m_nScrollY, std::min(s.m_nContentHeight * 50 / 100, s.m_nContentHeight - s.m_nViewHeight));
-    EXPECT_EQ(bar->value(), s.m_nVScrollPct);
+    const OutputScroll &s = wnd->scrollState();
+    EXPECT_EQ(s.m_scrollY, std::min(s.m_contentHeight * 50 / 100, s.m_contentHeight - s.m_viewHeight));
+    EXPECT_EQ(bar->value(), s.m_verticalScrollPercent);
 
     // The bar's own steps give way to the window's: the box stands where
     // the text is.
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(s.m_nScrollY, 0);
+    EXPECT_EQ(s.m_scrollY, 0);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(s.m_nScrollY, s.m_nLineHeight);
-    EXPECT_EQ(bar->value(), s.m_nVScrollPct);
+    EXPECT_EQ(s.m_scrollY, s.m_lineHeight);
+    EXPECT_EQ(bar->value(), s.m_verticalScrollPercent);
 }
 
 TEST_F(OutputWndTest, WheelScrollsLinesAndATouchpadsSmallStepsAddUp)
 {
-    ShowText(Lines(60, 10));
-    const int notch = QApplication::wheelScrollLines() * wnd->Scroll().m_nLineHeight;
+    ShowText(lines(60, 10));
+    const int notch = QApplication::wheelScrollLines() * wnd->scrollState().m_lineHeight;
     auto turn = [](QWidget *target, int angle) {
         QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, angle),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);
     };
     turn(wnd.get(), -120);
-    EXPECT_EQ(wnd->Scroll().m_nScrollY, notch);
+    EXPECT_EQ(wnd->scrollState().m_scrollY, notch);
     for (int i = 0; i < 3; ++i)
         turn(wnd.get(), -40);
-    EXPECT_EQ(wnd->Scroll().m_nScrollY, 2 * notch);
+    EXPECT_EQ(wnd->scrollState().m_scrollY, 2 * notch);
     // Over the bar the text moves, not just the box.
-    turn(wnd->VerticalBar(), 120);
-    EXPECT_EQ(wnd->Scroll().m_nScrollY, notch);
-    EXPECT_EQ(wnd->VerticalBar()->value(), wnd->Scroll().m_nVScrollPct);
+    turn(wnd->verticalBar(), 120);
+    EXPECT_EQ(wnd->scrollState().m_scrollY, notch);
+    EXPECT_EQ(wnd->verticalBar()->value(), wnd->scrollState().m_verticalScrollPercent);
 }
 
 TEST_F(OutputWndTest, MinimisedWindowPaintsNothingAndRestoringRepaints)
 {
-    ShowText(Lines(5, 20));
-    wnd->OnVScroll(ScrollRequest::LineForward);
-    const int offset = wnd->Scroll().m_nScrollY;
+    ShowText(lines(5, 20));
+    wnd->onVScroll(ScrollRequest::LineForward);
+    const int offset = wnd->scrollState().m_scrollY;
     wnd->setWindowState(Qt::WindowMinimized);
-    ASSERT_TRUE(wnd->IsMinimized());
-    EXPECT_TRUE(AllWhite(wnd->grab().toImage(), wnd->ClientRect()));
+    ASSERT_TRUE(wnd->minimizedSeen());
+    EXPECT_TRUE(AllWhite(wnd->grab().toImage(), wnd->clientRect()));
     wnd->setWindowState(Qt::WindowNoState);
-    EXPECT_FALSE(wnd->IsMinimized());
-    EXPECT_FALSE(AllWhite(wnd->grab().toImage(), wnd->ClientRect()));
-    EXPECT_EQ(wnd->Scroll().m_nScrollY, offset);
+    EXPECT_FALSE(wnd->minimizedSeen());
+    EXPECT_FALSE(AllWhite(wnd->grab().toImage(), wnd->clientRect()));
+    EXPECT_EQ(wnd->scrollState().m_scrollY, offset);
 }
 
 // Lines of capitals, so that every line's ink takes the same rows of its
@@ -420,10 +420,10 @@ protected:
     QRect Client() const
     {
         QRect client = wnd->rect();
-        if (wnd->VerticalBar()->isVisible())
-            client.setRight(wnd->VerticalBar()->x() - 1);
-        if (wnd->HorizontalBar()->isVisible())
-            client.setBottom(wnd->HorizontalBar()->y() - 1);
+        if (wnd->verticalBar()->isVisible())
+            client.setRight(wnd->verticalBar()->x() - 1);
+        if (wnd->horizontalBar()->isVisible())
+            client.setBottom(wnd->horizontalBar()->y() - 1);
         return client;
     }
     Ink Rendered() const { return Ink(wnd->grab().toImage(), Client()); }
@@ -442,9 +442,9 @@ TEST_F(OutputWndPaintTest, LinePartlyScrolledOffTheTopIsNotDrawn)
 
     // The box let go at 2 of 100: 60 lines x 2 / 100 = 1.2 lines down, so
     // line 1 would stand a fifth of a line above the top.
-    wnd->OnVScroll(ScrollRequest::BoxReleased, 2);
+    wnd->onVScroll(ScrollRequest::BoxReleased, 2);
     const int offset = 60 * lineHeight * 2 / 100;
-    ASSERT_EQ(wnd->Scroll().m_nScrollY, offset);
+    ASSERT_EQ(wnd->scrollState().m_scrollY, offset);
     ASSERT_GT(offset, lineHeight);
     ASSERT_LT(offset, 2 * lineHeight);
     const Ink after = Rendered();
@@ -468,9 +468,9 @@ TEST_F(OutputWndPaintTest, HorizontalOffsetShiftsTheTextByWholeCharacters)
 
     ShowText(Capitals(5, 40, 150));
     const Ink before = Rendered();
-    wnd->OnHScroll(ScrollRequest::BoxReleased, 13);
+    wnd->onHScroll(ScrollRequest::BoxReleased, 13);
     const int offset = 150 * charWidth * 13 / 100;
-    ASSERT_EQ(wnd->Scroll().m_nScrollX, offset);
+    ASSERT_EQ(wnd->scrollState().m_scrollX, offset);
     ASSERT_NE(offset % charWidth, 0) << "the case must fall between two characters";
     const Ink after = Rendered();
     EXPECT_EQ(after.left, reference.left);
@@ -482,7 +482,7 @@ TEST_F(OutputWndPaintTest, EndKeyBringsTheLastLineWhollyIntoView)
 {
     // The last line is told apart by six leading blanks.
     ShowText(Capitals(59, 0, 10) + "      HHHH\r\n");
-    ASSERT_FALSE(wnd->HorizontalBar()->isVisible());
+    ASSERT_FALSE(wnd->horizontalBar()->isVisible());
     const Ink before = Rendered();
     ASSERT_FALSE(before.bands.empty());
     const Ink::Band firstLine = before.bands.front(); // line 0, whose cell starts at 0
@@ -490,7 +490,7 @@ TEST_F(OutputWndPaintTest, EndKeyBringsTheLastLineWhollyIntoView)
     wnd->setFocus();
     QTest::keyClick(wnd.get(), Qt::Key_End);
     const int view = wnd->height();
-    EXPECT_EQ(wnd->Scroll().m_nScrollY, 60 * lineHeight - view);
+    EXPECT_EQ(wnd->scrollState().m_scrollY, 60 * lineHeight - view);
     const Ink after = Rendered();
     ASSERT_FALSE(after.bands.empty());
     // The last cell ends at the bottom of the view.
@@ -502,17 +502,17 @@ TEST_F(OutputWndPaintTest, EndKeyBringsTheLastLineWhollyIntoView)
 
 TEST_F(OutputWndTest, NewFontKeepsOffsetsAndBars)
 {
-    ShowText(Lines(60, 30));
-    wnd->OnVScroll(ScrollRequest::LineForward);
-    const int offset = wnd->Scroll().m_nScrollY;
-    const int lineHeight = wnd->Scroll().m_nLineHeight;
+    ShowText(lines(60, 30));
+    wnd->onVScroll(ScrollRequest::LineForward);
+    const int offset = wnd->scrollState().m_scrollY;
+    const int lineHeight = wnd->scrollState().m_lineHeight;
     QFont larger = font;
     larger.setPixelSize(30);
-    wnd->SetOutputFont(larger);
-    EXPECT_GT(wnd->Scroll().m_nLineHeight, lineHeight);
-    EXPECT_EQ(wnd->Scroll().m_nScrollY, offset);
-    EXPECT_TRUE(wnd->VerticalBar()->isVisible());
-    EXPECT_FALSE(wnd->HorizontalBar()->isVisible()) << "the bars wait for the next report or resize";
+    wnd->setOutputFont(larger);
+    EXPECT_GT(wnd->scrollState().m_lineHeight, lineHeight);
+    EXPECT_EQ(wnd->scrollState().m_scrollY, offset);
+    EXPECT_TRUE(wnd->verticalBar()->isVisible());
+    EXPECT_FALSE(wnd->horizontalBar()->isVisible()) << "the bars wait for the next report or resize";
 }
 
 } // namespace

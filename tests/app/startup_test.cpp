@@ -12,8 +12,8 @@
 namespace {
 
 using CaseTable::PrintTo;
-const QString CommandLineMessage = QString::fromLatin1(CReefwickApp::CommandLineMessage);
-const QString QuickPickMessage = QString::fromLatin1(CReefwickApp::QuickPickMessage);
+const QString CommandLineMessage = QString::fromLatin1(ReefwickApp::CommandLineMessage);
+const QString QuickPickMessage = QString::fromLatin1(ReefwickApp::QuickPickMessage);
 
 class StartupTest : public ShellFixture {
 protected:
@@ -23,7 +23,7 @@ protected:
     void RecordEvents()
     {
         desktop.onMessage = [this](const FakeDesktop::Message &message) { events << Marked(message.text); };
-        m_tip.emplace(QStringLiteral("TipDialog"),
+        m_tip.emplace(QStringLiteral("tipDialog"),
                       [this](QDialog &) { events << Marked(QStringLiteral("dialog TipDialog")); });
     }
 
@@ -40,7 +40,7 @@ protected:
 
     void WithStartupTip()
     {
-        profile.WriteInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 0);
+        profile.writeInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 0);
         WriteFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\r\n");
     }
 
@@ -61,7 +61,7 @@ TEST_F(StartupTest, StepsComeInTheirOrder)
     desktop.onMessage = [&](const FakeDesktop::Message &message) {
         events << Marked(message.text);
         if (message.text == CommandLineMessage)
-            frameAtCommandLineMessage = app->MainFrame() != nullptr || message.owner != nullptr;
+            frameAtCommandLineMessage = app->mainWindow() != nullptr || message.owner != nullptr;
         if (message.text == QuickPickMessage)
             quickPickOwner = message.owner;
     };
@@ -73,8 +73,8 @@ TEST_F(StartupTest, StepsComeInTheirOrder)
     EXPECT_EQ(quickPickOwner, frame);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(Caption(), QStringLiteral("Reefwick"));
-    EXPECT_FALSE(form->IsSheetShown());
-    EXPECT_TRUE(app->m_arrQuickPicks.empty());
+    EXPECT_FALSE(form->isSheetShown());
+    EXPECT_TRUE(app->m_quickPicks.empty());
 }
 
 TEST_F(StartupTest, CommandLineFileIsReadInsideTheShownWindowBeforeTheTip)
@@ -86,7 +86,7 @@ TEST_F(StartupTest, CommandLineFileIsReadInsideTheShownWindowBeforeTheTip)
     desktop.onMessage = [&](const FakeDesktop::Message &message) {
         events << Marked(message.text);
         owner = message.owner;
-        shown = app->MainFrame() && app->MainFrame()->isVisible();
+        shown = app->mainWindow() && app->mainWindow()->isVisible();
     };
     Start({QStringLiteral("missing.rwk")});
     EXPECT_EQ(events,
@@ -100,10 +100,10 @@ TEST_F(StartupTest, OutputFontIsBuiltForTheSheetThatTheCommandLineOpened)
     // The desktop's resolution differs from the sheet's, so the height
     // tells which one the font was built for: the sheet exists by then.
     desktop.screenDpi = 144;
-    profile.WriteInt(SettingsKey::Section, "FontSize", 120);
+    profile.writeInt(SettingsKey::Section, "FontSize", 120);
     Start({WriteTank(QStringLiteral("Reef.rwk"), SampleTank())});
-    ASSERT_TRUE(form->IsSheetShown());
-    ASSERT_EQ(form->Sheet()->logicalDpiY(), 96);
+    ASSERT_TRUE(form->isSheetShown());
+    ASSERT_EQ(form->sheet()->logicalDpiY(), 96);
     // 12 points at 96 dpi: 96 * -12 / 72 = -16 (at 144 dpi it would be -24).
     EXPECT_EQ(app->m_logFont.lfHeight, -16);
 }
@@ -144,12 +144,12 @@ TEST_P(CommandLineTest, OpensTheFileOrTellsWhy)
     for (const auto &message : desktop.messages)
         EXPECT_EQ(message.icon, Desktop::Icon::Exclamation);
     const bool opened = QString::fromLatin1(c.caption) != QStringLiteral("Reefwick");
-    EXPECT_EQ(form->IsSheetShown(), opened);
+    EXPECT_EQ(form->isSheetShown(), opened);
     if (opened) {
-        EXPECT_EQ(app->Document().Tank(), SampleTank());
-        EXPECT_TRUE(form->HasFile());
+        EXPECT_EQ(app->document().tank(), SampleTank());
+        EXPECT_TRUE(form->hasFile());
     }
-    EXPECT_FALSE(app->Document().IsModified());
+    EXPECT_FALSE(app->document().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CommandLineTest, ::testing::ValuesIn(CommandLineCases), CaseTable::Name());
@@ -173,7 +173,7 @@ TEST_F(StartupTest, EmbeddingAndAutomationKeepTheTipAway)
 #endif
     };
     for (const auto &row : rows)
-        EXPECT_EQ(CReefwickApp::HasEmbeddingSwitch(row.arguments), !row.tip) << row.name;
+        EXPECT_EQ(ReefwickApp::hasEmbeddingSwitch(row.arguments), !row.tip) << row.name;
 
     // The watch over dialogs fails the test if the tip comes up.
     WithStartupTip();
@@ -193,8 +193,8 @@ TEST_F(StartupTest, FirstRunWritesTheUnitDefaultsAndTheFontButNotTheOutputWindow
         {"Unit_Heat", 1},   {"Unit_Temperature", 1}, {"FontSize", 100},
     };
     for (const auto &value : stored)
-        EXPECT_EQ(profile.ReadInt("Settings", value.key, -7), value.value) << value.key;
-    EXPECT_EQ(profile.ReadString("Settings", "FontFace", {}), "Courier New");
+        EXPECT_EQ(profile.readInt("Settings", value.key, -7), value.value) << value.key;
+    EXPECT_EQ(profile.readString("Settings", "FontFace", {}), "Courier New");
     for (const char *key : {"OutputWindow", "OWX1", "OWY1", "OWX2", "OWY2"})
         EXPECT_FALSE(profile.Has("Settings", key)) << key;
 
@@ -206,7 +206,7 @@ TEST_F(StartupTest, FirstRunWritesTheUnitDefaultsAndTheFontButNotTheOutputWindow
         {"OutputWindow", 0}, {"OWX1", 500}, {"OWY1", 100}, {"OWX2", 1000}, {"OWY2", 500},
     };
     for (const auto &value : closed)
-        EXPECT_EQ(profile.ReadInt("Settings", value.key, -7), value.value) << value.key;
+        EXPECT_EQ(profile.readInt("Settings", value.key, -7), value.value) << value.key;
 }
 
 TEST_F(StartupTest, QuickPicksAreReadFromTheWorkingFolder)
@@ -214,7 +214,7 @@ TEST_F(StartupTest, QuickPicksAreReadFromTheWorkingFolder)
     WriteFile(QStringLiteral("quickpick.csv"),
               "0,10 gallon,0.5,0.25,0.3,0.005\r\n0,20 long,0.75,0.3,0.3,0.006\r\n");
     Start();
-    EXPECT_EQ(app->m_arrQuickPicks.size(), 2u);
+    EXPECT_EQ(app->m_quickPicks.size(), 2u);
     EXPECT_TRUE(desktop.messages.empty());
 }
 } // namespace

@@ -36,7 +36,7 @@ TEST(TankFileNames, CommandLineNamesTable)
 #endif
     };
     for (const NamesRow &row : rows)
-        ExpectNames(TankFileNames::FromCommandLine(QString::fromLatin1(row.text)), row);
+        ExpectNames(TankFileNames::fromCommandLine(QString::fromLatin1(row.text)), row);
 }
 
 // A dialog's path is taken as it is; only the title differs from the
@@ -53,7 +53,7 @@ TEST(TankFileNames, ChosenPathNamesTable)
         {"QuotesAreKept", "/tanks/\"Reef\".rwk", "/tanks/\"Reef\".rwk", "\"Reef\".rwk", "\"Reef\""},
     };
     for (const NamesRow &row : rows)
-        ExpectNames(TankFileNames::FromChosenPath(QString::fromLatin1(row.text)), row);
+        ExpectNames(TankFileNames::fromChosenPath(QString::fromLatin1(row.text)), row);
 }
 
 TEST(TankFileNames, NameWithoutExtensionGetsRWK)
@@ -68,6 +68,6 @@ TEST(TankFileNames, NameWithoutExtensionGetsRWK)
         {"PointInAFolderDoesNotCount", "/my.tanks/Reef", "/my.tanks/Reef.RWK"},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(WithDefaultExtension(QString::fromLatin1(row.typed)).toStdString(), row.saved) << row.name;
+        EXPECT_EQ(withDefaultExtension(QString::fromLatin1(row.typed)).toStdString(), row.saved) << row.name;
 }
 } // namespace

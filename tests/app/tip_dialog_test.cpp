@@ -23,15 +23,15 @@ const QByteArray FiveLines = ";comment\n\n indented\nA tip\nB tip\n";
 
 class TipDialogTest : public UiFixture {
 protected:
-    std::unique_ptr<CTipDialog> Open() { return std::make_unique<CTipDialog>(profile, desktop, nullptr); }
+    std::unique_ptr<TipDialog> Open() { return std::make_unique<TipDialog>(profile, desktop, nullptr); }
     // The stored time stamp of the file as it is now, so that a stored
     // position is not reset.
     void KeepStamp()
     {
-        profile.WriteString(TipSection, TipTimeStamp, CTipDialog::FileTimeStamp(PathOf("tips.txt")));
+        profile.writeString(TipSection, TipTimeStamp, TipDialog::fileTimeStamp(PathOf("tips.txt")));
     }
-    static QString Shown(const CTipDialog &dialog) { return dialog.findChild<QLabel *>("tipText")->text(); }
-    static QPushButton *Button(const CTipDialog &dialog, const char *name)
+    static QString Shown(const TipDialog &dialog) { return dialog.findChild<QLabel *>("tipText")->text(); }
+    static QPushButton *Button(const TipDialog &dialog, const char *name)
     {
         return dialog.findChild<QPushButton *>(name);
     }
@@ -41,12 +41,12 @@ TEST_F(TipDialogTest, SkipsCommentsAndWrapsAtTheEnd)
 {
     WriteFile("tips.txt", FiveLines);
     auto dialog = Open();
-    EXPECT_EQ(dialog->TipText(), "A tip\n");
+    EXPECT_EQ(dialog->tipText(), "A tip\n");
     EXPECT_EQ(Shown(*dialog), QStringLiteral("A tip"));
     Button(*dialog, "btnNextTip")->click();
-    EXPECT_EQ(dialog->TipText(), "B tip\n");
+    EXPECT_EQ(dialog->tipText(), "B tip\n");
     Button(*dialog, "btnNextTip")->click();
-    EXPECT_EQ(dialog->TipText(), "A tip\n");
+    EXPECT_EQ(dialog->tipText(), "A tip\n");
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -54,25 +54,25 @@ TEST_F(TipDialogTest, WindowsLineEndsAreLineEnds)
 {
     WriteFile("tips.txt", "; note\r\n\r\nFirst\r\nSecond\r\n");
     auto dialog = Open();
-    EXPECT_EQ(dialog->TipText(), "First\n");
-    dialog->OnNextTip();
-    EXPECT_EQ(dialog->TipText(), "Second\n");
+    EXPECT_EQ(dialog->tipText(), "First\n");
+    dialog->showNextTip();
+    EXPECT_EQ(dialog->tipText(), "Second\n");
 }
 
 TEST_F(TipDialogTest, PositionIsStoredOnDestructionAndTheNextShowingGoesOn)
 {
     WriteFile("tips.txt", FiveLines);
     Open().reset();
-    EXPECT_EQ(profile.ReadInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
-    EXPECT_EQ(Open()->TipText(), "B tip\n");
+    EXPECT_EQ(profile.readInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
+    EXPECT_EQ(Open()->tipText(), "B tip\n");
 }
 
 TEST_F(TipDialogTest, StartUpOffSkipsTheDialogButStillMovesOn)
 {
     WriteFile("tips.txt", FiveLines);
-    profile.WriteInt(TipSection, TipStartUp, 1);
-    app->ShowStartupTip(); // would block on a modal dialog if it showed one
-    EXPECT_EQ(profile.ReadInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
+    profile.writeInt(TipSection, TipStartUp, 1);
+    app->showStartupTip(); // would block on a modal dialog if it showed one
+    EXPECT_EQ(profile.readInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
 }
 
 TEST_F(TipDialogTest, StartUpOnShowsTheDialog)
@@ -80,10 +80,10 @@ TEST_F(TipDialogTest, StartUpOnShowsTheDialog)
     WriteFile("tips.txt", FiveLines);
     QString shownTip;
     {
-        ExpectDialog tip(QStringLiteral("TipDialog"), [&shownTip](QDialog &dialog) {
-            shownTip = Shown(static_cast<CTipDialog &>(dialog));
+        ExpectDialog tip(QStringLiteral("tipDialog"), [&shownTip](QDialog &dialog) {
+            shownTip = Shown(static_cast<TipDialog &>(dialog));
         });
-        app->ShowStartupTip();
+        app->showStartupTip();
     }
     EXPECT_EQ(shownTip, QStringLiteral("A tip"));
 }
@@ -112,7 +112,7 @@ TEST_P(TipDialogCloseTest, OnlyCloseStoresTheCheckBox)
     else
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(profile.ReadInt(TipSection, TipStartUp, -1), c.storedStartUp);
+    EXPECT_EQ(profile.readInt(TipSection, TipStartUp, -1), c.storedStartUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TipDialogCloseTest,
@@ -127,36 +127,35 @@ TEST_F(TipDialogTest, CheckBoxClickedBeforeNextTipIsKept)
     auto dialog = Open();
     auto *check = dialog->findChild<QCheckBox *>("chkStartup");
     check->setChecked(false);
-    dialog->OnNextTip();
+    dialog->showNextTip();
     EXPECT_FALSE(check->isChecked());
 }
 
 TEST_F(TipDialogTest, ReplacedFileStartsAgainAtItsTop)
 {
     WriteFile("tips.txt", FiveLines);
-    profile.WriteString(TipSection, TipTimeStamp, "Mon Jan  1 00:00:00 2001");
-    profile.WriteInt(TipSection, TipFilePos, int(FiveLines.indexOf("B tip")));
+    profile.writeString(TipSection, TipTimeStamp, "Mon Jan  1 00:00:00 2001");
+    profile.writeInt(TipSection, TipFilePos, int(FiveLines.indexOf("B tip")));
     auto dialog = Open();
-    EXPECT_EQ(dialog->TipText(), "A tip\n");
-    EXPECT_EQ(profile.ReadString(TipSection, TipTimeStamp, ""),
-              CTipDialog::FileTimeStamp(PathOf("tips.txt")));
+    EXPECT_EQ(dialog->tipText(), "A tip\n");
+    EXPECT_EQ(profile.readString(TipSection, TipTimeStamp, ""), TipDialog::fileTimeStamp(PathOf("tips.txt")));
 }
 
 TEST_F(TipDialogTest, LongLineIsReadInPiecesOf999)
 {
     WriteFile("tips.txt", QByteArray(1500, 'x') + "\n");
     auto dialog = Open();
-    EXPECT_EQ(dialog->TipText(), std::string(999, 'x'));
-    dialog->OnNextTip();
-    EXPECT_EQ(dialog->TipText(), std::string(501, 'x') + "\n");
+    EXPECT_EQ(dialog->tipText(), std::string(999, 'x'));
+    dialog->showNextTip();
+    EXPECT_EQ(dialog->tipText(), std::string(501, 'x') + "\n");
 }
 
 TEST_F(TipDialogTest, PositionBeyondTheEndGivesTheFirstTip)
 {
     WriteFile("tips.txt", FiveLines);
     KeepStamp();
-    profile.WriteInt(TipSection, TipFilePos, 100000);
-    EXPECT_EQ(Open()->TipText(), "A tip\n");
+    profile.writeInt(TipSection, TipFilePos, 100000);
+    EXPECT_EQ(Open()->tipText(), "A tip\n");
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -164,23 +163,23 @@ TEST_F(TipDialogTest, PositionThatCannotBeReachedIsTold)
 {
     WriteFile("tips.txt", FiveLines);
     KeepStamp();
-    profile.WriteInt(TipSection, TipFilePos, -5);
+    profile.writeInt(TipSection, TipFilePos, -5);
     auto dialog = Open();
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Trouble reading the tips file"));
     EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Exclamation);
     EXPECT_EQ(desktop.messages[0].buttons, Desktop::Buttons::Ok);
-    EXPECT_EQ(dialog->TipText(), "");
+    EXPECT_EQ(dialog->tipText(), "");
     // Still usable: the next tip is read from the top.
     EXPECT_TRUE(Button(*dialog, "btnNextTip")->isEnabled());
-    dialog->OnNextTip();
-    EXPECT_EQ(dialog->TipText(), "A tip\n");
+    dialog->showNextTip();
+    EXPECT_EQ(dialog->tipText(), "A tip\n");
 }
 
 TEST_F(TipDialogTest, NoFileShowsTheNoticeAndStoresNoPosition)
 {
     auto dialog = Open();
-    EXPECT_FALSE(dialog->HasFile());
+    EXPECT_FALSE(dialog->hasFile());
     EXPECT_EQ(Shown(*dialog), QStringLiteral("Tips file does not exist in the prescribed directory"));
     EXPECT_FALSE(Button(*dialog, "btnNextTip")->isEnabled());
     dialog.reset();
@@ -200,7 +199,7 @@ TEST_P(TipDialogNoTipTest, OnePassEndsTheSearch)
 {
     WriteFile("tips.txt", GetParam().contents);
     KeepStamp();
-    profile.WriteInt(TipSection, TipFilePos, GetParam().storedPos);
+    profile.writeInt(TipSection, TipFilePos, GetParam().storedPos);
     auto dialog = Open();
     EXPECT_EQ(Shown(*dialog), QStringLiteral("The tips file holds no tips."));
     EXPECT_FALSE(Button(*dialog, "btnNextTip")->isEnabled());
@@ -220,17 +219,17 @@ struct StampCase {
     const char *text;
 };
 
-class CTimeTextTest : public ::testing::TestWithParam<StampCase> {};
+class TimeTextTest : public ::testing::TestWithParam<StampCase> {};
 
-TEST_P(CTimeTextTest, HasTheCTimeLayout)
+TEST_P(TimeTextTest, HasTheCTimeLayout)
 {
-    const std::string text = CTipDialog::CTimeText(GetParam().time);
+    const std::string text = TipDialog::CTimeText(GetParam().time);
     EXPECT_EQ(text, GetParam().text);
     EXPECT_EQ(text.size(), 24u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CTimeTextTest,
+    Cases, TimeTextTest,
     ::testing::Values(StampCase{"SingleDigitDayIsBlankPadded", QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)),
                                 "Tue Mar  5 07:08:09 2024"},
                       StampCase{"TwoDigitDay", QDateTime(QDate(2023, 12, 31), QTime(23, 59, 0)),
@@ -239,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CTimeText, InvalidTimeGivesNoText)
 {
-    EXPECT_EQ(CTipDialog::CTimeText(QDateTime()), "");
+    EXPECT_EQ(TipDialog::CTimeText(QDateTime()), "");
 }
 
 // The smallest rectangle of `area` holding every pixel darker than the
@@ -273,11 +272,11 @@ TEST_F(TipDialogTest, HeadingIsPaintedBesideTheBulbInTheTipArea)
         --right;
     while (top < image.height() && image.pixel(right - 4, top) != white)
         ++top;
-    ASSERT_LT(left + CTipDialog::PictureWidth, right) << "no white tip area";
+    ASSERT_LT(left + TipDialog::PictureWidth, right) << "no white tip area";
 
     // The band right of the 40 x 53 bulb, as tall as the bulb.
-    const QRect band(left + CTipDialog::PictureWidth, top, right - left - CTipDialog::PictureWidth + 1,
-                     CTipDialog::PictureHeight);
+    const QRect band(left + TipDialog::PictureWidth, top, right - left - TipDialog::PictureWidth + 1,
+                     TipDialog::PictureHeight);
     const QRect ink = InkBox(image, band);
     ASSERT_FALSE(ink.isEmpty()) << "nothing painted beside the bulb";
 
@@ -316,9 +315,9 @@ TEST_F(TipDialogTest, HeadingIsPaintedBesideTheBulbInTheTipArea)
 TEST_F(TipDialogTest, TimeStampOfAFileIsItsCTimeText)
 {
     WriteFile("tips.txt", FiveLines);
-    const std::string stamp = CTipDialog::FileTimeStamp(PathOf("tips.txt"));
+    const std::string stamp = TipDialog::fileTimeStamp(PathOf("tips.txt"));
     EXPECT_EQ(stamp.size(), 24u);
-    EXPECT_EQ(CTipDialog::FileTimeStamp(PathOf("missing.txt")), "");
+    EXPECT_EQ(TipDialog::fileTimeStamp(PathOf("missing.txt")), "");
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "CaseTable.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
-#include "app/UnitsDlg.h"
+#include "app/UnitsDialog.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ protected:
         const int codes[] = {units.length, units.volume, units.mass,
                              units.weight, units.heat,   units.temperature};
         for (int i = 0; i < 6; ++i)
-            profile.WriteInt(Section, Keys[i], codes[i]);
+            profile.writeInt(Section, Keys[i], codes[i]);
     }
 
     void Open()
     {
-        dialog = std::make_unique<CUnitsDlg>(*app);
+        dialog = std::make_unique<UnitsDialog>(*app);
         dialog->show();
     }
 
@@ -52,12 +52,12 @@ protected:
     {
         std::vector<int> stored;
         for (const char *key : Keys)
-            stored.push_back(profile.ReadInt(Section, key, -7));
+            stored.push_back(profile.readInt(Section, key, -7));
         return stored;
     }
     std::vector<int> Current() const
     {
-        const UnitChoice units = app->Units();
+        const UnitChoice units = app->units();
         return {units.length, units.volume, units.mass, units.weight, units.heat, units.temperature};
     }
 
@@ -67,7 +67,7 @@ protected:
         UiFixture::TearDown();
     }
 
-    std::unique_ptr<CUnitsDlg> dialog;
+    std::unique_ptr<UnitsDialog> dialog;
     const UnitChoice metric{3, 6, 1, 1, 0, 0};
     const std::vector<int> metricCodes{3, 6, 1, 1, 0, 0};
     const std::vector<int> defaultCodes{2, 5, 2, 2, 1, 1};
@@ -103,8 +103,8 @@ TEST_F(UnitsDialogTest, ShowsTheStoredChoiceWithApplyDisabled)
     Store(metric);
     Open();
     EXPECT_EQ(Shown(), metricCodes);
-    EXPECT_FALSE(dialog->ApplyButton()->isEnabled());
-    EXPECT_EQ(dialog->CancelButton()->text(), QStringLiteral("Cancel"));
+    EXPECT_FALSE(dialog->applyButton()->isEnabled());
+    EXPECT_EQ(dialog->cancelButton()->text(), QStringLiteral("Cancel"));
 }
 
 TEST_F(UnitsDialogTest, OpeningOnAFirstRunStoresTheDefaults)
@@ -130,16 +130,16 @@ TEST_F(UnitsDialogTest, ApplySavesRelabelsCancelAndStaysAfterClose)
     Store(metric);
     Open();
     List("cboLength")->setCurrentIndex(4);
-    EXPECT_TRUE(dialog->ApplyButton()->isEnabled());
+    EXPECT_TRUE(dialog->applyButton()->isEnabled());
     Button("btnApply")->click();
-    EXPECT_EQ(app->GetLengthUnit(), 4);
-    EXPECT_EQ(profile.ReadInt(Section, UnitLength, -7), 4);
-    EXPECT_FALSE(dialog->ApplyButton()->isEnabled());
-    EXPECT_EQ(dialog->CancelButton()->text(), QStringLiteral("Close"));
-    dialog->CancelButton()->click();
+    EXPECT_EQ(app->lengthUnit(), 4);
+    EXPECT_EQ(profile.readInt(Section, UnitLength, -7), 4);
+    EXPECT_FALSE(dialog->applyButton()->isEnabled());
+    EXPECT_EQ(dialog->cancelButton()->text(), QStringLiteral("Close"));
+    dialog->cancelButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(app->GetLengthUnit(), 4);
-    EXPECT_EQ(profile.ReadInt(Section, UnitLength, -7), 4);
+    EXPECT_EQ(app->lengthUnit(), 4);
+    EXPECT_EQ(profile.readInt(Section, UnitLength, -7), 4);
 }
 
 TEST_F(UnitsDialogTest, DefaultsRules)
@@ -162,7 +162,7 @@ TEST_F(UnitsDialogTest, DefaultsRules)
             List("cboLength")->setCurrentIndex(row.changedLength);
         const std::vector<int> before = Current();
         Button("btnDefaults")->click();
-        EXPECT_EQ(dialog->ApplyButton()->isEnabled(), row.applyAfterDefaults) << row.name;
+        EXPECT_EQ(dialog->applyButton()->isEnabled(), row.applyAfterDefaults) << row.name;
         EXPECT_EQ(Shown(), defaultCodes) << row.name;
         // Nothing is applied until OK or Apply; OK applies what the lists show.
         EXPECT_EQ(Current(), before) << row.name;
@@ -179,10 +179,10 @@ TEST_F(UnitsDialogTest, CodeOutsideItsListShowsNoSelectionAndAppliesMinusOne)
     Store(stored);
     Open();
     EXPECT_EQ(List("cboVolume")->currentIndex(), -1);
-    EXPECT_FALSE(dialog->ApplyButton()->isEnabled());
+    EXPECT_FALSE(dialog->applyButton()->isEnabled());
     Button("btnOK")->click();
-    EXPECT_EQ(app->GetVolumeUnit(), -1);
-    EXPECT_EQ(profile.ReadInt(Section, UnitVolume, -7), -1);
+    EXPECT_EQ(app->volumeUnit(), -1);
+    EXPECT_EQ(profile.readInt(Section, UnitVolume, -7), -1);
 }
 
 TEST_F(UnitsDialogTest, HelpOpensTheUnitsTopic)
@@ -207,11 +207,11 @@ TEST_P(UnitsListTest, ChangeEnablesApplyWhichAppliesThatQuantity)
     const ListCase &c = GetParam();
     Store(UnitChoice{0, 0, 0, 0, 0, 0});
     Open();
-    ASSERT_FALSE(dialog->ApplyButton()->isEnabled());
+    ASSERT_FALSE(dialog->applyButton()->isEnabled());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(List(c.list), &down);
     ASSERT_EQ(List(c.list)->currentIndex(), 1);
-    EXPECT_TRUE(dialog->ApplyButton()->isEnabled());
+    EXPECT_TRUE(dialog->applyButton()->isEnabled());
     Button("btnApply")->click();
     EXPECT_EQ(Current(), c.applied);
     EXPECT_EQ(Stored(), c.applied);

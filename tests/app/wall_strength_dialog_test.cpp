@@ -15,16 +15,16 @@
 #include "SampleTanks.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
-#include "app/WallStrengthDlg.h"
+#include "app/WallStrengthDialog.h"
 #include "core/Units.h"
 
 namespace {
 
 // Fresh water, glass, rectangular 3 x 1 x 1 m inside, 19 mm walls.
-CTankInfo WorkedTank()
+Tank WorkedTank()
 {
-    CTankInfo tank;
-    tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3.0, 1.0, 1.0, 0.019,
+    Tank tank;
+    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3.0, 1.0, 1.0, 0.019,
                 TankCode::MediumRock, 0.0, 20.0, 25.0);
     return tank;
 }
@@ -33,9 +33,9 @@ using Row = std::vector<std::string>;
 
 class WallStrengthDialogTest : public UiFixture {
 protected:
-    void Open(const CTankInfo &tank, int lengthUnit)
+    void Open(const Tank &tank, int lengthUnit)
     {
-        dialog = std::make_unique<CWallStrengthDlg>(tank, lengthUnit, profile, desktop);
+        dialog = std::make_unique<WallStrengthDialog>(tank, lengthUnit, profile, desktop);
         dialog->show();
     }
 
@@ -63,7 +63,7 @@ protected:
         return rows;
     }
 
-    std::unique_ptr<CWallStrengthDlg> dialog;
+    std::unique_ptr<WallStrengthDialog> dialog;
 };
 
 TEST_F(WallStrengthDialogTest, RowsAndVerdictsInMillimetres)
@@ -80,8 +80,8 @@ TEST_F(WallStrengthDialogTest, RowsAndVerdictsInMillimetres)
         Label("wallSummary")->text().toStdString(),
         "Annealed glass walls 19.00 mm thick; allowed stress 5.05 N/mm\u00B2 (19.2 divided by the target).");
     EXPECT_FALSE(Label("notCovered")->isVisible());
-    EXPECT_EQ(Label("assumptions")->text().left(int(std::strlen(CWallStrengthDlg::Assumptions))),
-              QString::fromLatin1(CWallStrengthDlg::Assumptions));
+    EXPECT_EQ(Label("assumptions")->text().left(int(std::strlen(WallStrengthDialog::Assumptions))),
+              QString::fromLatin1(WallStrengthDialog::Assumptions));
 }
 
 TEST_F(WallStrengthDialogTest, RowsAndVerdictsInInches)
@@ -101,7 +101,7 @@ TEST_F(WallStrengthDialogTest, TargetIsReadFromTheSettingsAndWrittenInTenths)
 {
     // 1.9 allows 19.2 / 1.9 = 10.105 N/mm^2: the 10.02 of the front is
     // within it, and the front needs only 26.76 x sqrt(1.9 / 3.8) mm.
-    profile.WriteInt(SettingsKey::Section, SettingsKey::WallSafety, 19);
+    profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 19);
     Open(WorkedTank(), UnitCode::Millimeters);
     EXPECT_DOUBLE_EQ(Target()->value(), 1.9);
     EXPECT_EQ(Rows()[1], (Row{"Front and back", "18.92", "1.38", "10.02", "1.92", "thick enough"}));
@@ -111,11 +111,11 @@ TEST_F(WallStrengthDialogTest, TargetIsReadFromTheSettingsAndWrittenInTenths)
     Target()->setFocus();
     QTest::keyClick(Target(), Qt::Key_Up);
     QTest::keyClick(Target(), Qt::Key_Up);
-    EXPECT_EQ(profile.ReadInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 21);
+    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 21);
     EXPECT_EQ(Rows()[1][5], "too thin");
 
     // The range is 1.0 to 10.0: a stored 150 opens at 10.0.
-    profile.WriteInt(SettingsKey::Section, SettingsKey::WallSafety, 150);
+    profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 150);
     Open(WorkedTank(), UnitCode::Millimeters);
     EXPECT_DOUBLE_EQ(Target()->value(), 10.0);
 }
@@ -136,8 +136,8 @@ TEST_F(WallStrengthDialogTest, AcrylicHasNoSafetyFactorAndNoTarget)
 
 TEST_F(WallStrengthDialogTest, CircularTankIsNotCoveredAndSaysWhy)
 {
-    CTankInfo tank = WorkedTank();
-    tank.m_nShape = TankCode::Circular;
+    Tank tank = WorkedTank();
+    tank.m_shape = TankCode::Circular;
     Open(tank, UnitCode::Millimeters);
     EXPECT_FALSE(Table()->isVisible());
     EXPECT_TRUE(Label("notCovered")->isVisible());

@@ -13,7 +13,7 @@
 #include "CaseTable.h"
 #include "DialogWatch.h"
 #include "ShellFixture.h"
-#include "app/OutputWnd.h"
+#include "app/OutputWindow.h"
 #include "app/TipDialog.h"
 
 using namespace SettingsKey;
@@ -39,11 +39,11 @@ protected:
         UiFixture::SetUp();
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), Screen);
         const PlacementCase &c = GetParam();
-        profile.WriteInt(Section, OWX1, c.left);
-        profile.WriteInt(Section, OWY1, c.top);
-        profile.WriteInt(Section, OWX2, c.right);
-        profile.WriteInt(Section, OWY2, c.bottom);
-        app->LoadOutputWindowSettings();
+        profile.writeInt(Section, OWX1, c.left);
+        profile.writeInt(Section, OWY1, c.top);
+        profile.writeInt(Section, OWX2, c.right);
+        profile.writeInt(Section, OWY2, c.bottom);
+        app->loadOutputWindowSettings();
         owner = std::make_unique<QWidget>();
     }
     void TearDown() override
@@ -56,9 +56,9 @@ protected:
     // The four numbers the closing routine writes.
     std::array<int, 4> Stored()
     {
-        app->SaveOutputWindowSettings();
-        return {profile.ReadInt(Section, OWX1, -1), profile.ReadInt(Section, OWY1, -1),
-                profile.ReadInt(Section, OWX2, -1), profile.ReadInt(Section, OWY2, -1)};
+        app->saveOutputWindowSettings();
+        return {profile.readInt(Section, OWX1, -1), profile.readInt(Section, OWY1, -1),
+                profile.readInt(Section, OWX2, -1), profile.readInt(Section, OWY2, -1)};
     }
     static std::array<int, 4> Sides(const QRect &r)
     {
@@ -66,13 +66,13 @@ protected:
     }
 
     std::unique_ptr<QWidget> owner;
-    std::unique_ptr<COutputWnd> wnd;
+    std::unique_ptr<OutputWindow> wnd;
 };
 
 TEST_P(OutputPlacementTest, WindowLiesOnTheScreenAndTheNumbersWrittenBackDescribeIt)
 {
     const PlacementCase &c = GetParam();
-    wnd = std::make_unique<COutputWnd>(app.get(), owner.get());
+    wnd = std::make_unique<OutputWindow>(app.get(), owner.get());
     EXPECT_EQ(wnd->frameGeometry(), c.placed);
     // Never shown: the numbers written back are still the window's.
     EXPECT_EQ(Stored(), Sides(c.placed));
@@ -104,9 +104,9 @@ using ProgramWindowsTest = ShellFixture;
 
 TEST_F(ProgramWindowsTest, OutputWindowIsOwnedByTheMainWindow)
 {
-    profile.WriteInt(Section, OutputWindow, 1);
+    profile.writeInt(Section, OutputWindowKey, 1);
     Start();
-    COutputWnd *wnd = OpenResults();
+    OutputWindow *wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
     ASSERT_TRUE(wnd->isVisible());
     ASSERT_NE(wnd->windowHandle(), nullptr);
@@ -126,7 +126,7 @@ TEST_F(ProgramWindowsTest, OutputWindowIsOwnedByTheMainWindow)
 TEST_F(ProgramWindowsTest, StartupDialogsStandOverTheMainWindowWhichStandsInTheMiddleOfTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    profile.WriteInt(TipSection, TipStartUp, 0);
+    profile.writeInt(TipSection, TipStartUp, 0);
     WriteFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\r\n");
     WriteFile(QStringLiteral("broken.rwk"), "not a tank\r\n");
 
@@ -138,10 +138,10 @@ TEST_F(ProgramWindowsTest, StartupDialogsStandOverTheMainWindowWhichStandsInTheM
         QRect main;
     };
     std::vector<Seen> seen;
-    ExpectDialog tip(QStringLiteral("TipDialog"), [&](QDialog &dialog) {
+    ExpectDialog tip(QStringLiteral("tipDialog"), [&](QDialog &dialog) {
         seen.push_back({dialog.objectName(), dialog.parentWidget(),
                         dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr,
-                        dialog.frameGeometry().center(), app->MainFrame()->frameGeometry()});
+                        dialog.frameGeometry().center(), app->mainWindow()->frameGeometry()});
     });
     // The double shows no window; its owner tells where Qt's box would go.
     desktop.onMessage = [&](const FakeDesktop::Message &message) {
@@ -149,14 +149,14 @@ TEST_F(ProgramWindowsTest, StartupDialogsStandOverTheMainWindowWhichStandsInTheM
                         message.owner ? message.owner->window() : nullptr,
                         nullptr,
                         {},
-                        app->MainFrame()->frameGeometry()});
+                        app->mainWindow()->frameGeometry()});
     };
     Start({PathOf(QStringLiteral("broken.rwk"))});
 
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].what, QStringLiteral("Error opening file!"));
     EXPECT_EQ(seen[0].owner, frame);
-    EXPECT_EQ(seen[1].what, QStringLiteral("TipDialog"));
+    EXPECT_EQ(seen[1].what, QStringLiteral("tipDialog"));
     EXPECT_EQ(seen[1].owner, frame);
     EXPECT_EQ(seen[1].transientParent, frame->windowHandle());
     for (const Seen &s : seen) {
@@ -175,8 +175,8 @@ TEST_F(ProgramWindowsTest, StartupDialogsStandOverTheMainWindowWhichStandsInTheM
 TEST_F(ProgramWindowsTest, MainWindowStaysFixedInSizeWithoutAMaximiseBoxWhenATankOpens)
 {
     Start();
-    form->OnNewTank();
-    ASSERT_TRUE(form->IsSheetShown());
+    form->newTank();
+    ASSERT_TRUE(form->isSheetShown());
     EXPECT_EQ(frame->minimumSize(), frame->size());
     EXPECT_EQ(frame->maximumSize(), frame->size());
     const Qt::WindowFlags flags = frame->windowFlags();
@@ -192,15 +192,15 @@ TEST_F(TipPlacementTest, TipOfTheDayHasOneFixedSizeWhateverTheTip)
     const QByteArray longTip(260, 'w');
     WriteFile(QStringLiteral("tips.txt"), "Short.\r\n" + longTip + "\r\n");
     QWidget owner;
-    CTipDialog dialog(profile, desktop, &owner);
+    TipDialog dialog(profile, desktop, &owner);
     dialog.show();
     const QSize size = dialog.size();
     EXPECT_EQ(dialog.minimumSize(), size);
     EXPECT_EQ(dialog.maximumSize(), size);
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
-    dialog.OnNextTip();
-    ASSERT_EQ(dialog.TipText(), longTip.toStdString() + "\n");
+    dialog.showNextTip();
+    ASSERT_EQ(dialog.tipText(), longTip.toStdString() + "\n");
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.size(), size);
 }

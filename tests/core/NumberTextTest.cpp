@@ -59,7 +59,7 @@ class FixedFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FixedFormat, PrintsAsPrintfWithAPoint)
 {
-    EXPECT_EQ(NumberText::Fixed(GetParam().value, GetParam().decimals), GetParam().expected);
+    EXPECT_EQ(NumberText::fixed(GetParam().value, GetParam().decimals), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberText, FixedFormat, ::testing::ValuesIn(FixedCases), CaseTable::Name());
@@ -77,21 +77,21 @@ TEST(NumberText, FixedAndGeneralAgreeWithTheCLibraryOnRandomValues)
             value = std::round(value * 1000.0) / 1000.0;
         else if (i % 4 == 1) // odd multiples of 1/8 and 1/128 are exact halves at two and six decimals
             value = std::round(value * 1024.0) / 1024.0;
-        ASSERT_EQ(NumberText::Fixed(value, 2), CPrintf("%.2f", value)) << value;
-        ASSERT_EQ(NumberText::Fixed(value, 6), CPrintf("%.6f", value)) << value;
-        ASSERT_EQ(NumberText::General(value, 15), CPrintf("%.15g", value)) << value;
+        ASSERT_EQ(NumberText::fixed(value, 2), CPrintf("%.2f", value)) << value;
+        ASSERT_EQ(NumberText::fixed(value, 6), CPrintf("%.6f", value)) << value;
+        ASSERT_EQ(NumberText::general(value, 15), CPrintf("%.15g", value)) << value;
     }
     for (const double edge :
          {DBL_MAX, 999999999.9999995, 1e9, -0.0, 0.0078125, 0.0234375, 4503599627370495.5})
-        EXPECT_EQ(NumberText::Fixed(edge, 6), CPrintf("%.6f", edge)) << edge;
-    EXPECT_EQ(NumberText::Fixed(DBL_TRUE_MIN, 2), "0.00");
+        EXPECT_EQ(NumberText::fixed(edge, 6), CPrintf("%.6f", edge)) << edge;
+    EXPECT_EQ(NumberText::fixed(DBL_TRUE_MIN, 2), "0.00");
 }
 
 TEST(NumberText, IntegerPrintsAsPercentI)
 {
-    EXPECT_EQ(NumberText::Integer(0), "0");
-    EXPECT_EQ(NumberText::Integer(-7), "-7");
-    EXPECT_EQ(NumberText::Integer(INT_MIN), "-2147483648");
+    EXPECT_EQ(NumberText::integer(0), "0");
+    EXPECT_EQ(NumberText::integer(-7), "-7");
+    EXPECT_EQ(NumberText::integer(INT_MIN), "-2147483648");
 }
 
 struct DoubleCase {
@@ -134,9 +134,9 @@ TEST_P(LeadingDouble, TakesThePlainDecimalPrefix)
 {
     const DoubleCase &c = GetParam();
     std::size_t used = 99;
-    EXPECT_EQ(NumberText::ParseLeadingDouble(c.text, &used), c.expected);
+    EXPECT_EQ(NumberText::parseLeadingDouble(c.text, &used), c.expected);
     EXPECT_EQ(used, c.used);
-    EXPECT_EQ(NumberText::ScanDecimal(c.text), c.used);
+    EXPECT_EQ(NumberText::scanDecimal(c.text), c.used);
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberText, LeadingDouble, ::testing::ValuesIn(DoubleCases), CaseTable::Name());
@@ -170,7 +170,7 @@ TEST_P(LeadingInt, TakesSignAndDigits)
 {
     const IntCase &c = GetParam();
     std::size_t used = 99;
-    EXPECT_EQ(NumberText::ParseLeadingInt(c.text, &used), c.expected);
+    EXPECT_EQ(NumberText::parseLeadingInt(c.text, &used), c.expected);
     EXPECT_EQ(used, c.used);
 }
 

@@ -12,12 +12,12 @@ namespace {
 
 using CaseTable::PrintTo;
 
-std::string ReportOf(const CTankInfo &tank, const UnitChoice &units = {})
+std::string ReportOf(const Tank &tank, const UnitChoice &units = {})
 {
-    return BuildReport(tank, CalculateTank(tank), units);
+    return buildReport(tank, calculateTank(tank), units);
 }
 
-std::vector<std::string> Lines(const std::string &report)
+std::vector<std::string> LinesOf(const std::string &report)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -57,57 +57,57 @@ TEST(Report, ColdBrackishTankOnCrushedCoralByteForByte)
 // that must follow one another directly, and lines that must be absent.
 struct LineRuleCase {
     const char *name;
-    void (*change)(CTankInfo &, UnitChoice &);
+    void (*change)(Tank &, UnitChoice &);
     std::vector<std::string> adjacent;
     std::vector<std::string> absent;
 };
 
 const LineRuleCase LineRules[] = {
     {"NoSubstrateAtDepthZero",
-     [](CTankInfo &t, UnitChoice &) { t.m_dSubstrateDepth = 0.0; },
+     [](Tank &t, UnitChoice &) { t.m_substrateDepth = 0.0; },
      {"Water Weight...................472.04 lbf", "Approximate Total Weight.......592.88 lbf"},
      {"Substrate Type", "Substrate Depth", "Substrate Weight"}},
     {"NegativeDepthKeepsTheSubstrateLines",
-     [](CTankInfo &t, UnitChoice &) { t.m_dSubstrateDepth = -1.0; },
+     [](Tank &t, UnitChoice &) { t.m_substrateDepth = -1.0; },
      {"Substrate Type.................Medium Rock", "Substrate Depth................-39.37 in"},
      {}},
     {"ShapeOutOfRangeDropsShapeAndDimensions",
-     [](CTankInfo &t, UnitChoice &) { t.m_nShape = 3; },
+     [](Tank &t, UnitChoice &) { t.m_shape = 3; },
      {"Tank Material..................Glass", "Wall Thickness.................0.39 in"},
      {"Tank Shape", "Length", "Width", "Height", "Diameter"}},
     {"NegativeShapeDropsShapeAndDimensions",
-     [](CTankInfo &t, UnitChoice &) { t.m_nShape = -1; },
+     [](Tank &t, UnitChoice &) { t.m_shape = -1; },
      {"Tank Material..................Glass", "Wall Thickness.................0.39 in"},
      {"Tank Shape"}},
     {"CircularShowsDiameterAndHeight",
-     [](CTankInfo &t, UnitChoice &) { t.m_nShape = TankCode::Circular; },
+     [](Tank &t, UnitChoice &) { t.m_shape = TankCode::Circular; },
      {"Tank Shape.....................Circular", "Diameter.......................48.00 in",
       "Height.........................21.00 in", "Wall Thickness.................0.39 in"},
      {"Width", "Length"}},
     {"UnknownWordsLeaveTheDots",
-     [](CTankInfo &t, UnitChoice &) {
-         t.m_nWaterType = 7;
-         t.m_nMaterial = -2;
+     [](Tank &t, UnitChoice &) {
+         t.m_waterType = 7;
+         t.m_material = -2;
      },
      {"Results computed by Reefwick 2.0.", "", "Water Type.....................",
       "Tank Material..................", "Tank Shape.....................Rectangular"},
      {}},
     {"UnknownSubstrateLeavesTheDots",
-     [](CTankInfo &t, UnitChoice &) { t.m_nSubstrate = 9; },
+     [](Tank &t, UnitChoice &) { t.m_substrate = 9; },
      {"Substrate Type.................", "Substrate Depth................2.00 in"},
      {}},
     {"UnitCodesOutOfRange",
-     [](CTankInfo &, UnitChoice &u) { u = {-1, 7, 5, 3, 2, 2}; },
+     [](Tank &, UnitChoice &u) { u = {-1, 7, 5, 3, 2, 2}; },
      {"Wall Thickness.................-1.00 Undefined", "Tank Volume....................-1.00 Undefined",
       "Tank Material Weight...........-1.00 Undefined"},
      {}},
     {"TemperatureCodeOutOfRange",
-     [](CTankInfo &, UnitChoice &u) { u.temperature = 2; },
+     [](Tank &, UnitChoice &u) { u.temperature = 2; },
      {"Air Temperature................-1000.00 Undefined",
       "Water Temperature..............-1000.00 Undefined"},
      {}},
     {"OutOfRangeMassAndHeat",
-     [](CTankInfo &, UnitChoice &u) {
+     [](Tank &, UnitChoice &u) {
          u.mass = -1;
          u.heat = 2;
      },
@@ -115,29 +115,29 @@ const LineRuleCase LineRules[] = {
       "Mass Required for 1 PPM........-1.00 Undefined"},
      {}},
     {"EqualTemperaturesPrintHeatingOfZero",
-     [](CTankInfo &t, UnitChoice &) { t.m_dAirTemp = 25.0; },
+     [](Tank &t, UnitChoice &) { t.m_airTemp = 25.0; },
      {"Water Temperature..............77.00 \xB0"
       "F",
       "Heating Capability Required....0.00 W"},
      {"Cooling"}},
     {"WarmStockingAtExactly21Point1",
-     [](CTankInfo &t, UnitChoice &) { t.m_dWaterTemp = 21.1; },
+     [](Tank &t, UnitChoice &) { t.m_waterTemp = 21.1; },
      {"Approx. Total Fish Length......52.00 in"},
      {}},
     {"ColdStockingAt21Point09",
-     [](CTankInfo &t, UnitChoice &) { t.m_dWaterTemp = 21.09; },
+     [](Tank &t, UnitChoice &) { t.m_waterTemp = 21.09; },
      {"Approx. Total Fish Length......20.80 in"},
      {}},
     {"ZeroAreaAndZeroWallsPrintNan",
-     [](CTankInfo &t, UnitChoice &) { t.SetAll(0, 0, 0, 0, 0, 0, 0, 0, 0, 21, 25); },
+     [](Tank &t, UnitChoice &) { t.setAll(0, 0, 0, 0, 0, 0, 0, 0, 0, 21, 25); },
      {"Heating Capability Required....nan W"},
      {}},
     {"InfiniteFiguresPrintInf",
-     [](CTankInfo &t, UnitChoice &) { t.m_dLength = 1e308; },
+     [](Tank &t, UnitChoice &) { t.m_length = 1e308; },
      {"Length.........................inf in", "Width..........................13.00 in"},
      {}},
     {"NegativeInfinityPrintsMinusInf",
-     [](CTankInfo &t, UnitChoice &) { t.m_dAirTemp = -1e308; },
+     [](Tank &t, UnitChoice &) { t.m_airTemp = -1e308; },
      {"Air Temperature................-inf \xB0"
       "F"},
      {}},
@@ -148,11 +148,11 @@ class ReportLineRule : public ::testing::TestWithParam<LineRuleCase> {};
 TEST_P(ReportLineRule, Holds)
 {
     const LineRuleCase &c = GetParam();
-    CTankInfo tank = Samples::Rectangular();
+    Tank tank = Samples::Rectangular();
     UnitChoice units;
     c.change(tank, units);
     const std::string report = ReportOf(tank, units);
-    const std::vector<std::string> lines = Lines(report);
+    const std::vector<std::string> lines = LinesOf(report);
 
     std::string run;
     for (const std::string &line : c.adjacent)

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/TankInfo.h"
+#include "core/Tank.h"
 #include "core/Units.h"
 
 namespace Samples {
@@ -20,40 +20,40 @@ inline constexpr double Millimeter = 0.001;
 
 // Fresh water, glass, rectangular 48 x 13 x 21 in, walls 0.01 m, medium
 // rock 2 in deep, air 20 and water 25 degrees Celsius.
-inline CTankInfo Rectangular()
+inline Tank Rectangular()
 {
-    CTankInfo tank;
-    tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * Inch, 13 * Inch, 21 * Inch,
+    Tank tank;
+    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * Inch, 13 * Inch, 21 * Inch,
                 0.01, TankCode::MediumRock, 2 * Inch, 20.0, 25.0);
     return tank;
 }
 
 // Salt water, acrylic, hexagonal 60.96 cm across and 76.2 cm high, walls
 // 1.27 cm, sand 3.81 cm deep, air 29.4 and water 25.6 degrees Celsius.
-inline CTankInfo Hexagonal()
+inline Tank Hexagonal()
 {
-    CTankInfo tank;
-    tank.SetAll(TankCode::Salt, TankCode::Acrylic, TankCode::Hexagonal, 60.96 * Centimeter, 0.0,
+    Tank tank;
+    tank.setAll(TankCode::Salt, TankCode::Acrylic, TankCode::Hexagonal, 60.96 * Centimeter, 0.0,
                 76.2 * Centimeter, 1.27 * Centimeter, TankCode::Sand, 3.81 * Centimeter, 29.4, 25.6);
     return tank;
 }
 
 // Brackish water, glass, circular 0.6 m across and 0.5 m high, walls 8 mm,
 // no substrate, air 15 and water 18 degrees Celsius.
-inline CTankInfo CircularBrackish()
+inline Tank CircularBrackish()
 {
-    CTankInfo tank;
-    tank.SetAll(TankCode::Brackish, TankCode::Glass, TankCode::Circular, 0.6, 0.0, 0.5, 0.008,
+    Tank tank;
+    tank.setAll(TankCode::Brackish, TankCode::Glass, TankCode::Circular, 0.6, 0.0, 0.5, 0.008,
                 TankCode::LargeRock, 0.0, 15.0, 18.0);
     return tank;
 }
 
 // Fresh water, glass, circular 900 mm across and 550 mm high, walls 10 mm,
 // small rock 40 mm deep, air 19.5 and water 26 degrees Celsius.
-inline CTankInfo CircularFreshOnSmallRock()
+inline Tank CircularFreshOnSmallRock()
 {
-    CTankInfo tank;
-    tank.SetAll(TankCode::Fresh, TankCode::Glass, TankCode::Circular, 900 * Millimeter, 0.0, 550 * Millimeter,
+    Tank tank;
+    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Circular, 900 * Millimeter, 0.0, 550 * Millimeter,
                 10 * Millimeter, TankCode::SmallRock, 40 * Millimeter, 19.5, 26.0);
     return tank;
 }
@@ -61,18 +61,18 @@ inline CTankInfo CircularFreshOnSmallRock()
 // Brackish water below the warm-water mark, acrylic, rectangular 4 x 1.5 x
 // 2 ft, walls 12 mm, crushed coral 5 cm deep, air 22 and water 19 degrees
 // Celsius: cooling is required.
-inline CTankInfo BrackishColdOnCrushedCoral()
+inline Tank BrackishColdOnCrushedCoral()
 {
-    CTankInfo tank;
-    tank.SetAll(TankCode::Brackish, TankCode::Acrylic, TankCode::Rectangular, 4 * Foot, 1.5 * Foot, 2 * Foot,
+    Tank tank;
+    tank.setAll(TankCode::Brackish, TankCode::Acrylic, TankCode::Rectangular, 4 * Foot, 1.5 * Foot, 2 * Foot,
                 0.012, TankCode::CrushedCoral, 0.05, 22.0, 19.0);
     return tank;
 }
 
-inline CTankInfo NewTank()
+inline Tank NewTank()
 {
-    CTankInfo tank;
-    tank.SetNewTank();
+    Tank tank;
+    tank.setNewTank();
     return tank;
 }
 

@@ -35,7 +35,7 @@ struct Figures {
 
 struct SampleCase {
     const char *name;
-    CTankInfo (*tank)();
+    Tank (*tank)();
     Figures expected;
 };
 
@@ -73,18 +73,18 @@ class SampleTankTest : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(SampleTankTest, GivesEveryFigure)
 {
     const Figures &e = GetParam().expected;
-    const CTankResults r = CalculateTank(GetParam().tank());
-    EXPECT_TRUE(Close(r.m_dTankVolume, e.tankVolume)) << "tank volume";
-    EXPECT_TRUE(Close(r.m_dMaterialWeight, e.wallWeight)) << "wall weight";
-    EXPECT_TRUE(Close(r.m_dWaterVolume, e.waterVolume)) << "water volume";
-    EXPECT_TRUE(Close(r.m_dWaterMass, e.waterMass)) << "water mass";
-    EXPECT_TRUE(Close(r.m_dWaterWeight, e.waterWeight)) << "water weight";
-    EXPECT_TRUE(Close(r.m_dSubstrateWeight, e.substrateWeight)) << "substrate weight";
-    EXPECT_TRUE(Close(r.m_dTotalWeight, e.totalWeight)) << "total weight";
-    EXPECT_EQ(r.m_bHeating, e.heating);
-    EXPECT_TRUE(Close(r.m_dHeatPower, e.heatPower)) << "heat power";
-    EXPECT_TRUE(Close(r.m_dFishLength, e.fishLength)) << "fish length";
-    EXPECT_TRUE(Close(r.m_dPpmMass, e.ppmMass)) << "1 ppm mass";
+    const TankResults r = calculateTank(GetParam().tank());
+    EXPECT_TRUE(Close(r.m_tankVolume, e.tankVolume)) << "tank volume";
+    EXPECT_TRUE(Close(r.m_materialWeight, e.wallWeight)) << "wall weight";
+    EXPECT_TRUE(Close(r.m_waterVolume, e.waterVolume)) << "water volume";
+    EXPECT_TRUE(Close(r.m_waterMass, e.waterMass)) << "water mass";
+    EXPECT_TRUE(Close(r.m_waterWeight, e.waterWeight)) << "water weight";
+    EXPECT_TRUE(Close(r.m_substrateWeight, e.substrateWeight)) << "substrate weight";
+    EXPECT_TRUE(Close(r.m_totalWeight, e.totalWeight)) << "total weight";
+    EXPECT_EQ(r.m_heating, e.heating);
+    EXPECT_TRUE(Close(r.m_heatPower, e.heatPower)) << "heat power";
+    EXPECT_TRUE(Close(r.m_fishLength, e.fishLength)) << "fish length";
+    EXPECT_TRUE(Close(r.m_ppmMass, e.ppmMass)) << "1 ppm mass";
 }
 
 INSTANTIATE_TEST_SUITE_P(TankCalc, SampleTankTest, ::testing::ValuesIn(SampleTanks), CaseTable::Name());
@@ -92,27 +92,27 @@ INSTANTIATE_TEST_SUITE_P(TankCalc, SampleTankTest, ::testing::ValuesIn(SampleTan
 // One rectangular tank, 1 m x 0.5 m x 0.6 m inside with 12 mm walls:
 // bottom 0.5 m^2, volume 0.3 m^3, heat-exchange area 2.3 m^2, 8 degrees
 // between air and water by default.
-CTankInfo Box(int material, int water = TankCode::Fresh, int substrate = TankCode::LargeRock,
-              double depth = 0.0, double waterTemp = 26.0)
+Tank Box(int material, int water = TankCode::Fresh, int substrate = TankCode::LargeRock, double depth = 0.0,
+         double waterTemp = 26.0)
 {
-    CTankInfo tank;
-    tank.SetAll(water, material, TankCode::Rectangular, 1.0, 0.5, 0.6, 0.012, substrate, depth, 18.0,
+    Tank tank;
+    tank.setAll(water, material, TankCode::Rectangular, 1.0, 0.5, 0.6, 0.012, substrate, depth, 18.0,
                 waterTemp);
     return tank;
 }
 
-CTankInfo Round(int material, double airTemp, double waterTemp)
+Tank Round(int material, double airTemp, double waterTemp)
 {
-    CTankInfo tank;
-    tank.SetAll(TankCode::Fresh, material, TankCode::Circular, 0.8, 0.0, 0.6, 0.01, TankCode::LargeRock, 0.0,
+    Tank tank;
+    tank.setAll(TankCode::Fresh, material, TankCode::Circular, 0.8, 0.0, 0.6, 0.01, TankCode::LargeRock, 0.0,
                 airTemp, waterTemp);
     return tank;
 }
 
 struct TableRowCase {
     const char *name;
-    CTankInfo tank;
-    double CTankResults::*figure;
+    Tank tank;
+    double TankResults::*figure;
     double expected;
 };
 
@@ -122,56 +122,55 @@ using namespace TankCode;
 // table through the one figure it moves.
 const TableRowCase TableRows[] = {
     // Walls 0.0283845 m^3: the outer box 1.024 x 0.524 x 0.612 less the cavity.
-    {"GlassDensityInWallWeight", Box(Glass), &CTankResults::m_dMaterialWeight, 723.7281339724806},
-    {"AcrylicDensityInWallWeight", Box(Acrylic), &CTankResults::m_dMaterialWeight, 389.6997644467204},
+    {"GlassDensityInWallWeight", Box(Glass), &TankResults::m_materialWeight, 723.7281339724806},
+    {"AcrylicDensityInWallWeight", Box(Acrylic), &TankResults::m_materialWeight, 389.6997644467204},
     // 8 K x 2.3 m^2 / (0.012 m / k + 0.1 m^2 K/W).
-    {"GlassConductivityInHeatPower", Box(Glass), &CTankResults::m_dHeatPower, 160.25806451612902},
-    {"AcrylicConductivityInHeatPower", Box(Acrylic), &CTankResults::m_dHeatPower, 107.86206896551722},
+    {"GlassConductivityInHeatPower", Box(Glass), &TankResults::m_heatPower, 160.25806451612902},
+    {"AcrylicConductivityInHeatPower", Box(Acrylic), &TankResults::m_heatPower, 107.86206896551722},
     // 0.3 m^3 of water.
-    {"FreshWaterDensityInWaterMass", Box(Glass, Fresh), &CTankResults::m_dWaterMass, 299.13},
-    {"BrackishWaterDensityInWaterMass", Box(Glass, Brackish), &CTankResults::m_dWaterMass,
-     300.62564999999995},
-    {"SaltWaterDensityInWaterMass", Box(Glass, Salt), &CTankResults::m_dWaterMass, 305.41173},
+    {"FreshWaterDensityInWaterMass", Box(Glass, Fresh), &TankResults::m_waterMass, 299.13},
+    {"BrackishWaterDensityInWaterMass", Box(Glass, Brackish), &TankResults::m_waterMass, 300.62564999999995},
+    {"SaltWaterDensityInWaterMass", Box(Glass, Salt), &TankResults::m_waterMass, 305.41173},
     // A layer 5 cm deep is 0.025 m^3; its pores keep their water.
-    {"LargeRockSpecificWeight", Box(Glass, Fresh, LargeRock, 0.05), &CTankResults::m_dSubstrateWeight,
+    {"LargeRockSpecificWeight", Box(Glass, Fresh, LargeRock, 0.05), &TankResults::m_substrateWeight,
      370.68521625},
-    {"LargeRockPorosity", Box(Glass, Fresh, LargeRock, 0.05), &CTankResults::m_dWaterVolume, 0.2845},
-    {"MediumRockSpecificWeight", Box(Glass, Fresh, MediumRock, 0.05), &CTankResults::m_dSubstrateWeight,
+    {"LargeRockPorosity", Box(Glass, Fresh, LargeRock, 0.05), &TankResults::m_waterVolume, 0.2845},
+    {"MediumRockSpecificWeight", Box(Glass, Fresh, MediumRock, 0.05), &TankResults::m_substrateWeight,
      389.21947725},
-    {"MediumRockPorosity", Box(Glass, Fresh, MediumRock, 0.05), &CTankResults::m_dWaterVolume, 0.28375},
-    {"SmallRockSpecificWeight", Box(Glass, Fresh, SmallRock, 0.05), &CTankResults::m_dSubstrateWeight,
+    {"MediumRockPorosity", Box(Glass, Fresh, MediumRock, 0.05), &TankResults::m_waterVolume, 0.28375},
+    {"SmallRockSpecificWeight", Box(Glass, Fresh, SmallRock, 0.05), &TankResults::m_substrateWeight,
      361.41800624000007},
-    {"SmallRockPorosity", Box(Glass, Fresh, SmallRock, 0.05), &CTankResults::m_dWaterVolume, 0.28415},
-    {"SandSpecificWeight", Box(Glass, Fresh, Sand, 0.05), &CTankResults::m_dSubstrateWeight,
+    {"SmallRockPorosity", Box(Glass, Fresh, SmallRock, 0.05), &TankResults::m_waterVolume, 0.28415},
+    {"SandSpecificWeight", Box(Glass, Fresh, Sand, 0.05), &TankResults::m_substrateWeight,
      361.41800624000007},
-    {"SandPorosity", Box(Glass, Fresh, Sand, 0.05), &CTankResults::m_dWaterVolume, 0.28405},
-    {"CrushedCoralSpecificWeight", Box(Glass, Fresh, CrushedCoral, 0.05), &CTankResults::m_dSubstrateWeight,
+    {"SandPorosity", Box(Glass, Fresh, Sand, 0.05), &TankResults::m_waterVolume, 0.28405},
+    {"CrushedCoralSpecificWeight", Box(Glass, Fresh, CrushedCoral, 0.05), &TankResults::m_substrateWeight,
      305.81523605},
-    {"CrushedCoralPorosity", Box(Glass, Fresh, CrushedCoral, 0.05), &CTankResults::m_dWaterVolume, 0.28595},
+    {"CrushedCoralPorosity", Box(Glass, Fresh, CrushedCoral, 0.05), &TankResults::m_waterVolume, 0.28595},
     // About 775 square inches of bottom, at 25 (warm) and 18 (cold) degrees.
-    {"FreshWarmStocking", Box(Glass, Fresh, LargeRock, 0.0, 25.0), &CTankResults::m_dFishLength,
+    {"FreshWarmStocking", Box(Glass, Fresh, LargeRock, 0.0, 25.0), &TankResults::m_fishLength,
      1.6404199475065617},
-    {"FreshColdStocking", Box(Glass, Fresh, LargeRock, 0.0, 18.0), &CTankResults::m_dFishLength,
+    {"FreshColdStocking", Box(Glass, Fresh, LargeRock, 0.0, 18.0), &TankResults::m_fishLength,
      0.6561679790026247},
-    {"BrackishWarmStocking", Box(Glass, Brackish, LargeRock, 0.0, 25.0), &CTankResults::m_dFishLength,
+    {"BrackishWarmStocking", Box(Glass, Brackish, LargeRock, 0.0, 25.0), &TankResults::m_fishLength,
      0.9931906846659303},
-    {"BrackishColdStocking", Box(Glass, Brackish, LargeRock, 0.0, 18.0), &CTankResults::m_dFishLength,
+    {"BrackishColdStocking", Box(Glass, Brackish, LargeRock, 0.0, 18.0), &TankResults::m_fishLength,
      0.39711598487146943},
-    {"SaltWarmStocking", Box(Glass, Salt, LargeRock, 0.0, 25.0), &CTankResults::m_dFishLength,
+    {"SaltWarmStocking", Box(Glass, Salt, LargeRock, 0.0, 25.0), &TankResults::m_fishLength,
      0.41010498687664043},
-    {"SaltColdStocking", Box(Glass, Salt, LargeRock, 0.0, 18.0), &CTankResults::m_dFishLength,
+    {"SaltColdStocking", Box(Glass, Salt, LargeRock, 0.0, 18.0), &TankResults::m_fishLength,
      0.16404199475065617},
     // A round tank 0.8 m across and 0.6 m high loses heat through its
     // bottom and one curved side: 2.0106 m^2.
-    {"CircularAcrylicCooling", Round(Acrylic, 30.0, 24.0), &CTankResults::m_dHeatPower, 75.95672904679823},
-    {"CircularGlassHeating", Round(Glass, 18.0, 26.0), &CTankResults::m_dHeatPower, 143.17376981284008},
+    {"CircularAcrylicCooling", Round(Acrylic, 30.0, 24.0), &TankResults::m_heatPower, 75.95672904679823},
+    {"CircularGlassHeating", Round(Glass, 18.0, 26.0), &TankResults::m_heatPower, 143.17376981284008},
 };
 
 class TableRowTest : public ::testing::TestWithParam<TableRowCase> {};
 
 TEST_P(TableRowTest, MovesItsFigure)
 {
-    const CTankResults r = CalculateTank(GetParam().tank);
+    const TankResults r = calculateTank(GetParam().tank);
     EXPECT_TRUE(Close(r.*GetParam().figure, GetParam().expected));
 }
 
@@ -179,22 +178,22 @@ INSTANTIATE_TEST_SUITE_P(TankCalc, TableRowTest, ::testing::ValuesIn(TableRows),
 
 TEST(TankCalc, EqualTemperaturesNeedHeatingOfZero)
 {
-    CTankInfo tank = Samples::Rectangular();
-    tank.m_dAirTemp = tank.m_dWaterTemp;
-    const CTankResults r = CalculateTank(tank);
-    EXPECT_TRUE(r.m_bHeating);
-    EXPECT_EQ(r.m_dHeatPower, 0.0);
+    Tank tank = Samples::Rectangular();
+    tank.m_airTemp = tank.m_waterTemp;
+    const TankResults r = calculateTank(tank);
+    EXPECT_TRUE(r.m_heating);
+    EXPECT_EQ(r.m_heatPower, 0.0);
 }
 
 // The sample's bottom is 48 x 13 = 624 square inches: 52 inches of fish at
 // 12 square inches each when warm, 20.8 at 30 when cold.
 TEST(TankCalc, WarmStockingStartsAtExactly21Point1Degrees)
 {
-    CTankInfo tank = Samples::Rectangular();
-    tank.m_dWaterTemp = 21.1;
-    EXPECT_NEAR(CalculateTank(tank).m_dFishLength, 52 * 0.0254, 1e-9);
-    tank.m_dWaterTemp = 21.09;
-    EXPECT_NEAR(CalculateTank(tank).m_dFishLength, 20.8 * 0.0254, 1e-9);
+    Tank tank = Samples::Rectangular();
+    tank.m_waterTemp = 21.1;
+    EXPECT_NEAR(calculateTank(tank).m_fishLength, 52 * 0.0254, 1e-9);
+    tank.m_waterTemp = 21.09;
+    EXPECT_NEAR(calculateTank(tank).m_fishLength, 20.8 * 0.0254, 1e-9);
 }
 
 // Codes that only a damaged file can hold. Each row changes one code of the
@@ -202,16 +201,16 @@ TEST(TankCalc, WarmStockingStartsAtExactly21Point1Degrees)
 // stay as for the sample.
 struct UnknownCodeCase {
     const char *name;
-    void (*damage)(CTankInfo &);
+    void (*damage)(Tank &);
     bool noArea, noWalls, noSubstrate, noWater, noHeat, noFish;
 };
 
 const UnknownCodeCase UnknownCodes[] = {
-    {"ShapeThree", [](CTankInfo &t) { t.m_nShape = 3; }, true, true, true, true, true, true},
-    {"ShapeMinusOne", [](CTankInfo &t) { t.m_nShape = -1; }, true, true, true, true, true, true},
-    {"MaterialTwo", [](CTankInfo &t) { t.m_nMaterial = 2; }, false, true, false, false, true, false},
-    {"WaterThree", [](CTankInfo &t) { t.m_nWaterType = 3; }, false, false, false, true, false, true},
-    {"SubstrateFive", [](CTankInfo &t) { t.m_nSubstrate = 5; }, false, false, true, false, false, false},
+    {"ShapeThree", [](Tank &t) { t.m_shape = 3; }, true, true, true, true, true, true},
+    {"ShapeMinusOne", [](Tank &t) { t.m_shape = -1; }, true, true, true, true, true, true},
+    {"MaterialTwo", [](Tank &t) { t.m_material = 2; }, false, true, false, false, true, false},
+    {"WaterThree", [](Tank &t) { t.m_waterType = 3; }, false, false, false, true, false, true},
+    {"SubstrateFive", [](Tank &t) { t.m_substrate = 5; }, false, false, true, false, false, false},
 };
 
 class UnknownCode : public ::testing::TestWithParam<UnknownCodeCase> {};
@@ -219,22 +218,22 @@ class UnknownCode : public ::testing::TestWithParam<UnknownCodeCase> {};
 TEST_P(UnknownCode, ZeroesTheFiguresItDecides)
 {
     const UnknownCodeCase &c = GetParam();
-    CTankInfo tank = Samples::Rectangular();
+    Tank tank = Samples::Rectangular();
     c.damage(tank);
-    const CTankResults r = CalculateTank(tank);
-    const CTankResults sample = CalculateTank(Samples::Rectangular());
+    const TankResults r = calculateTank(tank);
+    const TankResults sample = calculateTank(Samples::Rectangular());
 
-    EXPECT_EQ(r.m_dTankVolume == 0.0, c.noArea);
-    EXPECT_EQ(r.m_dMaterialWeight == 0.0, c.noWalls);
-    EXPECT_EQ(r.m_dSubstrateWeight == 0.0, c.noSubstrate);
-    EXPECT_EQ(r.m_dWaterWeight == 0.0, c.noWater);
-    EXPECT_EQ(r.m_dWaterMass == 0.0 && r.m_dPpmMass == 0.0, c.noWater);
-    EXPECT_EQ(r.m_dHeatPower == 0.0, c.noHeat);
-    EXPECT_EQ(r.m_dFishLength == 0.0, c.noFish);
-    EXPECT_TRUE(r.m_bHeating);
-    EXPECT_EQ(r.m_dTotalWeight, r.m_dSubstrateWeight + r.m_dWaterWeight + r.m_dMaterialWeight);
+    EXPECT_EQ(r.m_tankVolume == 0.0, c.noArea);
+    EXPECT_EQ(r.m_materialWeight == 0.0, c.noWalls);
+    EXPECT_EQ(r.m_substrateWeight == 0.0, c.noSubstrate);
+    EXPECT_EQ(r.m_waterWeight == 0.0, c.noWater);
+    EXPECT_EQ(r.m_waterMass == 0.0 && r.m_ppmMass == 0.0, c.noWater);
+    EXPECT_EQ(r.m_heatPower == 0.0, c.noHeat);
+    EXPECT_EQ(r.m_fishLength == 0.0, c.noFish);
+    EXPECT_TRUE(r.m_heating);
+    EXPECT_EQ(r.m_totalWeight, r.m_substrateWeight + r.m_waterWeight + r.m_materialWeight);
     if (!c.noHeat) {
-        EXPECT_EQ(r.m_dHeatPower, sample.m_dHeatPower);
+        EXPECT_EQ(r.m_heatPower, sample.m_heatPower);
     }
 }
 
@@ -243,31 +242,31 @@ INSTANTIATE_TEST_SUITE_P(TankCalc, UnknownCode, ::testing::ValuesIn(UnknownCodes
 // Without a substrate table entry the whole layer displaces water: no pores.
 TEST(TankCalc, UnknownSubstrateTakesTheWholeLayerOutOfTheWater)
 {
-    CTankInfo tank = Samples::Rectangular();
-    tank.m_nSubstrate = 5;
+    Tank tank = Samples::Rectangular();
+    tank.m_substrate = 5;
     // 48 x 13 x (21 - 2) cubic inches.
-    EXPECT_TRUE(Close(CalculateTank(tank).m_dWaterVolume, 0.19428503078337053));
+    EXPECT_TRUE(Close(calculateTank(tank).m_waterVolume, 0.19428503078337053));
 }
 
 TEST(TankCalc, NewTankWeighsOnlyItsWallCorners)
 {
-    const CTankResults r = CalculateTank(Samples::NewTank());
+    const TankResults r = calculateTank(Samples::NewTank());
     const double t = 0.00635;
     const double corners = 4 * t * t * t * 2600 * 9.80665;
-    EXPECT_DOUBLE_EQ(r.m_dMaterialWeight, corners);
-    EXPECT_NEAR(r.m_dMaterialWeight, 0.026, 0.0005);
-    EXPECT_EQ(r.m_dTotalWeight, r.m_dMaterialWeight);
-    for (const double figure : {r.m_dTankVolume, r.m_dWaterVolume, r.m_dWaterMass, r.m_dWaterWeight,
-                                r.m_dSubstrateWeight, r.m_dHeatPower, r.m_dFishLength, r.m_dPpmMass})
+    EXPECT_DOUBLE_EQ(r.m_materialWeight, corners);
+    EXPECT_NEAR(r.m_materialWeight, 0.026, 0.0005);
+    EXPECT_EQ(r.m_totalWeight, r.m_materialWeight);
+    for (const double figure : {r.m_tankVolume, r.m_waterVolume, r.m_waterMass, r.m_waterWeight,
+                                r.m_substrateWeight, r.m_heatPower, r.m_fishLength, r.m_ppmMass})
         EXPECT_EQ(figure, 0.0);
-    EXPECT_TRUE(r.m_bHeating);
+    EXPECT_TRUE(r.m_heating);
 }
 
 TEST(TankCalc, ZeroAreaWithZeroWallsGivesNoNumberForThePower)
 {
-    CTankInfo tank = Samples::NewTank();
-    tank.m_dWallThickness = 0.0;
-    EXPECT_TRUE(std::isnan(CalculateTank(tank).m_dHeatPower));
+    Tank tank = Samples::NewTank();
+    tank.m_wallThickness = 0.0;
+    EXPECT_TRUE(std::isnan(calculateTank(tank).m_heatPower));
 }
 
 // The outer diameter of round tanks adds one wall thickness, not two.
@@ -275,10 +274,10 @@ TEST(TankCalc, RoundWallsUseTheDiameterPlusOneThickness)
 {
     // Glass 0.6 m across inside, 0.5 m high, 8 mm walls: an outer solid
     // 0.608 m across and 0.508 m high less the cavity.
-    CTankInfo tank = Samples::CircularBrackish();
-    EXPECT_TRUE(Close(CalculateTank(tank).m_dMaterialWeight, 155.9850601449891));
-    tank.m_nShape = TankCode::Hexagonal;
-    EXPECT_TRUE(Close(CalculateTank(tank).m_dMaterialWeight, 128.99860636804948));
+    Tank tank = Samples::CircularBrackish();
+    EXPECT_TRUE(Close(calculateTank(tank).m_materialWeight, 155.9850601449891));
+    tank.m_shape = TankCode::Hexagonal;
+    EXPECT_TRUE(Close(calculateTank(tank).m_materialWeight, 128.99860636804948));
 }
 
 } // namespace

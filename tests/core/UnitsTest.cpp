@@ -13,7 +13,7 @@ namespace {
 
 using CaseTable::PrintTo;
 
-const CUnits units;
+const Units units;
 
 struct ConversionCase {
     const char *name;
@@ -24,20 +24,20 @@ struct ConversionCase {
 // Exact where the program multiplies once by a factor; within rounding
 // where a value goes there and back.
 const ConversionCase Conversions[] = {
-    {"MetreInInches", [] { return units.LengthFromMeters(1.0, 2); }, 39.3700787402},
-    {"InchesBackToAMetre", [] { return units.LengthToMeters(39.3700787402, 2); }, 1.0},
-    {"FootUsesTheReciprocalFactor", [] { return units.LengthToMeters(1.0, 1); }, 0.30480000000029017},
-    {"TwelveInchesInCentimetres", [] { return units.ConvertLength(12.0, 2, 0); }, 30.479999999967085},
-    {"CelsiusToFahrenheit", [] { return units.TemperatureFromCelsius(25.0, 1); }, 77.0},
-    {"FahrenheitToCelsius", [] { return units.TemperatureToCelsius(77.0, 1); }, 25.0},
-    {"CelsiusUnchanged", [] { return units.TemperatureToCelsius(-3.5, 0); }, -3.5},
-    {"FahrenheitBetweenCodes", [] { return units.ConvertTemperature(32.0, 1, 0); }, 0.0},
-    {"CubicMetreInUsGallons", [] { return units.VolumeFromCubicMeters(1.0, 5); }, 264.172052358},
-    {"CubicMetreInLitres", [] { return units.VolumeFromCubicMeters(0.5, 6); }, 500.0},
-    {"KilogramInSlugs", [] { return units.MassFromKilograms(1.0, 4); }, 0.0685217658568},
-    {"KilowattsFromWatts", [] { return units.HeatFromWatts(1500.0, 0); }, 1.5},
-    {"StandardWeightIsOneKilogramForce", [] { return units.WeightFromNewtons(9.80665, 0); }, 1.0},
-    {"NewtonInPoundsForce", [] { return units.WeightFromNewtons(1.0, 2); }, 0.2248089431},
+    {"MetreInInches", [] { return units.lengthFromMeters(1.0, 2); }, 39.3700787402},
+    {"InchesBackToAMetre", [] { return units.lengthToMeters(39.3700787402, 2); }, 1.0},
+    {"FootUsesTheReciprocalFactor", [] { return units.lengthToMeters(1.0, 1); }, 0.30480000000029017},
+    {"TwelveInchesInCentimetres", [] { return units.convertLength(12.0, 2, 0); }, 30.479999999967085},
+    {"CelsiusToFahrenheit", [] { return units.temperatureFromCelsius(25.0, 1); }, 77.0},
+    {"FahrenheitToCelsius", [] { return units.temperatureToCelsius(77.0, 1); }, 25.0},
+    {"CelsiusUnchanged", [] { return units.temperatureToCelsius(-3.5, 0); }, -3.5},
+    {"FahrenheitBetweenCodes", [] { return units.convertTemperature(32.0, 1, 0); }, 0.0},
+    {"CubicMetreInUsGallons", [] { return units.volumeFromCubicMeters(1.0, 5); }, 264.172052358},
+    {"CubicMetreInLitres", [] { return units.volumeFromCubicMeters(0.5, 6); }, 500.0},
+    {"KilogramInSlugs", [] { return units.massFromKilograms(1.0, 4); }, 0.0685217658568},
+    {"KilowattsFromWatts", [] { return units.heatFromWatts(1500.0, 0); }, 1.5},
+    {"StandardWeightIsOneKilogramForce", [] { return units.weightFromNewtons(9.80665, 0); }, 1.0},
+    {"NewtonInPoundsForce", [] { return units.weightFromNewtons(1.0, 2); }, 0.2248089431},
 };
 
 class UnitConversion : public ::testing::TestWithParam<ConversionCase> {};
@@ -97,17 +97,17 @@ double FromInternal(Quantity q, double value, int code)
 {
     switch (q) {
     case Length:
-        return units.LengthFromMeters(value, code);
+        return units.lengthFromMeters(value, code);
     case Volume:
-        return units.VolumeFromCubicMeters(value, code);
+        return units.volumeFromCubicMeters(value, code);
     case Mass:
-        return units.MassFromKilograms(value, code);
+        return units.massFromKilograms(value, code);
     case Weight:
-        return units.WeightFromNewtons(value, code);
+        return units.weightFromNewtons(value, code);
     case Heat:
-        return units.HeatFromWatts(value, code);
+        return units.heatFromWatts(value, code);
     case Temperature:
-        return units.TemperatureFromCelsius(value, code);
+        return units.temperatureFromCelsius(value, code);
     }
     return 0.0;
 }
@@ -116,17 +116,17 @@ std::string Label(Quantity q, int code)
 {
     switch (q) {
     case Length:
-        return units.LengthLabel(code);
+        return units.lengthLabel(code);
     case Volume:
-        return units.VolumeLabel(code);
+        return units.volumeLabel(code);
     case Mass:
-        return units.MassLabel(code);
+        return units.massLabel(code);
     case Weight:
-        return units.WeightLabel(code);
+        return units.weightLabel(code);
     case Heat:
-        return units.HeatLabel(code);
+        return units.heatLabel(code);
     case Temperature:
-        return units.TemperatureLabel(code);
+        return units.temperatureLabel(code);
     }
     return {};
 }
@@ -135,17 +135,17 @@ std::string LongName(Quantity q, int code)
 {
     switch (q) {
     case Length:
-        return units.LengthName(code);
+        return units.lengthName(code);
     case Volume:
-        return units.VolumeName(code);
+        return units.volumeName(code);
     case Mass:
-        return units.MassName(code);
+        return units.massName(code);
     case Weight:
-        return units.WeightName(code);
+        return units.weightName(code);
     case Heat:
-        return units.HeatName(code);
+        return units.heatName(code);
     case Temperature:
-        return units.TemperatureName(code);
+        return units.temperatureName(code);
     }
     return {};
 }
@@ -164,10 +164,10 @@ TEST_P(UnitTableTest, ConvertsAndNamesTheUnit)
     // value returns as it was stored; the exact 0.3048 or 0.0254 would miss
     // by a millionth of a millionth.
     if (row.quantity == Length) {
-        EXPECT_DOUBLE_EQ(units.LengthToMeters(row.shown, row.code), row.internal);
+        EXPECT_DOUBLE_EQ(units.lengthToMeters(row.shown, row.code), row.internal);
     }
     if (row.quantity == Temperature) {
-        EXPECT_DOUBLE_EQ(units.TemperatureToCelsius(row.shown, row.code), row.internal);
+        EXPECT_DOUBLE_EQ(units.temperatureToCelsius(row.shown, row.code), row.internal);
     }
 }
 
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitTableTest, ::testing::ValuesIn(UnitTable), C
 
 TEST(Units, TwelveInchesPrintAsThirtyPointFourEightCentimetres)
 {
-    EXPECT_EQ(NumberText::Fixed(units.ConvertLength(12.0, 2, 0), 2), "30.48");
+    EXPECT_EQ(NumberText::fixed(units.convertLength(12.0, 2, 0), 2), "30.48");
 }
 
 // A negative code and the first code past each table are out of range in
@@ -184,49 +184,49 @@ TEST(Units, CodesOutsideTheTablesGiveTheMarkerValuesAndUndefined)
 {
     using namespace UnitCode;
     for (const int code : {-1, LengthCount}) {
-        EXPECT_EQ(units.LengthFromMeters(1.0, code), -1.0);
-        EXPECT_EQ(units.LengthToMeters(1.0, code), -1.0);
-        EXPECT_EQ(units.LengthLabel(code), "Undefined");
-        EXPECT_EQ(units.LengthName(code), "Undefined");
+        EXPECT_EQ(units.lengthFromMeters(1.0, code), -1.0);
+        EXPECT_EQ(units.lengthToMeters(1.0, code), -1.0);
+        EXPECT_EQ(units.lengthLabel(code), "Undefined");
+        EXPECT_EQ(units.lengthName(code), "Undefined");
     }
     for (const int code : {-1, VolumeCount}) {
-        EXPECT_EQ(units.VolumeFromCubicMeters(1.0, code), -1.0);
-        EXPECT_EQ(units.VolumeLabel(code), "Undefined");
+        EXPECT_EQ(units.volumeFromCubicMeters(1.0, code), -1.0);
+        EXPECT_EQ(units.volumeLabel(code), "Undefined");
     }
     for (const int code : {-1, MassCount}) {
-        EXPECT_EQ(units.MassFromKilograms(1.0, code), -1.0);
-        EXPECT_EQ(units.MassLabel(code), "Undefined");
+        EXPECT_EQ(units.massFromKilograms(1.0, code), -1.0);
+        EXPECT_EQ(units.massLabel(code), "Undefined");
     }
     for (const int code : {-1, WeightCount}) {
-        EXPECT_EQ(units.WeightFromNewtons(1.0, code), -1.0);
-        EXPECT_EQ(units.WeightLabel(code), "Undefined");
+        EXPECT_EQ(units.weightFromNewtons(1.0, code), -1.0);
+        EXPECT_EQ(units.weightLabel(code), "Undefined");
     }
     for (const int code : {-1, HeatCount}) {
-        EXPECT_EQ(units.HeatFromWatts(1.0, code), -1.0);
-        EXPECT_EQ(units.HeatLabel(code), "Undefined");
+        EXPECT_EQ(units.heatFromWatts(1.0, code), -1.0);
+        EXPECT_EQ(units.heatLabel(code), "Undefined");
     }
     for (const int code : {-1, TemperatureCount}) {
-        EXPECT_EQ(units.TemperatureFromCelsius(25.0, code), -1000.0);
-        EXPECT_EQ(units.TemperatureToCelsius(77.0, code), -1000.0);
-        EXPECT_EQ(units.TemperatureLabel(code), "Undefined");
+        EXPECT_EQ(units.temperatureFromCelsius(25.0, code), -1000.0);
+        EXPECT_EQ(units.temperatureToCelsius(77.0, code), -1000.0);
+        EXPECT_EQ(units.temperatureLabel(code), "Undefined");
     }
-    EXPECT_EQ(units.ConvertLength(1.0, 9, 3), -1.0);
-    EXPECT_EQ(units.ConvertLength(1.0, 3, 9), -1.0);
-    EXPECT_EQ(units.ConvertTemperature(25.0, 2, 0), -1000.0);
-    EXPECT_EQ(units.ConvertTemperature(25.0, 0, 2), -1000.0);
+    EXPECT_EQ(units.convertLength(1.0, 9, 3), -1.0);
+    EXPECT_EQ(units.convertLength(1.0, 3, 9), -1.0);
+    EXPECT_EQ(units.convertTemperature(25.0, 2, 0), -1000.0);
+    EXPECT_EQ(units.convertTemperature(25.0, 0, 2), -1000.0);
 }
 
 TEST(Units, EveryLengthSurvivesTheRoundTrip)
 {
     for (int code = 0; code < UnitCode::LengthCount; ++code)
-        EXPECT_NEAR(units.LengthToMeters(units.LengthFromMeters(0.6096, code), code), 0.6096, 1e-13) << code;
+        EXPECT_NEAR(units.lengthToMeters(units.lengthFromMeters(0.6096, code), code), 0.6096, 1e-13) << code;
 }
 
 TEST(Units, DegreeSignIsTheWindows1252Byte)
 {
-    EXPECT_EQ(units.TemperatureLabel(0), "\xB0"
+    EXPECT_EQ(units.temperatureLabel(0), "\xB0"
                                          "C");
-    EXPECT_EQ(units.TemperatureName(1), "Fahrenheit (\xB0"
+    EXPECT_EQ(units.temperatureName(1), "Fahrenheit (\xB0"
                                         "F)");
 }
 
@@ -235,17 +235,17 @@ TEST(Units, DegreeSignIsTheWindows1252Byte)
 TEST(Units, LongNamesSortInCodeOrder)
 {
     const std::function<std::string(int)> names[] = {
-        [](int c) { return units.LengthName(c); }, [](int c) { return units.VolumeName(c); },
-        [](int c) { return units.MassName(c); },   [](int c) { return units.WeightName(c); },
-        [](int c) { return units.HeatName(c); },   [](int c) { return units.TemperatureName(c); }};
+        [](int c) { return units.lengthName(c); }, [](int c) { return units.volumeName(c); },
+        [](int c) { return units.massName(c); },   [](int c) { return units.weightName(c); },
+        [](int c) { return units.heatName(c); },   [](int c) { return units.temperatureName(c); }};
     const int counts[] = {UnitCode::LengthCount, UnitCode::VolumeCount, UnitCode::MassCount,
                           UnitCode::WeightCount, UnitCode::HeatCount,   UnitCode::TemperatureCount};
     for (int q = 0; q < 6; ++q) {
         for (int code = 1; code < counts[q]; ++code)
             EXPECT_LT(names[q](code - 1), names[q](code)) << "quantity " << q << " code " << code;
     }
-    EXPECT_EQ(units.VolumeName(4), "gallons UK (gal (UK))");
-    EXPECT_EQ(units.VolumeLabel(5), "gal (US)");
+    EXPECT_EQ(units.volumeName(4), "gallons UK (gal (UK))");
+    EXPECT_EQ(units.volumeLabel(5), "gal (US)");
 }
 
 } // namespace

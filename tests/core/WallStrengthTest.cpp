@@ -21,19 +21,19 @@ using CaseTable::PrintTo;
 constexpr double Mm = 0.001;
 constexpr double NoFactor = -1.0;
 
-CTankInfo Tank(int water, int material, int shape, double lengthMm, double widthMm, double heightMm,
-               double wallMm)
+Tank MakeTank(int water, int material, int shape, double lengthMm, double widthMm, double heightMm,
+              double wallMm)
 {
-    CTankInfo tank;
-    tank.SetAll(water, material, shape, lengthMm * Mm, widthMm * Mm, heightMm * Mm, wallMm * Mm,
+    Tank tank;
+    tank.setAll(water, material, shape, lengthMm * Mm, widthMm * Mm, heightMm * Mm, wallMm * Mm,
                 TankCode::Sand, 0.02, 21.0, 25.0);
     return tank;
 }
 
-const CPanelStrength *FindPanel(const CWallStrength &result, const std::string &name)
+const PanelStrength *FindPanel(const WallStrengthCheck &result, const std::string &name)
 {
-    for (const CPanelStrength &panel : result.m_panels) {
-        if (panel.m_strName == name)
+    for (const PanelStrength &panel : result.m_panels) {
+        if (panel.m_name == name)
             return &panel;
     }
     return nullptr;
@@ -43,45 +43,45 @@ const CPanelStrength *FindPanel(const CWallStrength &result, const std::string &
 // water 1000 mm deep, so r = 3 and beta = 0.37.
 TEST(WallStrength, WorkedGlassFront)
 {
-    const CWallStrength result = CheckWallStrength(
-        Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3000, 1000, 1000, 19), 3.8);
-    ASSERT_TRUE(result.IsCovered());
-    EXPECT_NEAR(result.m_dAllowedStress, 19.2 / 3.8, 1e-12);
-    ASSERT_TRUE(result.m_dTargetSafetyFactor);
-    EXPECT_EQ(*result.m_dTargetSafetyFactor, 3.8);
-    const CPanelStrength *front = FindPanel(result, "Front and back");
+    const WallStrengthCheck result = checkWallStrength(
+        MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3000, 1000, 1000, 19), 3.8);
+    ASSERT_TRUE(result.isCovered());
+    EXPECT_NEAR(result.m_allowedStress, 19.2 / 3.8, 1e-12);
+    ASSERT_TRUE(result.m_targetSafetyFactor);
+    EXPECT_EQ(*result.m_targetSafetyFactor, 3.8);
+    const PanelStrength *front = FindPanel(result, "Front and back");
     ASSERT_NE(front, nullptr);
-    EXPECT_NEAR(front->m_dMinThickness / Mm, 26.76, 0.005);
-    EXPECT_NEAR(front->m_dThickness / Mm, 19.0, 1e-9);
-    EXPECT_NEAR(front->m_dStress, 10.02, 0.005);
-    ASSERT_TRUE(front->m_dSafetyFactor);
-    EXPECT_NEAR(*front->m_dSafetyFactor, 1.92, 0.005);
-    EXPECT_NEAR(front->m_dDeflection / Mm, 1.38, 0.005);
-    EXPECT_FALSE(front->m_bThickEnough);
+    EXPECT_NEAR(front->m_minThickness / Mm, 26.76, 0.005);
+    EXPECT_NEAR(front->m_thickness / Mm, 19.0, 1e-9);
+    EXPECT_NEAR(front->m_stress, 10.02, 0.005);
+    ASSERT_TRUE(front->m_safetyFactor);
+    EXPECT_NEAR(*front->m_safetyFactor, 1.92, 0.005);
+    EXPECT_NEAR(front->m_deflection / Mm, 1.38, 0.005);
+    EXPECT_FALSE(front->m_thickEnough);
 }
 
 // The hexagonal acrylic salt-water sample of the examples folder: its six
 // sides are 304.8 mm wide and 762 mm deep, r = 0.4, below the table.
 TEST(WallStrength, HexagonalAcrylicSample)
 {
-    const CWallStrength result = CheckWallStrength(Samples::Hexagonal(), 3.8);
-    ASSERT_TRUE(result.IsCovered());
-    EXPECT_FALSE(result.m_dTargetSafetyFactor) << "acrylic has an allowed stress, not a target";
-    EXPECT_EQ(result.m_dAllowedStress, 5.17);
+    const WallStrengthCheck result = checkWallStrength(Samples::Hexagonal(), 3.8);
+    ASSERT_TRUE(result.isCovered());
+    EXPECT_FALSE(result.m_targetSafetyFactor) << "acrylic has an allowed stress, not a target";
+    EXPECT_EQ(result.m_allowedStress, 5.17);
     ASSERT_EQ(result.m_panels.size(), 2u);
 
-    const CPanelStrength &sides = result.m_panels[0];
-    EXPECT_EQ(sides.m_strName, "Sides");
-    EXPECT_NEAR(sides.m_dMinThickness / Mm, 8.52, 0.005);
-    EXPECT_NEAR(sides.m_dThickness / Mm, 12.70, 1e-9);
-    EXPECT_NEAR(sides.m_dStress, 2.33, 0.005);
-    EXPECT_NEAR(sides.m_dDeflection / Mm, 1.21, 0.005);
-    EXPECT_FALSE(sides.m_dSafetyFactor);
-    EXPECT_TRUE(sides.m_bThickEnough);
+    const PanelStrength &sides = result.m_panels[0];
+    EXPECT_EQ(sides.m_name, "Sides");
+    EXPECT_NEAR(sides.m_minThickness / Mm, 8.52, 0.005);
+    EXPECT_NEAR(sides.m_thickness / Mm, 12.70, 1e-9);
+    EXPECT_NEAR(sides.m_stress, 2.33, 0.005);
+    EXPECT_NEAR(sides.m_deflection / Mm, 1.21, 0.005);
+    EXPECT_FALSE(sides.m_safetyFactor);
+    EXPECT_TRUE(sides.m_thickEnough);
 
-    const CPanelStrength &bottom = result.m_panels[1];
-    EXPECT_EQ(bottom.m_strName, "Bottom");
-    EXPECT_EQ(bottom.m_strNotCovered, "bottom of a hexagonal tank");
+    const PanelStrength &bottom = result.m_panels[1];
+    EXPECT_EQ(bottom.m_name, "Bottom");
+    EXPECT_EQ(bottom.m_notCovered, "bottom of a hexagonal tank");
 }
 
 struct PanelFigures {
@@ -106,27 +106,27 @@ class WallStrengthCases : public ::testing::TestWithParam<StrengthCase> {};
 TEST_P(WallStrengthCases, PanelFigures)
 {
     const StrengthCase &c = GetParam();
-    const CWallStrength result = CheckWallStrength(
-        Tank(c.water, c.material, c.shape, c.lengthMm, c.widthMm, c.heightMm, c.wallMm), c.target);
-    ASSERT_TRUE(result.IsCovered()) << result.m_strNotCovered;
+    const WallStrengthCheck result = checkWallStrength(
+        MakeTank(c.water, c.material, c.shape, c.lengthMm, c.widthMm, c.heightMm, c.wallMm), c.target);
+    ASSERT_TRUE(result.isCovered()) << result.m_notCovered;
     const std::size_t extra = c.shape == TankCode::Hexagonal ? 1 : 0;
     ASSERT_EQ(result.m_panels.size(), c.panels.size() + extra);
     for (std::size_t i = 0; i < c.panels.size(); ++i) {
         const PanelFigures &want = c.panels[i];
-        const CPanelStrength &got = result.m_panels[i];
+        const PanelStrength &got = result.m_panels[i];
         SCOPED_TRACE(want.name);
-        EXPECT_EQ(got.m_strName, want.name);
-        EXPECT_TRUE(got.IsCovered());
-        EXPECT_NEAR(got.m_dMinThickness / Mm, want.minimumMm, 1e-9 * want.minimumMm);
-        EXPECT_NEAR(got.m_dStress, want.stress, 1e-9 * want.stress);
-        EXPECT_NEAR(got.m_dDeflection / Mm, want.deflectionMm, 1e-9 * want.deflectionMm);
+        EXPECT_EQ(got.m_name, want.name);
+        EXPECT_TRUE(got.isCovered());
+        EXPECT_NEAR(got.m_minThickness / Mm, want.minimumMm, 1e-9 * want.minimumMm);
+        EXPECT_NEAR(got.m_stress, want.stress, 1e-9 * want.stress);
+        EXPECT_NEAR(got.m_deflection / Mm, want.deflectionMm, 1e-9 * want.deflectionMm);
         if (want.safetyFactor == NoFactor) {
-            EXPECT_FALSE(got.m_dSafetyFactor);
+            EXPECT_FALSE(got.m_safetyFactor);
         } else {
-            ASSERT_TRUE(got.m_dSafetyFactor);
-            EXPECT_NEAR(*got.m_dSafetyFactor, want.safetyFactor, 1e-9 * want.safetyFactor);
+            ASSERT_TRUE(got.m_safetyFactor);
+            EXPECT_NEAR(*got.m_safetyFactor, want.safetyFactor, 1e-9 * want.safetyFactor);
         }
-        EXPECT_EQ(got.m_bThickEnough, want.thickEnough);
+        EXPECT_EQ(got.m_thickEnough, want.thickEnough);
     }
 }
 
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct UncoveredCase {
     const char *name;
-    CTankInfo tank;
+    Tank tank;
     double target;
     const char *reason;
 };
@@ -244,47 +244,49 @@ class WallStrengthUncovered : public ::testing::TestWithParam<UncoveredCase> {};
 // would come out of a division by zero.
 TEST_P(WallStrengthUncovered, SaysWhy)
 {
-    const CWallStrength result = CheckWallStrength(GetParam().tank, GetParam().target);
-    EXPECT_EQ(result.m_strNotCovered, GetParam().reason);
+    const WallStrengthCheck result = checkWallStrength(GetParam().tank, GetParam().target);
+    EXPECT_EQ(result.m_notCovered, GetParam().reason);
     EXPECT_TRUE(result.m_panels.empty());
 }
 
-CTankInfo WithWall(double wallMm)
+Tank WithWall(double wallMm)
 {
-    return Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 600, 300, 400, wallMm);
+    return MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 600, 300, 400, wallMm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tanks, WallStrengthUncovered,
     ::testing::Values(
-        UncoveredCase{"Circular", Tank(TankCode::Fresh, TankCode::Glass, TankCode::Circular, 600, 0, 400, 6),
-                      3.8, "circular tank"},
-        UncoveredCase{"UnknownShape", Tank(TankCode::Fresh, TankCode::Glass, 3, 600, 300, 400, 6), 3.8,
+        UncoveredCase{"Circular",
+                      MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Circular, 600, 0, 400, 6), 3.8,
+                      "circular tank"},
+        UncoveredCase{"UnknownShape", MakeTank(TankCode::Fresh, TankCode::Glass, 3, 600, 300, 400, 6), 3.8,
                       "unknown shape"},
-        UncoveredCase{"UnknownMaterial", Tank(TankCode::Fresh, 2, TankCode::Rectangular, 600, 300, 400, 6),
-                      3.8, "unknown material"},
+        UncoveredCase{"UnknownMaterial",
+                      MakeTank(TankCode::Fresh, 2, TankCode::Rectangular, 600, 300, 400, 6), 3.8,
+                      "unknown material"},
         UncoveredCase{"UnknownWaterType",
-                      Tank(-1, TankCode::Acrylic, TankCode::Rectangular, 600, 300, 400, 6), 3.8,
+                      MakeTank(-1, TankCode::Acrylic, TankCode::Rectangular, 600, 300, 400, 6), 3.8,
                       "unknown water type"},
         UncoveredCase{"NewTankWithoutSizes",
-                      Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 0, 0, 0, 6.35), 3.8,
+                      MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 0, 0, 0, 6.35), 3.8,
                       "dimensions missing"},
         UncoveredCase{"NoWall", WithWall(0), 3.8, "dimensions missing"},
         UncoveredCase{"RectangleWithoutWidth",
-                      Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 600, -1, 400, 6), 3.8,
+                      MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 600, -1, 400, 6), 3.8,
                       "dimensions missing"},
         UncoveredCase{"LengthNotANumber",
-                      Tank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, NAN, 300, 400, 6), 3.8,
-                      "dimensions missing"},
+                      MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, NAN, 300, 400, 6),
+                      3.8, "dimensions missing"},
         UncoveredCase{"GlassWithZeroTarget", WithWall(6), 0.0, "no valid safety factor"}),
     CaseTable::Name());
 
 // A hexagon's width is not one of its sizes; acrylic takes no target.
 TEST(WallStrength, ChecksOnlyWhatTheShapeAndMaterialUse)
 {
-    CTankInfo hexagon = Samples::Hexagonal();
-    hexagon.m_dWidth = -1.0;
-    EXPECT_TRUE(CheckWallStrength(hexagon, 0.0).IsCovered());
+    Tank hexagon = Samples::Hexagonal();
+    hexagon.m_width = -1.0;
+    EXPECT_TRUE(checkWallStrength(hexagon, 0.0).isCovered());
 }
 
 } // namespace

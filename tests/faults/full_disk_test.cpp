@@ -23,10 +23,10 @@
 #include "CaseTable.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
-#include "app/MainFrame.h"
-#include "app/RWForm.h"
+#include "app/MainWindow.h"
+#include "app/TankFormView.h"
+#include "sheet/TankSheet.h"
 #include "storage/TankFile.h"
-#include "wizard/TankPropSheet.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        profile.WriteInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 1);
+        profile.writeInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 1);
         WriteFile(QStringLiteral("quickpick.csv"), {});
         m_folder = PathOf(QStringLiteral("tanks"));
         ASSERT_TRUE(QDir().mkpath(m_folder));
@@ -118,17 +118,17 @@ protected:
     // The program started with the tank file on its command line.
     void Start(const QString &tankPath)
     {
-        ASSERT_TRUE(app->InitInstance({tankPath}));
-        ASSERT_NE(app->MainFrame(), nullptr);
-        form = app->MainFrame()->Form();
-        ASSERT_TRUE(form->HasFile());
+        ASSERT_TRUE(app->start({tankPath}));
+        ASSERT_NE(app->mainWindow(), nullptr);
+        form = app->mainWindow()->form();
+        ASSERT_TRUE(form->hasFile());
     }
 
     // The user types a new water temperature on the Temperature page.
     void TypeWaterTemperature(const QString &text) const
     {
-        ASSERT_TRUE(form->Sheet()->SetActivePage(3));
-        auto *edit = form->Sheet()->findChild<QLineEdit *>(QStringLiteral("editWater"));
+        ASSERT_TRUE(form->sheet()->setActivePage(3));
+        auto *edit = form->sheet()->findChild<QLineEdit *>(QStringLiteral("editWater"));
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
         QTest::keyClicks(edit, text);
@@ -152,7 +152,7 @@ protected:
     }
 
     QString m_folder;
-    CRWForm *form = nullptr;
+    TankFormView *form = nullptr;
 
 private:
     bool m_mounted = false;
@@ -167,9 +167,9 @@ TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
     if (c.fault == Fault::FullFileSystem && !MountTinyFileSystem())
         GTEST_SKIP() << "no private mount namespace: run through private_mounts.sh";
 
-    CTankInfo sample;
-    sample.SetAll(0, 0, 0, 1.2192, 0.3302, 0.5334, 0.01, 1, 0.0508, 20.0, 25.0);
-    const QByteArray earlier = QByteArray::fromStdString(TankFile::Format(sample));
+    Tank sample;
+    sample.setAll(0, 0, 0, 1.2192, 0.3302, 0.5334, 0.01, 1, 0.0508, 20.0, 25.0);
+    const QByteArray earlier = QByteArray::fromStdString(TankFile::format(sample));
     const QString tankPath = QDir(m_folder).filePath(QStringLiteral("Reef.rwk"));
     {
         QFile file(tankPath);
@@ -178,39 +178,39 @@ TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
     }
     Start(tankPath);
     TypeWaterTemperature(QStringLiteral("78"));
-    ASSERT_TRUE(app->Document().IsModified());
+    ASSERT_TRUE(app->document().isModified());
 
     ImposeFault(c.fault);
     const QStringList before = TankFolder();
 
     // Save over the tank's own file.
-    EXPECT_FALSE(form->OnFileSave());
+    EXPECT_FALSE(form->saveTank());
     ExpectOneSaveError();
-    EXPECT_TRUE(app->Document().IsModified());
-    EXPECT_TRUE(form->HasFile());
-    EXPECT_TRUE(form->SaveAction()->isEnabled());
+    EXPECT_TRUE(app->document().isModified());
+    EXPECT_TRUE(form->hasFile());
+    EXPECT_TRUE(form->saveAction()->isEnabled());
     EXPECT_EQ(Contents(tankPath), earlier);
     EXPECT_EQ(TankFolder(), before) << "a half-written file was left behind";
 
     // Save As a new name on the same disk: no file of that name appears.
     const QString copyPath = QDir(m_folder).filePath(QStringLiteral("Copy.rwk"));
     desktop.saveNames.push_back(copyPath);
-    EXPECT_FALSE(form->OnFileSaveAs());
+    EXPECT_FALSE(form->saveTankAs());
     ExpectOneSaveError();
     EXPECT_FALSE(QFile::exists(copyPath));
     EXPECT_EQ(Contents(tankPath), earlier);
     EXPECT_EQ(TankFolder(), before);
-    EXPECT_TRUE(app->Document().IsModified());
-    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Reefwick - [Copy]"));
+    EXPECT_TRUE(app->document().isModified());
+    EXPECT_EQ(app->mainWindow()->windowTitle(), QStringLiteral("Reefwick - [Copy]"));
 
     // Once there is room again, Save writes the changes that were kept.
     LiftFault();
-    EXPECT_TRUE(form->OnFileSave());
+    EXPECT_TRUE(form->saveTank());
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_FALSE(app->Document().IsModified());
-    CTankInfo saved;
-    ASSERT_EQ(TankFile::Read(copyPath.toStdString(), saved), TankFile::ReadResult::Ok);
-    EXPECT_NEAR(saved.m_dWaterTemp, 25.555556, 1e-6);
+    EXPECT_FALSE(app->document().isModified());
+    Tank saved;
+    ASSERT_EQ(TankFile::read(copyPath.toStdString(), saved), TankFile::ReadResult::Ok);
+    EXPECT_NEAR(saved.m_waterTemp, 25.555556, 1e-6);
     EXPECT_EQ(Contents(tankPath), earlier);
 }
 

@@ -19,11 +19,11 @@
 #include "CaseTable.h"
 #include "DialogWatch.h"
 #include "UiFixture.h"
-#include "app/MainFrame.h"
-#include "app/RWForm.h"
+#include "app/MainWindow.h"
+#include "app/TankFormView.h"
 #include "app/TipDialog.h"
 #include "platform/QtProfileStore.h"
-#include "wizard/TankPropSheet.h"
+#include "sheet/TankSheet.h"
 
 namespace {
 
@@ -49,15 +49,15 @@ protected:
     // tips, then the check box cleared and "&Close".
     void AnswerTips()
     {
-        m_tips.emplace(QStringLiteral("TipDialog"), [this](QDialog &shown) {
-            auto *dialog = qobject_cast<CTipDialog *>(&shown);
+        m_tips.emplace(QStringLiteral("tipDialog"), [this](QDialog &shown) {
+            auto *dialog = qobject_cast<TipDialog *>(&shown);
             ASSERT_NE(dialog, nullptr);
             ++tipsShown;
-            longestTip = std::max(longestTip, dialog->TipText().size());
+            longestTip = std::max(longestTip, dialog->tipText().size());
             auto *next = dialog->findChild<QPushButton *>(QStringLiteral("btnNextTip"));
             for (int i = 0; next && next->isEnabled() && i < 3; ++i) {
                 next->click();
-                longestTip = std::max(longestTip, dialog->TipText().size());
+                longestTip = std::max(longestTip, dialog->tipText().size());
             }
             dialog->findChild<QCheckBox *>(QStringLiteral("chkStartup"))->setChecked(false);
             dialog->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
@@ -105,20 +105,20 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
         // The program's own store; on Linux its native format is this very
         // INI file, here at a path where it can never be made.
         QtProfileStore store(iniPath);
-        CReefwickApp run(store, desktop);
-        ASSERT_TRUE(run.InitInstance({}));
+        ReefwickApp run(store, desktop);
+        ASSERT_TRUE(run.start({}));
         EXPECT_EQ(tipsShown, start) << "the tip was switched off, but that could not be kept";
-        const std::vector<int> units = {run.GetLengthUnit(), run.GetVolumeUnit(), run.GetMassUnit(),
-                                        run.GetWeightUnit(), run.GetHeatUnit(),   run.GetTemperatureUnit()};
+        const std::vector<int> units = {run.lengthUnit(), run.volumeUnit(), run.massUnit(),
+                                        run.weightUnit(), run.heatUnit(),   run.temperatureUnit()};
         EXPECT_EQ(units, (std::vector<int>{2, 5, 2, 2, 1, 1}));
-        EXPECT_FALSE(run.m_bShowOutputWnd);
+        EXPECT_FALSE(run.m_outputWindowWanted);
         EXPECT_TRUE(desktop.messages.empty());
 
         // What the user chooses lasts for the run only.
-        run.SetUnits(3, 0, 0, 0, 0, 0, true);
-        EXPECT_EQ(run.GetLengthUnit(), 3);
-        run.OnToggleOutputWnd();
-        run.SaveOutputWindowSettings();
+        run.setUnits(3, 0, 0, 0, 0, 0, true);
+        EXPECT_EQ(run.lengthUnit(), 3);
+        run.toggleOutputWindow();
+        run.saveOutputWindowSettings();
     }
     EXPECT_TRUE(GetParam().blocker == Blocker::FolderIsAFile ? QFileInfo(config).isFile()
                                                              : QDir(iniPath).isEmpty());
@@ -159,9 +159,9 @@ TEST_P(DamagedFilesTest, StartUpSurvives)
     WriteFile(QStringLiteral("tips.txt"), c.tips);
     AnswerTips();
 
-    ASSERT_TRUE(app->InitInstance({}));
-    ASSERT_NE(app->MainFrame(), nullptr);
-    EXPECT_TRUE(app->MainFrame()->isVisible());
+    ASSERT_TRUE(app->start({}));
+    ASSERT_NE(app->mainWindow(), nullptr);
+    EXPECT_TRUE(app->mainWindow()->isVisible());
     EXPECT_EQ(tipsShown, 1);
     // A tip is one piece of a line: at most 999 characters and its line end.
     EXPECT_LE(longestTip, 1000u);
@@ -169,24 +169,24 @@ TEST_P(DamagedFilesTest, StartUpSurvives)
     EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join(QLatin1Char('|')).toStdString();
 
     if (c.picks >= 0) {
-        EXPECT_EQ(app->m_arrQuickPicks.size(), static_cast<size_t>(c.picks));
+        EXPECT_EQ(app->m_quickPicks.size(), static_cast<size_t>(c.picks));
     }
-    for (const CQuickPick &pick : app->m_arrQuickPicks) {
-        EXPECT_GE(pick.GetShape(), 0);
-        EXPECT_FALSE(pick.GetName().empty());
-        EXPECT_GE(pick.GetLength(), 0.0);
-        EXPECT_GE(pick.GetWidth(), 0.0);
-        EXPECT_GE(pick.GetHeight(), 0.0);
-        EXPECT_GT(pick.GetWallThickness(), 0.0);
+    for (const QuickPick &pick : app->m_quickPicks) {
+        EXPECT_GE(pick.shape(), 0);
+        EXPECT_FALSE(pick.name().empty());
+        EXPECT_GE(pick.length(), 0.0);
+        EXPECT_GE(pick.width(), 0.0);
+        EXPECT_GE(pick.height(), 0.0);
+        EXPECT_GT(pick.wallThickness(), 0.0);
     }
 
     // Whatever was accepted can be listed and picked on the Geometry page.
-    CRWForm *form = app->MainFrame()->Form();
-    form->OnNewTank();
-    ASSERT_TRUE(form->Sheet()->SetActivePage(1));
-    auto *list = form->Sheet()->findChild<QComboBox *>(QStringLiteral("quickPick"));
+    TankFormView *form = app->mainWindow()->form();
+    form->newTank();
+    ASSERT_TRUE(form->sheet()->setActivePage(1));
+    auto *list = form->sheet()->findChild<QComboBox *>(QStringLiteral("quickPick"));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->count(), static_cast<int>(app->m_arrQuickPicks.size()) + 1);
+    EXPECT_EQ(list->count(), static_cast<int>(app->m_quickPicks.size()) + 1);
     if (list->count() > 1)
         list->setCurrentIndex(list->count() - 1);
 }

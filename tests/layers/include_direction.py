@@ -4,7 +4,7 @@
 core/ uses the C++ standard library only; storage/ uses core/ and the
 standard library (no Qt), with the operating system's headers in its one
 file per system (storage/OsFile*.cpp); platform/ and tools/ stand below the
-UI; wizard/ stands below app/. The check reads the sources, so a wrong
+UI; sheet/ stands below app/. The check reads the sources, so a wrong
 include fails here even where the linker would happen to accept it.
 
 Usage: include_direction.py SOURCE_ROOT      check the tree
@@ -35,7 +35,7 @@ csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar
 cwctype
 """.split())
 
-PRODUCT_LAYERS = ("core", "storage", "platform", "tools", "wizard", "app")
+PRODUCT_LAYERS = ("core", "storage", "platform", "tools", "sheet", "app")
 
 # The files of storage/ that hold one system's calls, and so its headers.
 PER_SYSTEM = re.compile(r"OsFile[A-Za-z]*\.cpp")
@@ -60,14 +60,14 @@ def violation(layer, name, kind, header):
             return "storage/ does not use Qt"
         if kind == "<" and header not in STANDARD and not PER_SYSTEM.fullmatch(name):
             return "storage/ keeps the operating system's headers in OsFile*.cpp"
-        if project in ("platform", "app", "wizard", "tools"):
+        if project in ("platform", "app", "sheet", "tools"):
             return "storage/ uses core/ only"
         return None
-    if layer == "platform" and project in ("app", "wizard"):
-        return "platform/ stands below app/ and wizard/"
-    if layer == "wizard" and project == "app":
-        return "wizard/ reaches the application through its own interfaces"
-    if layer == "tools" and project in ("app", "wizard"):
+    if layer == "platform" and project in ("app", "sheet"):
+        return "platform/ stands below app/ and sheet/"
+    if layer == "sheet" and project == "app":
+        return "sheet/ reaches the application through its own interfaces"
+    if layer == "tools" and project in ("app", "sheet"):
         return "tools/ does not use the desktop program"
     return None
 
@@ -102,11 +102,11 @@ def self_test():
         ("core/A.cpp", "#include <QString>", True),
         ("core/A.cpp", "#include <unistd.h>", True),
         ("core/A.cpp", '#include "storage/TankFile.h"', True),
-        ("storage/A.cpp", '#include "core/TankInfo.h"', False),
+        ("storage/A.cpp", '#include "core/Tank.h"', False),
         ("storage/A.cpp", "#include <filesystem>", False),
         ("storage/A.cpp", "#include <QFile>", True),
         ("storage/A.cpp", '#include "platform/Desktop.h"', True),
-        ("storage/A.cpp", '#include "wizard/TankDocument.h"', True),
+        ("storage/A.cpp", '#include "sheet/TankDocument.h"', True),
         ("storage/A.cpp", '#include "app/ReefwickApp.h"', True),
         ("storage/A.cpp", "#include <unistd.h>", True),
         ("storage/A.cpp", "#include <fcntl.h>", True),
@@ -120,14 +120,14 @@ def self_test():
         ("storage/OsFilePosix.cpp", "#include <QFile>", True),
         ("core/OsFilePosix.cpp", "#include <unistd.h>", True),
         ("platform/A.cpp", "#include <QWidget>", False),
-        ("platform/A.cpp", '#include "app/MainFrame.h"', True),
-        ("platform/A.cpp", '#include "wizard/TankPage.h"', True),
-        ("wizard/A.cpp", '#include "platform/Desktop.h"', False),
-        ("wizard/sub/A.cpp", '  #  include "app/ReefwickApp.h"', True),
+        ("platform/A.cpp", '#include "app/MainWindow.h"', True),
+        ("platform/A.cpp", '#include "sheet/TankPage.h"', True),
+        ("sheet/A.cpp", '#include "platform/Desktop.h"', False),
+        ("sheet/sub/A.cpp", '  #  include "app/ReefwickApp.h"', True),
         ("tools/A.cpp", '#include "storage/TankFile.h"', False),
-        ("tools/A.cpp", '#include "wizard/TankDocument.h"', True),
+        ("tools/A.cpp", '#include "sheet/TankDocument.h"', True),
         ("tools/A.cpp", '#include "app/ReefwickApp.h"', True),
-        ("app/A.cpp", '#include "wizard/TankPropSheet.h"', False),
+        ("app/A.cpp", '#include "sheet/TankSheet.h"', False),
     ]
     failures = 0
     for where, line, wrong in cases:

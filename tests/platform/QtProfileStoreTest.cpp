@@ -36,14 +36,14 @@ protected:
 TEST_F(QtProfileStoreTest, ValuesLiveUnderTheirSectionAndReachTheFileAtOnce)
 {
     QtProfileStore store(IniPath());
-    store.WriteInt("Settings", "Unit_Length", 3);
-    store.WriteString("Settings", "FontFace", "Courier New");
-    store.WriteInt("Tip", "StartUp", 0);
+    store.writeInt("Settings", "Unit_Length", 3);
+    store.writeString("Settings", "FontFace", "Courier New");
+    store.writeInt("Tip", "StartUp", 0);
     // Read back through the file by a second store, as by the next run.
     const QtProfileStore next(IniPath());
-    EXPECT_EQ(next.ReadInt("Settings", "Unit_Length", -1), 3);
-    EXPECT_EQ(next.ReadString("Settings", "FontFace", ""), "Courier New");
-    EXPECT_EQ(next.ReadInt("Tip", "StartUp", 1), 0);
+    EXPECT_EQ(next.readInt("Settings", "Unit_Length", -1), 3);
+    EXPECT_EQ(next.readString("Settings", "FontFace", ""), "Courier New");
+    EXPECT_EQ(next.readInt("Tip", "StartUp", 1), 0);
     EXPECT_EQ(ReadIni(), "[Settings]\nFontFace=Courier New\nUnit_Length=3\n\n[Tip]\nStartUp=0\n");
 }
 
@@ -51,29 +51,29 @@ TEST_F(QtProfileStoreTest, AbsentOrUnreadableValuesGiveTheDefault)
 {
     WriteIni("[Settings]\nWord=abc\nFraction=2.5\nHuge=99999999999\nEmpty=\nNegative=-1\nList=1, 2\n");
     const QtProfileStore store(IniPath());
-    EXPECT_EQ(store.ReadInt("Settings", "Missing", 7), 7);
-    EXPECT_EQ(store.ReadInt("Other", "Negative", 7), 7);
-    EXPECT_EQ(store.ReadInt("Settings", "Word", 7), 7);
-    EXPECT_EQ(store.ReadInt("Settings", "Fraction", 7), 7);
-    EXPECT_EQ(store.ReadInt("Settings", "Huge", 7), 7);
-    EXPECT_EQ(store.ReadInt("Settings", "Empty", 7), 7);
-    EXPECT_EQ(store.ReadInt("Settings", "List", 7), 7);
-    EXPECT_EQ(store.ReadInt("Settings", "Negative", 7), -1);
-    EXPECT_EQ(store.ReadString("Settings", "Missing", "dflt"), "dflt");
-    EXPECT_EQ(store.ReadString("Settings", "Word", "dflt"), "abc");
+    EXPECT_EQ(store.readInt("Settings", "Missing", 7), 7);
+    EXPECT_EQ(store.readInt("Other", "Negative", 7), 7);
+    EXPECT_EQ(store.readInt("Settings", "Word", 7), 7);
+    EXPECT_EQ(store.readInt("Settings", "Fraction", 7), 7);
+    EXPECT_EQ(store.readInt("Settings", "Huge", 7), 7);
+    EXPECT_EQ(store.readInt("Settings", "Empty", 7), 7);
+    EXPECT_EQ(store.readInt("Settings", "List", 7), 7);
+    EXPECT_EQ(store.readInt("Settings", "Negative", 7), -1);
+    EXPECT_EQ(store.readString("Settings", "Missing", "dflt"), "dflt");
+    EXPECT_EQ(store.readString("Settings", "Word", "dflt"), "abc");
 }
 
 TEST_F(QtProfileStoreTest, StringsAreUtf8)
 {
     QtProfileStore store(IniPath());
-    store.WriteString("Settings", "FontFace", "Noto Sans Mono \xC3\x9C");
-    EXPECT_EQ(QtProfileStore(IniPath()).ReadString("Settings", "FontFace", ""), "Noto Sans Mono \xC3\x9C");
+    store.writeString("Settings", "FontFace", "Noto Sans Mono \xC3\x9C");
+    EXPECT_EQ(QtProfileStore(IniPath()).readString("Settings", "FontFace", ""), "Noto Sans Mono \xC3\x9C");
 }
 
 TEST_F(QtProfileStoreTest, ReadingCreatesNoFile)
 {
     const QtProfileStore store(IniPath());
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
+    EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
     EXPECT_FALSE(QFile::exists(IniPath()));
 }
 
@@ -82,8 +82,8 @@ TEST_F(QtProfileStoreTest, ReadingCreatesNoFile)
 TEST(QtProfileStore, TheUsersStoreIsTheMakersProductFile)
 {
     const QtProfileStore store;
-    EXPECT_TRUE(store.FileName().endsWith(QStringLiteral("/Marrowdale Software/Reefwick.conf")))
-        << store.FileName().toStdString();
+    EXPECT_TRUE(store.fileName().endsWith(QStringLiteral("/Marrowdale Software/Reefwick.conf")))
+        << store.fileName().toStdString();
 }
 
 // A named pipe where the settings file belongs would stall the first read
@@ -99,12 +99,12 @@ TEST_F(QtProfileStoreTest, PipeAsSettingsFileGivesDefaultsAndKeepsNothing)
     const ScopedAlarm limit(20);
     ASSERT_TRUE(MakeFifo(IniPath()));
     QtProfileStore store(IniPath());
-    EXPECT_FALSE(store.IsUsable());
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
-    store.WriteInt("Settings", "Unit_Length", 3);
-    store.WriteString("Settings", "FontFace", "Courier New");
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
-    EXPECT_EQ(store.ReadString("Settings", "FontFace", "dflt"), "dflt");
+    EXPECT_FALSE(store.isUsable());
+    EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
+    store.writeInt("Settings", "Unit_Length", 3);
+    store.writeString("Settings", "FontFace", "Courier New");
+    EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
+    EXPECT_EQ(store.readString("Settings", "FontFace", "dflt"), "dflt");
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(IniPath()).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
@@ -127,10 +127,10 @@ TEST_P(NativeStoreBlockTest, PipeAmongTheFilesItReadsGivesDefaults)
     ASSERT_TRUE(MakeFifo(m_dir.filePath(QString::fromLatin1(GetParam().pipe))));
     {
         QtProfileStore store;
-        EXPECT_FALSE(store.IsUsable());
-        EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
-        store.WriteInt("Settings", "Unit_Length", 3);
-        EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -1), -1);
+        EXPECT_FALSE(store.isUsable());
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
+        store.writeInt("Settings", "Unit_Length", 3);
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
     }
 }
 

@@ -34,7 +34,7 @@ TEST(QtDesktop, MessageBoxesCarryCaptionIconAndButtons)
     };
     for (const auto &row : rows) {
         const auto box =
-            QtDesktop::MakeMessageBox(nullptr, QStringLiteral("Error opening file!"), row.icon, row.buttons);
+            QtDesktop::makeMessageBox(nullptr, QStringLiteral("Error opening file!"), row.icon, row.buttons);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Reefwick")) << row.name;
         EXPECT_EQ(box->text(), QStringLiteral("Error opening file!")) << row.name;
         EXPECT_EQ(box->icon(), row.shownIcon) << row.name;
@@ -43,7 +43,7 @@ TEST(QtDesktop, MessageBoxesCarryCaptionIconAndButtons)
         EXPECT_EQ(box->escapeButton(), box->button(row.escapeButton)) << row.name;
     }
     // A text with markup characters is shown as written.
-    const auto box = QtDesktop::MakeMessageBox(nullptr, QStringLiteral("Save changes to <b>?"),
+    const auto box = QtDesktop::makeMessageBox(nullptr, QStringLiteral("Save changes to <b>?"),
                                                Icon::Question, Buttons::YesNoCancel);
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
 }
@@ -80,7 +80,7 @@ TEST(QtDesktop, TankFileDialogsMatchTheExtensionInAnyCase)
     }
     for (const bool save : {false, true}) {
         auto dialog =
-            QtDesktop::MakeTankFileDialog(nullptr, save, save ? QStringLiteral("Untitled.rwk") : QString());
+            QtDesktop::makeTankFileDialog(nullptr, save, save ? QStringLiteral("Untitled.rwk") : QString());
         EXPECT_EQ(dialog->nameFilters(), QStringList{"Reefwick Files (*.rwk)"});
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("RWK"));
         EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -115,7 +115,7 @@ TEST(QtDesktop, SaveAsRefusesAMissingFolderAndAReadOnlyFile)
         {"ReadOnlyFile", "locked.rwk", readOnlyHolds ? "This file is read-only." : nullptr},
     };
     for (const auto &row : rows) {
-        const QString refusal = QtDesktop::SaveNameRefusal(folder.filePath(QLatin1String(row.path)));
+        const QString refusal = QtDesktop::saveNameRefusal(folder.filePath(QLatin1String(row.path)));
         if (row.refusedAs)
             EXPECT_TRUE(refusal.contains(QLatin1String(row.refusedAs)))
                 << row.name << ": " << refusal.toStdString();
@@ -141,18 +141,18 @@ TEST(Desktop, OnlyWebAddressesAreOpened)
         {"", false},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(Desktop::IsWebAddress(QUrl(QString::fromLatin1(row.url))), row.web) << row.url;
+        EXPECT_EQ(Desktop::isWebAddress(QUrl(QString::fromLatin1(row.url))), row.web) << row.url;
 }
 
 TEST(QtDesktop, HelpGoesToTheHandlerAndScreenResolutionIsKnown)
 {
     QtDesktop desktop;
-    desktop.ShowHelpTopic(3); // no handler yet: nothing happens
+    desktop.showHelpTopic(3); // no handler yet: nothing happens
     std::vector<int> asked;
-    desktop.SetHelpHandler([&asked](int contextId) { asked.push_back(contextId); });
-    desktop.ShowHelpTopic(3);
-    desktop.ShowHelpContents();
+    desktop.setHelpHandler([&asked](int contextId) { asked.push_back(contextId); });
+    desktop.showHelpTopic(3);
+    desktop.showHelpContents();
     EXPECT_EQ(asked, (std::vector<int>{3, QtDesktop::HelpContents}));
-    EXPECT_GT(desktop.ScreenDpiY(), 0);
+    EXPECT_GT(desktop.screenDpiY(), 0);
 }
 } // namespace

@@ -27,7 +27,7 @@ class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, GivesTheTextTheWriterMeant)
 {
-    EXPECT_EQ(FileText::Decode(GetParam().bytes), QString::fromUtf16(GetParam().text));
+    EXPECT_EQ(FileText::decode(GetParam().bytes), QString::fromUtf16(GetParam().text));
 }
 
 // The expected texts are what Python's UTF-8 and cp1252 codecs make of the
@@ -65,8 +65,8 @@ TEST(FromWindows1252, EveryByteOfTheWindowsRangeHasItsCharacter)
     QByteArray bytes;
     for (int code = 0x80; code < 0xA0; ++code)
         bytes.append(char(code));
-    EXPECT_EQ(FileText::FromWindows1252(bytes), QString::fromUtf16(expected, 32));
-    EXPECT_EQ(FileText::FromWindows1252("\x7F\xA0\xFF"), QString::fromUtf16(u"\u007F\u00A0\u00FF"));
+    EXPECT_EQ(FileText::fromWindows1252(bytes), QString::fromUtf16(expected, 32));
+    EXPECT_EQ(FileText::fromWindows1252("\x7F\xA0\xFF"), QString::fromUtf16(u"\u007F\u00A0\u00FF"));
 }
 
 class OpenRegularFileTest : public ::testing::Test {
@@ -98,7 +98,7 @@ TEST_F(OpenRegularFileTest, RegularFileAndALinkToOneAreRead)
     ASSERT_TRUE(QFile::link(path, PathOf("link.txt")));
     for (const QString &name : {path, PathOf("link.txt")}) {
         QFile file;
-        ASSERT_TRUE(FileText::OpenRegularFile(file, name)) << name.toStdString();
+        ASSERT_TRUE(FileText::openRegularFile(file, name)) << name.toStdString();
         EXPECT_EQ(file.readAll(), QByteArray("First\nSecond\n"));
         // Read from where a stored position says, as the tips are.
         ASSERT_TRUE(file.seek(6));
@@ -115,7 +115,7 @@ TEST_F(OpenRegularFileTest, PipesDevicesFoldersAndMissingNamesAreRefused)
     for (const QString &name : {fifo, PathOf("link-to-fifo.txt"), QStringLiteral("/dev/zero"),
                                 PathOf("folder.txt"), PathOf("none.txt")}) {
         QFile file;
-        EXPECT_FALSE(FileText::OpenRegularFile(file, name)) << name.toStdString();
+        EXPECT_FALSE(FileText::openRegularFile(file, name)) << name.toStdString();
         EXPECT_FALSE(file.isOpen()) << name.toStdString();
     }
 }

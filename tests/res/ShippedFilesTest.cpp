@@ -33,7 +33,7 @@ std::string ReadFile(const std::filesystem::path &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> Lines(const std::string &text)
+std::vector<std::string> LinesOf(const std::string &text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -62,7 +62,7 @@ TEST(ShippedQuickPicks, EveryDataLineIsAnEntry)
 
     std::set<std::string> names;
     std::size_t dataLines = 0;
-    for (const std::string &line : Lines(text)) {
+    for (const std::string &line : LinesOf(text)) {
         SCOPED_TRACE(line);
         // Short lines keep the file usable by readers that cut lines at 99
         // characters.
@@ -72,22 +72,22 @@ TEST(ShippedQuickPicks, EveryDataLineIsAnEntry)
             continue;
         ++dataLines;
 
-        CQuickPickArray picks;
-        QuickPickFile::Parse(line, picks);
+        QuickPickList picks;
+        QuickPickFile::parse(line, picks);
         ASSERT_EQ(picks.size(), 1u);
-        const CQuickPick &pick = picks.front();
-        EXPECT_TRUE(names.insert(pick.GetName()).second) << "name listed twice";
-        EXPECT_GE(pick.GetShape(), 0);
-        EXPECT_LE(pick.GetShape(), 2);
-        EXPECT_GT(pick.GetLength(), 0.0);
-        EXPECT_GT(pick.GetHeight(), 0.0);
-        if (pick.GetShape() == 0) {
-            EXPECT_GT(pick.GetWidth(), 0.0);
+        const QuickPick &pick = picks.front();
+        EXPECT_TRUE(names.insert(pick.name()).second) << "name listed twice";
+        EXPECT_GE(pick.shape(), 0);
+        EXPECT_LE(pick.shape(), 2);
+        EXPECT_GT(pick.length(), 0.0);
+        EXPECT_GT(pick.height(), 0.0);
+        if (pick.shape() == 0) {
+            EXPECT_GT(pick.width(), 0.0);
         }
     }
 
-    CQuickPickArray all;
-    QuickPickFile::Parse(text, all);
+    QuickPickList all;
+    QuickPickFile::parse(text, all);
     EXPECT_EQ(all.size(), dataLines);
 }
 
@@ -95,38 +95,38 @@ TEST(ShippedQuickPicks, EveryDataLineIsAnEntry)
 // less two walls across and one bottom plate in height, in metres.
 TEST(ShippedQuickPicks, InsideSizesFollowTheNamedOutsideSize)
 {
-    CQuickPickArray picks;
-    QuickPickFile::Parse(ReadFile(ResDir / "quickpick.csv"), picks);
+    QuickPickList picks;
+    QuickPickFile::parse(ReadFile(ResDir / "quickpick.csv"), picks);
     ASSERT_FALSE(picks.empty());
 
     const std::regex box(R"((\d+) x (\d+) x (\d+) (in|cm))");
     const std::regex round(R"((\d+) x (\d+) (in|cm))");
-    for (const CQuickPick &pick : picks) {
-        const std::string name = pick.GetName();
+    for (const QuickPick &pick : picks) {
+        const std::string name = pick.name();
         SCOPED_TRACE(name);
-        const double wall = pick.GetWallThickness();
+        const double wall = pick.wallThickness();
         EXPECT_GE(wall, 0.002);
         EXPECT_LE(wall, 0.025);
 
         std::smatch m;
-        if (pick.GetShape() == 0) {
+        if (pick.shape() == 0) {
             ASSERT_TRUE(std::regex_search(name, m, box));
             const double unit = m[4] == "in" ? 0.0254 : 0.01;
-            EXPECT_NEAR(pick.GetLength(), std::stod(m[1]) * unit - 2 * wall, 0.0001);
-            EXPECT_NEAR(pick.GetWidth(), std::stod(m[2]) * unit - 2 * wall, 0.0001);
-            EXPECT_NEAR(pick.GetHeight(), std::stod(m[3]) * unit - wall, 0.0001);
+            EXPECT_NEAR(pick.length(), std::stod(m[1]) * unit - 2 * wall, 0.0001);
+            EXPECT_NEAR(pick.width(), std::stod(m[2]) * unit - 2 * wall, 0.0001);
+            EXPECT_NEAR(pick.height(), std::stod(m[3]) * unit - wall, 0.0001);
         } else {
             ASSERT_TRUE(std::regex_search(name, m, round));
             const double unit = m[3] == "in" ? 0.0254 : 0.01;
-            EXPECT_NEAR(pick.GetLength(), std::stod(m[1]) * unit - 2 * wall, 0.0001);
-            EXPECT_NEAR(pick.GetHeight(), std::stod(m[2]) * unit - wall, 0.0001);
+            EXPECT_NEAR(pick.length(), std::stod(m[1]) * unit - 2 * wall, 0.0001);
+            EXPECT_NEAR(pick.height(), std::stod(m[2]) * unit - wall, 0.0001);
         }
     }
 }
 
 TEST(ShippedTips, HoldsThirtyWholeTips)
 {
-    const std::vector<std::string> lines = Lines(ReadFile(ResDir / "tips.txt"));
+    const std::vector<std::string> lines = LinesOf(ReadFile(ResDir / "tips.txt"));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().substr(0, 1), ";") << "the file opens with a comment naming its purpose";
 

@@ -66,17 +66,17 @@ TEST_F(QuickPickLimits, ALineOverAMegabyteIsRefusedAndTheNextReadAsItself)
     for (const auto &c : cases) {
         const std::string contents = LineOfSize(c.size) + c.lineEnd + After;
         WriteBytes(m_path, contents);
-        CQuickPickArray fromFile, fromMemory;
-        ASSERT_TRUE(QuickPickFile::Load(m_path.string(), fromFile)) << c.name;
-        QuickPickFile::Parse(contents, fromMemory);
-        for (const CQuickPickArray *picks : {&fromFile, &fromMemory}) {
+        QuickPickList fromFile, fromMemory;
+        ASSERT_TRUE(QuickPickFile::load(m_path.string(), fromFile)) << c.name;
+        QuickPickFile::parse(contents, fromMemory);
+        for (const QuickPickList *picks : {&fromFile, &fromMemory}) {
             ASSERT_EQ(picks->size(), c.accepted ? 2u : 1u) << c.name;
             if (c.accepted) {
-                EXPECT_EQ(picks->front().GetName().size(), c.size - 19) << c.name;
-                EXPECT_EQ(picks->front().GetWallThickness(), 0.01) << c.name;
+                EXPECT_EQ(picks->front().name().size(), c.size - 19) << c.name;
+                EXPECT_EQ(picks->front().wallThickness(), 0.01) << c.name;
             }
-            EXPECT_EQ(picks->back().GetName(), "Round") << c.name;
-            EXPECT_EQ(picks->back().GetShape(), 2) << c.name;
+            EXPECT_EQ(picks->back().name(), "Round") << c.name;
+            EXPECT_EQ(picks->back().shape(), 2) << c.name;
         }
     }
 
@@ -85,21 +85,21 @@ TEST_F(QuickPickLimits, ALineOverAMegabyteIsRefusedAndTheNextReadAsItself)
     for (const std::string &contents :
          {EntryPaddedTo(Megabyte + 20000) + "\n" + After, After + EntryPaddedTo(3 * Megabyte)}) {
         WriteBytes(m_path, contents);
-        CQuickPickArray picks;
-        ASSERT_TRUE(QuickPickFile::Load(m_path.string(), picks));
+        QuickPickList picks;
+        ASSERT_TRUE(QuickPickFile::load(m_path.string(), picks));
         ASSERT_EQ(picks.size(), 1u);
-        EXPECT_EQ(picks[0].GetName(), "Round");
+        EXPECT_EQ(picks[0].name(), "Round");
     }
-    CQuickPickArray picks;
-    QuickPickFile::Parse(EntryPaddedTo(Megabyte + 1), picks);
+    QuickPickList picks;
+    QuickPickFile::parse(EntryPaddedTo(Megabyte + 1), picks);
     EXPECT_TRUE(picks.empty());
 }
 
 TEST_F(QuickPickLimits, AnEmptyFileIsAnEmptyCatalogueAndNoFailure)
 {
     WriteBytes(m_path, "");
-    CQuickPickArray picks;
-    EXPECT_TRUE(QuickPickFile::Load(m_path.string(), picks));
+    QuickPickList picks;
+    EXPECT_TRUE(QuickPickFile::load(m_path.string(), picks));
     EXPECT_TRUE(picks.empty());
 }
 
@@ -118,12 +118,12 @@ TEST_F(QuickPickLimits, MemoryStaysBoundedOverAnEndlessLine)
     }
     rusage before;
     ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
-    CQuickPickArray picks;
-    ASSERT_TRUE(QuickPickFile::Load(m_path.string(), picks));
+    QuickPickList picks;
+    ASSERT_TRUE(QuickPickFile::load(m_path.string(), picks));
     rusage after;
     ASSERT_EQ(::getrusage(RUSAGE_SELF, &after), 0);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0].GetName(), "Round");
+    EXPECT_EQ(picks[0].name(), "Round");
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "peak resident KiB grew past 64 MiB";
 #endif
 }
@@ -139,8 +139,8 @@ TEST_F(QuickPickLimits, WhatIsNotARegularFileCannotBeOpened)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ::alarm(10);
     for (const std::string &path : {fifo.string(), std::string("/dev/zero")}) {
-        CQuickPickArray picks(1);
-        EXPECT_FALSE(QuickPickFile::Load(path, picks)) << path;
+        QuickPickList picks(1);
+        EXPECT_FALSE(QuickPickFile::load(path, picks)) << path;
         EXPECT_EQ(picks.size(), 1u) << path;
     }
     ::alarm(0);

@@ -19,16 +19,15 @@ struct Entry {
     double length, width, height, wall;
 };
 
-std::vector<Entry> Entries(const CQuickPickArray &picks)
+std::vector<Entry> Entries(const QuickPickList &picks)
 {
     std::vector<Entry> entries;
-    for (const CQuickPick &p : picks)
-        entries.push_back(
-            {p.GetShape(), p.GetName(), p.GetLength(), p.GetWidth(), p.GetHeight(), p.GetWallThickness()});
+    for (const QuickPick &p : picks)
+        entries.push_back({p.shape(), p.name(), p.length(), p.width(), p.height(), p.wallThickness()});
     return entries;
 }
 
-void ExpectEntries(const CQuickPickArray &picks, const std::vector<Entry> &expected)
+void ExpectEntries(const QuickPickList &picks, const std::vector<Entry> &expected)
 {
     const std::vector<Entry> actual = Entries(picks);
     ASSERT_EQ(actual.size(), expected.size());
@@ -45,13 +44,13 @@ void ExpectEntries(const CQuickPickArray &picks, const std::vector<Entry> &expec
 
 TEST(QuickPick, DefaultEntryHasQuarterInchWalls)
 {
-    const CQuickPick pick;
-    EXPECT_EQ(pick.GetShape(), 0);
-    EXPECT_EQ(pick.GetName(), "");
-    EXPECT_EQ(pick.GetLength(), 0.0);
-    EXPECT_EQ(pick.GetWidth(), 0.0);
-    EXPECT_EQ(pick.GetHeight(), 0.0);
-    EXPECT_EQ(pick.GetWallThickness(), 0.00635);
+    const QuickPick pick;
+    EXPECT_EQ(pick.shape(), 0);
+    EXPECT_EQ(pick.name(), "");
+    EXPECT_EQ(pick.length(), 0.0);
+    EXPECT_EQ(pick.width(), 0.0);
+    EXPECT_EQ(pick.height(), 0.0);
+    EXPECT_EQ(pick.wallThickness(), 0.00635);
 }
 
 struct SetCase {
@@ -80,11 +79,11 @@ class QuickPickSet : public ::testing::TestWithParam<SetCase> {};
 TEST_P(QuickPickSet, StoresAllOrNothing)
 {
     const SetCase &c = GetParam();
-    CQuickPick pick;
-    pick.Set(1, "Before", 0.1, 0.2, 0.3, 0.004);
-    const CQuickPick before = pick;
-    EXPECT_EQ(pick.Set(c.shape, c.entryName, c.length, c.width, c.height, c.wall), c.accepted);
-    CQuickPickArray picks{pick};
+    QuickPick pick;
+    pick.set(1, "Before", 0.1, 0.2, 0.3, 0.004);
+    const QuickPick before = pick;
+    EXPECT_EQ(pick.set(c.shape, c.entryName, c.length, c.width, c.height, c.wall), c.accepted);
+    QuickPickList picks{pick};
     if (c.accepted)
         ExpectEntries(picks, {{c.shape, c.entryName, c.length, c.width, c.height, c.wall}});
     else
@@ -118,8 +117,8 @@ class BlankTest : public ::testing::TestWithParam<BlankCase> {};
 TEST_P(BlankTest, IsPassedOverBeforeACommentAndBeforeEachNumber)
 {
     const std::string b = GetParam().blank;
-    CQuickPickArray picks;
-    QuickPickFile::Parse(b + "# 1,Old Tank,1,1,1,0.01\n" + b + b + "2,Round," + b + "0.5," + b + "0," + b +
+    QuickPickList picks;
+    QuickPickFile::parse(b + "# 1,Old Tank,1,1,1,0.01\n" + b + b + "2,Round," + b + "0.5," + b + "0," + b +
                              "0.6," + b + "0.008\n",
                          picks);
     ExpectEntries(picks, GetParam().expected);
@@ -130,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(QuickPick, BlankTest, ::testing::ValuesIn(Blanks), Case
 // The fixture file says beside each line what it shows.
 TEST(QuickPickFile, ReadsTheFixtureCatalogue)
 {
-    CQuickPickArray picks;
-    ASSERT_TRUE(QuickPickFile::Load(REEFWICK_TEST_DATA "/quickpick.csv", picks));
+    QuickPickList picks;
+    ASSERT_TRUE(QuickPickFile::load(REEFWICK_TEST_DATA "/quickpick.csv", picks));
     ExpectEntries(picks, {
                              {0, "20 Gallon Long", 0.762, 0.3048, 0.3048, 0.00635},
                              {2, "Round", 0.5, 0.0, 0.6, 0.008},
@@ -150,28 +149,28 @@ TEST(QuickPickFile, ReadsTheFixtureCatalogue)
 
 TEST(QuickPickFile, CrLfAndAMissingFinalLineEndReadTheSame)
 {
-    CQuickPickArray picks;
-    QuickPickFile::Parse("0,Cr Lf,1,2,3,0.01\r\n# note\r\n2,Last,1,0,3,0.02", picks);
+    QuickPickList picks;
+    QuickPickFile::parse("0,Cr Lf,1,2,3,0.01\r\n# note\r\n2,Last,1,0,3,0.02", picks);
     ExpectEntries(picks, {{0, "Cr Lf", 1.0, 2.0, 3.0, 0.01}, {2, "Last", 1.0, 0.0, 3.0, 0.02}});
 }
 
 TEST(QuickPickFile, EntriesAreAppended)
 {
-    CQuickPickArray picks(1);
-    QuickPickFile::Parse("0,Second,1,1,1,0.01\n", picks);
+    QuickPickList picks(1);
+    QuickPickFile::parse("0,Second,1,1,1,0.01\n", picks);
     ASSERT_EQ(picks.size(), 2u);
-    EXPECT_EQ(picks[1].GetName(), "Second");
+    EXPECT_EQ(picks[1].name(), "Second");
 }
 
 TEST(QuickPickFile, OnlyAFileThatCannotBeOpenedFails)
 {
-    CQuickPickArray picks;
-    EXPECT_FALSE(QuickPickFile::Load(REEFWICK_TEST_DATA "/no-such-file.csv", picks));
-    EXPECT_FALSE(QuickPickFile::Load(REEFWICK_TEST_DATA, picks)) << "a folder is no catalogue";
-    EXPECT_FALSE(QuickPickFile::Load("/dev/null", picks)) << "a device is no catalogue";
+    QuickPickList picks;
+    EXPECT_FALSE(QuickPickFile::load(REEFWICK_TEST_DATA "/no-such-file.csv", picks));
+    EXPECT_FALSE(QuickPickFile::load(REEFWICK_TEST_DATA, picks)) << "a folder is no catalogue";
+    EXPECT_FALSE(QuickPickFile::load("/dev/null", picks)) << "a device is no catalogue";
     EXPECT_TRUE(picks.empty());
-    QuickPickFile::Parse("", picks);
-    QuickPickFile::Parse("# only a comment\n\n   \n", picks);
+    QuickPickFile::parse("", picks);
+    QuickPickFile::parse("# only a comment\n\n   \n", picks);
     EXPECT_TRUE(picks.empty());
 }
 

@@ -54,17 +54,17 @@ protected:
 
 TEST_F(Save, RoundTripGivesTheTwelveLinesAndNothingElse)
 {
-    ASSERT_TRUE(TankFile::Write(m_path.string(), Samples::Rectangular()));
+    ASSERT_TRUE(TankFile::write(m_path.string(), Samples::Rectangular()));
     EXPECT_EQ(ReadBytes(m_path), RectangularFile);
-    CTankInfo tank;
-    ASSERT_EQ(TankFile::Read(m_path.string(), tank), TankFile::ReadResult::Ok);
-    CTankInfo rounded;
-    rounded.SetAll(0, 0, 0, 1.2192, 0.3302, 0.5334, 0.01, 1, 0.0508, 20.0, 25.0);
+    Tank tank;
+    ASSERT_EQ(TankFile::read(m_path.string(), tank), TankFile::ReadResult::Ok);
+    Tank rounded;
+    rounded.setAll(0, 0, 0, 1.2192, 0.3302, 0.5334, 0.01, 1, 0.0508, 20.0, 25.0);
     EXPECT_EQ(tank, rounded) << "the values as written, to six decimals";
 
     // A second save replaces the first.
-    ASSERT_TRUE(TankFile::Write(m_path.string(), Samples::NewTank()));
-    ASSERT_EQ(TankFile::Read(m_path.string(), tank), TankFile::ReadResult::Ok);
+    ASSERT_TRUE(TankFile::write(m_path.string(), Samples::NewTank()));
+    ASSERT_EQ(TankFile::read(m_path.string(), tank), TankFile::ReadResult::Ok);
     EXPECT_EQ(tank, Samples::NewTank());
     EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"}) << "no temporary file may stay";
 }
@@ -80,7 +80,7 @@ TEST_F(Save, AFailedSaveLeavesTheEarlierFileWhole)
     {
         std::ifstream holder(m_path, std::ios::binary);
         ASSERT_TRUE(holder.is_open());
-        saved = TankFile::Write(m_path.string(), Samples::Rectangular());
+        saved = TankFile::write(m_path.string(), Samples::Rectangular());
     }
 #else
     rlimit previous;
@@ -89,7 +89,7 @@ TEST_F(Save, AFailedSaveLeavesTheEarlierFileWhole)
     limited.rlim_cur = 40;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    saved = TankFile::Write(m_path.string(), Samples::Rectangular());
+    saved = TankFile::write(m_path.string(), Samples::Rectangular());
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 #endif
@@ -122,7 +122,7 @@ TEST_F(Save, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
     const std::string underWay = ".tank.rwk.save-4243-1";
     WriteBytes(m_dir / underWay, "Reefwick 2.0 File\r\n");
 
-    ASSERT_TRUE(TankFile::Write(m_path.string(), Samples::Rectangular()));
+    ASSERT_TRUE(TankFile::write(m_path.string(), Samples::Rectangular()));
     std::set<std::string> expected = others;
     expected.insert({"tank.rwk", underWay});
     EXPECT_EQ(Entries(m_dir), expected);
@@ -171,7 +171,7 @@ TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
     ::chmod(m_dir.c_str(), 0555);
 
     const std::optional<bool> saved =
-        AsOrdinaryUser([this] { return TankFile::Write(m_path.string(), Samples::Rectangular()); });
+        AsOrdinaryUser([this] { return TankFile::write(m_path.string(), Samples::Rectangular()); });
     ::chmod(m_dir.c_str(), 0755);
     ASSERT_TRUE(saved.has_value()) << "cannot become an ordinary user";
     EXPECT_TRUE(*saved);
@@ -197,7 +197,7 @@ TEST_F(Save, AnotherUsersWritableFileInAStickyFolderIsWrittenInPlace)
     ::chmod(m_dir.c_str(), 01777);
 
     const std::optional<bool> saved =
-        AsOrdinaryUser([this] { return TankFile::Write(m_path.string(), Samples::Rectangular()); });
+        AsOrdinaryUser([this] { return TankFile::write(m_path.string(), Samples::Rectangular()); });
     ASSERT_TRUE(saved.has_value()) << "cannot become an ordinary user";
     EXPECT_TRUE(*saved);
     EXPECT_EQ(ReadBytes(m_path), RectangularFile);

@@ -49,7 +49,7 @@ TEST(Settings, EveryKeyKeepsTheSectionNameKindAndDefaultOfTheSettingsFile)
     };
     ASSERT_EQ(std::size(rows), std::size(Settings::Directives));
     for (const auto &row : rows) {
-        const Settings::Directive &d = Settings::DirectiveOf(row.key);
+        const Settings::Directive &d = Settings::directiveOf(row.key);
         EXPECT_STREQ(d.section, row.section) << row.name;
         EXPECT_STREQ(d.name, row.name) << row.name;
         EXPECT_EQ(d.type, row.type) << row.name;
@@ -63,23 +63,23 @@ TEST(Settings, EveryKeyKeepsTheSectionNameKindAndDefaultOfTheSettingsFile)
 TEST(Settings, ReadsGiveTheStoredValueOrTheDefaultAndWritesLandUnderTheKeysName)
 {
     MemoryProfileStore store;
-    EXPECT_EQ(Settings::ReadInt(store, Key::OWY2), 500);
-    EXPECT_EQ(Settings::ReadString(store, Key::ProductWebPage), "https://marrowdale.example/reefwick/");
+    EXPECT_EQ(Settings::readInt(store, Key::OWY2), 500);
+    EXPECT_EQ(Settings::readString(store, Key::ProductWebPage), "https://marrowdale.example/reefwick/");
     // A default of the caller's own, for a read that must see an absent key.
-    EXPECT_EQ(Settings::ReadInt(store, Key::UnitLength, -1), -1);
+    EXPECT_EQ(Settings::readInt(store, Key::UnitLength, -1), -1);
 
-    Settings::WriteInt(store, Key::TipFilePos, 361);
-    Settings::WriteString(store, Key::LastFolder, "/home/reef/tanks");
-    Settings::WriteInt(store, Key::UnitLength, 2);
-    EXPECT_EQ(store.ReadInt("Tip", "FilePos", -7), 361);
+    Settings::writeInt(store, Key::TipFilePos, 361);
+    Settings::writeString(store, Key::LastFolder, "/home/reef/tanks");
+    Settings::writeInt(store, Key::UnitLength, 2);
+    EXPECT_EQ(store.readInt("Tip", "FilePos", -7), 361);
     EXPECT_FALSE(store.Has("Settings", "FilePos"));
-    EXPECT_EQ(store.ReadString("Settings", "LastFolder", "?"), "/home/reef/tanks");
+    EXPECT_EQ(store.readString("Settings", "LastFolder", "?"), "/home/reef/tanks");
 
-    store.WriteInt("Settings", "WallSafety", 21);
-    store.WriteString("Settings", "FontFace", "DejaVu Sans Mono");
-    EXPECT_EQ(Settings::ReadInt(store, Key::WallSafety), 21);
-    EXPECT_EQ(Settings::ReadString(store, Key::FontFace), "DejaVu Sans Mono");
+    store.writeInt("Settings", "WallSafety", 21);
+    store.writeString("Settings", "FontFace", "DejaVu Sans Mono");
+    EXPECT_EQ(Settings::readInt(store, Key::WallSafety), 21);
+    EXPECT_EQ(Settings::readString(store, Key::FontFace), "DejaVu Sans Mono");
     // The caller's default applies only while the key is absent.
-    EXPECT_EQ(Settings::ReadInt(store, Key::UnitLength, -1), 2);
+    EXPECT_EQ(Settings::readInt(store, Key::UnitLength, -1), 2);
 }
 } // namespace

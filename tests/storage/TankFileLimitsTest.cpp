@@ -64,11 +64,11 @@ TEST_F(TankFileLimits, TheMegabyteOfTheTwelveLinesIsExact)
         WriteBytes(path, NewTankOfSize(c.size, c.finalLineEnd) + more);
         ASSERT_EQ(fs::file_size(path), c.size + more.size()) << c.name;
 
-        CTankInfo tank = Samples::Hexagonal();
-        EXPECT_EQ(TankFile::Read(path.string(), tank), c.result) << c.name;
+        Tank tank = Samples::Hexagonal();
+        EXPECT_EQ(TankFile::read(path.string(), tank), c.result) << c.name;
         if (c.result == TankFile::ReadResult::Ok) {
-            EXPECT_EQ(tank.m_dLength, 1.25) << c.name;
-            EXPECT_EQ(tank.m_dWaterTemp, 25.0) << c.name;
+            EXPECT_EQ(tank.m_length, 1.25) << c.name;
+            EXPECT_EQ(tank.m_waterTemp, 25.0) << c.name;
         } else {
             EXPECT_EQ(tank, Samples::Hexagonal()) << c.name;
         }
@@ -86,13 +86,13 @@ TEST_F(TankFileLimits, WhatIsNotARegularFileCannotBeOpened)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ::alarm(10);
     for (const std::string &path : {fifo.string(), std::string("/dev/zero"), m_dir.string()}) {
-        CTankInfo tank = Samples::Hexagonal();
-        EXPECT_EQ(TankFile::Read(path, tank), TankFile::ReadResult::CannotOpen) << path;
+        Tank tank = Samples::Hexagonal();
+        EXPECT_EQ(TankFile::read(path, tank), TankFile::ReadResult::CannotOpen) << path;
         EXPECT_EQ(tank, Samples::Hexagonal()) << path;
     }
     // The open itself must not wait either, for a file that became a FIFO
     // after the check.
-    EXPECT_EQ(OsFile::OpenRegularForReading(fifo), nullptr);
+    EXPECT_EQ(OsFile::openRegularForReading(fifo), nullptr);
     ::alarm(0);
 #endif
 }

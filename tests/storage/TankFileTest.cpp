@@ -39,23 +39,23 @@ protected:
 
 TEST(TankFile, NewTankIsTheTwelveLines)
 {
-    EXPECT_EQ(TankFile::Format(Samples::NewTank()), NewTankFile);
+    EXPECT_EQ(TankFile::format(Samples::NewTank()), NewTankFile);
 }
 
 TEST(TankFile, ValuesAreRoundedToSixDecimals)
 {
-    CTankInfo tank = Samples::NewTank();
-    tank.m_dWidth = 0.3048;
-    tank.m_dWallThickness = 0.0000004;
-    tank.m_dLength = -1.0;
-    tank.m_nShape = -7;
-    const std::string text = TankFile::Format(tank);
+    Tank tank = Samples::NewTank();
+    tank.m_width = 0.3048;
+    tank.m_wallThickness = 0.0000004;
+    tank.m_length = -1.0;
+    tank.m_shape = -7;
+    const std::string text = TankFile::format(tank);
     EXPECT_NE(text.find("\r\n-7\r\n-1.000000\r\n0.304800\r\n0.000000\r\n0.000000\r\n"), std::string::npos)
         << text;
-    CTankInfo back;
-    ASSERT_TRUE(TankFile::Parse(text, back));
-    EXPECT_EQ(back.m_dWallThickness, 0.0);
-    EXPECT_EQ(back.m_dWidth, 0.3048);
+    Tank back;
+    ASSERT_TRUE(TankFile::parse(text, back));
+    EXPECT_EQ(back.m_wallThickness, 0.0);
+    EXPECT_EQ(back.m_width, 0.3048);
 }
 
 // Each row is the new-tank file with one change, and what the reader must
@@ -64,7 +64,7 @@ struct DamagedCase {
     const char *name;
     std::string contents;
     bool accepted;
-    void (*expect)(const CTankInfo &); // checked only when accepted
+    void (*expect)(const Tank &); // checked only when accepted
 };
 
 std::string Replace(std::string text, const std::string &from, const std::string &to)
@@ -85,15 +85,15 @@ std::string WithLine(int number, const std::string &line, std::string text = New
     return text.replace(start, text.find("\r\n", start) - start, line);
 }
 
-void IsNewTank(const CTankInfo &tank)
+void IsNewTank(const Tank &tank)
 {
     EXPECT_EQ(tank, Samples::NewTank());
 }
 
-void IsAllZero(const CTankInfo &tank)
+void IsAllZero(const Tank &tank)
 {
-    CTankInfo zero;
-    zero.SetAll(0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0, 0.0);
+    Tank zero;
+    zero.setAll(0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0, 0.0);
     EXPECT_EQ(tank, zero);
 }
 
@@ -107,45 +107,41 @@ const DamagedCase DamagedFiles[] = {
     {"ElevenLines", NewTankFile.substr(0, NewTankFile.rfind("25.000000")), false, nullptr},
     {"EmptyFile", "", false, nullptr},
     {"EmptyTwelfthLineStillCounts", NewTankFile.substr(0, NewTankFile.rfind("25.000000")) + "\r\n", true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_dWaterTemp, 0.0); }},
-    {"BlankValueLineIsZero", WithLine(11, " \t  "), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_dAirTemp, 0.0); }},
-    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_nWaterType, 0); }},
-    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_nWaterType, 7); }},
-    {"LeadingTabOnValue", WithLine(5, "\t 1.5"), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_dLength, 1.5); }},
-    {"LettersOnCode", WithLine(3, "glass"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_nMaterial, 0); }},
-    {"LettersOnValue", WithLine(12, "warm"), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_dWaterTemp, 0.0); }},
-    {"Exponent", WithLine(6, "1e-3"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_dWidth, 0.001); }},
-    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_nShape, 2); }},
-    {"TextAfterCode", WithLine(9, "12abc"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_nSubstrate, 12); }},
+     [](const Tank &t) { EXPECT_EQ(t.m_waterTemp, 0.0); }},
+    {"BlankValueLineIsZero", WithLine(11, " \t  "), true, [](const Tank &t) { EXPECT_EQ(t.m_airTemp, 0.0); }},
+    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const Tank &t) { EXPECT_EQ(t.m_waterType, 0); }},
+    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true, [](const Tank &t) { EXPECT_EQ(t.m_waterType, 7); }},
+    {"LeadingTabOnValue", WithLine(5, "\t 1.5"), true, [](const Tank &t) { EXPECT_EQ(t.m_length, 1.5); }},
+    {"LettersOnCode", WithLine(3, "glass"), true, [](const Tank &t) { EXPECT_EQ(t.m_material, 0); }},
+    {"LettersOnValue", WithLine(12, "warm"), true, [](const Tank &t) { EXPECT_EQ(t.m_waterTemp, 0.0); }},
+    {"Exponent", WithLine(6, "1e-3"), true, [](const Tank &t) { EXPECT_EQ(t.m_width, 0.001); }},
+    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const Tank &t) { EXPECT_EQ(t.m_shape, 2); }},
+    {"TextAfterCode", WithLine(9, "12abc"), true, [](const Tank &t) { EXPECT_EQ(t.m_substrate, 12); }},
     {"CodeBeyondInt32", WithLine(2, "99999999999"), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_nWaterType, INT_MAX); }},
+     [](const Tank &t) { EXPECT_EQ(t.m_waterType, INT_MAX); }},
     {"CodeBelowInt32", WithLine(2, "-99999999999"), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_nWaterType, INT_MIN); }},
-    {"NanIsNoNumber", WithLine(7, "nan"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_dHeight, 0.0); }},
-    {"InfIsNoNumber", WithLine(7, "-inf"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_dHeight, 0.0); }},
-    {"HexIsNoNumber", WithLine(7, "0x1p4"), true, [](const CTankInfo &t) { EXPECT_EQ(t.m_dHeight, 0.0); }},
+     [](const Tank &t) { EXPECT_EQ(t.m_waterType, INT_MIN); }},
+    {"NanIsNoNumber", WithLine(7, "nan"), true, [](const Tank &t) { EXPECT_EQ(t.m_height, 0.0); }},
+    {"InfIsNoNumber", WithLine(7, "-inf"), true, [](const Tank &t) { EXPECT_EQ(t.m_height, 0.0); }},
+    {"HexIsNoNumber", WithLine(7, "0x1p4"), true, [](const Tank &t) { EXPECT_EQ(t.m_height, 0.0); }},
     {"OverflowIsInfinite", WithLine(7, "1e999"), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_dHeight, INFINITY); }},
+     [](const Tank &t) { EXPECT_EQ(t.m_height, INFINITY); }},
     {"CommaDecimalStopsTheNumber", WithLine(11, "21,5"), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_dAirTemp, 21.0); }},
+     [](const Tank &t) { EXPECT_EQ(t.m_airTemp, 21.0); }},
     {"UnknownCodeAndNegativeLengthStored", WithLine(5, "-2.5", WithLine(4, "7")), true,
-     [](const CTankInfo &t) {
-         EXPECT_EQ(t.m_nShape, 7);
-         EXPECT_EQ(t.m_dLength, -2.5);
+     [](const Tank &t) {
+         EXPECT_EQ(t.m_shape, 7);
+         EXPECT_EQ(t.m_length, -2.5);
      }},
     // A long line is one line: the fields after it keep their places.
     {"VeryLongLine", WithLine(5, "1.25" + std::string(5000, ' ') + "x"), true,
-     [](const CTankInfo &t) {
-         EXPECT_EQ(t.m_dLength, 1.25);
-         EXPECT_EQ(t.m_dWallThickness, 0.00635);
-         EXPECT_EQ(t.m_dWaterTemp, 25.0);
+     [](const Tank &t) {
+         EXPECT_EQ(t.m_length, 1.25);
+         EXPECT_EQ(t.m_wallThickness, 0.00635);
+         EXPECT_EQ(t.m_waterTemp, 25.0);
      }},
     {"VeryLongNumber", WithLine(8, "0." + std::string(300, '0') + "1e301"), true,
-     [](const CTankInfo &t) { EXPECT_EQ(t.m_dWallThickness, 1.0); }},
+     [](const Tank &t) { EXPECT_EQ(t.m_wallThickness, 1.0); }},
     {"BinaryGarbageWithoutLines", std::string("\x00\xff\x7f\x80garbage\x01\x02", 14), false, nullptr},
     {"BinaryGarbageOfTwelveLines", Replace(std::string(12, '\n'), "\n", std::string("\x00\xfe\r\x1b\n", 5)),
      true, IsAllZero},
@@ -156,8 +152,8 @@ class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedFile, IsReadByTheRules)
 {
     const DamagedCase &c = GetParam();
-    CTankInfo tank = Samples::Hexagonal();
-    ASSERT_EQ(TankFile::Parse(c.contents, tank), c.accepted);
+    Tank tank = Samples::Hexagonal();
+    ASSERT_EQ(TankFile::parse(c.contents, tank), c.accepted);
     if (c.accepted)
         c.expect(tank);
     else
@@ -169,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(TankFile, DamagedFile, ::testing::ValuesIn(DamagedFiles
 TEST_F(TankFileOnDisk, NewTankRoundTrip)
 {
     const fs::path path = m_dir / "new.rwk";
-    ASSERT_TRUE(TankFile::Write(path.string(), Samples::NewTank()));
+    ASSERT_TRUE(TankFile::write(path.string(), Samples::NewTank()));
     EXPECT_EQ(ReadBytes(path), NewTankFile);
-    CTankInfo tank;
-    ASSERT_EQ(TankFile::Read(path.string(), tank), TankFile::ReadResult::Ok);
+    Tank tank;
+    ASSERT_EQ(TankFile::read(path.string(), tank), TankFile::ReadResult::Ok);
     EXPECT_EQ(tank, Samples::NewTank());
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
         << "no temporary file may be left behind";
@@ -180,30 +176,30 @@ TEST_F(TankFileOnDisk, NewTankRoundTrip)
 
 TEST_F(TankFileOnDisk, ReadReportsWhyItFailed)
 {
-    CTankInfo tank = Samples::Hexagonal();
-    EXPECT_EQ(TankFile::Read((m_dir / "missing.rwk").string(), tank), TankFile::ReadResult::CannotOpen);
-    EXPECT_EQ(TankFile::Read(m_dir.string(), tank), TankFile::ReadResult::CannotOpen);
+    Tank tank = Samples::Hexagonal();
+    EXPECT_EQ(TankFile::read((m_dir / "missing.rwk").string(), tank), TankFile::ReadResult::CannotOpen);
+    EXPECT_EQ(TankFile::read(m_dir.string(), tank), TankFile::ReadResult::CannotOpen);
     WriteBytes(m_dir / "short.rwk", NewTankFile.substr(0, NewTankFile.rfind("25.000000")));
-    EXPECT_EQ(TankFile::Read((m_dir / "short.rwk").string(), tank), TankFile::ReadResult::TooFewLines);
+    EXPECT_EQ(TankFile::read((m_dir / "short.rwk").string(), tank), TankFile::ReadResult::TooFewLines);
     EXPECT_EQ(tank, Samples::Hexagonal());
 
     // Only the twelve lines count toward the bound, not what follows them.
     WriteBytes(m_dir / "long.rwk",
                WithLine(5, "1.25" + std::string(100000, '#')) + std::string(2 * TankFile::MaxLinesSize, 'x'));
-    ASSERT_EQ(TankFile::Read((m_dir / "long.rwk").string(), tank), TankFile::ReadResult::Ok);
-    EXPECT_EQ(tank.m_dLength, 1.25);
-    EXPECT_EQ(tank.m_dWaterTemp, 25.0);
+    ASSERT_EQ(TankFile::read((m_dir / "long.rwk").string(), tank), TankFile::ReadResult::Ok);
+    EXPECT_EQ(tank.m_length, 1.25);
+    EXPECT_EQ(tank.m_waterTemp, 25.0);
 
     tank = Samples::Hexagonal();
     WriteBytes(m_dir / "zeros.img", std::string(TankFile::MaxLinesSize + 1, '\0'));
-    EXPECT_EQ(TankFile::Read((m_dir / "zeros.img").string(), tank), TankFile::ReadResult::TooLarge);
+    EXPECT_EQ(TankFile::read((m_dir / "zeros.img").string(), tank), TankFile::ReadResult::TooLarge);
     EXPECT_EQ(tank, Samples::Hexagonal());
 }
 
 TEST_F(TankFileOnDisk, SaveIntoAFolderThatCannotExistFails)
 {
     WriteBytes(m_dir / "plain", "a file, not a folder");
-    EXPECT_FALSE(TankFile::Write((m_dir / "plain" / "tank.rwk").string(), Samples::NewTank()));
+    EXPECT_FALSE(TankFile::write((m_dir / "plain" / "tank.rwk").string(), Samples::NewTank()));
     EXPECT_EQ(ReadBytes(m_dir / "plain"), "a file, not a folder");
 }
 
@@ -212,7 +208,7 @@ TEST_F(TankFileOnDisk, SaveIntoAFolderThatCannotExistFails)
 TEST_F(TankFileOnDisk, FailedSaveLeavesTheEarlierFileByteForByte)
 {
     const fs::path path = m_dir / "tank.rwk";
-    ASSERT_TRUE(TankFile::Write(path.string(), Samples::Rectangular()));
+    ASSERT_TRUE(TankFile::write(path.string(), Samples::Rectangular()));
     const std::string before = ReadBytes(path);
 
     rlimit previous;
@@ -221,7 +217,7 @@ TEST_F(TankFileOnDisk, FailedSaveLeavesTheEarlierFileByteForByte)
     limited.rlim_cur = 40;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = TankFile::Write(path.string(), Samples::Hexagonal());
+    const bool saved = TankFile::write(path.string(), Samples::Hexagonal());
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -239,7 +235,7 @@ TEST_F(TankFileOnDisk, SaveLeavesAFileTheUserMayNotWrite)
     ::chmod(path.c_str(), 0444);
     ::chmod(m_dir.c_str(), 0777);
 
-    const auto save = [&path] { return TankFile::Write(path.string(), Samples::Rectangular()); };
+    const auto save = [&path] { return TankFile::write(path.string(), Samples::Rectangular()); };
     bool saved = true;
     if (::geteuid() != 0) {
         saved = save();
@@ -265,13 +261,13 @@ TEST_F(TankFileOnDisk, SaveKeepsPermissionsAndSymbolicLinks)
 {
     const fs::path real = m_dir / "real.rwk";
     const fs::path link = m_dir / "link.rwk";
-    ASSERT_TRUE(TankFile::Write(real.string(), Samples::NewTank()));
+    ASSERT_TRUE(TankFile::write(real.string(), Samples::NewTank()));
     ::chmod(real.c_str(), 0640);
     fs::create_symlink(real.filename(), link);
 
-    ASSERT_TRUE(TankFile::Write(link.string(), Samples::Rectangular()));
+    ASSERT_TRUE(TankFile::write(link.string(), Samples::Rectangular()));
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadBytes(real), TankFile::Format(Samples::Rectangular()));
+    EXPECT_EQ(ReadBytes(real), TankFile::format(Samples::Rectangular()));
     struct stat info;
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -283,7 +279,7 @@ TEST(TankFileExamples, AreWrittenAsTheProgramWritesThem)
 {
     const struct {
         const char *file;
-        CTankInfo tank;
+        Tank tank;
     } examples[] = {
         {"sample-rectangular.rwk", Samples::Rectangular()},
         {"sample-hexagonal.rwk", Samples::Hexagonal()},
@@ -291,17 +287,17 @@ TEST(TankFileExamples, AreWrittenAsTheProgramWritesThem)
         {"new-tank.rwk", Samples::NewTank()},
     };
     for (const auto &example : examples)
-        EXPECT_EQ(ReadBytes(fs::path(REEFWICK_EXAMPLES) / example.file), TankFile::Format(example.tank))
+        EXPECT_EQ(ReadBytes(fs::path(REEFWICK_EXAMPLES) / example.file), TankFile::format(example.tank))
             << example.file;
 }
 
 TEST(TankFileExamples, GiveTheSampleReports)
 {
-    CTankInfo tank;
-    ASSERT_EQ(TankFile::Read(REEFWICK_EXAMPLES "/sample-rectangular.rwk", tank), TankFile::ReadResult::Ok);
-    EXPECT_EQ(BuildReport(tank, CalculateTank(tank), UnitChoice{}), Samples::RectangularReport);
-    ASSERT_EQ(TankFile::Read(REEFWICK_EXAMPLES "/sample-hexagonal.rwk", tank), TankFile::ReadResult::Ok);
-    EXPECT_EQ(BuildReport(tank, CalculateTank(tank), Samples::MetricUnits), Samples::HexagonalReport);
+    Tank tank;
+    ASSERT_EQ(TankFile::read(REEFWICK_EXAMPLES "/sample-rectangular.rwk", tank), TankFile::ReadResult::Ok);
+    EXPECT_EQ(buildReport(tank, calculateTank(tank), UnitChoice{}), Samples::RectangularReport);
+    ASSERT_EQ(TankFile::read(REEFWICK_EXAMPLES "/sample-hexagonal.rwk", tank), TankFile::ReadResult::Ok);
+    EXPECT_EQ(buildReport(tank, calculateTank(tank), Samples::MetricUnits), Samples::HexagonalReport);
 }
 
 } // namespace

@@ -16,10 +16,10 @@ using CaseTable::PrintTo;
 // Remembers the section and name of every integer write, in order.
 class RecordingStore : public MemoryProfileStore {
 public:
-    void WriteInt(const std::string &section, const std::string &name, int value) override
+    void writeInt(const std::string &section, const std::string &name, int value) override
     {
         m_written.push_back(section + "/" + name);
-        MemoryProfileStore::WriteInt(section, name, value);
+        MemoryProfileStore::writeInt(section, name, value);
     }
     std::vector<std::string> m_written;
 };
@@ -42,15 +42,15 @@ constexpr UnitChoice Distinct{4, 6, 3, 0, 7, 9};
 TEST(UnitSettings, ReadsEachCodeFromItsOwnKey)
 {
     RecordingStore store;
-    store.WriteInt("Settings", "Unit_Length", 4);
-    store.WriteInt("Settings", "Unit_Volume", 6);
-    store.WriteInt("Settings", "Unit_Mass", 3);
-    store.WriteInt("Settings", "Unit_Weight", 0);
-    store.WriteInt("Settings", "Unit_Heat", 7);
-    store.WriteInt("Settings", "Unit_Temperature", 9);
+    store.writeInt("Settings", "Unit_Length", 4);
+    store.writeInt("Settings", "Unit_Volume", 6);
+    store.writeInt("Settings", "Unit_Mass", 3);
+    store.writeInt("Settings", "Unit_Weight", 0);
+    store.writeInt("Settings", "Unit_Heat", 7);
+    store.writeInt("Settings", "Unit_Temperature", 9);
     store.m_written.clear();
 
-    const StoredUnits stored = ReadUnitSettings(store);
+    const StoredUnits stored = readUnitSettings(store);
     EXPECT_FALSE(stored.firstRun);
     ExpectUnits(stored.units, 4, 6, 3, 0, 7, 9);
     EXPECT_TRUE(store.m_written.empty()) << "reading writes nothing";
@@ -59,18 +59,18 @@ TEST(UnitSettings, ReadsEachCodeFromItsOwnKey)
 TEST(UnitSettings, WritesEachCodeToItsOwnKeyInOrder)
 {
     RecordingStore store;
-    WriteUnitSettings(store, Distinct);
+    writeUnitSettings(store, Distinct);
     EXPECT_EQ(store.m_written, (std::vector<std::string>{"Settings/Unit_Length", "Settings/Unit_Volume",
                                                          "Settings/Unit_Mass", "Settings/Unit_Weight",
                                                          "Settings/Unit_Heat", "Settings/Unit_Temperature"}));
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Length", -5), 4);
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Volume", -5), 6);
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Mass", -5), 3);
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Weight", -5), 0);
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Heat", -5), 7);
-    EXPECT_EQ(store.ReadInt("Settings", "Unit_Temperature", -5), 9);
+    EXPECT_EQ(store.readInt("Settings", "Unit_Length", -5), 4);
+    EXPECT_EQ(store.readInt("Settings", "Unit_Volume", -5), 6);
+    EXPECT_EQ(store.readInt("Settings", "Unit_Mass", -5), 3);
+    EXPECT_EQ(store.readInt("Settings", "Unit_Weight", -5), 0);
+    EXPECT_EQ(store.readInt("Settings", "Unit_Heat", -5), 7);
+    EXPECT_EQ(store.readInt("Settings", "Unit_Temperature", -5), 9);
 
-    const StoredUnits back = ReadUnitSettings(store);
+    const StoredUnits back = readUnitSettings(store);
     EXPECT_FALSE(back.firstRun);
     EXPECT_EQ(back.units, Distinct);
 }
@@ -109,7 +109,7 @@ TEST_P(FirstRunTest, DecidesByUnitLengthAlone)
     RecordingStore store;
     const auto put = [&store](const char *name, std::optional<int> value) {
         if (value)
-            store.WriteInt("Settings", name, *value);
+            store.writeInt("Settings", name, *value);
     };
     put("Unit_Length", c.length);
     put("Unit_Volume", c.volume);
@@ -119,7 +119,7 @@ TEST_P(FirstRunTest, DecidesByUnitLengthAlone)
     put("Unit_Temperature", c.temperature);
     store.m_written.clear();
 
-    const StoredUnits stored = ReadUnitSettings(store);
+    const StoredUnits stored = readUnitSettings(store);
     EXPECT_EQ(stored.firstRun, c.firstRun);
     const UnitChoice &e = c.expected;
     ExpectUnits(stored.units, e.length, e.volume, e.mass, e.weight, e.heat, e.temperature);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-Desktop::Answer FakeDesktop::MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
+Desktop::Answer FakeDesktop::messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
 {
     messages.push_back({owner, text, icon, buttons});
     if (onMessage)
@@ -18,7 +18,7 @@ Desktop::Answer FakeDesktop::MessageBox(QWidget *owner, const QString &text, Ico
     return Answer::Cancel;
 }
 
-QString FakeDesktop::GetOpenFileName(QWidget *, const QString &folder)
+QString FakeDesktop::getOpenFileName(QWidget *, const QString &folder)
 {
     ++openDialogs;
     openFolders << folder;
@@ -31,7 +31,7 @@ QString FakeDesktop::GetOpenFileName(QWidget *, const QString &folder)
     return name;
 }
 
-QString FakeDesktop::GetSaveFileName(QWidget *, const QString &folder, const QString &initialName)
+QString FakeDesktop::getSaveFileName(QWidget *, const QString &folder, const QString &initialName)
 {
     saveInitialNames << initialName;
     saveFolders << folder;
@@ -44,7 +44,7 @@ QString FakeDesktop::GetSaveFileName(QWidget *, const QString &folder, const QSt
     return name;
 }
 
-std::optional<QFont> FakeDesktop::ChooseFont(QWidget *, const QFont &initial)
+std::optional<QFont> FakeDesktop::chooseFont(QWidget *, const QFont &initial)
 {
     fontDialogInitials.push_back(initial);
     if (fonts.empty()) {
@@ -56,7 +56,7 @@ std::optional<QFont> FakeDesktop::ChooseFont(QWidget *, const QFont &initial)
     return font;
 }
 
-bool FakeDesktop::ChoosePrinter(QWidget *, QPrinter &printer)
+bool FakeDesktop::choosePrinter(QWidget *, QPrinter &printer)
 {
     ++printDialogs;
     if (printers.empty()) {

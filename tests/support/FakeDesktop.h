@@ -21,14 +21,14 @@ public:
         Buttons buttons;
     };
 
-    Answer MessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
-    QString GetOpenFileName(QWidget *owner, const QString &folder) override;
-    QString GetSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
-    std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) override;
-    bool ChoosePrinter(QWidget *owner, QPrinter &printer) override;
-    void ShowHelpTopic(int contextId) override { helpTopics.push_back(contextId); }
-    void ShowHelpContents() override { helpTopics.push_back(0); }
-    int ScreenDpiY() const override { return screenDpi; }
+    Answer messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
+    QString getOpenFileName(QWidget *owner, const QString &folder) override;
+    QString getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
+    std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
+    bool choosePrinter(QWidget *owner, QPrinter &printer) override;
+    void showHelpTopic(int contextId) override { helpTopics.push_back(contextId); }
+    void showHelpContents() override { helpTopics.push_back(0); }
+    int screenDpiY() const override { return screenDpi; }
 
     // Answers, taken in order. An Ok-only box needs no queued answer.
     std::deque<Answer> answers;
@@ -59,5 +59,5 @@ public:
     QStringList MessageTexts() const;
 
 protected:
-    void OpenUrl(const QUrl &url) override { openedUrls.push_back(url); }
+    void openUrl(const QUrl &url) override { openedUrls.push_back(url); }
 };

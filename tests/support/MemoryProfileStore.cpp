@@ -1,19 +1,19 @@
 #include "MemoryProfileStore.h"
 
-int MemoryProfileStore::ReadInt(const std::string &section, const std::string &name, int defaultValue) const
+int MemoryProfileStore::readInt(const std::string &section, const std::string &name, int defaultValue) const
 {
     const auto it = m_ints.find({section, name});
     return it == m_ints.end() ? defaultValue : it->second;
 }
 
-std::string MemoryProfileStore::ReadString(const std::string &section, const std::string &name,
+std::string MemoryProfileStore::readString(const std::string &section, const std::string &name,
                                            const std::string &defaultValue) const
 {
     const auto it = m_strings.find({section, name});
     return it == m_strings.end() ? defaultValue : it->second;
 }
 
-void MemoryProfileStore::WriteInt(const std::string &section, const std::string &name, int value)
+void MemoryProfileStore::writeInt(const std::string &section, const std::string &name, int value)
 {
     if (m_readOnly)
         return;
@@ -22,7 +22,7 @@ void MemoryProfileStore::WriteInt(const std::string &section, const std::string 
     m_ints[{section, name}] = value;
 }
 
-void MemoryProfileStore::WriteString(const std::string &section, const std::string &name,
+void MemoryProfileStore::writeString(const std::string &section, const std::string &name,
                                      const std::string &value)
 {
     if (m_readOnly)

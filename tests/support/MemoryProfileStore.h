@@ -11,11 +11,11 @@
 
 class MemoryProfileStore : public ProfileStore {
 public:
-    int ReadInt(const std::string &section, const std::string &name, int defaultValue) const override;
-    std::string ReadString(const std::string &section, const std::string &name,
+    int readInt(const std::string &section, const std::string &name, int defaultValue) const override;
+    std::string readString(const std::string &section, const std::string &name,
                            const std::string &defaultValue) const override;
-    void WriteInt(const std::string &section, const std::string &name, int value) override;
-    void WriteString(const std::string &section, const std::string &name, const std::string &value) override;
+    void writeInt(const std::string &section, const std::string &name, int value) override;
+    void writeString(const std::string &section, const std::string &name, const std::string &value) override;
 
     bool Has(const std::string &section, const std::string &name) const;
     void Remove(const std::string &section, const std::string &name);

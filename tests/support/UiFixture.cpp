@@ -8,7 +8,7 @@ void UiFixture::SetUp()
     ASSERT_TRUE(m_workDir.isValid());
     m_previousDir = QDir::currentPath();
     QDir::setCurrent(m_workDir.path());
-    app = std::make_unique<CReefwickApp>(profile, desktop);
+    app = std::make_unique<ReefwickApp>(profile, desktop);
 }
 
 void UiFixture::TearDown()

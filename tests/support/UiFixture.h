@@ -11,10 +11,10 @@
 #include "FakeDesktop.h"
 #include "MemoryProfileStore.h"
 #include "QtPrinters.h"
-#include "app/OutputWnd.h"
+#include "app/OutputWindow.h"
 #include "app/ReefwickApp.h"
+#include "sheet/ResultsPage.h"
 #include "storage/ProfileStore.h"
-#include "wizard/PropPage5.h"
 
 class UiFixture : public ::testing::Test {
 protected:
@@ -27,14 +27,14 @@ protected:
     // Changes the document's tank as a page's commit does.
     template <class Edit> void EditTank(Edit edit) const
     {
-        CTankInfo tank = app->Document().Tank();
+        Tank tank = app->document().tank();
         edit(tank);
-        app->Document().SetTank(tank);
+        app->document().setTank(tank);
     }
 
     MemoryProfileStore profile;
     FakeDesktop desktop;
-    std::unique_ptr<CReefwickApp> app;
+    std::unique_ptr<ReefwickApp> app;
 
 private:
     QTemporaryDir m_workDir;
@@ -43,7 +43,7 @@ private:
 
 // The Results page's output window as the application made it, null before
 // the page's first display.
-inline COutputWnd *OutputWndOf(const CPropPage5 *page)
+inline OutputWindow *OutputWndOf(const ResultsPage *page)
 {
-    return dynamic_cast<COutputWnd *>(page->OutputView());
+    return dynamic_cast<OutputWindow *>(page->outputView());
 }

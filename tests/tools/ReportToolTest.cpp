@@ -49,9 +49,9 @@ std::string AsPrinted(std::string report)
 
 std::string ReportOfFile(const std::string &path, const UnitChoice &units)
 {
-    CTankInfo tank;
-    EXPECT_EQ(TankFile::Read(path, tank), TankFile::ReadResult::Ok);
-    return BuildReport(tank, CalculateTank(tank), units);
+    Tank tank;
+    EXPECT_EQ(TankFile::read(path, tank), TankFile::ReadResult::Ok);
+    return buildReport(tank, calculateTank(tank), units);
 }
 
 struct Outcome {

@@ -1,0 +1,256 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QUrl>
+#include <QWhatsThis>
+
+#include "app/ReefwickApp.h"
+#include "app/TankFormView.h"
+#include "app/UnitsDialog.h"
+#include "app/WallStrengthDialog.h"
+#include "platform/Desktop.h"
+#include "sheet/TankSheet.h"
+#include "storage/Settings.h"
+
+MainWindow::MainWindow(ReefwickApp *app, QWidget *parent)
+    // No maximise box, and the fixed-size hint so that Windows draws no
+    // sizing border; on X11 the equal least and largest sizes of
+    // setFixedSize (fitToForm) tell the window manager the same.
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_app(app)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Reefwick"));
+
+    m_form = new TankFormView(app, this);
+    setCentralWidget(m_form);
+    connect(m_form, &TankFormView::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_form, &TankFormView::roomWanted, this, &MainWindow::fitToForm);
+    connect(m_form, &TankFormView::exitConfirmed, this, &MainWindow::closeWithoutAsking);
+    createMenus();
+
+    fitToForm();
+    centreOnScreen();
+}
+
+void MainWindow::centreOnScreen()
+{
+    // Placed by us, not left to the window manager: the dialogs of the
+    // start-up (the Tip of the Day, a tank that cannot be read) are centred
+    // over this window before a window manager has told where it put it,
+    // and would otherwise be centred over the corner the window is assumed
+    // to stand in.
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The client's rectangle, not the frame's position through move(): a
+    // frame's position is corrected once the frame is known, and some
+    // window managers then move the window by its frame a second time.
+    const QRect area = screen->availableGeometry();
+    setGeometry(QRect(QPoint(area.left() + std::max(0, (area.width() - width()) / 2),
+                             area.top() + std::max(0, (area.height() - height()) / 2)),
+                      size()));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    m_fileMenu = bar->addMenu(tr("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("menuFile"));
+    m_fileMenu->addAction(m_form->newAction());
+    m_fileMenu->addAction(m_form->openAction());
+    m_fileMenu->addAction(m_form->saveAction());
+    m_fileMenu->addAction(m_form->saveAsAction());
+    m_fileMenu->addAction(m_form->closeAction());
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_form->exitAction());
+
+    m_settingsMenu = bar->addMenu(tr("&Settings"));
+    m_settingsMenu->setObjectName(QStringLiteral("menuSettings"));
+    QAction *units = m_settingsMenu->addAction(tr("&Units..."), this, &MainWindow::chooseUnits);
+    units->setObjectName(QStringLiteral("actUnits"));
+    QAction *font =
+        m_settingsMenu->addAction(tr("Output &Font..."), this, [this] { m_app->chooseOutputFont(); });
+    font->setObjectName(QStringLiteral("actOutputFont"));
+    m_settingsMenu->addSeparator();
+    m_toggleOutputAction = m_settingsMenu->addAction(tr("&Floating Output Window"));
+    m_toggleOutputAction->setObjectName(QStringLiteral("actToggleOutputWindow"));
+    m_toggleOutputAction->setCheckable(true);
+    connect(m_toggleOutputAction, &QAction::triggered, this, [this] {
+        m_app->toggleOutputWindow();
+        m_app->updateToggleOutputAction(m_toggleOutputAction);
+    });
+    connect(m_settingsMenu, &QMenu::aboutToShow, this,
+            [this] { m_app->updateToggleOutputAction(m_toggleOutputAction); });
+
+    m_toolsMenu = bar->addMenu(tr("&Tools"));
+    m_toolsMenu->setObjectName(QStringLiteral("menuTools"));
+    m_wallStrengthAction =
+        m_toolsMenu->addAction(tr("&Wall Strength..."), this, &MainWindow::showWallStrength);
+    m_wallStrengthAction->setObjectName(QStringLiteral("actWallStrength"));
+    m_wallStrengthAction->setStatusTip(tr("Checks whether the walls are thick enough."));
+    // Only a tank on the pages has walls to check.
+    connect(m_toolsMenu, &QMenu::aboutToShow, this,
+            [this] { m_wallStrengthAction->setEnabled(m_form->isSheetShown()); });
+
+    QMenu *help = bar->addMenu(QString::fromLatin1(HelpCaption));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    QAction *topics = help->addAction(tr("&Help Topics"), this, [this] { m_app->showHelpContents(); });
+    topics->setObjectName(QStringLiteral("actHelpTopics"));
+    help->addSeparator();
+    QMenu *web = help->addMenu(tr("Marrowdale on the &Web"));
+    web->setObjectName(QStringLiteral("menuWeb"));
+    QAction *product = web->addAction(tr("&Reefwick Home Page"), this, &MainWindow::openProductWebPage);
+    product->setObjectName(QStringLiteral("actProductWebPage"));
+    QAction *maker = web->addAction(tr("&Marrowdale Software"), this, &MainWindow::openMakerWebPage);
+    maker->setObjectName(QStringLiteral("actMakerWebPage"));
+    help->addSeparator();
+    QAction *about = help->addAction(tr("&About Reefwick..."), this, [this] { m_app->showAboutBox(); });
+    about->setObjectName(QStringLiteral("actAbout"));
+
+    // Shift+F1: the next click asks for help on the item clicked.
+    auto *contextHelp = new QAction(tr("What's This?"), this);
+    contextHelp->setObjectName(QStringLiteral("actContextHelp"));
+    contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    addAction(contextHelp);
+
+    // F10 opens the first menu, as on Windows and most Linux desktops. With
+    // Alt alone it is the way into the menus while a page of the tank sheet
+    // takes a menu's Alt+letter for one of its own controls.
+    auto *menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("actMenuBarKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
+    addAction(menuKey);
+
+    for (QMenu *menu : {m_fileMenu, m_settingsMenu, m_toolsMenu, help})
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::onInitMenu);
+}
+
+void MainWindow::onInitMenu()
+{
+    const QString helpCaption = QString::fromLatin1(HelpCaption);
+    const QString tipCaption = QString::fromLatin1(TipCaption);
+    QMenuBar *bar = menuBar();
+    QMenu *found = nullptr;
+    for (QAction *item : bar->actions()) {
+        if (item->text() == helpCaption && item->menu())
+            found = item->menu();
+    }
+    if (found) {
+        m_helpMenu = found;
+        const QList<QAction *> items = found->actions();
+        if (items.isEmpty() || items.constFirst()->text() != tipCaption) {
+            QAction *first = items.isEmpty() ? nullptr : items.constFirst();
+            QAction *separator = found->insertSeparator(first);
+            QAction *tip = new QAction(tipCaption, found);
+            tip->setObjectName(QStringLiteral("actTipOfTheDay"));
+            connect(tip, &QAction::triggered, this, [this] { m_app->showTipOfTheDay(); });
+            found->insertAction(separator, tip);
+        }
+        return;
+    }
+    // Without a Help menu the tip still gets one of its own.
+    if (!m_helpMenu) {
+        m_helpMenu = new QMenu(helpCaption, this);
+        m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
+        QAction *tip = m_helpMenu->addAction(tipCaption, this, [this] { m_app->showTipOfTheDay(); });
+        tip->setObjectName(QStringLiteral("actTipOfTheDay"));
+        connect(m_helpMenu, &QMenu::aboutToShow, this, &MainWindow::onInitMenu);
+    }
+    bar->addMenu(m_helpMenu);
+}
+
+void MainWindow::chooseUnits()
+{
+    UnitsDialog dialog(*m_app, this);
+    // Modal to the main window only, so that the help window its Help
+    // button opens can still be read and scrolled.
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.exec();
+}
+
+void MainWindow::showWallStrength()
+{
+    TankSheet *sheet = m_form->sheet();
+    if (!sheet)
+        return;
+    // The figures are those of the tank the pages show, read as Calculate
+    // reads them; a field that does not read has said so and keeps the
+    // focus, and there is nothing sound to check.
+    if (!sheet->commitPages())
+        return;
+    WallStrengthDialog dialog(m_app->document().tank(), m_app->lengthUnit(), m_app->profile(),
+                              m_app->desktop(), this);
+    dialog.exec();
+}
+
+namespace {
+// The address comes from the settings, where anyone may have put anything:
+// the Desktop opens it only when it is a web page.
+void OpenWebPage(ReefwickApp &app, Settings::StringKey key)
+{
+    const std::string address = Settings::readString(app.profile(), key);
+    app.desktop().openWebAddress(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+}
+} // namespace
+
+void MainWindow::openMakerWebPage()
+{
+    OpenWebPage(*m_app, Settings::Key::MakerWebPage);
+}
+
+void MainWindow::openProductWebPage()
+{
+    OpenWebPage(*m_app, Settings::Key::ProductWebPage);
+}
+
+void MainWindow::fitToForm()
+{
+    m_form->setFixedSize(m_form->sizeHint());
+    if (QLayout *frameLayout = layout())
+        frameLayout->activate();
+    setFixedSize(sizeHint());
+}
+
+void MainWindow::closeWithoutAsking()
+{
+    m_closeConfirmed = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closeConfirmed) {
+        event->accept();
+        return;
+    }
+    const bool mayClose = m_form ? m_form->querySaveChanges() : true;
+    // The output window's settings are stored even when the user cancels.
+    m_app->saveOutputWindowSettings();
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}

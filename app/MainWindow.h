@@ -1,0 +1,65 @@
+#pragma once
+// The main window: a fixed-size frame around the form view with the menu
+// bar and the keyboard accelerators. The form view answers the File
+// commands; the frame opens the Units dialog and the two web pages,
+// completes the Help menu the first time the menu bar is used, and lets the
+// form view ask about unsaved changes when the window is closed.
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+
+class ReefwickApp;
+class TankFormView;
+class QAction;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const char *const HelpCaption = "&Help";
+    static inline const char *const TipCaption = "Ti&p of the Day...";
+
+    explicit MainWindow(ReefwickApp *app, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    TankFormView *form() const { return m_form; }
+
+    // Completes the Help menu; run whenever the menu bar is about to be used.
+    void onInitMenu();
+    void chooseUnits();
+    // Tools > Wall Strength: the pages are read, then the dialog shows
+    // whether the walls of that tank are thick enough.
+    void showWallStrength();
+    void openMakerWebPage();
+    void openProductWebPage();
+
+    // Fixes the window's size so that the form fits exactly.
+    void fitToForm();
+    // File > Exit: the user has already agreed, so the window closes
+    // without asking again.
+    void closeWithoutAsking();
+
+    QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *settingsMenu() const { return m_settingsMenu; }
+    QMenu *toolsMenu() const { return m_toolsMenu; }
+    QMenu *helpMenu() const { return m_helpMenu; }
+    QAction *toggleOutputAction() const { return m_toggleOutputAction; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenus();
+    void centreOnScreen();
+
+    ReefwickApp *m_app;
+    TankFormView *m_form = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_settingsMenu = nullptr;
+    QMenu *m_toolsMenu = nullptr;
+    QAction *m_wallStrengthAction = nullptr;
+    // The Help menu last found (or made) by onInitMenu.
+    QPointer<QMenu> m_helpMenu;
+    QAction *m_toggleOutputAction = nullptr;
+    bool m_closeConfirmed = false;
+};

@@ -1,0 +1,198 @@
+#include "app/UnitsDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "app/ReefwickApp.h"
+#include "core/Units.h"
+
+namespace {
+using NameOf = std::string (Units::*)(int) const;
+
+QComboBox *MakeList(QWidget *parent, const char *name, NameOf nameOf, int count)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    const Units units;
+    // The item's position is its unit code: the codes follow the
+    // alphabetical order of the long names, so the list is sorted as well.
+    for (int code = 0; code < count; ++code)
+        list->addItem(QString::fromLatin1((units.*nameOf)(code)));
+    return list;
+}
+
+void Select(QComboBox *list, int code)
+{
+    list->setCurrentIndex(code >= 0 && code < list->count() ? code : -1);
+}
+} // namespace
+
+UnitsDialog::UnitsDialog(ReefwickApp &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("unitsDialog"));
+    setWindowTitle(tr("Select Units"));
+
+    auto *ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
+    m_applyButton = new QPushButton(tr("&Apply"), this);
+    m_applyButton->setObjectName(QStringLiteral("btnApply"));
+    m_applyButton->setEnabled(false);
+    auto *defaults = new QPushButton(tr("&Defaults"), this);
+    defaults->setObjectName(QStringLiteral("btnDefaults"));
+    auto *help = new QPushButton(tr("&Help"), this);
+    help->setObjectName(QStringLiteral("btnHelp"));
+
+    m_lengthCombo = MakeList(this, "cboLength", &Units::lengthName, UnitCode::LengthCount);
+    m_volumeCombo = MakeList(this, "cboVolume", &Units::volumeName, UnitCode::VolumeCount);
+    m_massCombo = MakeList(this, "cboMass", &Units::massName, UnitCode::MassCount);
+    m_weightCombo = MakeList(this, "cboWeight", &Units::weightName, UnitCode::WeightCount);
+    m_heatCombo = MakeList(this, "cboHeat", &Units::heatName, UnitCode::HeatCount);
+    m_temperatureCombo =
+        MakeList(this, "cboTemperature", &Units::temperatureName, UnitCode::TemperatureCount);
+
+    auto *lists = new QGridLayout;
+    const std::pair<const char *, QComboBox *> rows[] = {
+        {QT_TR_NOOP("&Length:"), m_lengthCombo},   {QT_TR_NOOP("&Volume:"), m_volumeCombo},
+        {QT_TR_NOOP("&Mass:"), m_massCombo},       {QT_TR_NOOP("&Weight:"), m_weightCombo},
+        {QT_TR_NOOP("H&eat Power:"), m_heatCombo}, {QT_TR_NOOP("&Temperature:"), m_temperatureCombo},
+    };
+    int row = 0;
+    for (const auto &[caption, list] : rows) {
+        auto *label = new QLabel(tr(caption), this);
+        label->setBuddy(list);
+        lists->addWidget(label, row, 0);
+        lists->addWidget(list, row, 1);
+        connect(list, &QComboBox::currentIndexChanged, this, &UnitsDialog::onSelectionChanged);
+        ++row;
+    }
+    lists->setColumnStretch(1, 1);
+
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *button : {ok, m_cancelButton, m_applyButton, defaults, help})
+        buttons->addWidget(button);
+    buttons->addStretch();
+
+    auto *explanation = new QLabel(
+        tr("These selections determine the output of Reefwick's calculations. When you click OK or "
+           "Apply, the selections are saved to the registry. To revert to the original Reefwick "
+           "settings, click on Defaults."),
+        this);
+    explanation->setObjectName(QStringLiteral("lblExplanation"));
+    explanation->setWordWrap(true);
+    explanation->setTextFormat(Qt::PlainText);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(lists, 1);
+    top->addSpacing(12);
+    top->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(6);
+    layout->addWidget(explanation);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ok, &QPushButton::clicked, this, &UnitsDialog::acceptChoice);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_applyButton, &QPushButton::clicked, this, &UnitsDialog::apply);
+    connect(defaults, &QPushButton::clicked, this, &UnitsDialog::restoreDefaults);
+    connect(help, &QPushButton::clicked, this, &UnitsDialog::showHelp);
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, &UnitsDialog::showHelp);
+
+    setWhatsThis(tr("Choose the unit in which Reefwick shows each quantity. OK or Apply saves the choice and "
+                    "converts the open tank's fields at once."));
+
+    // The lists start on the held zeros, then take the application's codes.
+    updateData(false);
+    loadUnits(true);
+}
+
+void UnitsDialog::updateData(bool saveAndValidate)
+{
+    // Field order: heat power, length, mass, temperature, volume, weight.
+    const std::pair<int *, QComboBox *> fields[] = {
+        {&m_heat, m_heatCombo},     {&m_length, m_lengthCombo},
+        {&m_mass, m_massCombo},     {&m_temperature, m_temperatureCombo},
+        {&m_volume, m_volumeCombo}, {&m_weight, m_weightCombo},
+    };
+    if (saveAndValidate) {
+        for (const auto &[held, list] : fields)
+            *held = list->currentIndex();
+        return;
+    }
+    // Selections the dialog makes itself are not the user's changes.
+    m_writing = true;
+    for (const auto &[held, list] : fields)
+        Select(list, *held);
+    m_writing = false;
+}
+
+void UnitsDialog::loadUnits(bool show)
+{
+    m_app.loadUnitSettings();
+    m_length = m_app.lengthUnit();
+    m_volume = m_app.volumeUnit();
+    m_mass = m_app.massUnit();
+    m_weight = m_app.weightUnit();
+    m_heat = m_app.heatUnit();
+    m_temperature = m_app.temperatureUnit();
+    if (show)
+        updateData(false);
+}
+
+void UnitsDialog::applyUnits()
+{
+    updateData(true);
+    m_app.setUnits(m_length, m_volume, m_mass, m_weight, m_heat, m_temperature, true);
+}
+
+void UnitsDialog::acceptChoice()
+{
+    applyUnits();
+    updateData(true);
+    accept();
+}
+
+void UnitsDialog::apply()
+{
+    applyUnits();
+    m_cancelButton->setText(tr("Close"));
+    m_applyButton->setEnabled(false);
+}
+
+void UnitsDialog::restoreDefaults()
+{
+    // Compared with the held codes (last loaded or applied), not with what
+    // the lists show now.
+    const UnitChoice defaults;
+    if (m_length != defaults.length || m_volume != defaults.volume || m_mass != defaults.mass ||
+        m_weight != defaults.weight || m_heat != defaults.heat || m_temperature != defaults.temperature)
+        m_applyButton->setEnabled(true);
+    m_length = defaults.length;
+    m_volume = defaults.volume;
+    m_mass = defaults.mass;
+    m_weight = defaults.weight;
+    m_heat = defaults.heat;
+    m_temperature = defaults.temperature;
+    updateData(false);
+}
+
+void UnitsDialog::showHelp()
+{
+    m_app.showHelpTopic(HelpContext);
+}
+
+void UnitsDialog::onSelectionChanged()
+{
+    if (!m_writing)
+        m_applyButton->setEnabled(true);
+}

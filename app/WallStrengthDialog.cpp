@@ -1,0 +1,235 @@
+#include "app/WallStrengthDialog.h"
+
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/NumberText.h"
+#include "core/Units.h"
+#include "platform/Desktop.h"
+#include "storage/Settings.h"
+
+namespace {
+// The spin box's range and step; the settings keep tenths.
+constexpr double LowestTarget = 1.0, HighestTarget = 10.0, TargetStep = 0.1;
+
+enum Column {
+    PanelColumn,
+    MinimumColumn,
+    DeflectionColumn,
+    StressColumn,
+    SafetyColumn,
+    VerdictColumn,
+    ColumnCount
+};
+
+QString text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString fixed(double value)
+{
+    return text(NumberText::fixed(value, 2));
+}
+
+// What the figures cannot describe, in words: the panel tables hold for
+// flat rectangles only.
+QString NotCoveredText(const Tank &tank, const std::string &reason)
+{
+    if (tank.m_shape == TankCode::Circular)
+        return QStringLiteral(
+            "Not covered: a circular tank. Its curved wall carries the water in hoop tension, not "
+            "by bending, so the tables for flat panels do not apply.");
+    return QStringLiteral("Not covered: %1.").arg(text(reason));
+}
+} // namespace
+
+WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, ProfileStore &profile,
+                                       Desktop &desktop, QWidget *parent)
+    : QDialog(parent), m_tank(tank), m_lengthUnit(lengthUnit), m_profile(profile), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("wallStrengthDialog"));
+    setWindowTitle(tr("Wall Strength"));
+
+    m_wallLabel = new QLabel(this);
+    m_wallLabel->setObjectName(QStringLiteral("wallSummary"));
+
+    const QString unit = text(Units().lengthLabel(lengthUnit));
+    m_table = new QTableWidget(0, ColumnCount, this);
+    m_table->setObjectName(QStringLiteral("strengthTable"));
+    m_table->setAccessibleName(tr("Wall strength of each panel"));
+    m_table->setHorizontalHeaderLabels({tr("Panel"), tr("Minimum (%1)").arg(unit),
+                                        tr("Deflection (%1)").arg(unit), tr("Stress (N/mm\u00B2)"),
+                                        tr("Safety factor"), tr("Verdict")});
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setWordWrap(false);
+
+    m_notCoveredLabel = new QLabel(this);
+    m_notCoveredLabel->setObjectName(QStringLiteral("notCovered"));
+    m_notCoveredLabel->setWordWrap(true);
+
+    auto *assumptions =
+        new QLabel(QString::fromLatin1(Assumptions) +
+                       tr(" Not covered: circular tanks, the bottom of a hexagonal tank, rimless "
+                          "tanks, tempered or laminated glass."),
+                   this);
+    assumptions->setObjectName(QStringLiteral("assumptions"));
+    assumptions->setWordWrap(true);
+
+    auto *targetLabel = new QLabel(tr("&Target safety factor (glass):"), this);
+    m_targetSpin = new QDoubleSpinBox(this);
+    m_targetSpin->setObjectName(QStringLiteral("targetSafety"));
+    m_targetSpin->setRange(LowestTarget, HighestTarget);
+    m_targetSpin->setSingleStep(TargetStep);
+    m_targetSpin->setDecimals(1);
+    // Typed as 3.8 whatever the locale, like every number the program shows.
+    m_targetSpin->setLocale(QLocale::c());
+    m_targetSpin->setValue(Settings::readWallSafety(profile));
+    m_targetSpin->setEnabled(tank.m_material == TankCode::Glass);
+    targetLabel->setBuddy(m_targetSpin);
+
+    auto *copy = new QPushButton(tr("&Copy"), this);
+    copy->setObjectName(QStringLiteral("btnCopy"));
+    copy->setAutoDefault(false);
+    auto *help = new QPushButton(tr("&Help"), this);
+    help->setObjectName(QStringLiteral("btnHelp"));
+    help->setAutoDefault(false);
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setDefault(true);
+
+    auto *target = new QHBoxLayout;
+    target->addWidget(targetLabel);
+    target->addWidget(m_targetSpin);
+    target->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_wallLabel);
+    layout->addWidget(m_table);
+    layout->addWidget(m_notCoveredLabel);
+    layout->addWidget(assumptions);
+    layout->addLayout(target);
+    layout->addLayout(buttons);
+
+    connect(copy, &QPushButton::clicked, this, &WallStrengthDialog::copyToClipboard);
+    connect(help, &QPushButton::clicked, this, &WallStrengthDialog::showHelp);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &WallStrengthDialog::showHelp);
+    connect(m_targetSpin, &QDoubleSpinBox::valueChanged, this, &WallStrengthDialog::applyTarget);
+
+    recalculate();
+    // Wide enough for the longest assumption line beside the table.
+    assumptions->setMinimumWidth(m_table->minimumWidth());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString WallStrengthDialog::length(double metres) const
+{
+    return fixed(Units().lengthFromMeters(metres, m_lengthUnit));
+}
+
+void WallStrengthDialog::applyTarget(double target)
+{
+    Settings::writeWallSafety(m_profile, target);
+    recalculate();
+}
+
+void WallStrengthDialog::recalculate()
+{
+    m_strength = checkWallStrength(m_tank, m_targetSpin->value());
+
+    const bool glass = m_tank.m_material == TankCode::Glass;
+    QString wall =
+        (glass ? tr("Annealed glass") : tr("Cast acrylic")) +
+        tr(" walls %1 %2 thick").arg(length(m_tank.m_wallThickness), text(Units().lengthLabel(m_lengthUnit)));
+    if (m_strength.isCovered())
+        wall += glass ? tr("; allowed stress %1 N/mm\u00B2 (%2 divided by the target)")
+                            .arg(fixed(m_strength.m_allowedStress),
+                                 text(NumberText::fixed(WallStrength::GlassStrength, 1)))
+                      : tr("; allowed stress %1 N/mm\u00B2").arg(fixed(m_strength.m_allowedStress));
+    m_wallLabel->setText(wall + QLatin1Char('.'));
+
+    m_table->setRowCount(int(m_strength.m_panels.size()));
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const PanelStrength &panel = m_strength.m_panels[std::size_t(row)];
+        QStringList cells(ColumnCount);
+        cells[PanelColumn] = text(panel.m_name);
+        if (panel.isCovered()) {
+            cells[MinimumColumn] = length(panel.m_minThickness);
+            cells[DeflectionColumn] = length(panel.m_deflection);
+            cells[StressColumn] = fixed(panel.m_stress);
+            cells[SafetyColumn] = panel.m_safetyFactor ? fixed(*panel.m_safetyFactor) : QString();
+            cells[VerdictColumn] = panel.m_thickEnough ? tr("thick enough") : tr("too thin");
+        } else {
+            cells[VerdictColumn] = tr("not covered (%1)").arg(text(panel.m_notCovered));
+        }
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column != PanelColumn && column != VerdictColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(row, column, item);
+        }
+    }
+
+    m_table->setVisible(m_strength.isCovered());
+    m_notCoveredLabel->setVisible(!m_strength.isCovered());
+    m_notCoveredLabel->setText(m_strength.isCovered() ? QString()
+                                                      : NotCoveredText(m_tank, m_strength.m_notCovered));
+
+    // The table shows every row and column without scrolling.
+    m_table->resizeColumnsToContents();
+    int width = 2 * m_table->frameWidth();
+    for (int column = 0; column < ColumnCount; ++column)
+        width += m_table->columnWidth(column);
+    int height = 2 * m_table->frameWidth() + m_table->horizontalHeader()->height();
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        height += m_table->rowHeight(row);
+    m_table->setFixedSize(width, height);
+}
+
+QString WallStrengthDialog::tableText() const
+{
+    const QString head = m_wallLabel->text() + QLatin1Char('\n');
+    if (!m_strength.isCovered())
+        return head + m_notCoveredLabel->text() + QLatin1Char('\n');
+    QStringList lines;
+    QStringList heading;
+    for (int column = 0; column < ColumnCount; ++column)
+        heading << m_table->horizontalHeaderItem(column)->text();
+    lines << heading.join(QLatin1Char('\t'));
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < ColumnCount; ++column)
+            cells << m_table->item(row, column)->text();
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return head + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void WallStrengthDialog::copyToClipboard()
+{
+    QGuiApplication::clipboard()->setText(tableText());
+}
+
+void WallStrengthDialog::showHelp()
+{
+    m_desktop.showHelpTopic(HelpContext);
+}

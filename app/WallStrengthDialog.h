@@ -1,0 +1,54 @@
+#pragma once
+// The "Wall Strength" dialog: for the tank on the pages, one row per flat
+// panel with the thickness it needs, how far it bows, the stress in it,
+// its safety factor (glass) and the verdict, in the user's length unit,
+// with what the figures assume said in words. The target safety factor for
+// glass is kept in the settings; changing it works the table out again.
+
+#include <QDialog>
+#include <QString>
+
+#include "core/Tank.h"
+#include "core/WallStrength.h"
+
+class Desktop;
+class ProfileStore;
+class QDoubleSpinBox;
+class QLabel;
+class QTableWidget;
+
+class WallStrengthDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 6;
+    static inline const char *const Assumptions = "Annealed float glass (or cast acrylic), each panel held "
+                                                  "on all four edges (top braced), water to the "
+                                                  "top, bottom supported at its edges.";
+
+    // `tank` is in metres, as the record holds it; `lengthUnit` is the
+    // unit code the figures are shown in.
+    WallStrengthDialog(const Tank &tank, int lengthUnit, ProfileStore &profile, Desktop &desktop,
+                       QWidget *parent = nullptr);
+
+    void showHelp();
+
+private:
+    // The table as text: a heading row, then a row per panel, the cells
+    // separated by tabs, so that it pastes into a spreadsheet as a table.
+    QString tableText() const;
+    void copyToClipboard();
+    void applyTarget(double target);
+    void recalculate();
+    QString length(double metres) const;
+
+    Tank m_tank;
+    int m_lengthUnit;
+    ProfileStore &m_profile;
+    Desktop &m_desktop;
+    WallStrengthCheck m_strength;
+
+    QLabel *m_wallLabel = nullptr;
+    QLabel *m_notCoveredLabel = nullptr;
+    QTableWidget *m_table = nullptr;
+    QDoubleSpinBox *m_targetSpin = nullptr;
+};

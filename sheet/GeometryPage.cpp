@@ -1,0 +1,300 @@
+#include "sheet/GeometryPage.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/Units.h"
+#include "platform/FileText.h"
+#include "sheet/DataExchange.h"
+#include "sheet/SheetHost.h"
+#include "sheet/TankDocument.h"
+#include "sheet/TankSheet.h"
+
+namespace {
+
+constexpr double MaxDimension = 10000.0;
+constexpr double MinWallThickness = 0.0001;
+
+struct ShapeRow {
+    const char *firstLabel;
+    const char *secondLabel;
+    const char *hint;
+    bool widthEnabled;
+};
+
+const ShapeRow Shapes[] = {
+    {"L&ength:", "Wi&dth:",
+     "Rectangular Tank: Length is the long dimension, left to right, width is from front to back, and "
+     "height is from top to bottom. Measure on the inside of the tank!",
+     true},
+    {"Diam&eter:", "Unused:",
+     "Hexagonal Tank: Diameter is the distance between two corners across from each other. All six sides "
+     "of the tank must be equal. Measure on the inside of the tank!",
+     false},
+    {"Diam&eter:", "Unused:",
+     "Circular Tank: Diameter is across the top. Height is from top to bottom. Measure on the inside of "
+     "the tank!",
+     false},
+};
+
+QLabel *MakeLabel(QWidget *parent, const QString &text, const char *name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLineEdit *MakeEdit(QWidget *parent, const char *name)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+} // namespace
+
+GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(QStringLiteral("2. Geometry"), sheet->host(), sheet)
+{
+    setObjectName(QStringLiteral("geometryPage"));
+
+    m_quickPickList = new QComboBox(this);
+    m_quickPickList->setObjectName(QStringLiteral("quickPick"));
+    m_quickPickList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_quickPickList->setMinimumContentsLength(14);
+    m_quickPickList->addItem(QStringLiteral("Quick Pick"));
+    // Nothing is chosen until the catalogue is listed; with an empty
+    // catalogue the list still names itself.
+    m_quickPickList->setPlaceholderText(QStringLiteral("Quick Pick"));
+    m_quickPickList->setCurrentIndex(-1);
+    // Neither the list nor its drop-down has a label of its own to be read.
+    m_quickPickList->setAccessibleName(QStringLiteral("Quick Pick"));
+    m_quickPickList->view()->setAccessibleName(QStringLiteral("Quick Pick"));
+
+    auto *boxShape = new QGroupBox(QStringLiteral("Shape:"), this);
+    auto *shapeLayout = new QVBoxLayout(boxShape);
+    m_shapeGroup = new QButtonGroup(this);
+    const std::pair<const char *, const char *> shapeButtons[] = {{"&Rectangular", "radioRectangular"},
+                                                                  {"He&xagonal", "radioHexagonal"},
+                                                                  {"&Circular", "radioCircular"}};
+    for (int i = 0; i < 3; ++i) {
+        auto *radio = new QRadioButton(QString::fromLatin1(shapeButtons[i].first), boxShape);
+        radio->setObjectName(QString::fromLatin1(shapeButtons[i].second));
+        m_shapeGroup->addButton(radio, i);
+        shapeLayout->addWidget(radio);
+    }
+    shapeLayout->addStretch();
+
+    auto *boxDimensions = new QGroupBox(QStringLiteral("D&imensions Required:"), this);
+    m_firstLabel = MakeLabel(boxDimensions, m_firstLabelText, "labelFirst");
+    m_lengthEdit = MakeEdit(boxDimensions, "editLength");
+    m_lengthUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelLengthUnit");
+    m_secondLabel = MakeLabel(boxDimensions, m_secondLabelText, "labelSecond");
+    m_widthEdit = MakeEdit(boxDimensions, "editWidth");
+    m_widthUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelWidthUnit");
+    m_heightLabel = MakeLabel(boxDimensions, m_heightLabelText, "labelHeight");
+    m_heightEdit = MakeEdit(boxDimensions, "editHeight");
+    m_heightUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelHeightUnit");
+    m_wallLabel = MakeLabel(boxDimensions, m_wallLabelText, "labelWall");
+    m_wallEdit = MakeEdit(boxDimensions, "editWall");
+    m_wallUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelWallUnit");
+    m_firstLabel->setBuddy(m_lengthEdit);
+    m_secondLabel->setBuddy(m_widthEdit);
+    m_heightLabel->setBuddy(m_heightEdit);
+    m_wallLabel->setBuddy(m_wallEdit);
+    auto *grid = new QGridLayout(boxDimensions);
+    QWidget *const rows[][3] = {{m_firstLabel, m_lengthEdit, m_lengthUnitLabel},
+                                {m_secondLabel, m_widthEdit, m_widthUnitLabel},
+                                {m_heightLabel, m_heightEdit, m_heightUnitLabel},
+                                {m_wallLabel, m_wallEdit, m_wallUnitLabel}};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column)
+            grid->addWidget(rows[row][column], row, column);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("inches")));
+
+    QLabel *hint = createHintBox();
+    QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 2);
+    QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 0);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_quickPickList);
+    left->addWidget(boxShape, 1);
+    auto *top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(boxDimensions, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(prev);
+    buttons->addWidget(next);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(hint);
+    layout->addLayout(buttons);
+
+    setTabOrder(m_quickPickList, m_shapeGroup->button(0));
+    connect(m_quickPickList, &QComboBox::activated, this, &GeometryPage::onQuickPickSelected);
+    connect(m_shapeGroup, &QButtonGroup::idClicked, this, &GeometryPage::onShapeClicked);
+    moveInGroupOrder(m_shapeGroup);
+    for (QLineEdit *edit : {m_lengthEdit, m_widthEdit, m_heightEdit, m_wallEdit})
+        connect(edit, &QLineEdit::textEdited, this, &GeometryPage::markModified);
+
+    holdValuesIn(host().units().length);
+}
+
+bool GeometryPage::updateData(bool saveAndValidate)
+{
+    DataExchange dx(*this, saveAndValidate);
+    dx.number(m_heightEdit, m_height, 0.0, MaxDimension);
+    dx.number(m_lengthEdit, m_length, 0.0, MaxDimension);
+    dx.number(m_widthEdit, m_width, 0.0, MaxDimension);
+    dx.text(m_heightLabel, m_heightLabelText);
+    dx.text(m_firstLabel, m_firstLabelText);
+    dx.text(m_secondLabel, m_secondLabelText);
+    dx.text(m_heightUnitLabel, m_heightUnit);
+    dx.text(m_lengthUnitLabel, m_lengthUnit);
+    dx.text(m_widthUnitLabel, m_widthUnit);
+    dx.radio(m_shapeGroup, m_shape);
+    dx.text(hintBox(), m_hint);
+    dx.text(m_wallLabel, m_wallLabelText);
+    dx.number(m_wallEdit, m_wallThickness, MinWallThickness, MaxDimension);
+    dx.text(m_wallUnitLabel, m_wallUnit);
+    return dx.succeeded();
+}
+
+void GeometryPage::setUpPage()
+{
+    setShape(m_shape);
+    fillQuickPicks();
+}
+
+void GeometryPage::setShape(int code)
+{
+    if (code < 0 || code > 2)
+        return;
+    const ShapeRow &shape = Shapes[code];
+    m_firstLabelText = QString::fromLatin1(shape.firstLabel);
+    m_secondLabelText = QString::fromLatin1(shape.secondLabel);
+    m_hint = QString::fromLatin1(shape.hint);
+    m_shape = code;
+    if (!m_initialized)
+        return;
+    m_widthEdit->setEnabled(shape.widthEnabled);
+    updateData(false);
+}
+
+int GeometryPage::wantedUnit() const
+{
+    return host().units().length;
+}
+
+void GeometryPage::convertHeldValues(int from, int to)
+{
+    const Units units;
+    for (double *value : {&m_length, &m_width, &m_height, &m_wallThickness})
+        *value = units.convertLength(*value, from, to);
+    const QString label = QString::fromLatin1(units.lengthLabel(to));
+    m_heightUnit = m_lengthUnit = m_widthUnit = m_wallUnit = label;
+}
+
+void GeometryPage::loadFromTank()
+{
+    const Tank &tank = host().document().tank();
+    const int unit = host().units().length;
+    const Units units;
+    m_shape = tank.m_shape;
+    m_length = units.lengthFromMeters(tank.m_length, unit);
+    m_width = units.lengthFromMeters(tank.m_width, unit);
+    m_height = units.lengthFromMeters(tank.m_height, unit);
+    m_wallThickness = units.lengthFromMeters(tank.m_wallThickness, unit);
+    if (!m_initialized)
+        return;
+    updateData(false);
+    setShape(m_shape);
+}
+
+bool GeometryPage::commitToTank()
+{
+    const bool read = !m_initialized || updateData(true);
+    Tank tank = host().document().tank();
+    tank.m_shape = m_shape;
+    setShape(m_shape);
+    const int unit = host().units().length;
+    const Units units;
+    tank.m_length = units.lengthToMeters(m_length, unit);
+    tank.m_width = units.lengthToMeters(m_width, unit);
+    tank.m_height = units.lengthToMeters(m_height, unit);
+    tank.m_wallThickness = units.lengthToMeters(m_wallThickness, unit);
+    host().document().setTank(tank);
+    return read;
+}
+
+void GeometryPage::fillQuickPicks()
+{
+    const QuickPickList &picks = host().quickPicks();
+    if (picks.empty())
+        return;
+    for (const QuickPick &pick : picks)
+        m_quickPickList->addItem(FileText::decode(pick.name()));
+    m_quickPickList->setCurrentIndex(0);
+}
+
+void GeometryPage::onQuickPickSelected(int index)
+{
+    const QuickPickList &picks = host().quickPicks();
+    if (index <= 0 || index > static_cast<int>(picks.size()))
+        return;
+    m_currentQuickPick = picks[static_cast<std::size_t>(index - 1)];
+    Tank tank = host().document().tank();
+    tank.m_length = m_currentQuickPick.length();
+    tank.m_width = m_currentQuickPick.width();
+    tank.m_height = m_currentQuickPick.height();
+    tank.m_wallThickness = m_currentQuickPick.wallThickness();
+    tank.m_shape = m_currentQuickPick.shape();
+    host().document().setTank(tank);
+    host().document().setModified(true);
+    loadFromTank();
+    m_quickPickList->setCurrentIndex(0);
+}
+
+void GeometryPage::onShapeClicked(int code)
+{
+    // Dimensions typed since the last read are taken in before the shape
+    // rewrites every field. If one of them is not a usable number the click
+    // is refused: the message has been shown, the text stays for the user
+    // to correct, and the buttons go back to the shape held. The one
+    // exception is a bad width behind its disabled edit: refusing would
+    // leave no way to reach it, so the click goes ahead and, when it enables
+    // the edit, hands it the focus. The read stopped at the width, so the
+    // fields after it were never taken in; their text is the user's and
+    // survives the rewrite.
+    bool revealWidth = false;
+    QString unreadWall;
+    const auto widthOutOfReach = [&](QLineEdit *failed) {
+        revealWidth = failed == m_widthEdit && !m_widthEdit->isEnabled();
+        if (revealWidth)
+            unreadWall = m_wallEdit->text();
+        return revealWidth;
+    };
+    if (!readBeforeClick(m_shapeGroup, m_shape, widthOutOfReach))
+        return;
+    if (host().document().tank().m_shape != code)
+        markModified();
+    setShape(code);
+    if (revealWidth) {
+        m_wallEdit->setText(unreadWall);
+        if (m_widthEdit->isEnabled()) {
+            m_widthEdit->setFocus(Qt::OtherFocusReason);
+            m_widthEdit->selectAll();
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Printing the results report: one page, the report's lines one below the
+// other in the output font scaled to the printer. The arithmetic (font
+// scaling, line splitting, line positions) is kept in plain functions so
+// that it can be checked without a printer; Print runs the whole job.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Desktop;
+class QFont;
+class QWidget;
+
+class ReportPrinter {
+public:
+    static inline const char *const JobName = "Reefwick Calculations";
+    static inline const char *const NoDcMessage = "Error creating DC for Printer.";
+    // Ours: the job could not be started at all.
+    static inline const char *const NotStartedMessage =
+        "The print job could not be started. Please check the printer and try again.";
+
+    struct PlacedLine {
+        std::string text;
+        int x = 0;
+        int y = 0; // top edge
+    };
+    // Width and height of a text in the printing font, in device units.
+    using Measure = std::function<std::pair<int, int>(const std::string &)>;
+
+    // Printer dpi times height over screen dpi: the product first, then a
+    // division truncating toward zero.
+    static int scaleFontHeight(int height, int printerDpi, int screenDpi);
+
+    // The report's lines as they are printed: a CR ends a line and the
+    // character after it is skipped unseen; a last line without a line end
+    // is printed whole; an empty line becomes one blank.
+    static std::vector<std::string> splitLines(std::string_view text);
+
+    // Left margin and start offset from "Indent"; each line's top edge at
+    // the start offset plus the heights of all lines up to and including
+    // itself.
+    static std::vector<PlacedLine> layout(std::string_view text, const Measure &measure);
+
+    // The whole job, from the print dialog to the spooled page. `page`
+    // owns the messages and gives the screen's resolution.
+    static void print(Desktop &desktop, QWidget *page, const std::string &text, const QFont &font);
+};

@@ -1,0 +1,154 @@
+#include "sheet/ResultsPage.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Report.h"
+#include "core/TankCalc.h"
+#include "platform/Desktop.h"
+#include "sheet/OutputView.h"
+#include "sheet/ReportPrinter.h"
+#include "sheet/SheetHost.h"
+#include "sheet/TankDocument.h"
+#include "sheet/TankSheet.h"
+
+namespace {
+// The sheet's position of the Temperature page.
+constexpr int TemperaturePageIndex = 3;
+
+QPushButton *MakeButton(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // None of the page's buttons may take Enter away from the sheet.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+} // namespace
+
+ResultsPage::ResultsPage(TankSheet *sheet) : TankPage(QStringLiteral("5. Results"), sheet->host(), sheet)
+{
+    setObjectName(QStringLiteral("CPropPage5"));
+
+    m_resultsEdit = new QPlainTextEdit(this);
+    m_resultsEdit->setObjectName(QStringLiteral("editResults"));
+    // No label stands beside the report box, so a screen reader needs its
+    // name said.
+    m_resultsEdit->setAccessibleName(QStringLiteral("Results"));
+    m_resultsEdit->setReadOnly(true);
+    // Read-only takes the keyboard's selection away; the report is there to
+    // be copied, with the keys as well as the mouse.
+    m_resultsEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_resultsEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_resultsEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_resultsEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resultsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_resultsEdit->setTabChangesFocus(true);
+    m_resultsEdit->setFocusPolicy(Qt::StrongFocus);
+
+    m_calculateButton = MakeButton(QStringLiteral("&Calculate"), "btnCalculate", this);
+    m_prevButton =
+        createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("btnPrev"), TemperaturePageIndex);
+    m_prevButton->setAutoDefault(false);
+    m_printButton = MakeButton(QStringLiteral("P&rint..."), "btnPrint", this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_printButton);
+    buttons->addStretch(1);
+    buttons->addWidget(m_prevButton);
+    buttons->addWidget(m_calculateButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_resultsEdit, 1);
+    layout->addLayout(buttons);
+
+    // Tab order as the page lists its controls.
+    setTabOrder(m_calculateButton, m_prevButton);
+    setTabOrder(m_prevButton, m_resultsEdit);
+    setTabOrder(m_resultsEdit, m_printButton);
+
+    connect(m_calculateButton, &QPushButton::clicked, this, &ResultsPage::calculate);
+    connect(m_printButton, &QPushButton::clicked, this, &ResultsPage::print);
+}
+
+ResultsPage::~ResultsPage()
+{
+    // The output window goes with the page, its parent; it is hidden first
+    // so that it records where it stood, which it can no longer do once
+    // Qt's destruction of the children has reached it.
+    if (m_outputView)
+        m_outputView->setShown(false);
+}
+
+bool ResultsPage::updateData(bool saveAndValidate)
+{
+    // The box is read-only, so it never holds anything but m_results;
+    // reading it back would only trade the exact CR LF bytes for the
+    // box's own line breaks.
+    if (!saveAndValidate) {
+        QString text = QString::fromLatin1(m_results.data(), qsizetype(m_results.size()));
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        m_resultsEdit->setPlainText(text);
+    }
+    return true;
+}
+
+void ResultsPage::setUpPage()
+{
+    m_outputFont = host().outputFont();
+    m_resultsEdit->setFont(*m_outputFont);
+
+    m_outputView = host().createOutputView(this);
+    m_outputView->resetView();
+    m_outputView->setOutputFont(*m_outputFont);
+    m_outputView->setText(m_results);
+    m_outputView->refresh();
+    showOutputWindow();
+}
+
+void ResultsPage::calculate()
+{
+    // The entry pages hold what the user typed until they are committed;
+    // the calculation must see all of it.
+    sheet()->commitPages();
+    const Tank &tank = host().document().tank();
+    const TankResults results = calculateTank(tank);
+    m_results = buildReport(tank, results, host().units());
+    updateData(false);
+    if (m_outputView) {
+        m_outputView->setText(m_results);
+        m_outputView->refresh();
+    }
+}
+
+void ResultsPage::print()
+{
+    const QFont font = m_outputFont ? *m_outputFont : host().outputFont();
+    ReportPrinter::print(host().desktop(), this, m_results, font);
+}
+
+void ResultsPage::loadFromTank()
+{
+    m_results = Prompt;
+    if (m_initialized)
+        updateData(false);
+}
+
+void ResultsPage::applyOutputFont()
+{
+    m_outputFont = host().outputFont();
+    if (m_initialized)
+        m_resultsEdit->setFont(*m_outputFont);
+    if (m_outputView)
+        m_outputView->setOutputFont(*m_outputFont);
+}
+
+void ResultsPage::showOutputWindow()
+{
+    if (!m_outputView)
+        return;
+    m_outputView->setShown(host().wantsOutputView());
+}

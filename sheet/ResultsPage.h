@@ -1,0 +1,52 @@
+#pragma once
+// The Results page: Calculate commits the entry pages, runs the
+// calculations and shows the report here and in the floating output
+// window, which this page owns as its Qt parent; Print sends the same text
+// to a printer.
+
+#include <QFont>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "sheet/TankPage.h"
+
+class OutputView;
+class QPlainTextEdit;
+class QPushButton;
+
+class ResultsPage : public TankPage {
+    Q_OBJECT
+public:
+    static inline const char *const Prompt = "Click on Calculate to compute aquarium results.";
+
+    explicit ResultsPage(TankSheet *sheet);
+    ~ResultsPage() override;
+
+    void calculate();
+    void print();
+    // A tank loaded: the report of the one before goes.
+    void loadFromTank() override;
+    void applyOutputFont();
+    void showOutputWindow();
+
+    // The report text (Windows-1252 bytes, CR LF line ends).
+    const std::string &results() const { return m_results; }
+    // Both come with the page's first display.
+    OutputView *outputView() const { return m_outputView; }
+    const std::optional<QFont> &outputFont() const { return m_outputFont; }
+
+protected:
+    bool updateData(bool saveAndValidate) override;
+    void setUpPage() override;
+
+private:
+    std::string m_results = Prompt;
+    // A child of this page (a window of its own on the screen).
+    OutputView *m_outputView = nullptr;
+    std::optional<QFont> m_outputFont;
+    QPlainTextEdit *m_resultsEdit = nullptr;
+    QPushButton *m_calculateButton = nullptr;
+    QPushButton *m_prevButton = nullptr;
+    QPushButton *m_printButton = nullptr;
+};

@@ -1,0 +1,158 @@
+#include "sheet/SubstratePage.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/Units.h"
+#include "sheet/DataExchange.h"
+#include "sheet/SheetHost.h"
+#include "sheet/TankDocument.h"
+#include "sheet/TankSheet.h"
+
+namespace {
+
+constexpr double MaxDepth = 10000.0;
+
+const char *const SubstrateHints[] = {
+    "This is a large grain gravel.",
+    "This is a medium grain gravel.",
+    "This is a fine grain gravel.",
+    "Sand is typically used in saltwater aquariums.",
+    "Crushed coral is typically used in saltwater aquariums.",
+};
+
+const char *const DepthHint = "This is the average depth of the substrate in your tank. This value will "
+                              "affect tank weight and the volume of water in the tank.";
+
+} // namespace
+
+SubstratePage::SubstratePage(TankSheet *sheet)
+    : TankPage(QStringLiteral("3. Substrate"), sheet->host(), sheet)
+{
+    setObjectName(QStringLiteral("substratePage"));
+
+    auto *boxSubstrate = new QGroupBox(QStringLiteral("Su&bstrate Type:"), this);
+    auto *substrateLayout = new QGridLayout(boxSubstrate);
+    m_substrateGroup = new QButtonGroup(this);
+    const std::pair<const char *, const char *> buttons[] = {{"Lar&ge Diameter Rock", "radioLargeRock"},
+                                                             {"&Medium Diameter Rock", "radioMediumRock"},
+                                                             {"Sma&ll Diameter Rock", "radioSmallRock"},
+                                                             {"S&and", "radioSand"},
+                                                             {"&Crushed Coral", "radioCrushedCoral"}};
+    for (int i = 0; i < 5; ++i) {
+        auto *radio = new QRadioButton(QString::fromLatin1(buttons[i].first), boxSubstrate);
+        radio->setObjectName(QString::fromLatin1(buttons[i].second));
+        m_substrateGroup->addButton(radio, i);
+        // The rocks in one column, the finer grains in the next.
+        substrateLayout->addWidget(radio, i % 3, i / 3);
+    }
+
+    auto *labelDepth = new QLabel(QStringLiteral("Average Substrate &Depth:"), this);
+    m_depthEdit = new QLineEdit(this);
+    m_depthEdit->setObjectName(QStringLiteral("editDepth"));
+    labelDepth->setBuddy(m_depthEdit);
+    m_depthUnitLabel = new QLabel(QStringLiteral("inches"), this);
+    m_depthUnitLabel->setObjectName(QStringLiteral("labelDepthUnit"));
+    QLabel *hint = createHintBox();
+    QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 3);
+    QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 1);
+
+    auto *depth = new QHBoxLayout;
+    depth->addWidget(labelDepth);
+    depth->addWidget(m_depthEdit, 1);
+    depth->addWidget(m_depthUnitLabel);
+    depth->addStretch(1);
+    auto *navigation = new QHBoxLayout;
+    navigation->addStretch();
+    navigation->addWidget(prev);
+    navigation->addWidget(next);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(boxSubstrate);
+    layout->addLayout(depth);
+    layout->addStretch();
+    layout->addWidget(hint);
+    layout->addLayout(navigation);
+
+    connect(m_substrateGroup, &QButtonGroup::idClicked, this, &SubstratePage::onSubstrateClicked);
+    moveInGroupOrder(m_substrateGroup);
+    connect(m_depthEdit, &QLineEdit::textEdited, this, &SubstratePage::markModified);
+    showHintOnFocus(m_depthEdit, DepthHint);
+
+    holdValuesIn(host().units().length);
+}
+
+bool SubstratePage::updateData(bool saveAndValidate)
+{
+    DataExchange dx(*this, saveAndValidate);
+    dx.radio(m_substrateGroup, m_substrate);
+    dx.text(m_depthUnitLabel, m_depthUnit);
+    dx.number(m_depthEdit, m_depth, 0.0, MaxDepth);
+    dx.text(hintBox(), m_hint);
+    return dx.succeeded();
+}
+
+void SubstratePage::setUpPage()
+{
+    setSubstrate(m_substrate);
+}
+
+void SubstratePage::setSubstrate(int code)
+{
+    if (code < 0 || code > 4)
+        return;
+    m_hint = QString::fromLatin1(SubstrateHints[code]);
+    m_substrate = code;
+    if (m_initialized)
+        updateData(false);
+}
+
+int SubstratePage::wantedUnit() const
+{
+    return host().units().length;
+}
+
+void SubstratePage::convertHeldValues(int from, int to)
+{
+    const Units units;
+    m_depth = units.convertLength(m_depth, from, to);
+    m_depthUnit = QString::fromLatin1(units.lengthLabel(to));
+}
+
+void SubstratePage::loadFromTank()
+{
+    const Tank &tank = host().document().tank();
+    m_substrate = tank.m_substrate;
+    m_depth = Units().lengthFromMeters(tank.m_substrateDepth, host().units().length);
+    if (m_initialized)
+        updateData(false);
+}
+
+bool SubstratePage::commitToTank()
+{
+    const bool read = !m_initialized || updateData(true);
+    Tank tank = host().document().tank();
+    tank.m_substrate = m_substrate;
+    tank.m_substrateDepth = Units().lengthToMeters(m_depth, host().units().length);
+    host().document().setTank(tank);
+    return read;
+}
+
+void SubstratePage::onSubstrateClicked(int code)
+{
+    // As on the Geometry page: a depth typed since the last read is taken
+    // in first, and a depth that cannot be read refuses the click and stays
+    // for the user to correct.
+    if (!readBeforeClick(m_substrateGroup, m_substrate))
+        return;
+    if (host().document().tank().m_substrate != code)
+        markModified();
+    setSubstrate(code);
+}

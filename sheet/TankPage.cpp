@@ -1,0 +1,203 @@
+#include "sheet/TankPage.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "sheet/DataExchange.h"
+#include "sheet/SheetHost.h"
+#include "sheet/TankDocument.h"
+#include "sheet/TankSheet.h"
+
+namespace {
+
+class GroupOrderKeys : public QObject {
+public:
+    explicit GroupOrderKeys(QButtonGroup *group) : QObject(group), m_group(group)
+    {
+        for (QAbstractButton *button : group->buttons())
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int step = Step(*static_cast<const QKeyEvent *>(event));
+        const QList<QAbstractButton *> buttons = m_group->buttons();
+        const qsizetype from = buttons.indexOf(qobject_cast<QAbstractButton *>(watched));
+        if (step == 0 || from < 0)
+            return false;
+        const qsizetype count = buttons.size();
+        for (qsizetype i = 1; i < count; ++i) {
+            QAbstractButton *target = buttons[(from + step * i + count) % count];
+            if (!target->isEnabled() || target->isHidden())
+                continue;
+            target->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            // Through the click, so the page's own handler decides (and may
+            // refuse) as it does for the mouse.
+            target->click();
+            break;
+        }
+        return true;
+    }
+
+private:
+    static int Step(const QKeyEvent &key)
+    {
+        if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return 0;
+        switch (key.key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return -1;
+        default:
+            return 0;
+        }
+    }
+
+    QButtonGroup *m_group;
+};
+
+} // namespace
+
+TankPage::TankPage(const QString &tabLabel, SheetHost &host, TankSheet *sheet)
+    : QWidget(sheet), m_tabLabel(tabLabel), m_sheet(sheet), m_host(host)
+{
+}
+
+void TankPage::activate()
+{
+    if (!m_created) {
+        m_created = true;
+        updateData(false);
+        m_initialized = true;
+        setUpPage();
+        return;
+    }
+    updateData(false);
+}
+
+bool TankPage::mayLeave()
+{
+    return updateData(true);
+}
+
+QLabel *TankPage::createHintBox()
+{
+    auto *hint = new QLabel(this);
+    hint->setObjectName(QStringLiteral("hint"));
+    hint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint->setMargin(2);
+    // Room for the longest hint, so the page does not jump as hints change.
+    hint->setMinimumHeight(3 * hint->fontMetrics().lineSpacing() + 2 * (hint->margin() + hint->frameWidth()));
+    m_hintLabel = hint;
+    return hint;
+}
+
+void TankPage::showHintOnFocus(QLineEdit *field, const char *hint)
+{
+    m_fieldHints.emplace_back(field, QString::fromLatin1(hint));
+    field->installEventFilter(this);
+}
+
+const QString *TankPage::hintFor(const QLineEdit *field) const
+{
+    for (const auto &[hinted, hint] : m_fieldHints) {
+        if (hinted == field)
+            return &hint;
+    }
+    return nullptr;
+}
+
+bool TankPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!hintFor(field) || !isFieldFocusIn(event))
+        return QWidget::eventFilter(watched, event);
+    if (m_initialized && !updateData(true) && hintFor(failedField()))
+        field = failedField();
+    m_hint = *hintFor(field);
+    if (m_initialized)
+        updateData(false);
+    // The edit keeps the event only if the read left the focus with it.
+    return !static_cast<QWidget *>(watched)->hasFocus();
+}
+
+bool TankPage::readBeforeClick(QButtonGroup *group, int &held,
+                               const std::function<bool(QLineEdit *)> &goAhead)
+{
+    const int before = held;
+    if (!m_initialized || updateData(true) || (goAhead && goAhead(failedField())))
+        return true;
+    // The failed read may have taken the clicked button in before it stopped.
+    held = before;
+    DataExchange dx(*this, false);
+    dx.radio(group, held);
+    return false;
+}
+
+void TankPage::holdValuesIn(int unit)
+{
+    m_displayUnit = unit;
+    convertUnits(false);
+}
+
+void TankPage::convertUnits(bool refresh)
+{
+    const int to = wantedUnit();
+    if (to == NoUnit)
+        return;
+    const bool showing = refresh && m_initialized;
+    // Read under the unit the fields still show, so its ranges apply.
+    if (showing)
+        updateData(true);
+    const int from = m_displayUnit;
+    m_displayUnit = to;
+    convertHeldValues(from, to);
+    if (showing)
+        updateData(false);
+}
+
+QPushButton *TankPage::createPageButton(const QString &caption, const QString &name, int position)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    if (position < 0)
+        button->setEnabled(false);
+    else
+        connect(button, &QPushButton::clicked, this, [this, position] { m_sheet->setActivePage(position); });
+    return button;
+}
+
+void TankPage::moveInGroupOrder(QButtonGroup *group)
+{
+    new GroupOrderKeys(group);
+}
+
+void TankPage::markModified()
+{
+    if (!m_transferring)
+        m_host.document().setModified(true);
+}
+
+bool TankPage::isFieldFocusIn(const QEvent *event) const
+{
+    if (event->type() != QEvent::FocusIn || m_transferring)
+        return false;
+    // A message box or menu closing gives the focus back to where it was;
+    // reading the page again then would repeat the message it just showed.
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}

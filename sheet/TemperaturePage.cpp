@@ -1,0 +1,134 @@
+#include "sheet/TemperaturePage.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Units.h"
+#include "sheet/DataExchange.h"
+#include "sheet/SheetHost.h"
+#include "sheet/TankDocument.h"
+#include "sheet/TankSheet.h"
+
+namespace {
+
+struct Range {
+    double minimum;
+    double maximum;
+};
+
+// What an aquarium room and its water may plausibly be, in either unit.
+constexpr Range AirCelsius{-18.0, 49.0}, AirOther{0.0, 120.0};
+constexpr Range WaterCelsius{0.0, 38.0}, WaterOther{32.0, 100.0};
+
+const char *const AirHint = "This is the temperature of the air outside the tank. It is wise to test for "
+                            "extremes to determine the maximum heating and cooling requirements of the tank.";
+const char *const WaterHint = "This is the desired temperature of the water in the tank.";
+
+} // namespace
+
+TemperaturePage::TemperaturePage(TankSheet *sheet)
+    : TankPage(QStringLiteral("4. Temperature"), sheet->host(), sheet)
+{
+    setObjectName(QStringLiteral("temperaturePage"));
+
+    auto *labelAir = new QLabel(QStringLiteral("&Air Temp:"), this);
+    m_airEdit = new QLineEdit(this);
+    m_airEdit->setObjectName(QStringLiteral("editAir"));
+    labelAir->setBuddy(m_airEdit);
+    m_airUnitLabel = new QLabel(m_airUnit, this);
+    m_airUnitLabel->setObjectName(QStringLiteral("labelAirUnit"));
+    auto *labelWater = new QLabel(QStringLiteral("&Water Temp:"), this);
+    m_waterEdit = new QLineEdit(this);
+    m_waterEdit->setObjectName(QStringLiteral("editWater"));
+    labelWater->setBuddy(m_waterEdit);
+    m_waterUnitLabel = new QLabel(m_waterUnit, this);
+    m_waterUnitLabel->setObjectName(QStringLiteral("labelWaterUnit"));
+    QLabel *hint = createHintBox();
+    QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 4);
+    QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 2);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(labelAir, 0, 0);
+    grid->addWidget(m_airEdit, 0, 1);
+    grid->addWidget(m_airUnitLabel, 0, 2);
+    grid->addWidget(labelWater, 1, 0);
+    grid->addWidget(m_waterEdit, 1, 1);
+    grid->addWidget(m_waterUnitLabel, 1, 2);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(1, 8 * fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    auto *navigation = new QHBoxLayout;
+    navigation->addStretch();
+    navigation->addWidget(prev);
+    navigation->addWidget(next);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addWidget(hint);
+    layout->addLayout(navigation);
+
+    for (QLineEdit *edit : {m_airEdit, m_waterEdit})
+        connect(edit, &QLineEdit::textEdited, this, &TemperaturePage::markModified);
+    showHintOnFocus(m_airEdit, AirHint);
+    showHintOnFocus(m_waterEdit, WaterHint);
+
+    // The starting temperatures are in degrees Fahrenheit.
+    holdValuesIn(UnitCode::Fahrenheit);
+}
+
+bool TemperaturePage::updateData(bool saveAndValidate)
+{
+    // Both temperatures are taken in before either range is tested; the
+    // ranges are those of the unit the fields show.
+    const bool celsius = displayUnit() == UnitCode::Celsius;
+    const Range air = celsius ? AirCelsius : AirOther;
+    const Range water = celsius ? WaterCelsius : WaterOther;
+    DataExchange dx(*this, saveAndValidate);
+    dx.number(m_airEdit, m_airTemp);
+    dx.number(m_waterEdit, m_waterTemp);
+    dx.text(m_airUnitLabel, m_airUnit);
+    dx.text(m_waterUnitLabel, m_waterUnit);
+    dx.text(hintBox(), m_hint);
+    dx.number(m_airEdit, m_airTemp, air.minimum, air.maximum);
+    dx.number(m_waterEdit, m_waterTemp, water.minimum, water.maximum);
+    return dx.succeeded();
+}
+
+int TemperaturePage::wantedUnit() const
+{
+    return host().units().temperature;
+}
+
+void TemperaturePage::convertHeldValues(int from, int to)
+{
+    const Units units;
+    m_airTemp = units.convertTemperature(m_airTemp, from, to);
+    m_waterTemp = units.convertTemperature(m_waterTemp, from, to);
+    m_airUnit = m_waterUnit = QString::fromLatin1(units.temperatureLabel(to));
+}
+
+void TemperaturePage::loadFromTank()
+{
+    const Tank &tank = host().document().tank();
+    const int unit = host().units().temperature;
+    const Units units;
+    m_airTemp = units.temperatureFromCelsius(tank.m_airTemp, unit);
+    m_waterTemp = units.temperatureFromCelsius(tank.m_waterTemp, unit);
+    if (m_initialized)
+        updateData(false);
+}
+
+bool TemperaturePage::commitToTank()
+{
+    const bool read = !m_initialized || updateData(true);
+    Tank tank = host().document().tank();
+    const int unit = host().units().temperature;
+    const Units units;
+    tank.m_airTemp = units.temperatureToCelsius(m_airTemp, unit);
+    tank.m_waterTemp = units.temperatureToCelsius(m_waterTemp, unit);
+    host().document().setTank(tank);
+    return read;
+}

@@ -1,0 +1,158 @@
+#include "sheet/TypeMaterialPage.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "sheet/DataExchange.h"
+#include "sheet/SheetHost.h"
+#include "sheet/TankDocument.h"
+#include "sheet/TankSheet.h"
+
+namespace {
+
+const char *const WaterTypeHints[] = {
+    "Freshwater is the most common type of water for an aquarium. Freshwater contains no salt. "
+    "Reefwick uses a specific gravity of 1.000 for freshwater.",
+    "Brackish water is found where the rivers meet the sea. It contains a mixture of fresh and salt "
+    "water. Reefwick uses a specific gravity of 1.005 for brackish water.",
+    "Saltwater tanks can be fish-only or reef tanks. They typically cost more and are kept by "
+    "experienced aquarists. Reefwick uses a specific gravity of 1.021 for saltwater.",
+};
+
+const char *const MaterialHints[] = {
+    "Glass is heavier than acrylic and has more distortion when viewing from an angle. However, it is "
+    "cheaper and harder to scratch than acrylic.",
+    "Acrylic is lighter than glass, and provides less distortion when viewing from an angle. However, "
+    "it is more expensive and easier to scratch than glass.",
+};
+
+// Radio buttons in dialog order; a button's id in its group is its position.
+QButtonGroup *MakeGroup(QWidget *page, QGroupBox *box,
+                        const QList<std::pair<const char *, const char *>> &buttons)
+{
+    auto *group = new QButtonGroup(page);
+    auto *layout = new QVBoxLayout(box);
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto *radio = new QRadioButton(QString::fromLatin1(buttons[i].first), box);
+        radio->setObjectName(QString::fromLatin1(buttons[i].second));
+        group->addButton(radio, i);
+        layout->addWidget(radio);
+    }
+    layout->addStretch();
+    return group;
+}
+
+} // namespace
+
+TypeMaterialPage::TypeMaterialPage(TankSheet *sheet)
+    : TankPage(QStringLiteral("1. Type/Material"), sheet->host(), sheet)
+{
+    setObjectName(QStringLiteral("typeMaterialPage"));
+
+    auto *boxWater = new QGroupBox(QStringLiteral("&Type of Aquarium:"), this);
+    m_waterTypeGroup = MakeGroup(this, boxWater,
+                                 {{"F&reshwater", "radioFreshwater"},
+                                  {"&Brackish", "radioBrackish"},
+                                  {"&Sa&ltwater", "radioSaltwater"}});
+    // Qt reads only the first "&" as a mnemonic marker; a screen reader
+    // would say the second.
+    m_waterTypeGroup->button(2)->setAccessibleName(QStringLiteral("Saltwater"));
+    auto *boxMaterial = new QGroupBox(QStringLiteral("&Aquarium Material:"), this);
+    m_materialGroup = MakeGroup(this, boxMaterial, {{"&Glass", "radioGlass"}, {"A&crylic", "radioAcrylic"}});
+    QLabel *hint = createHintBox();
+    QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 1);
+    QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), -1);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(boxWater, 1);
+    choices->addWidget(boxMaterial, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(prev);
+    buttons->addWidget(next);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(hint);
+    layout->addLayout(buttons);
+
+    connect(m_waterTypeGroup, &QButtonGroup::idClicked, this, &TypeMaterialPage::onWaterTypeClicked);
+    connect(m_materialGroup, &QButtonGroup::idClicked, this, &TypeMaterialPage::onMaterialClicked);
+}
+
+bool TypeMaterialPage::updateData(bool saveAndValidate)
+{
+    DataExchange dx(*this, saveAndValidate);
+    dx.radio(m_waterTypeGroup, m_waterType);
+    dx.radio(m_materialGroup, m_material);
+    dx.text(hintBox(), m_hint);
+    return dx.succeeded();
+}
+
+void TypeMaterialPage::setUpPage()
+{
+    setMaterial(m_material);
+    setWaterType(m_waterType);
+}
+
+void TypeMaterialPage::setWaterType(int code)
+{
+    if (code < 0 || code > 2)
+        return;
+    m_hint = QString::fromLatin1(WaterTypeHints[code]);
+    m_waterType = code;
+    if (m_initialized)
+        updateData(false);
+}
+
+void TypeMaterialPage::setMaterial(int code)
+{
+    if (code < 0 || code > 1)
+        return;
+    m_hint = QString::fromLatin1(MaterialHints[code]);
+    m_material = code;
+    if (m_initialized)
+        updateData(false);
+}
+
+void TypeMaterialPage::loadFromTank()
+{
+    const Tank &tank = host().document().tank();
+    m_waterType = tank.m_waterType;
+    m_material = tank.m_material;
+    if (!m_initialized)
+        return;
+    updateData(false);
+    setWaterType(m_waterType);
+    setMaterial(m_material);
+}
+
+bool TypeMaterialPage::commitToTank()
+{
+    const bool read = !m_initialized || updateData(true);
+    Tank tank = host().document().tank();
+    tank.m_material = m_material;
+    setMaterial(m_material);
+    tank.m_waterType = m_waterType;
+    setWaterType(m_waterType);
+    host().document().setTank(tank);
+    return read;
+}
+
+void TypeMaterialPage::onWaterTypeClicked(int code)
+{
+    if (host().document().tank().m_waterType != code)
+        markModified();
+    setWaterType(code);
+}
+
+void TypeMaterialPage::onMaterialClicked(int code)
+{
+    if (host().document().tank().m_material != code)
+        markModified();
+    setMaterial(code);
+}
