@@ -200,8 +200,8 @@ void MainWindow::showWallStrength()
     // focus, and there is nothing sound to check.
     if (!sheet->commitPages())
         return;
-    WallStrengthDialog dialog(m_app->document().tank(), m_app->lengthUnit(), m_app->profile(),
-                              m_app->desktop(), this);
+    WallStrengthDialog dialog(m_app->document().tank(), m_app->preferences().units().length,
+                              m_app->preferences(), m_app->desktop(), this);
     dialog.exec();
 }
 
@@ -248,7 +248,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     const bool mayClose = m_form ? m_form->querySaveChanges() : true;
     // The output window's settings are stored even when the user cancels.
-    m_app->saveOutputWindowSettings();
+    m_app->preferences().saveOutputWindow();
     if (mayClose)
         event->accept();
     else

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/ReefwickApp.h"
+#include "platform/Preferences.h"
 
 namespace {
 constexpr int BoxRange = 100;
@@ -101,9 +101,9 @@ QRect AvailableArea(long long left, long long top, long long right, long long bo
 }
 } // namespace
 
-OutputWindow::OutputWindow(ReefwickApp *app, QWidget *owner) : QWidget(owner, WindowFlags), m_app(app)
+OutputWindow::OutputWindow(Preferences &preferences, QWidget *owner)
+    : QWidget(owner, WindowFlags), m_preferences(preferences)
 {
-    m_app->m_outputWindowExists = true;
     setObjectName(QStringLiteral("outputWindow"));
     setWindowTitle(QString::fromLatin1(Title));
     setFocusPolicy(Qt::StrongFocus);
@@ -126,8 +126,8 @@ OutputWindow::OutputWindow(ReefwickApp *app, QWidget *owner) : QWidget(owner, Wi
     // The saved rectangle is the outer one; until the window manager has
     // framed the window its frame is unknown, so the client takes the
     // whole size for now (fitFrameToPlacement corrects it).
-    const long long left = m_app->m_outputLeft, top = m_app->m_outputTop, right = m_app->m_outputRight,
-                    bottom = m_app->m_outputBottom;
+    const WindowEdges &stored = m_preferences.outputWindowEdges();
+    const long long left = stored.left, top = stored.top, right = stored.right, bottom = stored.bottom;
     m_placement = FitPlacement(left, top, right, bottom, AvailableArea(left, top, right, bottom, owner));
     // The client's rectangle, not a frame's position through move(): Qt
     // would correct a frame's position once the frame is known, and the
@@ -138,11 +138,6 @@ OutputWindow::OutputWindow(ReefwickApp *app, QWidget *owner) : QWidget(owner, Wi
     // that the numbers written back at the end describe a real window (one
     // that fitted is written back as it was read).
     recordRectangle(m_placement);
-}
-
-OutputWindow::~OutputWindow()
-{
-    m_app->m_outputWindowExists = false;
 }
 
 QRect OutputWindow::clientRect() const
@@ -458,7 +453,7 @@ void OutputWindow::closeEvent(QCloseEvent *event)
     // keeps it with its text for the next time.
     event->ignore();
     if (isVisible())
-        m_app->toggleOutputWindow();
+        m_preferences.setOutputWindowWanted(false);
 }
 
 void OutputWindow::changeEvent(QEvent *event)
@@ -479,10 +474,8 @@ void OutputWindow::recordPlacement()
 
 void OutputWindow::recordRectangle(const QRect &outer)
 {
-    m_app->m_outputLeft = outer.left();
-    m_app->m_outputTop = outer.top();
-    m_app->m_outputRight = outer.left() + outer.width();
-    m_app->m_outputBottom = outer.top() + outer.height();
+    m_preferences.setOutputWindowEdges(
+        {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()});
 }
 
 void OutputWindow::fitFrameToPlacement()

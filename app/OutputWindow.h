@@ -16,7 +16,7 @@
 #include "app/OutputScroll.h"
 #include "sheet/OutputView.h"
 
-class ReefwickApp;
+class Preferences;
 class QScrollBar;
 
 class OutputWindow : public QWidget, public OutputView {
@@ -27,8 +27,8 @@ public:
     // Marks the application's m_outputWindowExists. The window is created
     // hidden at the application's saved rectangle; `owner` is the Results
     // page, its Qt parent.
-    OutputWindow(ReefwickApp *app, QWidget *owner);
-    ~OutputWindow() override;
+    // Placed where the preferences keep the window; records its place there.
+    OutputWindow(Preferences &preferences, QWidget *owner);
 
     void resetView() override;
     // The scroll bars are not re-examined.
@@ -78,7 +78,7 @@ private:
     void repaintNow();
     void scrollByWheel(Qt::Orientation orientation, int angleDelta);
 
-    ReefwickApp *m_app;
+    Preferences &m_preferences;
     OutputScroll m_scroll;
     std::optional<QFont> m_font;
     std::string m_text;

@@ -5,18 +5,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cmath>
 
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "app/OutputWindow.h"
+#include "app/TankFormView.h"
+#include "app/TipDialog.h"
 #include "platform/Desktop.h"
 #include "platform/FileText.h"
+#include "platform/OutputFont.h"
 #include "sheet/TankSheet.h"
 #include "storage/Settings.h"
-#include "storage/UnitSettings.h"
 
 using Settings::Key;
 
-ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop) : m_profile(profile), m_desktop(desktop) {}
+ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop)
+    : m_profile(profile), m_desktop(desktop), m_preferences(profile)
+{
+}
 
 ReefwickApp::~ReefwickApp()
 {
@@ -36,93 +43,44 @@ QWidget *ReefwickApp::dialogOwner() const
     return m_mainWindow.get();
 }
 
-void ReefwickApp::registerSheet(TankSheet *sheet)
-{
-    m_sheet = sheet;
-}
-
-TankSheet *ReefwickApp::registeredSheet() const
-{
-    return m_sheet.data();
-}
-
 OutputView *ReefwickApp::createOutputView(QWidget *owner)
 {
-    return new OutputWindow(this, owner);
-}
-
-UnitChoice ReefwickApp::units() const
-{
-    return {m_lengthUnit, m_volumeUnit, m_massUnit, m_weightUnit, m_heatUnit, m_temperatureUnit};
-}
-
-void ReefwickApp::loadUnitSettings()
-{
-    const StoredUnits stored = readUnitSettings(m_profile);
-    if (stored.firstRun) {
-        setUnits(UnitCode::DefaultLength, UnitCode::DefaultVolume, UnitCode::DefaultMass,
-                 UnitCode::DefaultWeight, UnitCode::DefaultHeat, UnitCode::DefaultTemperature, true);
-        return;
-    }
-    m_lengthUnit = stored.units.length;
-    m_volumeUnit = stored.units.volume;
-    m_massUnit = stored.units.mass;
-    m_weightUnit = stored.units.weight;
-    m_heatUnit = stored.units.heat;
-    m_temperatureUnit = stored.units.temperature;
-}
-
-void ReefwickApp::saveUnitSettings()
-{
-    writeUnitSettings(m_profile, units());
-}
-
-void ReefwickApp::setUnits(int length, int volume, int mass, int weight, int heat, int temperature, bool save)
-{
-    m_lengthUnit = length;
-    m_volumeUnit = volume;
-    m_massUnit = mass;
-    m_weightUnit = weight;
-    m_heatUnit = heat;
-    m_temperatureUnit = temperature;
-    if (TankSheet *sheet = registeredSheet())
-        sheet->convertUnits();
-    if (save)
-        saveUnitSettings();
-}
-
-void ReefwickApp::loadOutputWindowSettings()
-{
-    m_outputWindowWanted = Settings::readInt(m_profile, Key::OutputWindow) == 1;
-    m_outputLeft = Settings::readInt(m_profile, Key::OWX1);
-    m_outputTop = Settings::readInt(m_profile, Key::OWY1);
-    m_outputRight = Settings::readInt(m_profile, Key::OWX2);
-    m_outputBottom = Settings::readInt(m_profile, Key::OWY2);
-}
-
-void ReefwickApp::saveOutputWindowSettings()
-{
-    Settings::writeInt(m_profile, Key::OutputWindow, m_outputWindowWanted ? 1 : 0);
-    Settings::writeInt(m_profile, Key::OWX1, m_outputLeft);
-    Settings::writeInt(m_profile, Key::OWY1, m_outputTop);
-    Settings::writeInt(m_profile, Key::OWX2, m_outputRight);
-    Settings::writeInt(m_profile, Key::OWY2, m_outputBottom);
+    return new OutputWindow(m_preferences, owner);
 }
 
 void ReefwickApp::toggleOutputWindow()
 {
-    // Only the wish changes here; it reaches the settings when the program
-    // closes.
-    m_outputWindowWanted = !m_outputWindowWanted;
-    if (TankSheet *sheet = registeredSheet())
-        sheet->followOutputWindowWish();
+    m_preferences.setOutputWindowWanted(!m_preferences.outputWindowWanted());
 }
 
 void ReefwickApp::updateToggleOutputAction(QAction *action) const
 {
     action->setEnabled(true);
     action->setCheckable(true);
-    action->setChecked(m_outputWindowWanted);
+    action->setChecked(m_preferences.outputWindowWanted());
+}
+
+int ReefwickApp::displayDpi() const
+{
+    if (m_mainWindow && m_mainWindow->form())
+        if (const TankSheet *sheet = m_mainWindow->form()->sheet())
+            return sheet->logicalDpiY();
+    return m_desktop.screenDpiY();
+}
+
+void ReefwickApp::chooseOutputFont()
+{
+    const int dpi = displayDpi();
+    const FontChoice &current = m_preferences.outputFontChoice();
+    QFont initial = toQFont(current);
+    // The dialog lists sizes in points: a pixel height shows as the nearest
+    // half point (13 pixels at 96 dpi as 10, not 9.75).
+    if (current.height < 0 && dpi > 0)
+        initial.setPointSizeF(std::round(-current.height * 144.0 / dpi) / 2.0);
+    const std::optional<QFont> chosen = m_desktop.chooseFont(dialogOwner(), initial);
+    if (!chosen)
+        return;
+    m_preferences.setOutputFont(fromQFont(*chosen, dpi), fontSizeTenths(*chosen, dpi));
 }
 
 QString ReefwickApp::dataFilePath(const QString &name)
@@ -165,4 +123,82 @@ void ReefwickApp::showHelpTopic(int contextId)
 void ReefwickApp::showHelpContents()
 {
     m_desktop.showHelpContents();
+}
+
+bool ReefwickApp::isSwitchCommandLine(const QString &commandLine)
+{
+    if (commandLine.startsWith(QLatin1Char('-')))
+        return true;
+#ifdef Q_OS_WIN
+    return commandLine.startsWith(QLatin1Char('/'));
+#else
+    // Every absolute path begins with "/" here, so it cannot mark a switch.
+    return false;
+#endif
+}
+
+bool ReefwickApp::hasEmbeddingSwitch(const QStringList &arguments)
+{
+    for (const QString &word : arguments) {
+        if (!isSwitchCommandLine(word))
+            continue;
+        const QString name = word.mid(1);
+        if (name.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool ReefwickApp::start(const QStringList &arguments)
+{
+    // The settings store was connected by whoever made this object; the
+    // three-dimensional controls, the recent-file list and the shell
+    // registration of the tank files have no part in a Qt start (the
+    // installation registers the file type).
+    m_preferences.loadUnits();
+    m_preferences.loadOutputWindow();
+
+    m_arguments = arguments;
+    m_commandLineFile = arguments.join(QLatin1Char(' '));
+    if (isSwitchCommandLine(m_commandLineFile)) {
+        // No window exists yet to own the message.
+        m_desktop.messageBox(nullptr, QString::fromLatin1(CommandLineMessage), Desktop::Icon::Exclamation,
+                             Desktop::Buttons::Ok);
+        m_commandLineFile.clear();
+    }
+
+    m_mainWindow = std::make_unique<MainWindow>(this);
+    m_mainWindow->show();
+    // The window is on the screen before the command-line file is read, so
+    // that a failed read is told over it.
+    m_mainWindow->form()->openStartFile();
+
+    if (!hasEmbeddingSwitch())
+        showStartupTip();
+    m_document.setModified(false);
+    m_preferences.loadOutputFont(displayDpi());
+    if (!loadQuickPicks())
+        m_desktop.messageBox(dialogOwner(), QString::fromLatin1(QuickPickMessage), Desktop::Icon::Exclamation,
+                             Desktop::Buttons::Ok);
+    return true;
+}
+
+void ReefwickApp::showAboutBox()
+{
+    AboutDialog about(dialogOwner());
+    about.exec();
+}
+
+void ReefwickApp::showStartupTip()
+{
+    TipDialog dialog(m_profile, m_desktop, dialogOwner());
+    if (dialog.showAtStartup())
+        dialog.exec();
+}
+
+void ReefwickApp::showTipOfTheDay()
+{
+    TipDialog dialog(m_profile, m_desktop, dialogOwner());
+    dialog.exec();
 }

@@ -10,32 +10,30 @@
 // here: the pages commit into it, the form reads and writes tank files
 // through it, and Save follows its modifiedChanged signal.
 //
-// The form view creates the tank property sheet (sheet/) when a tank is
-// begun or opened. The sheet and its pages see this object only as a
-// SheetHost: the document, the units, the quick picks, the output font,
-// Desktop and the output window. The sheet registers itself here
-// (m_sheet), and the four notifications (units, commit, font, output
-// window) are direct, synchronous calls on the registered sheet that do
-// nothing while none is registered. app/ depends on sheet/, never the
-// reverse.
+// The user's choices (units, output font, the output window's wish and
+// place, the wall-strength target) live in the Preferences held here, which
+// signals each change; the pages, the output window and the dialogs connect
+// to it. The form view creates the tank sheet (sheet/) when a tank is begun
+// or opened. The sheet and its pages see this object only as a SheetHost:
+// the document, the preferences, the quick picks, Desktop and the output
+// window. app/ depends on sheet/, never the reverse.
 //
 // Tests build a ReefwickApp over a MemoryProfileStore and a Desktop double;
 // nothing here touches the user's real settings unless main() says so.
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 #include "core/Tank.h"
 #include "core/Units.h"
-#include "platform/LogFont.h"
+#include "platform/Preferences.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
 #include "storage/QuickPick.h"
 
 class MainWindow;
-class TankSheet;
 class Desktop;
 class ProfileStore;
 class QAction;
@@ -65,33 +63,22 @@ public:
     static bool hasEmbeddingSwitch(const QStringList &arguments);
     bool hasEmbeddingSwitch() const { return hasEmbeddingSwitch(m_arguments); }
 
-    // Unit settings.
-    void loadUnitSettings();
-    void saveUnitSettings();
-    void setUnits(int length, int volume, int mass, int weight, int heat, int temperature, bool save);
-    int lengthUnit() const { return m_lengthUnit; }
-    int volumeUnit() const { return m_volumeUnit; }
-    int massUnit() const { return m_massUnit; }
-    int weightUnit() const { return m_weightUnit; }
-    int heatUnit() const { return m_heatUnit; }
-    int temperatureUnit() const { return m_temperatureUnit; }
-    UnitChoice units() const override;
+    Preferences &preferences() override { return m_preferences; }
+    const Preferences &preferences() const { return m_preferences; }
 
-    // Floating output window settings; saveOutputWindowSettings is the
-    // closing routine.
-    void loadOutputWindowSettings();
-    void saveOutputWindowSettings();
+    // Settings > Floating Output Window and its check mark. Only the wish
+    // changes here; it reaches the settings when the program closes.
     void toggleOutputWindow();
     void updateToggleOutputAction(QAction *action) const;
-
-    // Output font.
-    void loadOutputFont();
+    // Settings > Output Font...
     void chooseOutputFont();
-    QFont outputFont() const override;
 
     // Quick-pick catalogue from "quickpick.csv" (see dataFilePath).
     bool loadQuickPicks();
     const QuickPickList &quickPicks() const override { return m_quickPicks; }
+    void setQuickPicks(QuickPickList picks) { m_quickPicks = std::move(picks); }
+    // The tank file named on the command line, empty for none.
+    const QString &commandLineFile() const { return m_commandLineFile; }
 
     // Where a data file ("quickpick.csv", "tips.txt") is read from: a copy
     // in the working directory wins, so a user's own catalogue is taken;
@@ -111,40 +98,29 @@ public:
     void showHelpTopic(int contextId);
     void showHelpContents();
 
-    // The sheet registers itself when it is created and clears the
-    // registration when it is destroyed.
-    void registerSheet(TankSheet *sheet) override;
-    TankSheet *registeredSheet() const override;
-
     // The Results page's floating output window.
     OutputView *createOutputView(QWidget *owner) override;
-    bool wantsOutputView() const override { return m_outputWindowWanted; }
 
     // The tank being edited and its unsaved-changes flag.
     TankDocument &document() override { return m_document; }
     const TankDocument &document() const { return m_document; }
 
     ProfileStore &profile() { return m_profile; }
+    // The screen the output font is built for: the open sheet's, else the
+    // desktop's.
+    int displayDpi() const;
     Desktop &desktop() override { return m_desktop; }
     MainWindow *mainWindow() const;
     // The window that owns application-wide dialogs: the main frame, or none.
     QWidget *dialogOwner() const;
 
-    // Members shared by the windows, in the program's own names.
-    bool m_outputWindowExists = false;
-    int m_outputLeft = 0, m_outputTop = 0, m_outputRight = 0, m_outputBottom = 0;
-    bool m_outputWindowWanted = false;
-    QuickPickList m_quickPicks;
-    LogFont m_logFont;
-    QString m_commandLineFile;
-    QPointer<TankSheet> m_sheet;
-    int m_lengthUnit = 0, m_volumeUnit = 0, m_massUnit = 0, m_weightUnit = 0, m_heatUnit = 0,
-        m_temperatureUnit = 0;
-
 private:
     ProfileStore &m_profile;
     Desktop &m_desktop;
     TankDocument m_document;
+    Preferences m_preferences;
+    QuickPickList m_quickPicks;
+    QString m_commandLineFile;
     // The main window has no Qt parent; this is its one owner.
     std::unique_ptr<MainWindow> m_mainWindow;
     QStringList m_arguments;

@@ -272,10 +272,9 @@ void TankFormView::newTank()
     showSheet(true);
     Tank tank = m_app->document().tank();
     tank.setNewTank();
-    m_app->document().setTank(tank);
+    m_app->document().load(tank);
     m_app->document().setModified(false);
     m_hasFile = false;
-    m_sheet->loadAllPages();
     m_sheet->setActivePage(0);
 }
 
@@ -329,7 +328,7 @@ void TankFormView::exitApplication()
 {
     if (!querySaveChanges())
         return;
-    m_app->saveOutputWindowSettings();
+    m_app->preferences().saveOutputWindow();
     emit exitConfirmed();
 }
 
@@ -354,14 +353,13 @@ bool TankFormView::readTankFile(const QString &path, const QString &fileName, co
                                     Desktop::Buttons::Ok);
         return false;
     }
-    m_app->document().setTank(tank);
+    m_app->document().load(tank);
     m_pathName = path;
     m_fileName = fileName;
     m_title = title;
     m_app->document().setModified(false);
     m_hasFile = true;
     showSheet(true);
-    m_sheet->loadAllPages();
     return true;
 }
 
@@ -383,9 +381,9 @@ bool TankFormView::writeTankFile(const QString &path)
 void TankFormView::openStartFile()
 {
     setFrameTitle(true);
-    if (m_app->m_commandLineFile.isEmpty())
+    if (m_app->commandLineFile().isEmpty())
         return;
-    const TankFileNames names = TankFileNames::fromCommandLine(m_app->m_commandLineFile);
+    const TankFileNames names = TankFileNames::fromCommandLine(m_app->commandLineFile());
     readTankFile(names.path, names.fileName, names.title);
 }
 

@@ -302,16 +302,3 @@ std::string TipDialog::fileTimeStamp(const QString &path)
         time = info.lastModified();
     return CTimeText(time.toLocalTime());
 }
-
-void ReefwickApp::showStartupTip()
-{
-    TipDialog dialog(m_profile, m_desktop, dialogOwner());
-    if (dialog.showAtStartup())
-        dialog.exec();
-}
-
-void ReefwickApp::showTipOfTheDay()
-{
-    TipDialog dialog(m_profile, m_desktop, dialogOwner());
-    dialog.exec();
-}

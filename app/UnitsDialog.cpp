@@ -11,6 +11,7 @@
 
 #include "app/ReefwickApp.h"
 #include "core/Units.h"
+#include "platform/Preferences.h"
 
 namespace {
 using NameOf = std::string (Units::*)(int) const;
@@ -33,7 +34,8 @@ void Select(QComboBox *list, int code)
 }
 } // namespace
 
-UnitsDialog::UnitsDialog(ReefwickApp &app, QWidget *parent) : QDialog(parent), m_app(app)
+UnitsDialog::UnitsDialog(ReefwickApp &app, QWidget *parent)
+    : QDialog(parent), m_app(app), m_preferences(app.preferences())
 {
     setObjectName(QStringLiteral("unitsDialog"));
     setWindowTitle(tr("Select Units"));
@@ -138,13 +140,14 @@ void UnitsDialog::updateData(bool saveAndValidate)
 
 void UnitsDialog::loadUnits(bool show)
 {
-    m_app.loadUnitSettings();
-    m_length = m_app.lengthUnit();
-    m_volume = m_app.volumeUnit();
-    m_mass = m_app.massUnit();
-    m_weight = m_app.weightUnit();
-    m_heat = m_app.heatUnit();
-    m_temperature = m_app.temperatureUnit();
+    m_preferences.loadUnits();
+    const UnitChoice &units = m_preferences.units();
+    m_length = units.length;
+    m_volume = units.volume;
+    m_mass = units.mass;
+    m_weight = units.weight;
+    m_heat = units.heat;
+    m_temperature = units.temperature;
     if (show)
         updateData(false);
 }
@@ -152,7 +155,7 @@ void UnitsDialog::loadUnits(bool show)
 void UnitsDialog::applyUnits()
 {
     updateData(true);
-    m_app.setUnits(m_length, m_volume, m_mass, m_weight, m_heat, m_temperature, true);
+    m_preferences.setUnits({m_length, m_volume, m_mass, m_weight, m_heat, m_temperature});
 }
 
 void UnitsDialog::acceptChoice()

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class Preferences;
 class ReefwickApp;
 class QComboBox;
 class QPushButton;
@@ -45,6 +46,7 @@ private:
     int m_volume = 0;
     int m_weight = 0;
     ReefwickApp &m_app;
+    Preferences &m_preferences;
 
     QComboBox *m_lengthCombo = nullptr;
     QComboBox *m_volumeCombo = nullptr;

@@ -15,7 +15,7 @@
 #include "core/NumberText.h"
 #include "core/Units.h"
 #include "platform/Desktop.h"
-#include "storage/Settings.h"
+#include "platform/Preferences.h"
 
 namespace {
 // The spin box's range and step; the settings keep tenths.
@@ -53,9 +53,9 @@ QString NotCoveredText(const Tank &tank, const std::string &reason)
 }
 } // namespace
 
-WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, ProfileStore &profile,
+WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Preferences &preferences,
                                        Desktop &desktop, QWidget *parent)
-    : QDialog(parent), m_tank(tank), m_lengthUnit(lengthUnit), m_profile(profile), m_desktop(desktop)
+    : QDialog(parent), m_tank(tank), m_lengthUnit(lengthUnit), m_preferences(preferences), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("wallStrengthDialog"));
     setWindowTitle(tr("Wall Strength"));
@@ -97,7 +97,12 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Profile
     m_targetSpin->setDecimals(1);
     // Typed as 3.8 whatever the locale, like every number the program shows.
     m_targetSpin->setLocale(QLocale::c());
-    m_targetSpin->setValue(Settings::readWallSafety(profile));
+    m_targetSpin->setValue(preferences.wallSafety());
+    // A target takes effect when its entry is finished (Enter, leaving the
+    // box, an arrow step): on the way to "1.5" the box reads 1, and a table
+    // worked out, and a target stored, at 1.0 would say every panel is thick
+    // enough.
+    m_targetSpin->setKeyboardTracking(false);
     m_targetSpin->setEnabled(tank.m_material == TankCode::Glass);
     targetLabel->setBuddy(m_targetSpin);
 
@@ -134,6 +139,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Profile
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &WallStrengthDialog::showHelp);
     connect(m_targetSpin, &QDoubleSpinBox::valueChanged, this, &WallStrengthDialog::applyTarget);
+    connect(&m_preferences, &Preferences::wallSafetyChanged, this, &WallStrengthDialog::recalculate);
 
     recalculate();
     // Wide enough for the longest assumption line beside the table.
@@ -148,8 +154,7 @@ QString WallStrengthDialog::length(double metres) const
 
 void WallStrengthDialog::applyTarget(double target)
 {
-    Settings::writeWallSafety(m_profile, target);
-    recalculate();
+    m_preferences.setWallSafety(target);
 }
 
 void WallStrengthDialog::recalculate()

@@ -3,7 +3,7 @@
 // panel with the thickness it needs, how far it bows, the stress in it,
 // its safety factor (glass) and the verdict, in the user's length unit,
 // with what the figures assume said in words. The target safety factor for
-// glass is kept in the settings; changing it works the table out again.
+// glass is one of the preferences; changing it works the table out again.
 
 #include <QDialog>
 #include <QString>
@@ -12,7 +12,7 @@
 #include "core/WallStrength.h"
 
 class Desktop;
-class ProfileStore;
+class Preferences;
 class QDoubleSpinBox;
 class QLabel;
 class QTableWidget;
@@ -27,7 +27,7 @@ public:
 
     // `tank` is in metres, as the record holds it; `lengthUnit` is the
     // unit code the figures are shown in.
-    WallStrengthDialog(const Tank &tank, int lengthUnit, ProfileStore &profile, Desktop &desktop,
+    WallStrengthDialog(const Tank &tank, int lengthUnit, Preferences &preferences, Desktop &desktop,
                        QWidget *parent = nullptr);
 
     void showHelp();
@@ -43,7 +43,7 @@ private:
 
     Tank m_tank;
     int m_lengthUnit;
-    ProfileStore &m_profile;
+    Preferences &m_preferences;
     Desktop &m_desktop;
     WallStrengthCheck m_strength;
 

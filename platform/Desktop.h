@@ -6,7 +6,7 @@
 //
 // How the pieces of platform/ meet: Desktop and QtDesktop are the seam to
 // the user's desktop, QtProfileStore the ProfileStore over QSettings (QtCore
-// only, so reefwick-report can use it), LogFont the stored font description
+// only, so reefwick-report can use it), FontChoice the stored font
 // and its one conversion to QFont, FileText the decoding of data files
 // written on any system, WindowPlacement the wait for the main window's
 // place. Nothing here knows the tank sheet or the application.

@@ -14,6 +14,7 @@
 
 #include "core/Units.h"
 #include "platform/FileText.h"
+#include "platform/Preferences.h"
 #include "sheet/DataExchange.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
@@ -148,7 +149,7 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(QStringLiteral("2. Geome
     for (QLineEdit *edit : {m_lengthEdit, m_widthEdit, m_heightEdit, m_wallEdit})
         connect(edit, &QLineEdit::textEdited, this, &GeometryPage::markModified);
 
-    holdValuesIn(host().units().length);
+    holdValuesIn(host().preferences().units().length);
 }
 
 bool GeometryPage::updateData(bool saveAndValidate)
@@ -194,7 +195,7 @@ void GeometryPage::setShape(int code)
 
 int GeometryPage::wantedUnit() const
 {
-    return host().units().length;
+    return host().preferences().units().length;
 }
 
 void GeometryPage::convertHeldValues(int from, int to)
@@ -209,7 +210,7 @@ void GeometryPage::convertHeldValues(int from, int to)
 void GeometryPage::loadFromTank()
 {
     const Tank &tank = host().document().tank();
-    const int unit = host().units().length;
+    const int unit = host().preferences().units().length;
     const Units units;
     m_shape = tank.m_shape;
     m_length = units.lengthFromMeters(tank.m_length, unit);
@@ -228,7 +229,7 @@ bool GeometryPage::commitToTank()
     Tank tank = host().document().tank();
     tank.m_shape = m_shape;
     setShape(m_shape);
-    const int unit = host().units().length;
+    const int unit = host().preferences().units().length;
     const Units units;
     tank.m_length = units.lengthToMeters(m_length, unit);
     tank.m_width = units.lengthToMeters(m_width, unit);

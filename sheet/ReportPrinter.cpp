@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/Desktop.h"
-#include "platform/LogFont.h"
+#include "platform/FontChoice.h"
 
 namespace {
 QString Latin1(const std::string &text)
@@ -90,8 +90,8 @@ void ReportPrinter::print(Desktop &desktop, QWidget *page, const std::string &te
     printer.setCopyCount(1);
 
     const int screenDpi = page ? page->logicalDpiY() : desktop.screenDpiY();
-    LogFont description = fromQFont(font, screenDpi);
-    description.lfHeight = scaleFontHeight(description.lfHeight, printer.logicalDpiY(), screenDpi);
+    FontChoice description = fromQFont(font, screenDpi);
+    description.height = scaleFontHeight(description.height, printer.logicalDpiY(), screenDpi);
     const QFont printFont = toQFont(description);
 
     QPainter painter;

@@ -8,6 +8,7 @@
 #include "core/Report.h"
 #include "core/TankCalc.h"
 #include "platform/Desktop.h"
+#include "platform/Preferences.h"
 #include "sheet/OutputView.h"
 #include "sheet/ReportPrinter.h"
 #include "sheet/SheetHost.h"
@@ -31,7 +32,10 @@ QPushButton *MakeButton(const QString &caption, const char *name, QWidget *paren
 
 ResultsPage::ResultsPage(TankSheet *sheet) : TankPage(QStringLiteral("5. Results"), sheet->host(), sheet)
 {
-    setObjectName(QStringLiteral("CPropPage5"));
+    setObjectName(QStringLiteral("resultsPage"));
+    connect(&host().preferences(), &Preferences::outputFontChanged, this, &ResultsPage::applyOutputFont);
+    connect(&host().preferences(), &Preferences::outputWindowWantedChanged, this,
+            &ResultsPage::showOutputWindow);
 
     m_resultsEdit = new QPlainTextEdit(this);
     m_resultsEdit->setObjectName(QStringLiteral("editResults"));
@@ -98,7 +102,7 @@ bool ResultsPage::updateData(bool saveAndValidate)
 
 void ResultsPage::setUpPage()
 {
-    m_outputFont = host().outputFont();
+    m_outputFont = host().preferences().outputFont();
     m_resultsEdit->setFont(*m_outputFont);
 
     m_outputView = host().createOutputView(this);
@@ -116,7 +120,7 @@ void ResultsPage::calculate()
     sheet()->commitPages();
     const Tank &tank = host().document().tank();
     const TankResults results = calculateTank(tank);
-    m_results = buildReport(tank, results, host().units());
+    m_results = buildReport(tank, results, host().preferences().units());
     updateData(false);
     if (m_outputView) {
         m_outputView->setText(m_results);
@@ -126,7 +130,7 @@ void ResultsPage::calculate()
 
 void ResultsPage::print()
 {
-    const QFont font = m_outputFont ? *m_outputFont : host().outputFont();
+    const QFont font = m_outputFont ? *m_outputFont : host().preferences().outputFont();
     ReportPrinter::print(host().desktop(), this, m_results, font);
 }
 
@@ -139,7 +143,7 @@ void ResultsPage::loadFromTank()
 
 void ResultsPage::applyOutputFont()
 {
-    m_outputFont = host().outputFont();
+    m_outputFont = host().preferences().outputFont();
     if (m_initialized)
         m_resultsEdit->setFont(*m_outputFont);
     if (m_outputView)
@@ -150,5 +154,5 @@ void ResultsPage::showOutputWindow()
 {
     if (!m_outputView)
         return;
-    m_outputView->setShown(host().wantsOutputView());
+    m_outputView->setShown(host().preferences().outputWindowWanted());
 }

@@ -27,8 +27,6 @@ public:
     void print();
     // A tank loaded: the report of the one before goes.
     void loadFromTank() override;
-    void applyOutputFont();
-    void showOutputWindow();
 
     // The report text (Windows-1252 bytes, CR LF line ends).
     const std::string &results() const { return m_results; }
@@ -41,6 +39,9 @@ protected:
     void setUpPage() override;
 
 private:
+    void applyOutputFont();
+    void showOutputWindow();
+
     std::string m_results = Prompt;
     // A child of this page (a window of its own on the screen).
     OutputView *m_outputView = nullptr;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/Units.h"
+#include "platform/Preferences.h"
 #include "sheet/DataExchange.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
@@ -86,7 +87,7 @@ SubstratePage::SubstratePage(TankSheet *sheet)
     connect(m_depthEdit, &QLineEdit::textEdited, this, &SubstratePage::markModified);
     showHintOnFocus(m_depthEdit, DepthHint);
 
-    holdValuesIn(host().units().length);
+    holdValuesIn(host().preferences().units().length);
 }
 
 bool SubstratePage::updateData(bool saveAndValidate)
@@ -116,7 +117,7 @@ void SubstratePage::setSubstrate(int code)
 
 int SubstratePage::wantedUnit() const
 {
-    return host().units().length;
+    return host().preferences().units().length;
 }
 
 void SubstratePage::convertHeldValues(int from, int to)
@@ -130,7 +131,7 @@ void SubstratePage::loadFromTank()
 {
     const Tank &tank = host().document().tank();
     m_substrate = tank.m_substrate;
-    m_depth = Units().lengthFromMeters(tank.m_substrateDepth, host().units().length);
+    m_depth = Units().lengthFromMeters(tank.m_substrateDepth, host().preferences().units().length);
     if (m_initialized)
         updateData(false);
 }
@@ -140,7 +141,7 @@ bool SubstratePage::commitToTank()
     const bool read = !m_initialized || updateData(true);
     Tank tank = host().document().tank();
     tank.m_substrate = m_substrate;
-    tank.m_substrateDepth = Units().lengthToMeters(m_depth, host().units().length);
+    tank.m_substrateDepth = Units().lengthToMeters(m_depth, host().preferences().units().length);
     host().document().setTank(tank);
     return read;
 }

@@ -17,3 +17,9 @@ void TankDocument::setModified(bool modified)
     m_tankModified = modified;
     emit modifiedChanged(modified);
 }
+
+void TankDocument::load(const Tank &tank)
+{
+    setTank(tank);
+    emit tankLoaded();
+}

@@ -19,10 +19,14 @@ public:
     // Each signals only a real change, so a page that commits the values it
     // was shown causes no work downstream.
     void setTank(const Tank &tank);
+    // A tank begun or opened: tankLoaded follows even when it equals the
+    // one held, since the pages may show entries that were never committed.
+    void load(const Tank &tank);
     void setModified(bool modified);
 
 signals:
     void tankChanged();
+    void tankLoaded();
     void modifiedChanged(bool modified);
 
 private:

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/Preferences.h"
 #include "sheet/DataExchange.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
@@ -72,6 +73,7 @@ private:
 TankPage::TankPage(const QString &tabLabel, SheetHost &host, TankSheet *sheet)
     : QWidget(sheet), m_tabLabel(tabLabel), m_sheet(sheet), m_host(host)
 {
+    connect(&host.preferences(), &Preferences::unitsChanged, this, [this] { convertUnits(true); });
 }
 
 void TankPage::activate()

@@ -14,10 +14,12 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/Preferences.h"
 #include "sheet/GeometryPage.h"
 #include "sheet/ResultsPage.h"
 #include "sheet/SheetHost.h"
 #include "sheet/SubstratePage.h"
+#include "sheet/TankDocument.h"
 #include "sheet/TemperaturePage.h"
 #include "sheet/TypeMaterialPage.h"
 
@@ -119,6 +121,7 @@ TankSheet::TankSheet(SheetHost &host, QWidget *parent) : QWidget(parent), m_host
         m_tabs->widget->addTab(tab, tab->tabLabel());
     }
 
+    loadAllPages();
     m_typeMaterialPage->activate();
     m_tabs->widget->setCurrentIndex(0);
     m_tabs->active = 0;
@@ -149,13 +152,11 @@ TankSheet::TankSheet(SheetHost &host, QWidget *parent) : QWidget(parent), m_host
             Qt::WidgetWithChildrenShortcut);
     }
 
-    m_host.registerSheet(this);
+    connect(&m_host.document(), &TankDocument::tankLoaded, this, &TankSheet::loadAllPages);
 }
 
 TankSheet::~TankSheet()
 {
-    if (m_host.registeredSheet() == this)
-        m_host.registerSheet(nullptr);
     // While the pages go, the tab widget picks other current pages and Qt
     // moves the focus among them; neither may read a page and show a message.
     disconnect(m_tabs->widget, nullptr, this, nullptr);
@@ -254,12 +255,6 @@ TankPage *TankSheet::page(int index) const
     }
 }
 
-void TankSheet::convertUnits()
-{
-    for (int i = 0; i < PageCount; ++i)
-        page(i)->convertUnits(true);
-}
-
 bool TankSheet::commitPages()
 {
     // Each page commits whatever its own read gave; one page's failure does
@@ -268,16 +263,6 @@ bool TankSheet::commitPages()
     for (int i = 0; i < PageCount; ++i)
         read = page(i)->commitToTank() && read;
     return read;
-}
-
-void TankSheet::applyOutputFont()
-{
-    m_resultsPage->applyOutputFont();
-}
-
-void TankSheet::followOutputWindowWish()
-{
-    m_resultsPage->showOutputWindow();
 }
 
 void TankSheet::onTabChanged(int index)

@@ -34,8 +34,9 @@ class TankSheet : public QWidget {
 public:
     static constexpr int PageCount = 5;
 
-    // Builds the five pages and registers the sheet with the host; the
-    // first page is created (filled and initialised) at once.
+    // Builds the five pages over the host's tank and follows the document:
+    // a tank begun or opened reaches every page.
+    // The first page is created (filled and initialised) at once.
     explicit TankSheet(SheetHost &host, QWidget *parent = nullptr);
     ~TankSheet() override;
 
@@ -49,11 +50,8 @@ public:
     int activeIndex() const;
     TankPage *page(int index) const;
 
-    // The four notifications, delivered synchronously.
-    void convertUnits();           // pages 2 to 4 convert and relabel
-    bool commitPages();            // pages 1 to 4 store their entries; false if a field did not read
-    void applyOutputFont();        // the Results page rebuilds its font
-    void followOutputWindowWish(); // the Results page shows or hides the output window
+    // Pages 1 to 4 store their entries; false if a field did not read.
+    bool commitPages();
 
     SheetHost &host() const { return m_host; }
     TypeMaterialPage *typeMaterialPage() const { return m_typeMaterialPage; }

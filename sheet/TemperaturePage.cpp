@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/Units.h"
+#include "platform/Preferences.h"
 #include "sheet/DataExchange.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
@@ -99,7 +100,7 @@ bool TemperaturePage::updateData(bool saveAndValidate)
 
 int TemperaturePage::wantedUnit() const
 {
-    return host().units().temperature;
+    return host().preferences().units().temperature;
 }
 
 void TemperaturePage::convertHeldValues(int from, int to)
@@ -113,7 +114,7 @@ void TemperaturePage::convertHeldValues(int from, int to)
 void TemperaturePage::loadFromTank()
 {
     const Tank &tank = host().document().tank();
-    const int unit = host().units().temperature;
+    const int unit = host().preferences().units().temperature;
     const Units units;
     m_airTemp = units.temperatureFromCelsius(tank.m_airTemp, unit);
     m_waterTemp = units.temperatureFromCelsius(tank.m_waterTemp, unit);
@@ -125,7 +126,7 @@ bool TemperaturePage::commitToTank()
 {
     const bool read = !m_initialized || updateData(true);
     Tank tank = host().document().tank();
-    const int unit = host().units().temperature;
+    const int unit = host().preferences().units().temperature;
     const Units units;
     tank.m_airTemp = units.temperatureToCelsius(m_airTemp, unit);
     tank.m_waterTemp = units.temperatureToCelsius(m_waterTemp, unit);

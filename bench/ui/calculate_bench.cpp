@@ -34,10 +34,10 @@ public:
 struct ResultsPage {
     ResultsPage() : app(profile, desktop)
     {
-        app.setUnits(2, 5, 2, 2, 1, 1, false);
-        app.loadOutputWindowSettings();
-        app.loadOutputFont();
-        app.m_outputWindowWanted = true;
+        app.preferences().setUnits({2, 5, 2, 2, 1, 1}, false);
+        app.preferences().loadOutputWindow();
+        app.preferences().loadOutputFont(app.displayDpi());
+        app.preferences().setOutputWindowWanted(true);
         // The first sample tank: 48 x 13 x 21 in, fresh water, glass.
         const double inch = 0.0254;
         Tank tank;

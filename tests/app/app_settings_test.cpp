@@ -17,7 +17,7 @@ class AppSettingsTest : public UiFixture {
 protected:
     std::vector<int> Current() const
     {
-        const UnitChoice units = app->units();
+        const UnitChoice units = app->preferences().units();
         return {units.length, units.volume, units.mass, units.weight, units.heat, units.temperature};
     }
     std::vector<int> Stored() const
@@ -54,8 +54,8 @@ TEST_F(AppSettingsTest, FirstRunAppliesAndStoresTheDefaults)
             profile.Clear();
             profile.SetReadOnly(true);
         }
-        app->setUnits(0, 0, 0, 0, 0, 0, false);
-        app->loadUnitSettings();
+        app->preferences().setUnits({0, 0, 0, 0, 0, 0}, false);
+        app->preferences().loadUnits();
         EXPECT_EQ(Current(), defaults) << row.name;
         EXPECT_EQ(Stored(), row.stored) << row.name;
     }
@@ -67,7 +67,7 @@ TEST_F(AppSettingsTest, StoredCodesAreTakenAsTheyAreAndNothingIsWritten)
     profile.writeInt(Section, UnitVolume, 9); // no such volume unit: kept
     profile.writeInt(Section, UnitMass, 0);
     const int writes = profile.WriteCount();
-    app->loadUnitSettings();
+    app->preferences().loadUnits();
     // Missing values take their defaults in memory only.
     EXPECT_EQ(Current(), (std::vector<int>{3, 9, 0, 2, 1, 1}));
     EXPECT_EQ(profile.WriteCount(), writes);
@@ -91,40 +91,42 @@ TEST_F(AppSettingsTest, OutputWindowWishIsOneOnlyAndIsWrittenBackAsOneOrZero)
         profile.Clear();
         if (row.stored != -7)
             profile.writeInt(Section, OutputWindowKey, row.stored);
-        app->loadOutputWindowSettings();
-        EXPECT_EQ(app->m_outputWindowWanted, row.wanted) << row.name;
-        app->saveOutputWindowSettings();
+        app->preferences().loadOutputWindow();
+        EXPECT_EQ(app->preferences().outputWindowWanted(), row.wanted) << row.name;
+        app->preferences().saveOutputWindow();
         EXPECT_EQ(profile.readInt(Section, OutputWindowKey, -7), row.written) << row.name;
     }
 }
 
 TEST_F(AppSettingsTest, RectangleDefaultsAndAnyStoredRectangleAreKept)
 {
-    app->loadOutputWindowSettings();
-    EXPECT_EQ(
-        (std::vector<int>{app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom}),
-        (std::vector<int>{500, 100, 1000, 500}));
+    app->preferences().loadOutputWindow();
+    EXPECT_EQ((std::vector<int>{app->preferences().outputWindowEdges().left,
+                                app->preferences().outputWindowEdges().top,
+                                app->preferences().outputWindowEdges().right,
+                                app->preferences().outputWindowEdges().bottom}),
+              (std::vector<int>{500, 100, 1000, 500}));
     profile.writeInt(Section, OWX1, -3000);
     profile.writeInt(Section, OWX2, -4000);
-    app->loadOutputWindowSettings();
-    EXPECT_EQ(app->m_outputLeft, -3000);
-    EXPECT_EQ(app->m_outputRight, -4000);
+    app->preferences().loadOutputWindow();
+    EXPECT_EQ(app->preferences().outputWindowEdges().left, -3000);
+    EXPECT_EQ(app->preferences().outputWindowEdges().right, -4000);
 }
 
 TEST_F(AppSettingsTest, TogglingTwiceWritesTheSameWishAtClose)
 {
     profile.writeInt(Section, OutputWindowKey, 1);
-    app->loadOutputWindowSettings();
+    app->preferences().loadOutputWindow();
     app->toggleOutputWindow();
-    EXPECT_FALSE(app->m_outputWindowWanted);
+    EXPECT_FALSE(app->preferences().outputWindowWanted());
     app->toggleOutputWindow();
-    app->saveOutputWindowSettings();
+    app->preferences().saveOutputWindow();
     EXPECT_EQ(profile.readInt(Section, OutputWindowKey, -7), 1);
 }
 
 TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
 {
-    app->setUnits(2, 5, 2, 2, 1, 1, false); // no sheet: nothing to tell
+    app->preferences().setUnits({2, 5, 2, 2, 1, 1}, false); // no sheet: nothing to tell
     EditTank([](Tank &tank) { tank.setNewTank(); });
     TankSheet sheet(*app);
     sheet.loadAllPages();
@@ -132,7 +134,7 @@ TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
     auto *length = sheet.findChild<QLineEdit *>(QStringLiteral("editLength"));
     ASSERT_NE(length, nullptr);
     length->setText(QStringLiteral("36"));
-    app->setUnits(0, 5, 2, 2, 1, 1, true);
+    app->preferences().setUnits({0, 5, 2, 2, 1, 1}, true);
     EXPECT_EQ(length->text(), QStringLiteral("91.4399999999012"));
     EXPECT_EQ(profile.readInt(Section, UnitLength, -7), 0);
 }
@@ -159,9 +161,11 @@ TEST_F(OutputWindowPlaceTest, RectangleIsReadAtStartUsedAndWrittenBackAtClose)
     profile.writeInt("Settings", "OWX2", 610);
     profile.writeInt("Settings", "OWY2", 530);
     Start();
-    EXPECT_EQ(
-        (std::vector<int>{app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom}),
-        (std::vector<int>{130, 170, 610, 530}));
+    EXPECT_EQ((std::vector<int>{app->preferences().outputWindowEdges().left,
+                                app->preferences().outputWindowEdges().top,
+                                app->preferences().outputWindowEdges().right,
+                                app->preferences().outputWindowEdges().bottom}),
+              (std::vector<int>{130, 170, 610, 530}));
     OutputWindow *wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
     EXPECT_TRUE(wnd->isVisible());

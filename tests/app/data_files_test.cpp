@@ -138,8 +138,8 @@ TEST_F(DataFilesTest, QuickPicksComeFromTheInstalledCatalogue)
     QFile::remove(PathOf(QStringLiteral("quickpick.csv")));
     Place(Where::SystemData, QStringLiteral("quickpick.csv"), "0,Installed,0.5,0.25,0.3,0.005\n");
     Start();
-    ASSERT_EQ(app->m_quickPicks.size(), 1u);
-    EXPECT_EQ(app->m_quickPicks[0].name(), "Installed");
+    ASSERT_EQ(app->quickPicks().size(), 1u);
+    EXPECT_EQ(app->quickPicks()[0].name(), "Installed");
     EXPECT_TRUE(desktop.messages.empty());
 }
 

@@ -115,7 +115,6 @@ TEST_P(FormStateTest, CaptionSheetAndCommandsFollowTheState)
     EXPECT_EQ(Caption().toStdString(), c.caption);
     EXPECT_EQ(form->isSheetShown(), c.sheet);
     EXPECT_EQ(form->sheet() != nullptr, c.sheet);
-    EXPECT_EQ(app->registeredSheet() != nullptr, c.sheet);
     const Availability available = Available();
     EXPECT_EQ(available.save, c.save);
     EXPECT_EQ(available.saveAs, c.saveAsAndClose);
@@ -239,14 +238,14 @@ TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitt
     } else {
         if (c.start == Start::MetreTankShownInMillimetres) {
             tank.m_length = 10.5;
-            app->setUnits(3, 5, 2, 2, 1, 1, false);
+            app->preferences().setUnits({3, 5, 2, 2, 1, 1}, false);
         }
         path = WriteTank(QStringLiteral("Reef.rwk"), tank);
         OpenFile(path);
     }
     ASSERT_TRUE(form->sheet()->setActivePage(1));
     if (c.start == Start::MetreTankShownInMillimetres)
-        app->setUnits(4, 5, 2, 2, 1, 1, false);
+        app->preferences().setUnits({4, 5, 2, 2, 1, 1}, false);
     for (const auto &[name, text] : c.typed) {
         auto *edit = form->sheet()->findChild<QLineEdit *>(QLatin1String(name));
         ASSERT_NE(edit, nullptr) << name;

@@ -76,14 +76,14 @@ TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateve
 {
     form->newTank();
     app->document().setModified(true);
-    app->m_outputWindowWanted = true;
+    app->preferences().setOutputWindowWanted(true);
     desktop.answers.push_back(Desktop::Answer::Cancel);
     EXPECT_FALSE(frame->close());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Save changes to Untitled?"});
     EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::OutputWindowKey, -1), 1);
 
-    app->m_outputWindowWanted = false;
+    app->preferences().setOutputWindowWanted(false);
     desktop.answers.push_back(Desktop::Answer::No);
     EXPECT_TRUE(frame->close());
     EXPECT_FALSE(frame->isVisible());
@@ -93,7 +93,7 @@ TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateve
 
 TEST_F(MainFrameTest, TheApplicationTakesEveryWindowItMadeWithIt)
 {
-    app->m_outputWindowWanted = true;
+    app->preferences().setOutputWindowWanted(true);
     QPointer<OutputWindow> output = OpenResults();
     ASSERT_NE(output, nullptr);
     ASSERT_TRUE(output->isVisible());
@@ -158,7 +158,7 @@ TEST_F(MainFrameTest, FloatingOutputWindowEntryTogglesTheWishAndShowsItsCheckMar
     emit frame->settingsMenu()->aboutToShow();
     EXPECT_FALSE(toggle->isChecked());
     toggle->trigger();
-    EXPECT_TRUE(app->m_outputWindowWanted);
+    EXPECT_TRUE(app->preferences().outputWindowWanted());
     emit frame->settingsMenu()->aboutToShow();
     EXPECT_TRUE(toggle->isChecked());
     // Turned off elsewhere (the output window's close box): the menu follows.

@@ -5,8 +5,8 @@
 #include "SettingsNames.h"
 #include "ShellFixture.h"
 #include "UiFixture.h"
-#include "app/OutputFont.h"
-#include "platform/LogFont.h"
+#include "platform/FontChoice.h"
+#include "platform/OutputFont.h"
 
 using namespace SettingsKey;
 
@@ -41,12 +41,11 @@ using OutputFontTest = UiFixture;
 TEST_F(OutputFontTest, DefaultsAreCourierNewTenPointsWrittenBack)
 {
     desktop.screenDpi = 96;
-    app->loadOutputFont();
-    EXPECT_EQ(app->m_logFont.lfFaceName, "Courier New");
-    EXPECT_EQ(app->m_logFont.lfHeight, -13);
-    EXPECT_EQ(app->m_logFont.lfWeight, 0);
-    EXPECT_EQ(app->m_logFont.lfCharSet, 1);
-    EXPECT_FALSE(app->m_logFont.lfItalic);
+    app->preferences().loadOutputFont(app->displayDpi());
+    EXPECT_EQ(app->preferences().outputFontChoice().face, "Courier New");
+    EXPECT_EQ(app->preferences().outputFontChoice().height, -13);
+    EXPECT_EQ(app->preferences().outputFontChoice().weight, 0);
+    EXPECT_FALSE(app->preferences().outputFontChoice().italic);
     EXPECT_EQ(profile.readString(Section, FontFace, ""), "Courier New");
     EXPECT_EQ(profile.readInt(Section, FontSize, 0), 100);
 }
@@ -56,9 +55,9 @@ TEST_F(OutputFontTest, StoredSizeIsWrittenBackAsRead)
     profile.writeInt(Section, FontSize, 105);
     profile.writeString(Section, FontFace, "DejaVu Sans Mono");
     desktop.screenDpi = 120;
-    app->loadOutputFont();
-    EXPECT_EQ(app->m_logFont.lfHeight, -16);
-    EXPECT_EQ(app->m_logFont.lfFaceName, "DejaVu Sans Mono");
+    app->preferences().loadOutputFont(app->displayDpi());
+    EXPECT_EQ(app->preferences().outputFontChoice().height, -16);
+    EXPECT_EQ(app->preferences().outputFontChoice().face, "DejaVu Sans Mono");
     EXPECT_EQ(profile.readInt(Section, FontSize, 0), 105);
 }
 
@@ -74,12 +73,12 @@ TEST_P(OutputFontStoredSizeTest, SizeIsUsedUpToWhatAFontCanDrawAndKeptAsStored)
     profile.writeInt(Section, FontSize, GetParam().stored);
     profile.writeString(Section, FontFace, "DejaVu Sans Mono");
     desktop.screenDpi = 96;
-    app->loadOutputFont();
-    EXPECT_EQ(app->m_logFont.lfHeight, GetParam().height);
+    app->preferences().loadOutputFont(app->displayDpi());
+    EXPECT_EQ(app->preferences().outputFontChoice().height, GetParam().height);
     EXPECT_EQ(profile.readInt(Section, FontSize, 0), GetParam().stored);
     // The font engine really measures the characters (past its limits the
     // measures wrap round or fall back to a box of a few pixels).
-    const int cell = QFontMetrics(toQFont(app->m_logFont)).height();
+    const int cell = QFontMetrics(toQFont(app->preferences().outputFontChoice())).height();
     EXPECT_GE(cell, std::abs(GetParam().height) * 9 / 10);
     EXPECT_LE(cell, std::abs(GetParam().height) * 3 / 2);
 }
@@ -96,26 +95,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputFontStoredSizeTest,
 TEST_F(OutputFontTest, LongStoredFaceIsCutTo31Characters)
 {
     profile.writeString(Section, FontFace, "An Extraordinarily Long Face Name For Testing");
-    app->loadOutputFont();
-    EXPECT_EQ(app->m_logFont.lfFaceName, "An Extraordinarily Long Face Na");
+    app->preferences().loadOutputFont(app->displayDpi());
+    EXPECT_EQ(app->preferences().outputFontChoice().face, "An Extraordinarily Long Face Na");
     EXPECT_EQ(profile.readString(Section, FontFace, ""), "An Extraordinarily Long Face Na");
 }
 
 TEST_F(OutputFontTest, CancelledDialogChangesAndWritesNothing)
 {
-    app->loadOutputFont();
-    const LogFont before = app->m_logFont;
+    app->preferences().loadOutputFont(app->displayDpi());
+    const FontChoice before = app->preferences().outputFontChoice();
     const int writes = profile.WriteCount();
     desktop.fonts.push_back(std::nullopt);
     app->chooseOutputFont();
-    EXPECT_EQ(app->m_logFont, before);
+    EXPECT_EQ(app->preferences().outputFontChoice(), before);
     EXPECT_EQ(profile.WriteCount(), writes);
 }
 
 TEST_F(OutputFontTest, ChosenFontIsTakenWithoutEffectsAndOnlyFaceAndSizeSurvive)
 {
     desktop.screenDpi = 96;
-    app->loadOutputFont();
+    app->preferences().loadOutputFont(app->displayDpi());
     QFont chosen(QStringLiteral("DejaVu Sans Mono"));
     chosen.setPointSizeF(10.5);
     chosen.setBold(true);
@@ -128,25 +127,23 @@ TEST_F(OutputFontTest, ChosenFontIsTakenWithoutEffectsAndOnlyFaceAndSizeSurvive)
     ASSERT_EQ(desktop.fontDialogInitials.size(), 1u);
     EXPECT_EQ(desktop.fontDialogInitials[0].family(), QStringLiteral("Courier New"));
     EXPECT_EQ(desktop.fontDialogInitials[0].pointSizeF(), 10.0) << "-13 pixels at 96 dpi";
-    EXPECT_EQ(app->m_logFont.lfFaceName, "DejaVu Sans Mono");
-    EXPECT_EQ(app->m_logFont.lfHeight, -14);
-    EXPECT_EQ(app->m_logFont.lfWeight, 700);
-    EXPECT_TRUE(app->m_logFont.lfItalic);
-    EXPECT_FALSE(app->m_logFont.lfUnderline);
-    EXPECT_FALSE(app->m_logFont.lfStrikeOut);
+    EXPECT_EQ(app->preferences().outputFontChoice().face, "DejaVu Sans Mono");
+    EXPECT_EQ(app->preferences().outputFontChoice().height, -14);
+    EXPECT_EQ(app->preferences().outputFontChoice().weight, 700);
+    EXPECT_TRUE(app->preferences().outputFontChoice().italic);
     EXPECT_EQ(profile.readString(Section, FontFace, ""), "DejaVu Sans Mono");
     EXPECT_EQ(profile.readInt(Section, FontSize, 0), 105);
 
     // The next start: the same face and whole points, in regular weight.
-    app->loadOutputFont();
-    EXPECT_EQ(app->m_logFont.lfHeight, -13);
-    EXPECT_EQ(app->m_logFont.lfWeight, 0);
-    EXPECT_FALSE(app->m_logFont.lfItalic);
+    app->preferences().loadOutputFont(app->displayDpi());
+    EXPECT_EQ(app->preferences().outputFontChoice().height, -13);
+    EXPECT_EQ(app->preferences().outputFontChoice().weight, 0);
+    EXPECT_FALSE(app->preferences().outputFontChoice().italic);
 }
 
 struct ToQFontCase {
     const char *name;
-    LogFont description;
+    FontChoice description;
     int pixelSize; // -1: no size of its own
     QFont::Weight weight;
     bool italic;
@@ -154,14 +151,13 @@ struct ToQFontCase {
 
 class ToQFontTest : public ::testing::TestWithParam<ToQFontCase> {};
 
-LogFont Described(int height, int weight, bool italic)
+FontChoice Described(int height, int weight, bool italic)
 {
-    LogFont font;
-    font.lfHeight = height;
-    font.lfWeight = weight;
-    font.lfItalic = italic;
-    font.lfCharSet = LogFont::DefaultCharSet;
-    font.lfFaceName = "DejaVu Sans Mono";
+    FontChoice font;
+    font.height = height;
+    font.weight = weight;
+    font.italic = italic;
+    font.face = "DejaVu Sans Mono";
     return font;
 }
 
@@ -185,19 +181,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToQFontTest,
                                                        QFont::Bold, true}),
                          CaseTable::Name());
 
-TEST(LogFontTest, PositiveHeightFitsTheWholeCellIntoIt)
+TEST(FontChoiceTest, PositiveHeightFitsTheWholeCellIntoIt)
 {
     const QFont font = toQFont(Described(30, 0, false));
     EXPECT_GT(font.pixelSize(), 0);
     EXPECT_LE(QFontMetrics(font).height(), 31);
 }
 
-TEST(LogFontTest, PointSizedFontIsDescribedAtTheGivenResolution)
+TEST(FontChoiceTest, PointSizedFontIsDescribedAtTheGivenResolution)
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPointSize(10);
-    EXPECT_EQ(fromQFont(font, 96).lfHeight, -13);
-    EXPECT_EQ(fromQFont(font, 120).lfHeight, -17);
+    EXPECT_EQ(fromQFont(font, 96).height, -13);
+    EXPECT_EQ(fromQFont(font, 120).height, -17);
     EXPECT_EQ(fontSizeTenths(font, 96), 100);
 }
 
@@ -225,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                std::string(30, 'a') + "\xC3\xA9"}),
     CaseTable::Name());
 
-TEST(LogFontTest, CutFaceNameFindsTheFamilyItWasCutFrom)
+TEST(FontChoiceTest, CutFaceNameFindsTheFamilyItWasCutFrom)
 {
     const QStringList families{QStringLiteral("Sans"),
                                QStringLiteral("A Family Whose Name Runs Past The Limit")};
@@ -274,8 +270,8 @@ TEST_F(OutputFontRoundTripTest, StoredFontIsShownChangedAndRebuiltAtTheNextStart
     desktop.screenDpi = 96;
     Start();
     // 14 points at 96 dpi: 96 * -14 / 72 = -18.67, cut to -18.
-    EXPECT_EQ(app->m_logFont.lfFaceName, "DejaVu Sans Mono");
-    EXPECT_EQ(app->m_logFont.lfHeight, -18);
+    EXPECT_EQ(app->preferences().outputFontChoice().face, "DejaVu Sans Mono");
+    EXPECT_EQ(app->preferences().outputFontChoice().height, -18);
     EXPECT_EQ(Stored(), std::make_pair(std::string("DejaVu Sans Mono"), 140));
     const OutputWindow *wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);
@@ -299,7 +295,7 @@ TEST_F(OutputFontRoundTripTest, StoredFontIsShownChangedAndRebuiltAtTheNextStart
     ASSERT_TRUE(frame->close());
     Restart();
     // 11 whole points: 96 * -11 / 72 = -14.67, cut to -14.
-    EXPECT_EQ(app->m_logFont.lfHeight, -14);
+    EXPECT_EQ(app->preferences().outputFontChoice().height, -14);
     EXPECT_EQ(Stored(), std::make_pair(std::string("DejaVu Serif"), 115));
     wnd = OpenResults();
     ASSERT_NE(wnd, nullptr);

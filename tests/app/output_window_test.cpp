@@ -82,12 +82,9 @@ protected:
         UiFixture::SetUp();
         font.setFamily(QStringLiteral("DejaVu Sans Mono"));
         font.setPixelSize(13);
-        app->m_outputLeft = 100;
-        app->m_outputTop = 120;
-        app->m_outputRight = 500;
-        app->m_outputBottom = 420;
+        app->preferences().setOutputWindowEdges({100, 120, 500, 420});
         owner = std::make_unique<QWidget>();
-        wnd = std::make_unique<OutputWindow>(app.get(), owner.get());
+        wnd = std::make_unique<OutputWindow>(app->preferences(), owner.get());
         wnd->resetView();
         wnd->setOutputFont(font);
     }
@@ -127,37 +124,41 @@ protected:
 
 TEST_F(OutputWndTest, IsAHiddenTitledWindowAtTheSavedRectangle)
 {
-    EXPECT_TRUE(app->m_outputWindowExists);
+    EXPECT_TRUE(OutputWindowExists());
     EXPECT_TRUE(wnd->isWindow());
     EXPECT_FALSE(wnd->isVisible());
     EXPECT_EQ(wnd->windowTitle(), QStringLiteral("Reefwick Output Window"));
     EXPECT_EQ(wnd->parentWidget(), owner.get());
     EXPECT_EQ(wnd->frameGeometry(), QRect(100, 120, 400, 300));
     wnd.reset();
-    EXPECT_FALSE(app->m_outputWindowExists);
+    EXPECT_FALSE(OutputWindowExists());
 }
 
 TEST_F(OutputWndTest, PlacementIsRecordedOnShowAndHideOnly)
 {
     wnd->show();
-    EXPECT_EQ(std::tie(app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom),
-              std::tuple(100, 120, 500, 420));
+    EXPECT_EQ(
+        std::tie(app->preferences().outputWindowEdges().left, app->preferences().outputWindowEdges().top,
+                 app->preferences().outputWindowEdges().right, app->preferences().outputWindowEdges().bottom),
+        std::tuple(100, 120, 500, 420));
     wnd->move(200, 220);
     wnd->resize(300, 250);
-    EXPECT_EQ(app->m_outputLeft, 100) << "a move while shown is not recorded";
+    EXPECT_EQ(app->preferences().outputWindowEdges().left, 100) << "a move while shown is not recorded";
     const QRect outer = wnd->frameGeometry();
     EXPECT_EQ(outer.topLeft(), QPoint(200, 220));
     wnd->hide();
-    EXPECT_EQ(std::tie(app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom),
-              std::tuple(200, 220, 200 + outer.width(), 220 + outer.height()));
+    EXPECT_EQ(
+        std::tie(app->preferences().outputWindowEdges().left, app->preferences().outputWindowEdges().top,
+                 app->preferences().outputWindowEdges().right, app->preferences().outputWindowEdges().bottom),
+        std::tuple(200, 220, 200 + outer.width(), 220 + outer.height()));
 }
 
 TEST_F(OutputWndTest, CloseBoxTurnsTheWishOffAndKeepsTheWindow)
 {
-    app->m_outputWindowWanted = true;
+    app->preferences().setOutputWindowWanted(true);
     ShowText("Report\r\n");
     EXPECT_FALSE(wnd->close());
-    EXPECT_FALSE(app->m_outputWindowWanted);
+    EXPECT_FALSE(app->preferences().outputWindowWanted());
     QAction action(QStringLiteral("&Floating Output Window"));
     app->updateToggleOutputAction(&action);
     EXPECT_FALSE(action.isChecked());
@@ -165,9 +166,9 @@ TEST_F(OutputWndTest, CloseBoxTurnsTheWishOffAndKeepsTheWindow)
 
     // A hidden window that is told to close has no wish to turn off.
     wnd->hide();
-    app->m_outputWindowWanted = true;
+    app->preferences().setOutputWindowWanted(true);
     wnd->close();
-    EXPECT_TRUE(app->m_outputWindowWanted);
+    EXPECT_TRUE(app->preferences().outputWindowWanted());
 }
 
 struct BarsCase {

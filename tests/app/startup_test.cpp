@@ -29,7 +29,7 @@ protected:
 
     QString Marked(const QString &event) const
     {
-        return app->m_logFont.lfFaceName.empty() ? event : event + FontBuilt;
+        return app->preferences().outputFontChoice().face.empty() ? event : event + FontBuilt;
     }
 
     void TearDown() override
@@ -74,7 +74,7 @@ TEST_F(StartupTest, StepsComeInTheirOrder)
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(Caption(), QStringLiteral("Reefwick"));
     EXPECT_FALSE(form->isSheetShown());
-    EXPECT_TRUE(app->m_quickPicks.empty());
+    EXPECT_TRUE(app->quickPicks().empty());
 }
 
 TEST_F(StartupTest, CommandLineFileIsReadInsideTheShownWindowBeforeTheTip)
@@ -105,7 +105,7 @@ TEST_F(StartupTest, OutputFontIsBuiltForTheSheetThatTheCommandLineOpened)
     ASSERT_TRUE(form->isSheetShown());
     ASSERT_EQ(form->sheet()->logicalDpiY(), 96);
     // 12 points at 96 dpi: 96 * -12 / 72 = -16 (at 144 dpi it would be -24).
-    EXPECT_EQ(app->m_logFont.lfHeight, -16);
+    EXPECT_EQ(app->preferences().outputFontChoice().height, -16);
 }
 
 struct CommandLineCase {
@@ -214,7 +214,7 @@ TEST_F(StartupTest, QuickPicksAreReadFromTheWorkingFolder)
     WriteFile(QStringLiteral("quickpick.csv"),
               "0,10 gallon,0.5,0.25,0.3,0.005\r\n0,20 long,0.75,0.3,0.3,0.006\r\n");
     Start();
-    EXPECT_EQ(app->m_quickPicks.size(), 2u);
+    EXPECT_EQ(app->quickPicks().size(), 2u);
     EXPECT_TRUE(desktop.messages.empty());
 }
 } // namespace

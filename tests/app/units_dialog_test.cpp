@@ -57,7 +57,7 @@ protected:
     }
     std::vector<int> Current() const
     {
-        const UnitChoice units = app->units();
+        const UnitChoice units = app->preferences().units();
         return {units.length, units.volume, units.mass, units.weight, units.heat, units.temperature};
     }
 
@@ -132,13 +132,13 @@ TEST_F(UnitsDialogTest, ApplySavesRelabelsCancelAndStaysAfterClose)
     List("cboLength")->setCurrentIndex(4);
     EXPECT_TRUE(dialog->applyButton()->isEnabled());
     Button("btnApply")->click();
-    EXPECT_EQ(app->lengthUnit(), 4);
+    EXPECT_EQ(app->preferences().units().length, 4);
     EXPECT_EQ(profile.readInt(Section, UnitLength, -7), 4);
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
     EXPECT_EQ(dialog->cancelButton()->text(), QStringLiteral("Close"));
     dialog->cancelButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(app->lengthUnit(), 4);
+    EXPECT_EQ(app->preferences().units().length, 4);
     EXPECT_EQ(profile.readInt(Section, UnitLength, -7), 4);
 }
 
@@ -181,7 +181,7 @@ TEST_F(UnitsDialogTest, CodeOutsideItsListShowsNoSelectionAndAppliesMinusOne)
     EXPECT_EQ(List("cboVolume")->currentIndex(), -1);
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
     Button("btnOK")->click();
-    EXPECT_EQ(app->volumeUnit(), -1);
+    EXPECT_EQ(app->preferences().units().volume, -1);
     EXPECT_EQ(profile.readInt(Section, UnitVolume, -7), -1);
 }
 

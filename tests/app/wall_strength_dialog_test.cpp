@@ -35,7 +35,7 @@ class WallStrengthDialogTest : public UiFixture {
 protected:
     void Open(const Tank &tank, int lengthUnit)
     {
-        dialog = std::make_unique<WallStrengthDialog>(tank, lengthUnit, profile, desktop);
+        dialog = std::make_unique<WallStrengthDialog>(tank, lengthUnit, app->preferences(), desktop);
         dialog->show();
     }
 

@@ -43,7 +43,7 @@ protected:
         profile.writeInt(Section, OWY1, c.top);
         profile.writeInt(Section, OWX2, c.right);
         profile.writeInt(Section, OWY2, c.bottom);
-        app->loadOutputWindowSettings();
+        app->preferences().loadOutputWindow();
         owner = std::make_unique<QWidget>();
     }
     void TearDown() override
@@ -56,7 +56,7 @@ protected:
     // The four numbers the closing routine writes.
     std::array<int, 4> Stored()
     {
-        app->saveOutputWindowSettings();
+        app->preferences().saveOutputWindow();
         return {profile.readInt(Section, OWX1, -1), profile.readInt(Section, OWY1, -1),
                 profile.readInt(Section, OWX2, -1), profile.readInt(Section, OWY2, -1)};
     }
@@ -72,7 +72,7 @@ protected:
 TEST_P(OutputPlacementTest, WindowLiesOnTheScreenAndTheNumbersWrittenBackDescribeIt)
 {
     const PlacementCase &c = GetParam();
-    wnd = std::make_unique<OutputWindow>(app.get(), owner.get());
+    wnd = std::make_unique<OutputWindow>(app->preferences(), owner.get());
     EXPECT_EQ(wnd->frameGeometry(), c.placed);
     // Never shown: the numbers written back are still the window's.
     EXPECT_EQ(Stored(), Sides(c.placed));

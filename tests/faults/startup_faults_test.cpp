@@ -108,17 +108,18 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
         ReefwickApp run(store, desktop);
         ASSERT_TRUE(run.start({}));
         EXPECT_EQ(tipsShown, start) << "the tip was switched off, but that could not be kept";
-        const std::vector<int> units = {run.lengthUnit(), run.volumeUnit(), run.massUnit(),
-                                        run.weightUnit(), run.heatUnit(),   run.temperatureUnit()};
+        const UnitChoice &chosen = run.preferences().units();
+        const std::vector<int> units = {chosen.length, chosen.volume, chosen.mass,
+                                        chosen.weight, chosen.heat,   chosen.temperature};
         EXPECT_EQ(units, (std::vector<int>{2, 5, 2, 2, 1, 1}));
-        EXPECT_FALSE(run.m_outputWindowWanted);
+        EXPECT_FALSE(run.preferences().outputWindowWanted());
         EXPECT_TRUE(desktop.messages.empty());
 
         // What the user chooses lasts for the run only.
-        run.setUnits(3, 0, 0, 0, 0, 0, true);
-        EXPECT_EQ(run.lengthUnit(), 3);
+        run.preferences().setUnits({3, 0, 0, 0, 0, 0});
+        EXPECT_EQ(run.preferences().units().length, 3);
         run.toggleOutputWindow();
-        run.saveOutputWindowSettings();
+        run.preferences().saveOutputWindow();
     }
     EXPECT_TRUE(GetParam().blocker == Blocker::FolderIsAFile ? QFileInfo(config).isFile()
                                                              : QDir(iniPath).isEmpty());
@@ -169,9 +170,9 @@ TEST_P(DamagedFilesTest, StartUpSurvives)
     EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join(QLatin1Char('|')).toStdString();
 
     if (c.picks >= 0) {
-        EXPECT_EQ(app->m_quickPicks.size(), static_cast<size_t>(c.picks));
+        EXPECT_EQ(app->quickPicks().size(), static_cast<size_t>(c.picks));
     }
-    for (const QuickPick &pick : app->m_quickPicks) {
+    for (const QuickPick &pick : app->quickPicks()) {
         EXPECT_GE(pick.shape(), 0);
         EXPECT_FALSE(pick.name().empty());
         EXPECT_GE(pick.length(), 0.0);
@@ -186,7 +187,7 @@ TEST_P(DamagedFilesTest, StartUpSurvives)
     ASSERT_TRUE(form->sheet()->setActivePage(1));
     auto *list = form->sheet()->findChild<QComboBox *>(QStringLiteral("quickPick"));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->count(), static_cast<int>(app->m_quickPicks.size()) + 1);
+    EXPECT_EQ(list->count(), static_cast<int>(app->quickPicks().size()) + 1);
     if (list->count() > 1)
         list->setCurrentIndex(list->count() - 1);
 }

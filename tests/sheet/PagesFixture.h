@@ -76,7 +76,10 @@ protected:
     }
 
 public:
-    void setUnits(int length, int temperature) { app->setUnits(length, 5, 2, 2, 1, temperature, false); }
+    void setUnits(int length, int temperature)
+    {
+        app->preferences().setUnits({length, 5, 2, 2, 1, temperature}, false);
+    }
 
     void MakeSheet()
     {

@@ -18,9 +18,9 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        app->setUnits(2, 5, 2, 2, 1, 1, false);
-        app->loadOutputWindowSettings();
-        app->loadOutputFont();
+        app->preferences().setUnits({2, 5, 2, 2, 1, 1}, false);
+        app->preferences().loadOutputWindow();
+        app->preferences().loadOutputFont(app->displayDpi());
     }
     void TearDown() override
     {

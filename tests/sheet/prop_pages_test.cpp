@@ -102,7 +102,7 @@ protected:
     {
         QuickPick pick;
         ASSERT_TRUE(pick.set(shape, name, length, width, height, wall));
-        app->m_quickPicks.push_back(pick);
+        AppendQuickPick(*app, pick);
     }
     QComboBox *QuickPickBox() const { return Find<QComboBox>(1, "quickPick"); }
 };

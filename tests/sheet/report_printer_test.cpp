@@ -186,9 +186,8 @@ TEST_P(ResultsPrinterPageTest, LinesReachThePageInTheScaledFontOnePerLineHeight)
     const PageCase &c = GetParam();
     MakeSheet(Samples::Rectangular());
     ASSERT_EQ(Page()->logicalDpiY(), 96) << "the expected sizes are worked out for a 96-dpi screen";
-    if (c.outputFontHeight != app->m_logFont.lfHeight) {
-        app->m_logFont.lfHeight = c.outputFontHeight;
-        sheet->applyOutputFont();
+    if (c.outputFontHeight != app->preferences().outputFontChoice().height) {
+        SetOutputFontHeight(*app, c.outputFontHeight);
     }
     ShowResults();
     if (c.calculate)

@@ -18,16 +18,16 @@ class ResultsPageFirstDisplayTest : public ResultsFixture, public ::testing::Wit
 
 TEST_P(ResultsPageFirstDisplayTest, ShowsThePromptInTheBoxAndInANewWindow)
 {
-    app->m_outputWindowWanted = GetParam();
+    app->preferences().setOutputWindowWanted(GetParam());
     MakeSheet(Samples::NewTank());
     EXPECT_EQ(OutputWndOf(Page()), nullptr) << "the window comes with the page's first display";
-    EXPECT_FALSE(app->m_outputWindowExists);
+    EXPECT_FALSE(OutputWindowExists());
 
     ShowResults();
     EXPECT_EQ(BoxText(), QString::fromLatin1(ResultsPage::Prompt));
     OutputWindow *wnd = OutputWndOf(Page());
     ASSERT_NE(wnd, nullptr);
-    EXPECT_TRUE(app->m_outputWindowExists);
+    EXPECT_TRUE(OutputWindowExists());
     EXPECT_EQ(wnd->text(), Prompt);
     EXPECT_EQ(wnd->scrollState().lines(), std::vector<std::string>{Prompt});
     EXPECT_EQ(wnd->isVisible(), GetParam());
@@ -128,8 +128,8 @@ TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
     const std::string inInches = Page()->results();
     ASSERT_NE(inInches.find("Diameter.......................24.00 in\r\n"), std::string::npos);
     const UnitChoice metric = Samples::MetricUnits;
-    app->setUnits(metric.length, metric.volume, metric.mass, metric.weight, metric.heat, metric.temperature,
-                  false);
+    app->preferences().setUnits(
+        {metric.length, metric.volume, metric.mass, metric.weight, metric.heat, metric.temperature}, false);
     EXPECT_EQ(Page()->results(), inInches);
     EXPECT_EQ(BoxText(), Shown(inInches));
 
@@ -150,7 +150,7 @@ TEST_F(ResultsPageTest, ToggleBeforeTheFirstDisplayIsAppliedWhenTheWindowIsMade)
 
 TEST_F(ResultsPageTest, CloseBoxHidesTheWindowAndTheMenuShowsItAgainInPlace)
 {
-    app->m_outputWindowWanted = true;
+    app->preferences().setOutputWindowWanted(true);
     MakeSheet(Samples::NewTank());
     ShowResults();
     OutputWindow *wnd = OutputWndOf(Page());
@@ -158,7 +158,7 @@ TEST_F(ResultsPageTest, CloseBoxHidesTheWindowAndTheMenuShowsItAgainInPlace)
     const QRect place = wnd->frameGeometry();
 
     wnd->close();
-    EXPECT_FALSE(app->m_outputWindowWanted);
+    EXPECT_FALSE(app->preferences().outputWindowWanted());
     EXPECT_FALSE(wnd->isVisible());
     EXPECT_EQ(OutputWndOf(Page()), wnd) << "closing only hides";
 
@@ -189,8 +189,7 @@ TEST_F(ResultsPageTest, ChosenFontReachesTheBoxAndTheWindowAtOnce)
 TEST_F(ResultsPageTest, FontChangeBeforeTheFirstDisplayIsPickedUpThen)
 {
     MakeSheet(Samples::NewTank());
-    app->m_logFont.lfHeight = -21;
-    sheet->applyOutputFont();
+    SetOutputFontHeight(*app, -21);
     ShowResults();
     EXPECT_EQ(Page()->outputFont()->pixelSize(), 21);
     EXPECT_EQ(OutputWndOf(Page())->reportFont(), Page()->outputFont());
@@ -198,17 +197,19 @@ TEST_F(ResultsPageTest, FontChangeBeforeTheFirstDisplayIsPickedUpThen)
 
 TEST_F(ResultsPageTest, ClosingTheTankHidesAndDestroysTheWindowRecordingItsPlace)
 {
-    app->m_outputWindowWanted = true;
+    app->preferences().setOutputWindowWanted(true);
     MakeSheet(Samples::NewTank());
     ShowResults();
     OutputWindow *wnd = OutputWndOf(Page());
     wnd->move(321, 234);
     const QRect outer = wnd->frameGeometry();
     sheet.reset();
-    EXPECT_FALSE(app->m_outputWindowExists);
-    EXPECT_EQ(std::tie(app->m_outputLeft, app->m_outputTop, app->m_outputRight, app->m_outputBottom),
-              std::tuple(321, 234, 321 + outer.width(), 234 + outer.height()));
-    EXPECT_TRUE(app->m_outputWindowWanted) << "the wish outlives the window";
+    EXPECT_FALSE(OutputWindowExists());
+    EXPECT_EQ(
+        std::tie(app->preferences().outputWindowEdges().left, app->preferences().outputWindowEdges().top,
+                 app->preferences().outputWindowEdges().right, app->preferences().outputWindowEdges().bottom),
+        std::tuple(321, 234, 321 + outer.width(), 234 + outer.height()));
+    EXPECT_TRUE(app->preferences().outputWindowWanted()) << "the wish outlives the window";
 }
 
 } // namespace

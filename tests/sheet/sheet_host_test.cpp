@@ -1,14 +1,19 @@
 // The sheet over a host of the test's own: this program links the sheet's
 // library without the application's, so the link itself shows that the
-// sheet needs nothing but what SheetHost and OutputView give it.
+// sheet needs nothing but what SheetHost, its document and preferences and
+// OutputView give it.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "MemoryProfileStore.h"
 #include "platform/Desktop.h"
+#include "platform/Preferences.h"
+#include "sheet/GeometryPage.h"
 #include "sheet/OutputView.h"
 #include "sheet/ResultsPage.h"
 #include "sheet/SheetHost.h"
@@ -58,9 +63,8 @@ private:
 class TestHost : public SheetHost {
 public:
     TankDocument &document() override { return tankDocument; }
-    UnitChoice units() const override { return {}; }
+    Preferences &preferences() override { return prefs; }
     const QuickPickList &quickPicks() const override { return picks; }
-    QFont outputFont() const override { return QFont(QStringLiteral("DejaVu Sans Mono")); }
     Desktop &desktop() override { return silentDesktop; }
     OutputView *createOutputView(QWidget *owner) override
     {
@@ -68,37 +72,59 @@ public:
         view = new RecordingView(owner, log);
         return view;
     }
-    bool wantsOutputView() const override { return wantsView; }
-    void registerSheet(TankSheet *sheet) override { registered = sheet; }
-    TankSheet *registeredSheet() const override { return registered; }
 
+    MemoryProfileStore profile;
+    Preferences prefs{profile};
     TankDocument tankDocument;
     QuickPickList picks;
     SilentDesktop silentDesktop;
-    bool wantsView = true;
-    TankSheet *registered = nullptr;
     QList<QWidget *> owners;
     QPointer<RecordingView> view;
     QStringList log;
 };
 
-TEST(SheetHostTest, SheetRegistersWithItsHostForItsLifetime)
+QString LengthShown(const TankSheet &sheet)
+{
+    return sheet.geometryPage()->findChild<QLineEdit *>(QStringLiteral("editLength"))->text();
+}
+
+// The sheet hears of a tank begun or opened, and of other units, only
+// through the document's and the preferences' signals.
+TEST(SheetHostTest, PagesFollowTheDocumentAndTheUnitChoice)
 {
     TestHost host;
+    host.prefs.setUnits(UnitChoice{}, false); // inches
     auto sheet = std::make_unique<TankSheet>(host);
-    EXPECT_EQ(host.registered, sheet.get());
-    sheet.reset();
-    EXPECT_EQ(host.registered, nullptr);
+    ASSERT_TRUE(sheet->setActivePage(1));
+
+    Tank tank;
+    tank.setNewTank();
+    tank.m_length = 0.6096; // 24 in
+    host.tankDocument.load(tank);
+    EXPECT_NEAR(LengthShown(*sheet).toDouble(), 24.0, 1e-6);
+
+    // Loaded again unchanged: what was typed and never committed goes.
+    sheet->geometryPage()
+        ->findChild<QLineEdit *>(QStringLiteral("editLength"))
+        ->setText(QStringLiteral("30"));
+    host.tankDocument.load(tank);
+    EXPECT_NEAR(LengthShown(*sheet).toDouble(), 24.0, 1e-6);
+
+    UnitChoice centimetres;
+    centimetres.length = UnitCode::Centimeters;
+    host.prefs.setUnits(centimetres, false);
+    EXPECT_NEAR(LengthShown(*sheet).toDouble(), 60.96, 1e-6);
 }
 
 TEST(SheetHostTest, ResultsPageDrivesTheViewItsHostMadeAndHidesItBeforeItGoes)
 {
     TestHost host;
+    host.prefs.setOutputFont(FontChoice{"DejaVu Sans Mono", -13, 0, false}, 100);
+    host.prefs.setOutputWindowWanted(true);
     Tank tank;
     tank.setNewTank();
     host.tankDocument.setTank(tank);
     auto sheet = std::make_unique<TankSheet>(host);
-    sheet->loadAllPages();
     EXPECT_TRUE(host.owners.isEmpty()) << "the view comes with the page's first display";
 
     ASSERT_TRUE(sheet->setActivePage(4));
@@ -110,9 +136,10 @@ TEST(SheetHostTest, ResultsPageDrivesTheViewItsHostMadeAndHidesItBeforeItGoes)
     EXPECT_NE(host.view->lastText, ResultsPage::Prompt);
     EXPECT_EQ(host.view->lastText, sheet->resultsPage()->results());
 
-    host.wantsView = false;
-    sheet->followOutputWindowWish();
+    host.prefs.setOutputWindowWanted(false);
     EXPECT_EQ(host.log.last(), QStringLiteral("hidden"));
+    host.prefs.setOutputFont(FontChoice{"DejaVu Serif", -13, 0, false}, 100);
+    EXPECT_EQ(host.log.last(), QStringLiteral("font DejaVu Serif"));
 
     host.log.clear();
     sheet.reset();

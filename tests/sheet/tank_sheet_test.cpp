@@ -40,9 +40,6 @@ TEST_F(SheetTest, ShowsFiveTabsAndCreatesOnlyTheFirstPage)
     EXPECT_EQ(sheet->activeIndex(), 0);
     for (int i = 0; i < TankSheet::PageCount; ++i)
         EXPECT_EQ(sheet->page(i)->isInitialized(), i == 0) << i;
-    EXPECT_EQ(app->registeredSheet(), sheet.get());
-    sheet.reset();
-    EXPECT_EQ(app->registeredSheet(), nullptr);
 }
 
 struct ButtonCase {
@@ -319,7 +316,7 @@ TEST_P(SheetWindowKeyTest, ReachesTheSheetBeforeTheFocusedControl)
     const WindowKeyCase &c = GetParam();
     QuickPick pick;
     ASSERT_TRUE(pick.set(2, "Rimless", 0.5, 0.25, 0.6, 0.01));
-    app->m_quickPicks.push_back(pick);
+    AppendQuickPick(*app, pick);
     MakeSheet();
     showSheet();
     ASSERT_TRUE(sheet->setActivePage(1));

@@ -3,6 +3,7 @@
 // settings store and the Desktop double, in a temporary working directory
 // (so "quickpick.csv" and "tips.txt" are whatever the test puts there).
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,8 +14,10 @@
 #include "QtPrinters.h"
 #include "app/OutputWindow.h"
 #include "app/ReefwickApp.h"
+#include "platform/Preferences.h"
 #include "sheet/ResultsPage.h"
 #include "storage/ProfileStore.h"
+#include "storage/Settings.h"
 
 class UiFixture : public ::testing::Test {
 protected:
@@ -43,6 +46,32 @@ private:
 
 // The Results page's output window as the application made it, null before
 // the page's first display.
+// Whether a floating output window exists anywhere in the program.
+inline bool OutputWindowExists()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (dynamic_cast<OutputWindow *>(widget))
+            return true;
+    }
+    return false;
+}
+
+inline void AppendQuickPick(ReefwickApp &app, const QuickPick &pick)
+{
+    QuickPickList picks = app.quickPicks();
+    picks.push_back(pick);
+    app.setQuickPicks(std::move(picks));
+}
+
+// The output font at another pixel height, as if chosen; the size setting
+// keeps what it held.
+inline void SetOutputFontHeight(ReefwickApp &app, int height)
+{
+    FontChoice font = app.preferences().outputFontChoice();
+    font.height = height;
+    app.preferences().setOutputFont(font, Settings::readInt(app.profile(), Settings::Key::FontSize));
+}
+
 inline OutputWindow *OutputWndOf(const ResultsPage *page)
 {
     return dynamic_cast<OutputWindow *>(page->outputView());
