@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/Preferences.h"
 
@@ -108,6 +109,9 @@ OutputWindow::OutputWindow(Preferences &preferences, QWidget *owner)
     setWindowTitle(QString::fromLatin1(Title));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window mirrors the Results page; the keyboard stays with the
+    // page, whose Alt+C would otherwise go to the mirror.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     m_verticalBar = MakeBar(Qt::Vertical, "outputVScroll", this);
     m_horizontalBar = MakeBar(Qt::Horizontal, "outputHScroll", this);
@@ -490,5 +494,17 @@ void OutputWindow::fitFrameToPlacement()
         return;
     // Once: from now on the window is where the user puts it.
     m_frameFitted = true;
-    setGeometry(m_placement.marginsRemoved(margins));
+    const QRect fitted = m_placement.marginsRemoved(margins);
+    // Framed where it was asked for, the frame stands at the stored corner
+    // (give or take its own border) and only the client moves in by the
+    // frame. A frame farther off was moved there (a window manager that
+    // tells of its frame late is first heard of in the user's drag), and
+    // the move stands: only the size comes down to the stored one less the
+    // frame.
+    const QPoint off = frame.topLeft() - m_placement.topLeft();
+    if (std::abs(off.x()) <= margins.left() + margins.right() &&
+        std::abs(off.y()) <= margins.top() + margins.bottom())
+        setGeometry(fitted);
+    else
+        resize(fitted.size());
 }

@@ -436,6 +436,20 @@ if [ -n "$wm" ]; then
         expect Settings OWY2 530
     done
 
+    # Shown with the Results page, the output window leaves the keyboard
+    # with the page.
+    start_program "$work/tanks/sample-rectangular.rwk"
+    wait_for "main window for the keyboard check" window_shown "$main_title"
+    wait_for "Tip of the Day for the keyboard check" window_shown "Tip of the Day"
+    dismiss_tip "for the keyboard check"
+    focus "$main_title"
+    for _ in 1 2 3 4; do press alt+n; done
+    wait_for "the output window for the keyboard check" window_shown "Reefwick Output Window"
+    out_id=$(window_id "Reefwick Output Window")
+    sleep 0.5
+    has_focus "$(window_id "$main_title")" || fail "the output window took the keyboard when it was shown"
+    exit_program "$main_title"
+
     # --- the start-up messages over the main window ------------------------
 
     start_program "$work/tanks/missing.rwk"
