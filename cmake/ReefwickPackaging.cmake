@@ -16,7 +16,21 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/ReefwickPackageStrip.cmake")
+set(CPACK_REEFWICK_OBJCOPY "${CMAKE_OBJCOPY}")
 
+# The package's version is the latest entry of its changelog: the
+# project's version and a Debian revision, which counts the packagings of
+# one release (so the file is reefwick_<version>-<revision>_<arch>.deb).
+file(STRINGS ${CMAKE_SOURCE_DIR}/res/debian/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^reefwick \\(([^-)]+)-([^-)]+)\\) ")
+    message(FATAL_ERROR "res/debian/changelog: its first line is no entry \"reefwick (VERSION-REVISION) ...\"")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(WARNING "res/debian/changelog has no entry for ${PROJECT_VERSION} (its latest is ${CMAKE_MATCH_1}): "
+        "write one before the package is built")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${CMAKE_MATCH_2}")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it the way a user meets it: its name
-# and dependencies, installing it with apt-get, the installed commands, the
-# desktop entry, file type, icon and manual pages, a start from the desktop
-# entry on a private X server by a new user in a fresh home who saves a tank
-# with the keyboard alone and finds it in that home, and finally that
-# purging it leaves nothing of it behind.
+# and dependencies, lintian's findings, the hardening of its programs,
+# installing it with apt-get, the installed commands, the example tanks, the
+# changelog and copyright files, the desktop entry, file type, icons and
+# manual pages, a start from the desktop entry on a private X server by a new
+# user in a fresh home who saves a tank with the keyboard alone and finds it
+# in that home, the test suite of the default build run once with the
+# package installed, and finally that purging it leaves nothing of it behind.
 #
 #   scripts/check-package.sh [BUILD_DIR]        (default: build/package)
 #
@@ -16,12 +18,15 @@ cd "$(dirname "$0")/.."
 source_dir=$PWD
 build=${1:-build/package}
 package=reefwick
-deb_name=reefwick_2.0.0_amd64.deb
+# The package's version is its changelog's latest entry.
+version=$(sed -n '1s/^reefwick (\([^)]*\)).*/\1/p' res/debian/changelog)
+[ -n "$version" ] || { echo "res/debian/changelog: no version in its first line" >&2; exit 1; }
+deb_name=${package}_${version}_$(dpkg --print-architecture).deb
 desktop_id=io.example.marrowdale.Reefwick
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 PATH=$PATH:/usr/sbin:/sbin
-for tool in cmake cpack dpkg-deb apt-get Xvfb xdotool useradd userdel runuser; do
+for tool in cmake cpack dpkg-deb apt-get file Xvfb xdotool useradd userdel runuser; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -72,6 +77,51 @@ rm -f "$build"/*.deb
 deb=$(realpath "$build/$deb_name" 2>/dev/null) || fail "no $deb_name; cpack made: $(cd "$build" && ls ./*.deb)"
 ok "$deb_name ($(du -k "$deb" | cut -f1) KiB)"
 
+step "lintian"
+if command -v lintian >/dev/null; then
+    # Errors and warnings fail; the notes are shown. Root is told that
+    # lintian would rather not run as root, which is no finding.
+    if lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+        grep -v 'running with root privileges' "$work/lintian.log" | sed 's/^/  /' || true
+        ok "lintian reports no error and no warning"
+    else
+        cat "$work/lintian.log"
+        problem "lintian"
+    fi
+else
+    echo "lintian is not installed (scripts/install-deps.sh installs it): not run"
+fi
+
+step "hardening"
+before=$problems
+# Every compilation optimises (the checked libc calls need the optimiser)
+# and asks for the checks and the stack guard.
+compile_commands=$(grep '"command"' "$build/compile_commands.json")
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong '-O[123s]'; do
+    lacking=$(grep -vcE -e " $flag( |\$)" <<<"$compile_commands" || true)
+    [ "$lacking" -eq 0 ] || problem "$lacking compilations without $flag"
+done
+dpkg-deb -x "$deb" "$work/unpacked"
+checked_calls=0
+for program in "$work"/unpacked/usr/bin/*; do
+    name=${program#"$work/unpacked"}
+    # Read whole, not through grep -q, which would end readelf half-way.
+    dynamic=$(readelf -dW "$program")
+    segments=$(readelf -lW "$program")
+    sections=$(readelf -SW "$program")
+    symbols=$(readelf --dyn-syms -W "$program")
+    grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || problem "$name binds its symbols lazily (no -z now)"
+    grep -q GNU_RELRO <<<"$segments" || problem "$name has no read-only relocations (no -z relro)"
+    ! grep -q ' \.comment ' <<<"$sections" || problem "$name keeps its .comment section"
+    grep -q ' __stack_chk_fail@' <<<"$symbols" || problem "$name has no stack guard"
+    # A call whose buffer is known to fit at compile time stays the plain
+    # call, so one program may have no checked call; the package has.
+    checked_calls=$((checked_calls + $(grep -E ' __[a-z0-9_]+_chk@' <<<"$symbols" | grep -vc ' __stack_chk_fail@' || true)))
+done
+[ $checked_calls -gt 0 ] || problem "no program calls a checked libc function (-D_FORTIFY_SOURCE)"
+[ $problems -gt $before ] || ok "$(grep -c . <<<"$compile_commands") compilations optimised and hardened;" \
+    "$checked_calls checked libc calls; each program bound at start-up, relocations read-only, stack guarded, no .comment"
+
 step "control fields"
 dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends
 dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/depends"
@@ -93,10 +143,15 @@ installed_paths=(
     /usr/share/metainfo/$desktop_id.metainfo.xml
     /usr/share/mime/packages/reefwick.xml
     /usr/share/icons/hicolor/scalable/apps/reefwick.svg
-    /usr/share/icons/hicolor/48x48/apps/reefwick.png
-    /usr/share/icons/hicolor/128x128/apps/reefwick.png
-    /usr/share/icons/hicolor/256x256/apps/reefwick.png
 )
+icon_sizes=(16 22 24 32 48 64 128 256)
+for size in "${icon_sizes[@]}"; do
+    installed_paths+=("/usr/share/icons/hicolor/${size}x$size/apps/reefwick.png")
+done
+doc=/usr/share/doc/$package
+examples=$doc/examples
+installed_paths+=("$doc/copyright" "$doc/changelog.Debian.gz"
+    "$examples/sample-rectangular.rwk" "$examples/sample-hexagonal.rwk")
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
 for path in "${installed_paths[@]}"; do
     grep -qx "$path" "$work/contents" || fail "the package lacks $path"
@@ -120,6 +175,28 @@ for path in "${installed_paths[@]}"; do
     [ -e "$path" ] || fail "$path is missing after installation"
 done
 ok "program, data files, desktop entry, AppStream data, MIME type and icons in place"
+# An icon theme takes a picture's size from its folder's name, not from the
+# picture.
+before=$problems
+for size in "${icon_sizes[@]}"; do
+    icon=/usr/share/icons/hicolor/${size}x$size/apps/reefwick.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," || problem "$icon is $(file -b "$icon")"
+done
+[ $problems -gt $before ] || ok "icons at ${icon_sizes[*]} px, each of its folder's size"
+
+before=$problems
+# The copyright file holds the notice and the whole licence of LICENSE, in
+# Debian's machine-readable form (a continued field: indented, "." for an
+# empty line).
+[ "$(head -n 1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    problem "$doc/copyright is not in the machine-readable format"
+[ "$(sed -n 's/^Copyright: //p' "$doc/copyright")" = "$(sed -n 's/^Copyright (c) //p' LICENSE)" ] ||
+    problem "$doc/copyright names another holder than LICENSE"
+license_check=$(diff <(sed -n '/^License: Expat$/,$p' "$doc/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//') \
+    <(sed '1,/^Copyright (c) /d' LICENSE | tail -n +2) 2>&1) ||
+    problem "the licence in $doc/copyright is not the one in LICENSE: $license_check"
+[ $problems -gt $before ] || ok "changelog.Debian.gz and a machine-readable copyright in $doc"
+
 for page in reefwick reefwick-report; do
     file=$(ls /usr/share/man/man1/$page.1* 2>/dev/null | head -n 1)
     [ -n "$file" ] || fail "manual page $page(1) missing"
@@ -137,11 +214,16 @@ if command -v appstreamcli >/dev/null; then
     ok "appstreamcli validate"
 fi
 
-step "reefwick-report"
-report_check=$(cmp <(/usr/bin/reefwick-report examples/sample-rectangular.rwk) \
+step "example tanks and reefwick-report"
+# Tank files are byte-exact (CR LF); a copy that lost its line ends would
+# still read, so the bytes are compared.
+for example in sample-rectangular.rwk sample-hexagonal.rwk; do
+    cmp -s "$examples/$example" "examples/$example" || fail "$examples/$example differs from examples/$example"
+done
+report_check=$(cmp <(/usr/bin/reefwick-report "$examples/sample-rectangular.rwk") \
     tests/e2e/sample-rectangular.report 2>&1) || fail "reefwick-report printed another report: $report_check"
-/usr/bin/reefwick-report examples/sample-rectangular.rwk | sed 's/^/  /'
-ok "the first sample report"
+/usr/bin/reefwick-report "$examples/sample-rectangular.rwk" | sed 's/^/  /'
+ok "the installed examples, and the report of the first"
 
 step "file type"
 cp examples/sample-rectangular.rwk "$work/tank.rwk"
@@ -270,6 +352,23 @@ ok "saved with the keyboard only as $saved"
 
 [ -e "/proc/$program_pid" ] || fail "the program ended by itself after saving"
 end_program
+
+step "the test suite of the default build, with the package installed"
+# The installed data files in /usr/share/reefwick are where the program
+# looks for its own; a test that does not keep to folders of its own finds
+# them and fails here.
+jobs=${REEFWICK_JOBS:-$(nproc)}
+cmake --preset default >"$work/default-configure.log" || { cat "$work/default-configure.log"; fail "configure the default build"; }
+cmake --build --preset default -j"$jobs" >"$work/default-build.log" ||
+    { tail -50 "$work/default-build.log"; fail "build the default build"; }
+# The tests bring up servers of their own; none draws on the check's.
+ctest_log=$build/ctest-with-package.log
+if env -u DISPLAY ctest --preset default -j"$jobs" >"$ctest_log" 2>&1; then
+    ok "$(grep -E 'tests passed' "$ctest_log")"
+else
+    sed -n '/tests passed/,$p' "$ctest_log"
+    problem "the test suite fails with the package installed (its output: $ctest_log)"
+fi
 
 step "purge"
 $sudo apt-get purge -y "$package" >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt-get purge"; }

@@ -1,34 +1,59 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, whatever of the build and test tools is
-# missing. Safe to run again: it asks apt only when something is absent.
+# Installs, from Debian's archive, whatever is missing of what the project
+# needs. Safe to run again: it asks apt only when something is absent.
+#
+#   scripts/install-deps.sh run        building and running the program
+#   scripts/install-deps.sh            that, and everything the tests use: the
+#                                      test libraries, X and Wayland servers,
+#                                      the Windows build, fuzzing, the package
+#                                      check
+#   scripts/install-deps.sh --check [run]
+#                                      installs nothing; fails when something
+#                                      of the list is missing
 set -euo pipefail
 
-packages=(
+run_packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    # run: what the package depends on or recommends beyond the Qt libraries
+    fonts-dejavu-core fonts-liberation   # text for widgets, PDFs and the default "Courier New"
+    qt6-wayland            # natively on a Wayland desktop
+)
+test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     locales-all            # the tests run under a comma-decimal locale
-    fonts-dejavu-core fonts-liberation   # text for widgets, PDFs and the default "Courier New"
     poppler-utils          # pdftotext reads printed reports back
     xvfb xauth xdotool xclip   # the program under a real X server
     openbox x11-utils      # the same under a window manager; xprop reads its hints
-    weston qt6-wayland     # natively on a headless Wayland compositor
+    weston                 # natively on a headless Wayland compositor
     at-spi2-core dbus-daemon python3-pyatspi   # what a screen reader reads of it
     desktop-file-utils appstream libxml2-utils shared-mime-info groff-base libglib2.0-bin
     clang libclang-rt-14-dev   # libFuzzer
     clang-format git       # the layout check runs over the tracked sources
     g++-mingw-w64-x86-64-posix googletest wine64   # core and storage built for Windows, run under Wine
     # packaging
-    dpkg-dev file
+    dpkg-dev file lintian
 )
+
+check_only=false
+if [ "${1:-}" = --check ]; then
+    check_only=true
+    shift
+fi
+case "${1:-all}" in
+    run) packages=("${run_packages[@]}") ;;
+    all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [--check] [run|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+$check_only && exit 1
 
 echo "Installing: ${missing[*]}"
 sudo=""

@@ -6,7 +6,7 @@
 # (REEFWICK_CHECK_PACKAGE=1 asks for it elsewhere).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh all
 
 jobs=$(nproc)
 fuzz_seconds=${REEFWICK_FUZZ_SECONDS:-30}
