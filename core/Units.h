@@ -31,8 +31,12 @@ inline constexpr int DefaultHeat = 1;        // watts
 inline constexpr int DefaultTemperature = 1; // Fahrenheit
 
 inline constexpr int Centimeters = 0;
+inline constexpr int Feet = 1;
+inline constexpr int Inches = 2;
 inline constexpr int Meters = 3;
 inline constexpr int Millimeters = 4;
+inline constexpr int Kilograms = 1;
+inline constexpr int PoundsMass = 3;
 inline constexpr int Celsius = 0;
 inline constexpr int Fahrenheit = 1;
 } // namespace UnitCode

@@ -1,0 +1,91 @@
+#include "core/WaterChange.h"
+
+#include <cmath>
+
+#include "core/Units.h"
+
+namespace {
+
+constexpr double Inch = 0.0254;
+constexpr double Centimetre = 0.01;
+constexpr double Half = 0.5;
+constexpr double MostChanges = 1e18;
+// The net volume comes from the report's own arithmetic (a rounded pi, its
+// order of operations), so a change of all the water of a tank without
+// substrate may come out a few ulps above the water over the substrate;
+// figures that agree to nine digits are the same water.
+constexpr double SameWater = 1e-9;
+
+} // namespace
+
+namespace WaterChange {
+
+bool coversPercent(double percent)
+{
+    return percent > 0.0 && percent <= 100.0;
+}
+
+double footprint(int shape, double length, double width)
+{
+    switch (shape) {
+    case TankCode::Rectangular:
+        return length * width;
+    case TankCode::Hexagonal:
+        return 3.0 * std::sqrt(3.0) / 8.0 * length * length;
+    case TankCode::Circular:
+        return std::atan(1.0) * length * length;
+    default:
+        return 0.0;
+    }
+}
+
+double footprint(const Tank &tank)
+{
+    return footprint(tank.m_shape, tank.m_length, tank.m_width);
+}
+
+LevelStep levelStep(int lengthUnit)
+{
+    if (lengthUnit == UnitCode::Feet || lengthUnit == UnitCode::Inches)
+        return {Inch, UnitCode::Inches};
+    return {Centimetre, UnitCode::Centimeters};
+}
+
+std::optional<long long> changesToHalve(double percent)
+{
+    if (!coversPercent(percent))
+        return std::nullopt;
+    const double share = percent / 100.0;
+    // All the water at once leaves nothing after one change, and would
+    // leave the logarithm of zero below.
+    if (share == 1.0)
+        return 1;
+    // (1 - p)^n <= 1/2 where n >= log(1/2) / log(1 - p). Rounding moves the
+    // quotient by a few ulps, which changes the count only where (1 - p)^n
+    // comes within about 1e-15 of 1/2: closer than any percentage with a
+    // couple of decimals brings it. Raising 1 - p to the power in doubles
+    // would be wrong there more often, not less.
+    const double count = std::ceil(std::log(Half) / std::log1p(-share));
+    return static_cast<long long>(count < MostChanges ? count : MostChanges);
+}
+
+double aboveSubstratePercent(const Tank &tank, double netVolume)
+{
+    return 100.0 * footprint(tank) * (tank.m_height - tank.m_substrateDepth) / netVolume;
+}
+
+Plan plan(const Tank &tank, double netVolume, double percent, int lengthUnit)
+{
+    const double area = footprint(tank);
+    Plan plan;
+    plan.m_volume = percent / 100.0 * netVolume;
+    plan.m_levelDrop = plan.m_volume / area;
+    plan.m_volumePerLevel = area * levelStep(lengthUnit).m_metres;
+    plan.m_remainingPercent = 100.0 - percent;
+    plan.m_changesToHalve = changesToHalve(percent);
+    plan.m_aboveSubstratePercent = aboveSubstratePercent(tank, netVolume);
+    plan.m_beyondSubstrate = percent > plan.m_aboveSubstratePercent * (1.0 + SameWater);
+    return plan;
+}
+
+} // namespace WaterChange

@@ -1,0 +1,54 @@
+#pragma once
+// A partial water change: how much water it takes, how far the level drops
+// and how it dilutes what the new water does not carry. The tank record is
+// in metres; `netVolume` is the water the tank holds (TankCalc.h: its
+// volume less the substrate's share), in cubic metres, and changes are in
+// percent of it.
+
+#include <optional>
+
+#include "core/Tank.h"
+
+namespace WaterChange {
+
+// More than 0 and at most 100 percent.
+bool coversPercent(double percent);
+
+// The inside floor area in m^2: length times width, a hexagon from its
+// corner-to-corner diameter, a circle from its diameter; 0 for an unknown
+// shape (TankCode).
+double footprint(int shape, double length, double width);
+double footprint(const Tank &tank);
+
+// The level that the volume per level is given for: 1 in when lengths are
+// in feet or inches, else 1 cm.
+struct LevelStep {
+    double m_metres = 0.0;
+    int m_lengthUnit = 0; // UnitCode, the unit the step is 1 of
+};
+LevelStep levelStep(int lengthUnit);
+
+// The smallest number of changes after which at most half of a pollutant
+// is left, counted as (1 - p)^n <= 0.5; none for a change that
+// coversPercent() refuses. Saturates at 10^18.
+std::optional<long long> changesToHalve(double percent);
+
+// The largest change that leaves water above the substrate, in percent:
+// the water above it over all the water, the pores' included.
+double aboveSubstratePercent(const Tank &tank, double netVolume);
+
+struct Plan {
+    double m_volume = 0.0;           // m^3 taken out and put back
+    double m_levelDrop = 0.0;        // m, as if the substrate were not there
+    double m_volumePerLevel = 0.0;   // m^3 per levelStep() of level
+    double m_remainingPercent = 0.0; // of a pollutant the new water does not carry
+    std::optional<long long> m_changesToHalve;
+    double m_aboveSubstratePercent = 0.0;
+    // The change takes more than the water above the substrate, so the
+    // level drop means nothing.
+    bool m_beyondSubstrate = false;
+};
+
+Plan plan(const Tank &tank, double netVolume, double percent, int lengthUnit);
+
+} // namespace WaterChange

@@ -1,0 +1,158 @@
+// Water changes, worked by hand on the tanks of SampleTanks.h: the
+// rectangular sample holds 48 x 13 x 19 in^3 of water above its medium
+// rock and 35 % of 48 x 13 x 2 in^3 in the rock's pores, 12292.8 in^3 in
+// all.
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "CaseTable.h"
+#include "SampleTanks.h"
+#include "core/TankCalc.h"
+#include "core/Units.h"
+#include "core/WaterChange.h"
+
+namespace {
+
+using CaseTable::PrintTo;
+
+constexpr double Inch = Samples::Inch;
+constexpr double SquareInch = Inch * Inch;
+constexpr double CubicInch = Inch * Inch * Inch;
+
+struct FootprintCase {
+    const char *name;
+    int shape;
+    double length, width; // m
+    double area;          // m^2
+};
+
+class Footprint : public ::testing::TestWithParam<FootprintCase> {};
+
+TEST_P(Footprint, OfEachShape)
+{
+    const FootprintCase &c = GetParam();
+    EXPECT_NEAR(WaterChange::footprint(c.shape, c.length, c.width), c.area, 1e-14);
+}
+
+// 3 sqrt(3) / 8 = 0.649519052838329 and pi / 4 = 0.785398163397448.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Footprint,
+    ::testing::Values(
+        FootprintCase{"RectangleLengthTimesWidth", TankCode::Rectangular, 0.6, 0.3, 0.18},
+        FootprintCase{"HexagonFromCornerToCorner", TankCode::Hexagonal, 0.6096, 0.0, 0.241369178186406},
+        FootprintCase{"HexagonIgnoresTheWidth", TankCode::Hexagonal, 0.6096, 0.5, 0.241369178186406},
+        FootprintCase{"CircleFromItsDiameter", TankCode::Circular, 0.9, 0.0, 0.636172512351933},
+        FootprintCase{"UnknownShapeHasNone", 3, 0.6, 0.3, 0.0}),
+    CaseTable::Name());
+
+TEST(WaterChange, TenPercentOfTheRectangularSample)
+{
+    const Tank tank = Samples::Rectangular();
+    const double netVolume = calculateTank(tank).m_waterVolume;
+    const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, 10.0, UnitCode::Inches);
+    EXPECT_NEAR(plan.m_volume / CubicInch, 1229.28, 1e-9);
+    EXPECT_NEAR(plan.m_levelDrop / Inch, 1229.28 / 624.0, 1e-12);
+    EXPECT_NEAR(plan.m_volumePerLevel, 624.0 * SquareInch * 0.0254, 1e-15);
+    EXPECT_NEAR(plan.m_remainingPercent, 90.0, 1e-12);
+    EXPECT_EQ(plan.m_changesToHalve, std::optional<long long>(7));
+    EXPECT_NEAR(plan.m_aboveSubstratePercent, 100.0 * 11856.0 / 12292.8, 1e-10);
+    EXPECT_FALSE(plan.m_beyondSubstrate);
+}
+
+TEST(WaterChange, VolumePerCentimetreInMetricUnits)
+{
+    const Tank tank = Samples::Rectangular();
+    const double netVolume = calculateTank(tank).m_waterVolume;
+    for (int unit : {UnitCode::Centimeters, UnitCode::Meters, UnitCode::Millimeters}) {
+        SCOPED_TRACE(unit);
+        EXPECT_NEAR(WaterChange::plan(tank, netVolume, 10.0, unit).m_volumePerLevel,
+                    624.0 * SquareInch * 0.01, 1e-15);
+    }
+}
+
+TEST(WaterChange, LevelStepIsAnInchForFeetAndInches)
+{
+    for (int unit : {UnitCode::Feet, UnitCode::Inches}) {
+        SCOPED_TRACE(unit);
+        EXPECT_EQ(WaterChange::levelStep(unit).m_metres, 0.0254);
+        EXPECT_EQ(WaterChange::levelStep(unit).m_lengthUnit, UnitCode::Inches);
+    }
+    for (int unit : {UnitCode::Centimeters, UnitCode::Meters, UnitCode::Millimeters}) {
+        SCOPED_TRACE(unit);
+        EXPECT_EQ(WaterChange::levelStep(unit).m_metres, 0.01);
+        EXPECT_EQ(WaterChange::levelStep(unit).m_lengthUnit, UnitCode::Centimeters);
+    }
+}
+
+// 11856 / 12292.8 is 96.4467 % of the water.
+TEST(WaterChange, MoreThanTheWaterAboveTheSubstrate)
+{
+    const Tank tank = Samples::Rectangular();
+    const double netVolume = calculateTank(tank).m_waterVolume;
+    EXPECT_FALSE(WaterChange::plan(tank, netVolume, 96.44, UnitCode::Inches).m_beyondSubstrate);
+    EXPECT_TRUE(WaterChange::plan(tank, netVolume, 96.45, UnitCode::Inches).m_beyondSubstrate);
+    EXPECT_TRUE(WaterChange::plan(tank, netVolume, 100.0, UnitCode::Inches).m_beyondSubstrate);
+}
+
+// Without substrate all the water stands above it, however the report's
+// arithmetic rounded the volume.
+TEST(WaterChange, AllTheWaterOfATankWithoutSubstrate)
+{
+    Tank hexagon;
+    hexagon.setAll(TankCode::Salt, TankCode::Glass, TankCode::Hexagonal, 0.7, 0.0, 0.55, 0.01, TankCode::Sand,
+                   0.0, 21.0, 25.0);
+    for (const Tank &tank : {Samples::CircularBrackish(), hexagon}) {
+        SCOPED_TRACE(tank.m_shape);
+        const double netVolume = calculateTank(tank).m_waterVolume;
+        const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, 100.0, UnitCode::Centimeters);
+        EXPECT_NEAR(plan.m_aboveSubstratePercent, 100.0, 1e-9);
+        EXPECT_FALSE(plan.m_beyondSubstrate);
+        EXPECT_NEAR(plan.m_levelDrop, tank.m_height, 1e-12);
+        EXPECT_EQ(plan.m_remainingPercent, 0.0);
+    }
+}
+
+struct HalvingCase {
+    const char *name;
+    double percent;
+    std::optional<long long> changes;
+};
+
+class ChangesToHalve : public ::testing::TestWithParam<HalvingCase> {};
+
+TEST_P(ChangesToHalve, SmallestCountThatLeavesAtMostHalf)
+{
+    EXPECT_EQ(WaterChange::changesToHalve(GetParam().percent), GetParam().changes);
+}
+
+// 0.9^6 = 0.531, 0.9^7 = 0.478; 0.99^68 = 0.505, 0.99^69 = 0.49984;
+// 0.707^2 = 0.49985, 0.7072^2 = 0.50013; 0.75^2 = 0.5625, 0.75^3 = 0.42.
+INSTANTIATE_TEST_SUITE_P(
+    Percentages, ChangesToHalve,
+    ::testing::Values(HalvingCase{"TenPercentTakesSeven", 10.0, 7}, HalvingCase{"OnePercent", 1.0, 69},
+                      HalvingCase{"ATenthOfAPercent", 0.1, 693},
+                      HalvingCase{"JustOverTheSquareRootOfHalf", 29.3, 2},
+                      HalvingCase{"JustUnderIt", 29.28, 3}, HalvingCase{"AQuarter", 25.0, 3},
+                      HalvingCase{"ExactlyHalfCountsAsHalved", 50.0, 1}, HalvingCase{"AllOfIt", 100.0, 1},
+                      HalvingCase{"NoChangeNeverHalves", 0.0, std::nullopt},
+                      HalvingCase{"MoreThanAllTheWaterIsNoChange", 100.5, std::nullopt},
+                      HalvingCase{"NegativeNeverHalves", -5.0, std::nullopt},
+                      HalvingCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
+    CaseTable::Name());
+
+TEST(WaterChange, CoveredPercentages)
+{
+    EXPECT_FALSE(WaterChange::coversPercent(0.0));
+    EXPECT_TRUE(WaterChange::coversPercent(0.001));
+    EXPECT_TRUE(WaterChange::coversPercent(100.0));
+    EXPECT_FALSE(WaterChange::coversPercent(100.001));
+    EXPECT_FALSE(WaterChange::coversPercent(-3.0));
+    EXPECT_FALSE(WaterChange::coversPercent(std::numeric_limits<double>::quiet_NaN()));
+}
+
+} // namespace
