@@ -6,6 +6,7 @@
 // standard output it becomes UTF-8 with LF unless --raw asks for the bytes.
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,10 +15,12 @@
 
 #include "core/NumberText.h"
 #include "core/Report.h"
+#include "core/Seawater.h"
 #include "core/TankCalc.h"
 #include "core/Units.h"
 #include "core/WallStrength.h"
 #include "core/WallStrengthText.h"
+#include "core/WaterText.h"
 #include "platform/QtProfileStore.h"
 #include "storage/Settings.h"
 #include "storage/TankFile.h"
@@ -34,7 +37,9 @@ constexpr int ExitFileError = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
-    "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]] [--raw] FILE...\n"
+    "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"
+    "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
+    "                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...\n"
     "Print the results report of each tank file (.rwk), in the order given.\n"
     "\n"
     "  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat\n"
@@ -53,6 +58,18 @@ constexpr const char *Usage =
     "                       braced, water to the top)\n"
     "  --safety S           the target safety factor for glass (default: the one\n"
     "                       saved by Reefwick, or 3.8)\n"
+    "  --salinity S         the salinity in ppt (0 to 42): its density at the\n"
+    "                       tank's water temperature, specific gravity,\n"
+    "                       conductivity and the dry salt for the tank\n"
+    "  --sg G               the same from a specific gravity (25/25 degrees C)\n"
+    "  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C\n"
+    "  --measured S         a salinity measured now (ppt): the fresh water that\n"
+    "                       brings it down to the one given\n"
+    "  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium\n"
+    "                       (mg/L): the grams of each chemical for the tank\n"
+    "  --change P           a water change of P percent (more than 0, at most\n"
+    "                       100): its volume, the level drop, what is left of a\n"
+    "                       pollutant\n"
     "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
     "                       instead of UTF-8 with LF line ends\n"
     "  --help               show this help and exit\n"
@@ -169,6 +186,29 @@ bool ParseSafety(std::string_view text, double &factor)
     return used > 0 && used == text.size() && factor > 0.0 && factor < 1e6;
 }
 
+// A plain decimal number, nothing after it.
+bool ParseNumber(std::string_view text, double &number)
+{
+    std::size_t used = 0;
+    number = NumberText::parseLeadingDouble(text, &used);
+    return used > 0 && used == text.size() && std::isfinite(number);
+}
+
+// Three numbers separated by commas, each 0 or more.
+bool ParseDoses(std::string_view text, WaterText::Doses &doses)
+{
+    double *const parts[] = {&doses.m_alkalinityDkh, &doses.m_calciumMgPerLitre,
+                             &doses.m_magnesiumMgPerLitre};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t comma = i < 2 ? text.find(',') : text.size();
+        if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), *parts[i]) ||
+            *parts[i] < 0.0)
+            return false;
+        text = i < 2 ? text.substr(comma + 1) : std::string_view();
+    }
+    return true;
+}
+
 const char *Reason(TankFile::ReadResult result)
 {
     switch (result) {
@@ -212,6 +252,8 @@ int main(int argc, char **argv)
     bool strength = false;
     double safety = 0.0;
     bool haveSafety = false;
+    WaterText::Request water;
+    const char *salinityOption = nullptr;
     std::vector<std::string> files;
 
     bool optionsEnded = false;
@@ -239,6 +281,48 @@ int main(int argc, char **argv)
                 return UsageError("malformed --safety \"" + std::string(*value) +
                                   "\": a positive number is needed, as in --safety 3.8");
             haveSafety = true;
+        } else if (IsOptionWithValue("--salinity", i, argc, argv, value) ||
+                   IsOptionWithValue("--sg", i, argc, argv, value) ||
+                   IsOptionWithValue("--conductivity", i, argc, argv, value)) {
+            const std::string name(arg.substr(0, arg.find('=')));
+            if (salinityOption)
+                return UsageError(name + " after " + salinityOption + ": give the salinity once");
+            salinityOption = name == "--salinity" ? "--salinity" : name == "--sg" ? "--sg" : "--conductivity";
+            double number = 0.0;
+            if (!value || !ParseNumber(*value, number))
+                return UsageError(
+                    name + " needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07");
+            const Seawater::Range range = name == "--salinity"
+                                              ? Seawater::Range{Seawater::MinSalinity, Seawater::MaxSalinity}
+                                          : name == "--sg" ? Seawater::specificGravityRange()
+                                                           : Seawater::conductivityRange();
+            if (!range.contains(number))
+                return UsageError(name + " " + std::string(*value) +
+                                  " is out of range: " + NumberText::general(range.m_low, 6) + " to " +
+                                  NumberText::general(range.m_high, 6));
+            water.m_salinity = name == "--salinity" ? number
+                               : name == "--sg"     ? Seawater::salinityFromSpecificGravity(number)
+                                                    : Seawater::salinityFromConductivity(number);
+        } else if (IsOptionWithValue("--measured", i, argc, argv, value)) {
+            double number = 0.0;
+            if (!value || !ParseNumber(*value, number))
+                return UsageError("--measured needs a salinity in ppt, as in --measured 36");
+            if (!Seawater::coversSalinity(number))
+                return UsageError("--measured " + std::string(*value) + " is out of range: 0 to 42");
+            water.m_measuredSalinity = number;
+        } else if (IsOptionWithValue("--dose", i, argc, argv, value)) {
+            WaterText::Doses doses;
+            if (!value || !ParseDoses(*value, doses))
+                return UsageError("--dose needs three numbers of 0 or more, as in --dose 1.5,20,50");
+            water.m_doses = doses;
+        } else if (IsOptionWithValue("--change", i, argc, argv, value)) {
+            double number = 0.0;
+            if (!value || !ParseNumber(*value, number))
+                return UsageError("--change needs a percentage, as in --change 10");
+            if (!(number > 0.0 && number <= 100.0))
+                return UsageError("--change " + std::string(*value) +
+                                  " is out of range: more than 0, at most 100");
+            water.m_changePercent = number;
         } else if (IsOptionWithValue("--units", i, argc, argv, value)) {
             if (!value)
                 return UsageError("--units needs six codes, as in --units 2,5,2,2,1,1");
@@ -257,6 +341,8 @@ int main(int argc, char **argv)
 
     if (haveSafety && !strength)
         return UsageError("--safety applies only with --strength");
+    if (water.m_measuredSalinity && !water.m_salinity)
+        return UsageError("--measured applies only with --salinity, --sg or --conductivity");
     if (!haveUnits || (strength && !haveSafety)) {
         const QtProfileStore settings;
         if (!haveUnits)
@@ -278,9 +364,11 @@ int main(int argc, char **argv)
             status = ExitFileError;
             continue;
         }
-        std::string report = buildReport(tank, calculateTank(tank), units);
+        const TankResults results = calculateTank(tank);
+        std::string report = buildReport(tank, results, units);
         if (strength)
             report += wallStrengthLines(checkWallStrength(tank, safety), units.length);
+        report += WaterText::waterLines(tank, results, water, units);
         const std::string text = raw ? report : ToUtf8(report);
         if (!first)
             std::fputs(raw ? "\r\n" : "\n", stdout);

@@ -290,14 +290,87 @@ TEST_P(ReportToolUsage, GivesUsageAndStatus2)
 
 INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolUsage, ::testing::ValuesIn(UsageErrors), CaseTable::Name());
 
+// The six lines for the 48 x 13 x 21 inch sample in degrees Fahrenheit and
+// US gallons, as a keeper checks them: 35 ppt at 25 degrees C is SG 1.0264
+// and 53.07 mS/cm; 1 dKH in 100 L takes 2.996 g of sodium bicarbonate.
+TEST_F(ReportTool, WaterOptionsAddTheirLinesAfterEachReportAndAfterTheStrengthLines)
+{
+    const Outcome run = Start({"--units", "2,5,2,2,1,1", "--salinity", "35", "--measured", "36", "--dose",
+                               "1.5,20,50", "--change", "10", "--strength", Rectangular});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string water =
+        "Salinity 35.00 ppt at 77.00 \xC2\xB0"
+        "F: density 1023.34 kg/m^3, specific gravity 1.0264 (77/77 \xC2\xB0"
+        "F), "
+        "conductivity 53.07 mS/cm at 77 \xC2\xB0"
+        "F; dry salt for 53.22 gal (US): 7.25 kg (15.98 lbm)\n"
+        "Salinity 36.00 ppt to 35.00 ppt: replace 1.52 gal (US) of tank water with fresh water, or add 1.56 "
+        "gal "
+        "(US) of fresh water\n"
+        "Alkalinity +1.50 dKH (+0.53 meq/L) in 53.22 gal (US): 9.05 g sodium bicarbonate, or 5.71 g sodium "
+        "carbonate\n"
+        "Calcium +20.0 mg/L in 53.22 gal (US): 14.78 g calcium chloride dihydrate, or 11.16 g anhydrous "
+        "calcium "
+        "chloride\n"
+        "Magnesium +50.0 mg/L in 53.22 gal (US): 84.25 g magnesium chloride hexahydrate, or 102.14 g "
+        "magnesium "
+        "sulfate heptahydrate\n"
+        "Water change 10.0 %: 5.32 gal (US), level down 1.970 in (2.70 gal (US) per 1 in); a pollutant falls "
+        "to "
+        "90.0 % (half after 7 changes)\n";
+    ASSERT_GE(run.out.size(), water.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - water.size()), water);
+    const std::size_t strength = run.out.find("Wall strength:");
+    EXPECT_NE(strength, std::string::npos);
+    EXPECT_LT(strength, run.out.size() - water.size())
+        << "the water lines come after the wall-strength lines";
+
+    const Outcome lower = Start(
+        {"--units", "2,5,2,2,1,1", "--salinity", "35", "--measured", "34", "--change", "99", Rectangular});
+    ASSERT_EQ(lower.status, 0) << lower.err;
+    EXPECT_NE(lower.out.find("Salinity 34.00 ppt to 35.00 ppt: no fresh water needed\n"), std::string::npos);
+    EXPECT_NE(lower.out.find("Water change 99.0 %: more than the 96.45 % of the water above the substrate\n"),
+              std::string::npos);
+}
+
+struct WaterUsageCase {
+    const char *name;
+    std::vector<std::string> args;
+    const char *option; // named in the message
+};
+
+const WaterUsageCase WaterUsageErrors[] = {
+    {"SalinityAbove42", {"--salinity", "43", Rectangular}, "--salinity"},
+    {"SalinityNotANumber", {"--salinity", "salty", Rectangular}, "--salinity"},
+    {"GravityBeyondSalinity42", {"--sg", "1.2", Rectangular}, "--sg"},
+    {"ConductivityNegative", {"--conductivity", "-1", Rectangular}, "--conductivity"},
+    {"TwoSalinities", {"--salinity", "35", "--sg", "1.0264", Rectangular}, "--sg"},
+    {"MeasuredWithoutSalinity", {"--measured", "36", Rectangular}, "--measured"},
+    {"DoseNegative", {"--dose", "1,-20,50", Rectangular}, "--dose"},
+    {"DoseOfTwo", {"--dose", "1,20", Rectangular}, "--dose"},
+    {"ChangeZero", {"--change", "0", Rectangular}, "--change"},
+    {"ChangeAbove100", {"--change", "100.5", Rectangular}, "--change"},
+};
+
+class ReportToolWaterUsage : public ReportTool, public ::testing::WithParamInterface<WaterUsageCase> {};
+
+TEST_P(ReportToolWaterUsage, NamesTheOptionAndPrintsNothing)
+{
+    const Outcome run = Start(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(std::string("reefwick-report: ") + GetParam().option, 0), 0u) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolWaterUsage, ::testing::ValuesIn(WaterUsageErrors),
+                         CaseTable::Name());
+
 TEST_F(ReportTool, HelpAndVersion)
 {
     Outcome run = Start({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(
-        run.out.rfind(
-            "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]] [--raw] FILE...\n", 0),
-        0u);
+    EXPECT_EQ(run.out.rfind("Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n", 0),
+              0u);
     run = Start({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "reefwick-report " REEFWICK_VERSION "\n");
