@@ -14,6 +14,7 @@
 
 #include "core/NumberText.h"
 #include "core/Units.h"
+#include "core/WallStrengthText.h"
 #include "platform/Desktop.h"
 #include "platform/Preferences.h"
 
@@ -149,7 +150,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
 
 QString WallStrengthDialog::length(double metres) const
 {
-    return fixed(Units().lengthFromMeters(metres, m_lengthUnit));
+    return text(wallStrengthLength(metres, m_lengthUnit));
 }
 
 void WallStrengthDialog::applyTarget(double target)

@@ -220,7 +220,7 @@ TEST_F(WallStrengthCommandTest, NeedsAnOpenTankAndPagesThatRead)
         });
         ChooseFromMenu({MenuTools, "&Wall Strength..."});
     }
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("Annealed glass walls 0.50 in thick")))
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Annealed glass walls 0.500 in thick")))
         << summary.toStdString();
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "CaseTable.h"
 #include "SampleTanks.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
@@ -89,13 +90,57 @@ TEST_F(WallStrengthDialogTest, RowsAndVerdictsInInches)
     Open(WorkedTank(), UnitCode::DefaultLength);
     const std::vector<Row> expected = {
         {"Panel", "Minimum (in)", "Deflection (in)", "Stress (N/mm\u00B2)", "Safety factor", "Verdict"},
-        {"Front and back", "1.05", "0.05", "10.02", "1.92", "too thin"},
-        {"Ends", "0.69", "0.02", "4.33", "4.43", "thick enough"},
-        {"Bottom", "1.46", "0.11", "19.32", "0.99", "too thin"},
+        {"Front and back", "1.054", "0.054", "10.02", "1.92", "too thin"},
+        {"Ends", "0.693", "0.018", "4.33", "4.43", "thick enough"},
+        {"Bottom", "1.463", "0.109", "19.32", "0.99", "too thin"},
     };
     EXPECT_EQ(Rows(), expected);
-    EXPECT_EQ(Label("wallSummary")->text().left(29).toStdString(), "Annealed glass walls 0.75 in ");
+    EXPECT_EQ(Label("wallSummary")->text().left(30).toStdString(), "Annealed glass walls 0.748 in ");
 }
+
+// Two decimals of a metre or a foot would show every wall of a home
+// aquarium as 0.02 or 0.06: each unit gets the decimals that keep a
+// hundredth of a millimetre or so. The worked tank's figures in mm (26.759
+// and 1.3843 for the front, 17.597 and 0.45454 for the ends, 37.157 and
+// 2.7582 for the bottom, a 19 mm wall) divided by 10, 304.8 and 1000.
+struct UnitCase {
+    const char *name;
+    int unit;
+    const char *wall;
+    std::vector<std::pair<std::string, std::string>> minimumAndDeflection;
+};
+
+using CaseTable::PrintTo;
+
+class WallStrengthUnitTest : public WallStrengthDialogTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(WallStrengthUnitTest, ThicknessesAndDeflectionsKeepTheirHundredthsOfAMillimetre)
+{
+    const UnitCase &c = GetParam();
+    Open(WorkedTank(), c.unit);
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), c.minimumAndDeflection.size() + 1);
+    for (std::size_t i = 0; i < c.minimumAndDeflection.size(); ++i) {
+        EXPECT_EQ(rows[i + 1][1], c.minimumAndDeflection[i].first) << rows[i + 1][0];
+        EXPECT_EQ(rows[i + 1][2], c.minimumAndDeflection[i].second) << rows[i + 1][0];
+    }
+    const std::string summary = Label("wallSummary")->text().toStdString();
+    EXPECT_EQ(summary.substr(0, summary.find(" thick")), std::string("Annealed glass walls ") + c.wall);
+}
+
+const UnitCase UnitCases[] = {
+    {"Centimetres",
+     UnitCode::Centimeters,
+     "1.900 cm",
+     {{"2.676", "0.138"}, {"1.760", "0.045"}, {"3.716", "0.276"}}},
+    {"Feet", UnitCode::Feet, "0.0623 ft", {{"0.0878", "0.0045"}, {"0.0577", "0.0015"}, {"0.1219", "0.0090"}}},
+    {"Metres",
+     UnitCode::Meters,
+     "0.01900 m",
+     {{"0.02676", "0.00138"}, {"0.01760", "0.00045"}, {"0.03716", "0.00276"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, WallStrengthUnitTest, ::testing::ValuesIn(UnitCases), CaseTable::Name());
 
 TEST_F(WallStrengthDialogTest, TargetIsReadFromTheSettingsAndWrittenInTenths)
 {

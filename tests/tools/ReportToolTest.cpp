@@ -424,17 +424,45 @@ TEST_F(ReportTool, StrengthTakesTheSavedTargetAndTheLengthUnit)
     EXPECT_NE(run.out.find("\nWall strength: annealed glass, target safety factor 2.50, top braced\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("\nFront and back: minimum 0.32 in; wall 0.39 in: safety factor 3.84, "),
+    EXPECT_NE(run.out.find("\nFront and back: minimum 0.318 in; wall 0.394 in: safety factor 3.84, "),
               std::string::npos)
         << run.out;
 
     // --safety wins over the saved target: 4.8 N/mm^2 allowed needs
-    // sqrt(500.30 / 4.8) = 10.209 mm, or 0.40 in.
+    // sqrt(500.30 / 4.8) = 10.209 mm, or 0.402 in.
     run = Start({"--units", "2,5,2,2,1,1", "--strength", "--safety=4", Rectangular});
     EXPECT_NE(run.out.find("target safety factor 4.00, top braced"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\nFront and back: minimum 0.40 in; wall 0.39 in: safety factor 3.84, "),
+    EXPECT_NE(run.out.find("\nFront and back: minimum 0.402 in; wall 0.394 in: safety factor 3.84, "),
               std::string::npos)
         << run.out;
+}
+
+// The front of the worked tank (see above) in each length unit: a minimum
+// of 26.759 mm, a 19 mm wall and a deflection of 1.3843 mm, with the
+// decimals that keep a hundredth of a millimetre or so; the millimetre line
+// is the one StrengthAddsALinePerPanelAfterEachReport expects.
+TEST_F(ReportTool, StrengthLengthsKeepTheirHundredthsOfAMillimetreInEveryUnit)
+{
+    const fs::path worked = m_dir / "worked.rwk";
+    WriteBytes(worked, "Reefwick 2.0 File\r\n0\r\n0\r\n0\r\n3.000000\r\n1.000000\r\n"
+                       "1.000000\r\n0.019000\r\n1\r\n0.000000\r\n20.000000\r\n25.000000\r\n");
+    const struct {
+        const char *units;
+        const char *minimum, *wall, *deflection;
+    } rows[] = {
+        {"0,6,1,1,1,0", "2.676 cm", "1.900 cm", "0.138 cm"},
+        {"1,6,1,1,1,0", "0.0878 ft", "0.0623 ft", "0.0045 ft"},
+        {"2,6,1,1,1,0", "1.054 in", "0.748 in", "0.054 in"},
+        {"3,6,1,1,1,0", "0.02676 m", "0.01900 m", "0.00138 m"},
+    };
+    for (const auto &row : rows) {
+        const Outcome run = Start({"--units", row.units, "--strength", "--safety", "3.8", worked.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string front = std::string("\nFront and back: minimum ") + row.minimum + "; wall " +
+                                  row.wall + ": safety factor 1.92, stress 10.02 MPa, deflection " +
+                                  row.deflection + "; too thin\n";
+        EXPECT_NE(run.out.find(front), std::string::npos) << row.units << "\n" << run.out;
+    }
 }
 
 TEST_F(ReportTool, FileNamesMayFollowADoubleDash)
