@@ -5,9 +5,11 @@
 // settings. The report is Windows-1252 with CR LF inside the model; on
 // standard output it becomes UTF-8 with LF unless --raw asks for the bytes.
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +84,19 @@ int UsageError(const std::string &problem)
 {
     std::fprintf(stderr, "reefwick-report: %s\n%s", problem.c_str(), Usage);
     return ExitUsage;
+}
+
+// The text of --help or --version. A standard output that refuses it (a
+// full disk) is said on standard error: a script that sees only the status
+// would not know why.
+int PrintAndExit(const char *text)
+{
+    std::fputs(text, stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return ExitOk;
+    const int error = errno;
+    std::fprintf(stderr, "reefwick-report: cannot write to standard output: %s\n", std::strerror(error));
+    return ExitFileError;
 }
 
 // An optional sign and decimal digits within the 32-bit range, taken from
@@ -265,11 +280,9 @@ int main(int argc, char **argv)
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help") {
-            std::fputs(Usage, stdout);
-            return std::fflush(stdout) == 0 ? ExitOk : ExitFileError;
+            return PrintAndExit(Usage);
         } else if (arg == "--version") {
-            std::fputs("reefwick-report " REEFWICK_VERSION "\n", stdout);
-            return std::fflush(stdout) == 0 ? ExitOk : ExitFileError;
+            return PrintAndExit("reefwick-report " REEFWICK_VERSION "\n");
         } else if (arg == "--raw") {
             raw = true;
         } else if (arg == "--strength") {

@@ -75,7 +75,9 @@ protected:
         WriteBytes(SettingsFile(), text);
     }
 
-    Outcome Start(const std::vector<std::string> &args) const
+    // `output` is where standard output goes; by default a file that
+    // becomes Outcome::out.
+    Outcome Start(const std::vector<std::string> &args, const std::string &output = {}) const
     {
         std::vector<std::string> env;
         for (char **e = environ; *e; ++e) {
@@ -98,7 +100,8 @@ protected:
             envp.push_back(e.data());
         envp.push_back(nullptr);
 
-        const std::string out = (m_dir / "stdout").string(), err = (m_dir / "stderr").string();
+        const std::string out = output.empty() ? (m_dir / "stdout").string() : output;
+        const std::string err = (m_dir / "stderr").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -126,7 +129,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadBytes(out);
+        if (output.empty())
+            run.out = ReadBytes(out);
         run.err = ReadBytes(err);
         return run;
     }
@@ -374,6 +378,17 @@ TEST_F(ReportTool, HelpAndVersion)
     run = Start({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "reefwick-report " REEFWICK_VERSION "\n");
+}
+
+// /dev/full takes the open and refuses every write with ENOSPC.
+TEST_F(ReportTool, HelpAndVersionOnAFullDiskSayWhyTheyFailed)
+{
+    for (const char *option : {"--help", "--version"}) {
+        const Outcome run = Start({option}, "/dev/full");
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_EQ(run.err, "reefwick-report: cannot write to standard output: No space left on device\n")
+            << option;
+    }
 }
 
 // The lines after each report. The figures were worked out by hand from
