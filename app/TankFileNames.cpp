@@ -1,6 +1,12 @@
 #include "app/TankFileNames.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/FileText.h"
 
 namespace {
 int LastSeparator(const QString &path)
@@ -16,6 +22,16 @@ int LastSeparator(const QString &path)
 QString FileNamePart(const QString &path)
 {
     return path.mid(LastSeparator(path) + 1);
+}
+
+// Listing is tried rather than the permission bits asked: a privileged user
+// passes every access() test, yet some folders (another process's
+// /proc/<pid>/map_files) still refuse to be listed.
+bool CanList(const QString &folder)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator listing(FileText::localPath(folder), error);
+    return !error;
 }
 } // namespace
 
@@ -58,4 +74,16 @@ QString withDefaultExtension(const QString &path)
     if (FileNamePart(path).contains(QLatin1Char('.')))
         return path;
     return path + QStringLiteral(".RWK");
+}
+
+QString firstUsableFolder(const QStringList &candidates, bool forSaving, const QString &fallback)
+{
+    for (const QString &folder : candidates) {
+        if (folder.isEmpty())
+            continue;
+        const QFileInfo info(folder);
+        if (info.isDir() && (!forSaving || info.isWritable()) && CanList(folder))
+            return QDir::cleanPath(info.absoluteFilePath());
+    }
+    return fallback;
 }

@@ -5,6 +5,7 @@
 // save question and the Save As proposal agree for every way in.
 
 #include <QString>
+#include <QStringList>
 
 struct TankFileNames {
     QString path;     // opened and written unchanged
@@ -25,3 +26,9 @@ struct TankFileNames {
 // A name without extension gets ".RWK", as the file dialogs add it; only
 // the file name is looked at, so a point in a folder's name does not count.
 QString withDefaultExtension(const QString &path);
+
+// The first of `candidates` that a file dialog can start in, made absolute:
+// a folder whose names can be read (one that cannot would show an empty
+// list, as if it held no tanks), and for a Save As one that can be written
+// to as well. `fallback` when none is.
+QString firstUsableFolder(const QStringList &candidates, bool forSaving, const QString &fallback);

@@ -202,20 +202,12 @@ void TankFormView::setFrameTitle(bool noTank)
 
 QString TankFormView::dialogFolder(bool forSaving) const
 {
-    auto usable = [forSaving](const QString &folder) {
-        const QFileInfo info(folder);
-        return !folder.isEmpty() && info.isDir() && (!forSaving || info.isWritable());
-    };
     QStringList candidates;
     if (isSheetShown() && m_hasFile)
         candidates << QFileInfo(m_pathName).absolutePath();
     candidates << QString::fromStdString(Settings::readString(m_app->profile(), Settings::Key::LastFolder));
     candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    for (const QString &folder : candidates) {
-        if (usable(folder))
-            return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    }
-    return QDir::homePath();
+    return firstUsableFolder(candidates, forSaving, QDir::homePath());
 }
 
 void TankFormView::showSheet(bool show)

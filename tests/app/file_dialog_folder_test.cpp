@@ -3,6 +3,7 @@
 // folder it must not write to).
 
 #include <QFileInfo>
+#include <filesystem>
 #include <optional>
 
 #include "CaseTable.h"
@@ -62,9 +63,36 @@ protected:
 
     std::string StoredLastFolder() const { return profile.readString(Section, LastFolder, "(none)"); }
 
+    // A folder that exists but whose names this process cannot read: one of
+    // the test's own without any permission, or, for a privileged user who
+    // reads that one all the same, init's /proc/1/map_files. Empty when
+    // neither refuses.
+    QString UnlistableFolder()
+    {
+        const QString own = Folder(QStringLiteral("unlistable"));
+        QFile::setPermissions(own, {});
+        m_locked = own;
+        for (const QString &folder : {own, QStringLiteral("/proc/1/map_files")}) {
+            std::error_code error;
+            std::filesystem::directory_iterator listing(folder.toStdString(), error);
+            if (error && QFileInfo(folder).isDir())
+                return folder;
+        }
+        return {};
+    }
+
+    void TearDown() override
+    {
+        // The temporary folder can only be removed once it can be read again.
+        if (!m_locked.isEmpty())
+            QFile::setPermissions(m_locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ShellFixture::TearDown();
+    }
+
 private:
     QTemporaryDir m_root;
     std::optional<ScopedEnv> m_home, m_configHome;
+    QString m_locked;
 };
 
 // Nobody may create a file in a process's /proc folder, not even root.
@@ -99,12 +127,19 @@ TEST_P(FolderOrderTest, DialogsStartWhereTheUserKeepsTanks)
         if (c.tank == Tank::Closed)
             form->closeTank();
     }
-    if (c.last)
+    QString unlistable;
+    if (c.last && QString::fromLatin1(c.last) == QLatin1String("unlistable")) {
+        unlistable = UnlistableFolder();
+        if (unlistable.isEmpty())
+            GTEST_SKIP() << "every folder can be listed by this user";
+        SetLastFolder(unlistable);
+    } else if (c.last) {
         SetLastFolder(QString::fromLatin1(c.last) == QLatin1String("unwritable")
                           ? Unwritable
                           : Folder(QString::fromLatin1(c.last)));
-    else
+    } else {
         profile.Clear();
+    }
     if (c.documents) {
         ASSERT_TRUE(QDir().mkpath(Home() + QStringLiteral("/Documents")));
     }
@@ -132,6 +167,9 @@ const FolderCase FolderCases[] = {
     {"HomeWithoutDocuments", Tank::None, nullptr, false, "home", "home"},
     {"SaveAsPassesOverAFolderItCannotWriteTo", Tank::None, "unwritable", true, "unwritable", "Documents"},
     {"SaveAsFallsBackToHomeAfterThat", Tank::None, "unwritable", false, "unwritable", "home"},
+    // A folder whose names cannot be read would show an empty list.
+    {"UnreadableLastFolderGivesWayToDocuments", Tank::None, "unlistable", true, "Documents", "Documents"},
+    {"UnreadableLastFolderGivesWayToHome", Tank::None, "unlistable", false, "home", "home"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FolderOrderTest, ::testing::ValuesIn(FolderCases), CaseTable::Name());
