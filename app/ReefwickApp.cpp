@@ -90,15 +90,19 @@ QString ReefwickApp::dataFilePath(const QString &name)
 
 QString ReefwickApp::dataFilePath(const QString &name, const QString &programDir)
 {
-    // Anything under the name counts as the user's copy, even a file that
-    // cannot be read: it is refused with the usual message rather than
-    // silently passed over for another catalogue.
-    if (QFileInfo(name).exists() || QFileInfo(name).isSymLink())
-        return name;
-    const QString installed =
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("reefwick/") + name);
-    if (!installed.isEmpty())
-        return installed;
+    // The working directory is not searched: started from the desktop menu
+    // it is the home folder, where a stray "tips.txt" must not become the
+    // Tip of the Day.
+    const QString relative = QStringLiteral("reefwick/") + name;
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &folder : folders) {
+        // Anything under the name counts, even a file that cannot be read:
+        // it is refused with the usual message rather than silently passed
+        // over for another catalogue.
+        const QFileInfo copy(folder + QLatin1Char('/') + relative);
+        if (copy.exists() || copy.isSymLink())
+            return copy.filePath();
+    }
     // res/CMakeLists.txt copies the data files to <build>/data, and the
     // program is built in <build>/app.
     if (!programDir.isEmpty()) {
@@ -106,7 +110,8 @@ QString ReefwickApp::dataFilePath(const QString &name, const QString &programDir
         if (QFileInfo(built).isFile())
             return built;
     }
-    return name;
+    // Where the user's own copy would go; opening it fails as it always did.
+    return folders.isEmpty() ? QString() : folders.constFirst() + QLatin1Char('/') + relative;
 }
 
 bool ReefwickApp::loadQuickPicks()

@@ -80,12 +80,13 @@ public:
     // The tank file named on the command line, empty for none.
     const QString &commandLineFile() const { return m_commandLineFile; }
 
-    // Where a data file ("quickpick.csv", "tips.txt") is read from: a copy
-    // in the working directory wins, so a user's own catalogue is taken;
-    // else the installed one (reefwick/ under the desktop's data folders);
-    // else the one the build lays out beside the program (build/default/data
-    // for build/default/app/reefwick). When there is none, the bare name,
-    // so that opening it fails as it always did.
+    // Where a data file ("quickpick.csv", "tips.txt") is read from:
+    // reefwick/ under the desktop's data folders, the user's own first
+    // (~/.local/share/reefwick, so a user's own catalogue wins), then the
+    // installed ones (/usr/local/share, /usr/share); else the one the build
+    // lays out beside the program (build/default/data for
+    // build/default/app/reefwick). When there is none, the path of the
+    // user's own copy, so that opening it fails.
     static QString dataFilePath(const QString &name);
     static QString dataFilePath(const QString &name, const QString &programDir);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The Tip of the Day: one line at a time from "tips.txt" (the working
-// directory's copy, else the installed one: ReefwickApp::dataFilePath). Where the last showing stopped is
+// The Tip of the Day: one line at a time from "tips.txt" (the user's own
+// copy, else the installed one: ReefwickApp::dataFilePath). Where the last showing stopped is
 // kept in the settings (section Tip), and a file with a new time stamp starts over at its top. Building the
 // dialog opens the file and reads the first tip at once, so a start-up that does not show the dialog still
 // moves on by one tip.

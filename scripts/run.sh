@@ -2,8 +2,9 @@
 # Installs what building and running need (not the test tools), builds
 # Reefwick and starts it in the folder the script was started from, as a
 # desktop starts it in the user's. The built program finds its data files
-# (quickpick.csv and tips.txt) in build/default/data by itself; copies in the
-# working folder win. Arguments are handed to the program (a tank file, say).
+# (quickpick.csv and tips.txt) in build/default/data by itself; the user's
+# own in ~/.local/share/reefwick win. Arguments are handed to the program
+# (a tank file, say).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The build runs in the source tree; the program does not.

@@ -103,12 +103,14 @@ dialog() {
 REEFWICK_X_SCREEN=2600x1600x24 start_private_x "$work" || fail "Xvfb did not start"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset SESSION_MANAGER QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none LC_ALL=C.UTF-8
-mkdir -p "$work/data"
-cp "$data/quickpick.csv" "$data/tips.txt" "$work/data/"
+# The data files as the user's own, so that no installed copy is shown.
+mkdir -p "$work/data" "$XDG_DATA_HOME/reefwick"
+cp "$data/quickpick.csv" "$data/tips.txt" "$XDG_DATA_HOME/reefwick/"
 cp "$tank" "$work/data/"
 main="Reefwick - [sample-rectangular]"
 

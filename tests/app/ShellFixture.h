@@ -23,7 +23,7 @@ protected:
         UiFixture::SetUp();
         // 1 is "do not show at start-up".
         profile.writeInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 1);
-        WriteFile(QStringLiteral("quickpick.csv"), {});
+        WriteDataFile(QStringLiteral("quickpick.csv"), {});
     }
 
     void Start(const QStringList &arguments = {})

@@ -33,14 +33,13 @@ protected:
     {
         ShellFixture::SetUp();
         ASSERT_TRUE(m_root.isValid());
-        // The desktop's data folders of this test alone: the user's (in Qt's
-        // test mode under $HOME) and a system one, so that an installed
-        // package or another test cannot reach in.
-        m_home.emplace("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
+        // A system data folder of this test alone, beside the user's that
+        // the fixture gives every test.
         m_dataDirs.emplace("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath(QStringLiteral("system"))));
     }
 
     QString ProgramDir() const { return m_root.filePath(QStringLiteral("build/app")); }
+    QString Root(const QString &name) const { return m_root.filePath(name); }
 
     QString FolderOf(Where where) const
     {
@@ -48,7 +47,7 @@ protected:
         case Where::WorkingDir:
             return QDir::currentPath();
         case Where::UsersData:
-            return m_root.filePath(QStringLiteral("home/.qttest/share/reefwick"));
+            return QFileInfo(DataPathOf(QStringLiteral("tips.txt"))).absolutePath();
         case Where::SystemData:
             return m_root.filePath(QStringLiteral("system/reefwick"));
         case Where::BesideProgram:
@@ -76,7 +75,7 @@ protected:
 
 private:
     QTemporaryDir m_root;
-    std::optional<ScopedEnv> m_home, m_dataDirs;
+    std::optional<ScopedEnv> m_dataDirs;
     // A read that waits on a pipe would hang the suite; this ends it.
     const ScopedAlarm m_limit{60};
 };
@@ -84,7 +83,7 @@ private:
 struct LookupCase {
     const char *name;
     std::vector<Where> copies;
-    std::optional<Where> taken; // none: the bare name, found nowhere
+    std::optional<Where> taken; // none: found nowhere, the user's own path
 };
 
 class DataFileLookupTest : public DataFilesTest, public ::testing::WithParamInterface<LookupCase> {};
@@ -94,22 +93,26 @@ TEST_P(DataFileLookupTest, TakesTheFirstCopyInTheOrderOfTheFolders)
     const QString name = QStringLiteral("tips.txt");
     for (Where where : GetParam().copies)
         Place(where, name, "A tip\n");
-    QString expected = name;
-    if (GetParam().taken && *GetParam().taken != Where::WorkingDir)
-        expected = FolderOf(*GetParam().taken) + QLatin1Char('/') + name;
+    const QString expected = FolderOf(GetParam().taken.value_or(Where::UsersData)) + QLatin1Char('/') + name;
     EXPECT_EQ(ReefwickApp::dataFilePath(name, ProgramDir()), expected);
 }
 
+// The working directory is the home folder when the program is started
+// from the desktop's menu: a stray file there is never taken.
 const LookupCase LookupCases[] = {
-    {"WorkingDirectoryCopyWins",
+    {"UsersOwnCopyWins",
      {Where::WorkingDir, Where::UsersData, Where::SystemData, Where::BesideProgram},
-     Where::WorkingDir},
-    {"UsersInstalledCopyBeforeTheSystems",
-     {Where::UsersData, Where::SystemData, Where::BesideProgram},
      Where::UsersData},
+    {"WorkingDirectoryCopyGivesWayToTheInstalledOne",
+     {Where::WorkingDir, Where::SystemData, Where::BesideProgram},
+     Where::SystemData},
     {"SystemInstalledCopyBeforeTheBuilds", {Where::SystemData, Where::BesideProgram}, Where::SystemData},
+    {"WorkingDirectoryCopyGivesWayToTheBuilds",
+     {Where::WorkingDir, Where::BesideProgram},
+     Where::BesideProgram},
     {"BesideTheBuiltProgram", {Where::BesideProgram}, Where::BesideProgram},
-    {"NowhereGivesTheBareName", {}, std::nullopt},
+    {"WorkingDirectoryAloneIsNowhere", {Where::WorkingDir}, std::nullopt},
+    {"NowhereGivesTheUsersOwnPath", {}, std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataFileLookupTest, ::testing::ValuesIn(LookupCases), CaseTable::Name());
@@ -124,19 +127,45 @@ TEST_F(DataFilesTest, TipOfTheDayKeepsItsPlaceInTheInstalledFile)
     const std::string stamp = profile.readString(TipSection, TipTimeStamp, "");
     EXPECT_EQ(stamp.size(), 24u);
     EXPECT_EQ(stamp, TipDialog::fileTimeStamp(installed));
+    // A stray file in the working directory changes nothing.
+    WriteFile(QStringLiteral("tips.txt"), "Buy milk\n");
     EXPECT_EQ(Shown(*OpenTips()), QStringLiteral("B tip"));
 
-    // The user's own file in the working directory is taken instead, and
-    // being another file it starts at its top.
-    WriteFile(QStringLiteral("tips.txt"), "; mine\nOwn tip\nOther tip\n");
+    // The user's own file is taken instead, and being another file it
+    // starts at its top.
+    WriteDataFile(QStringLiteral("tips.txt"), "; mine\nOwn tip\nOther tip\n");
     EXPECT_EQ(Shown(*OpenTips()), QStringLiteral("Own tip"));
     EXPECT_TRUE(desktop.messages.empty());
 }
 
+// Outside Qt's test mode the user's own folder is the desktop's: the data
+// home (~/.local/share unless XDG_DATA_HOME says otherwise) and reefwick/
+// under it.
+TEST_F(DataFilesTest, UsersOwnCopyLivesUnderTheDataHome)
+{
+    QStandardPaths::setTestModeEnabled(false);
+    struct TestModeBack {
+        ~TestModeBack() { QStandardPaths::setTestModeEnabled(true); }
+    } back;
+    const QString dataHome = Root(QStringLiteral("data-home"));
+    const ScopedEnv pinned("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    const QString own = dataHome + QStringLiteral("/reefwick/quickpick.csv");
+    EXPECT_EQ(ReefwickApp::dataFilePath(QStringLiteral("quickpick.csv"), ProgramDir()), own);
+    ASSERT_TRUE(QDir().mkpath(dataHome + QStringLiteral("/reefwick")));
+    Place(Where::SystemData, QStringLiteral("quickpick.csv"), "0,Installed,0.5,0.25,0.3,0.005\n");
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0,Own,0.5,0.25,0.3,0.005\n");
+    file.close();
+    EXPECT_EQ(ReefwickApp::dataFilePath(QStringLiteral("quickpick.csv"), ProgramDir()), own);
+}
+
 TEST_F(DataFilesTest, QuickPicksComeFromTheInstalledCatalogue)
 {
-    QFile::remove(PathOf(QStringLiteral("quickpick.csv")));
+    QFile::remove(DataPathOf(QStringLiteral("quickpick.csv")));
     Place(Where::SystemData, QStringLiteral("quickpick.csv"), "0,Installed,0.5,0.25,0.3,0.005\n");
+    // Nor the catalogue in the working directory.
+    WriteFile(QStringLiteral("quickpick.csv"), "junk\n");
     Start();
     ASSERT_EQ(app->quickPicks().size(), 1u);
     EXPECT_EQ(app->quickPicks()[0].name(), "Installed");
@@ -145,14 +174,16 @@ TEST_F(DataFilesTest, QuickPicksComeFromTheInstalledCatalogue)
 
 TEST_F(DataFilesTest, PipeAsTipsFileIsTreatedAsNoFile)
 {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf(QStringLiteral("tips.txt"))).constData(), 0600), 0);
+    WriteDataFile(QStringLiteral("tips.txt"), {});
+    QFile::remove(DataPathOf(QStringLiteral("tips.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(DataPathOf(QStringLiteral("tips.txt"))).constData(), 0600), 0);
     auto dialog = OpenTips();
     EXPECT_EQ(Shown(*dialog), QStringLiteral("Tips file does not exist in the prescribed directory"));
     EXPECT_FALSE(NextEnabled(*dialog));
     dialog.reset();
     EXPECT_FALSE(profile.Has(TipSection, TipFilePos));
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_FALSE(QFileInfo(PathOf(QStringLiteral("tips.txt"))).isFile());
+    EXPECT_FALSE(QFileInfo(DataPathOf(QStringLiteral("tips.txt"))).isFile());
 }
 
 struct BoundCase {
@@ -168,8 +199,8 @@ TEST_P(TipSearchBoundTest, SearchGivesUpAfterAFewMegabytes)
     // Comment lines of 100 bytes each, then a tip.
     const QByteArray comment = "; " + QByteArray(97, 'x') + "\n";
     ASSERT_EQ(GetParam().commentBytes % comment.size(), 0);
-    WriteFile(QStringLiteral("tips.txt"),
-              comment.repeated(GetParam().commentBytes / comment.size()) + "Z tip\n");
+    WriteDataFile(QStringLiteral("tips.txt"),
+                  comment.repeated(GetParam().commentBytes / comment.size()) + "Z tip\n");
     auto dialog = OpenTips();
     EXPECT_EQ(Shown(*dialog), QString::fromLatin1(GetParam().shown));
     EXPECT_TRUE(desktop.messages.empty());
@@ -193,7 +224,7 @@ TEST_F(DataFilesTest, TipsShowTheCharactersTheyWereWrittenWith)
         {"Aqu\xC3\xA1rio \xE2\x80\x9Cnano\xE2\x80\x9D\n", u"Aqu\u00E1rio \u201Cnano\u201D"}, // UTF-8
     };
     for (const auto &row : rows) {
-        WriteFile(QStringLiteral("tips.txt"), row.bytes);
+        WriteDataFile(QStringLiteral("tips.txt"), row.bytes);
         profile.Clear();
         EXPECT_EQ(Shown(*OpenTips()), QString::fromUtf16(row.shown)) << row.bytes.toStdString();
     }
@@ -201,8 +232,8 @@ TEST_F(DataFilesTest, TipsShowTheCharactersTheyWereWrittenWith)
 
 TEST_F(DataFilesTest, QuickPickNamesShowTheCharactersTheyWereWrittenWith)
 {
-    WriteFile(QStringLiteral("quickpick.csv"), "0,\x93Nano\x94 cube \x96 20 \x80,0.3,0.3,0.3,0.005\r\n"
-                                               "0,Aqu\xC3\xA1rio pequeno,0.5,0.25,0.3,0.005\r\n");
+    WriteDataFile(QStringLiteral("quickpick.csv"), "0,\x93Nano\x94 cube \x96 20 \x80,0.3,0.3,0.3,0.005\r\n"
+                                                   "0,Aqu\xC3\xA1rio pequeno,0.5,0.25,0.3,0.005\r\n");
     Start();
     form->newTank();
     ASSERT_TRUE(form->sheet()->setActivePage(1));

@@ -23,15 +23,13 @@ protected:
     {
         ShellFixture::SetUp();
         ASSERT_TRUE(m_root.isValid());
-        // A home of this test's own, without Documents unless a case makes
-        // it; no user-dirs.dirs moves Documents elsewhere.
-        m_home.emplace("HOME", QFile::encodeName(Home()));
+        // The fixture's home of this test's own, without Documents unless a
+        // case makes it; no user-dirs.dirs moves Documents elsewhere.
         m_configHome.emplace("XDG_CONFIG_HOME", QFile::encodeName(Home() + QStringLiteral("/.config")));
-        ASSERT_TRUE(QDir().mkpath(Home()));
         Start();
     }
 
-    QString Home() const { return m_root.filePath(QStringLiteral("home")); }
+    QString Home() const { return HomePath(); }
     QString Folder(const QString &name) const
     {
         const QString path = m_root.filePath(name);
@@ -91,7 +89,7 @@ protected:
 
 private:
     QTemporaryDir m_root;
-    std::optional<ScopedEnv> m_home, m_configHome;
+    std::optional<ScopedEnv> m_configHome;
     QString m_locked;
 };
 

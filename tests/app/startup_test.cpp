@@ -41,7 +41,7 @@ protected:
     void WithStartupTip()
     {
         profile.writeInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 0);
-        WriteFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\r\n");
+        WriteDataFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\r\n");
     }
 
     static inline const QString FontBuilt = QStringLiteral(" (output font built)");
@@ -54,7 +54,7 @@ private:
 TEST_F(StartupTest, StepsComeInTheirOrder)
 {
     WithStartupTip();
-    QFile::remove(PathOf(QStringLiteral("quickpick.csv")));
+    QFile::remove(DataPathOf(QStringLiteral("quickpick.csv")));
     RecordEvents();
     bool frameAtCommandLineMessage = true;
     QWidget *quickPickOwner = nullptr;
@@ -211,8 +211,8 @@ TEST_F(StartupTest, FirstRunWritesTheUnitDefaultsAndTheFontButNotTheOutputWindow
 
 TEST_F(StartupTest, QuickPicksAreReadFromTheWorkingFolder)
 {
-    WriteFile(QStringLiteral("quickpick.csv"),
-              "0,10 gallon,0.5,0.25,0.3,0.005\r\n0,20 long,0.75,0.3,0.3,0.006\r\n");
+    WriteDataFile(QStringLiteral("quickpick.csv"),
+                  "0,10 gallon,0.5,0.25,0.3,0.005\r\n0,20 long,0.75,0.3,0.3,0.006\r\n");
     Start();
     EXPECT_EQ(app->quickPicks().size(), 2u);
     EXPECT_TRUE(desktop.messages.empty());

@@ -28,7 +28,7 @@ protected:
     // position is not reset.
     void KeepStamp()
     {
-        profile.writeString(TipSection, TipTimeStamp, TipDialog::fileTimeStamp(PathOf("tips.txt")));
+        profile.writeString(TipSection, TipTimeStamp, TipDialog::fileTimeStamp(DataPathOf("tips.txt")));
     }
     static QString Shown(const TipDialog &dialog) { return dialog.findChild<QLabel *>("tipText")->text(); }
     static QPushButton *Button(const TipDialog &dialog, const char *name)
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(TipDialogTest, SkipsCommentsAndWrapsAtTheEnd)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     auto dialog = Open();
     EXPECT_EQ(dialog->tipText(), "A tip\n");
     EXPECT_EQ(Shown(*dialog), QStringLiteral("A tip"));
@@ -52,7 +52,7 @@ TEST_F(TipDialogTest, SkipsCommentsAndWrapsAtTheEnd)
 
 TEST_F(TipDialogTest, WindowsLineEndsAreLineEnds)
 {
-    WriteFile("tips.txt", "; note\r\n\r\nFirst\r\nSecond\r\n");
+    WriteDataFile("tips.txt", "; note\r\n\r\nFirst\r\nSecond\r\n");
     auto dialog = Open();
     EXPECT_EQ(dialog->tipText(), "First\n");
     dialog->showNextTip();
@@ -61,7 +61,7 @@ TEST_F(TipDialogTest, WindowsLineEndsAreLineEnds)
 
 TEST_F(TipDialogTest, PositionIsStoredOnDestructionAndTheNextShowingGoesOn)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     Open().reset();
     EXPECT_EQ(profile.readInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
     EXPECT_EQ(Open()->tipText(), "B tip\n");
@@ -69,7 +69,7 @@ TEST_F(TipDialogTest, PositionIsStoredOnDestructionAndTheNextShowingGoesOn)
 
 TEST_F(TipDialogTest, StartUpOffSkipsTheDialogButStillMovesOn)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     profile.writeInt(TipSection, TipStartUp, 1);
     app->showStartupTip(); // would block on a modal dialog if it showed one
     EXPECT_EQ(profile.readInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
@@ -77,7 +77,7 @@ TEST_F(TipDialogTest, StartUpOffSkipsTheDialogButStillMovesOn)
 
 TEST_F(TipDialogTest, StartUpOnShowsTheDialog)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     QString shownTip;
     {
         ExpectDialog tip(QStringLiteral("tipDialog"), [&shownTip](QDialog &dialog) {
@@ -100,7 +100,7 @@ class TipDialogCloseTest : public TipDialogTest, public ::testing::WithParamInte
 TEST_P(TipDialogCloseTest, OnlyCloseStoresTheCheckBox)
 {
     const CloseCase &c = GetParam();
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     auto dialog = Open();
     auto *check = dialog->findChild<QCheckBox *>("chkStartup");
     EXPECT_TRUE(check->isChecked());
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TipDialogCloseTest,
 
 TEST_F(TipDialogTest, CheckBoxClickedBeforeNextTipIsKept)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     auto dialog = Open();
     auto *check = dialog->findChild<QCheckBox *>("chkStartup");
     check->setChecked(false);
@@ -133,17 +133,18 @@ TEST_F(TipDialogTest, CheckBoxClickedBeforeNextTipIsKept)
 
 TEST_F(TipDialogTest, ReplacedFileStartsAgainAtItsTop)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     profile.writeString(TipSection, TipTimeStamp, "Mon Jan  1 00:00:00 2001");
     profile.writeInt(TipSection, TipFilePos, int(FiveLines.indexOf("B tip")));
     auto dialog = Open();
     EXPECT_EQ(dialog->tipText(), "A tip\n");
-    EXPECT_EQ(profile.readString(TipSection, TipTimeStamp, ""), TipDialog::fileTimeStamp(PathOf("tips.txt")));
+    EXPECT_EQ(profile.readString(TipSection, TipTimeStamp, ""),
+              TipDialog::fileTimeStamp(DataPathOf("tips.txt")));
 }
 
 TEST_F(TipDialogTest, LongLineIsReadInPiecesOf999)
 {
-    WriteFile("tips.txt", QByteArray(1500, 'x') + "\n");
+    WriteDataFile("tips.txt", QByteArray(1500, 'x') + "\n");
     auto dialog = Open();
     EXPECT_EQ(dialog->tipText(), std::string(999, 'x'));
     dialog->showNextTip();
@@ -152,7 +153,7 @@ TEST_F(TipDialogTest, LongLineIsReadInPiecesOf999)
 
 TEST_F(TipDialogTest, PositionBeyondTheEndGivesTheFirstTip)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     KeepStamp();
     profile.writeInt(TipSection, TipFilePos, 100000);
     EXPECT_EQ(Open()->tipText(), "A tip\n");
@@ -161,7 +162,7 @@ TEST_F(TipDialogTest, PositionBeyondTheEndGivesTheFirstTip)
 
 TEST_F(TipDialogTest, PositionThatCannotBeReachedIsTold)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     KeepStamp();
     profile.writeInt(TipSection, TipFilePos, -5);
     auto dialog = Open();
@@ -197,7 +198,7 @@ class TipDialogNoTipTest : public TipDialogTest, public ::testing::WithParamInte
 
 TEST_P(TipDialogNoTipTest, OnePassEndsTheSearch)
 {
-    WriteFile("tips.txt", GetParam().contents);
+    WriteDataFile("tips.txt", GetParam().contents);
     KeepStamp();
     profile.writeInt(TipSection, TipFilePos, GetParam().storedPos);
     auto dialog = Open();
@@ -255,7 +256,7 @@ QRect InkBox(const QImage &image, const QRect &area)
 
 TEST_F(TipDialogTest, HeadingIsPaintedBesideTheBulbInTheTipArea)
 {
-    WriteFile("tips.txt", FiveLines);
+    WriteDataFile("tips.txt", FiveLines);
     auto dialog = Open();
     dialog->show();
     QWidget *area = dialog->findChild<QWidget *>("tipArea");
@@ -314,8 +315,8 @@ TEST_F(TipDialogTest, HeadingIsPaintedBesideTheBulbInTheTipArea)
 
 TEST_F(TipDialogTest, TimeStampOfAFileIsItsCTimeText)
 {
-    WriteFile("tips.txt", FiveLines);
-    const std::string stamp = TipDialog::fileTimeStamp(PathOf("tips.txt"));
+    WriteDataFile("tips.txt", FiveLines);
+    const std::string stamp = TipDialog::fileTimeStamp(DataPathOf("tips.txt"));
     EXPECT_EQ(stamp.size(), 24u);
     EXPECT_EQ(TipDialog::fileTimeStamp(PathOf("missing.txt")), "");
 }

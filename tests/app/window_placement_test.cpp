@@ -127,7 +127,7 @@ TEST_F(ProgramWindowsTest, StartupDialogsStandOverTheMainWindowWhichStandsInTheM
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     profile.writeInt(TipSection, TipStartUp, 0);
-    WriteFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\r\n");
+    WriteDataFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\r\n");
     WriteFile(QStringLiteral("broken.rwk"), "not a tank\r\n");
 
     struct Seen {
@@ -190,7 +190,7 @@ TEST_F(TipPlacementTest, TipOfTheDayHasOneFixedSizeWhateverTheTip)
 {
     // The longest tip shipped is 177 characters; this one is longer.
     const QByteArray longTip(260, 'w');
-    WriteFile(QStringLiteral("tips.txt"), "Short.\r\n" + longTip + "\r\n");
+    WriteDataFile(QStringLiteral("tips.txt"), "Short.\r\n" + longTip + "\r\n");
     QWidget owner;
     TipDialog dialog(profile, desktop, &owner);
     dialog.show();

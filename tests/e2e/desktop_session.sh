@@ -4,9 +4,10 @@
 #
 #   desktop_session.sh PROGRAM DATA_DIR TANK_FILE [openbox]
 #
-# PROGRAM starts in a copy of DATA_DIR (quickpick.csv, tips.txt) with a
-# settings folder of its own and TANK_FILE (the rectangular sample tank) on
-# its command line. The session closes the Tip of the Day, computes the
+# PROGRAM starts with a copy of DATA_DIR (quickpick.csv, tips.txt) as the
+# user's own data files, a settings folder of its own and TANK_FILE (the
+# rectangular sample tank) on its command line, in a working folder whose
+# stray tips.txt it must not read. The session closes the Tip of the Day, computes the
 # report and reads it back through the clipboard, saves the tank under a new
 # name and again with Ctrl+S, turns on the floating output window, closes the
 # tank and leaves through File > Exit; then it checks the settings written.
@@ -146,10 +147,13 @@ copy_until() {
 
 file_is() { cmp -s "$1" "$2"; }
 
-# Starts the program in the data folder with ARGS, its output added to the
-# log.
+# Starts the program in the working folder with ARGS, its output added to
+# the log. The system's data folders are an empty one of its own, so that a
+# package installed on this machine cannot lend it its data files (the
+# window manager keeps the real ones, for its themes).
 start_program() {
-    (cd "$work/data" && exec "$program" "$@") >>"$work/program.log" 2>&1 &
+    mkdir -p "$work/system-data"
+    (cd "$work/cwd" && XDG_DATA_DIRS="$work/system-data" exec "$program" "$@") >>"$work/program.log" 2>&1 &
     program_pid=$!
 }
 
@@ -250,8 +254,13 @@ export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
 export LC_ALL=de_DE.UTF-8
 settings="$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
 
-mkdir -p "$work/data" "$work/tanks" "$work/saved"
-cp "$data/quickpick.csv" "$data/tips.txt" "$work/data/"
+# The user's own copies, where the program looks first; the working folder
+# is the home folder of a program started from the desktop's menu, and the
+# stray files there are never read.
+mkdir -p "$XDG_DATA_HOME/reefwick" "$work/cwd" "$work/tanks" "$work/saved"
+cp "$data/quickpick.csv" "$data/tips.txt" "$XDG_DATA_HOME/reefwick/"
+printf 'Buy milk\n' >"$work/cwd/tips.txt"
+printf 'junk\n' >"$work/cwd/quickpick.csv"
 cp "$tank" "$work/tanks/sample-rectangular.rwk"
 
 # --- start-up: the tank from the command line, the Tip of the Day ---------
@@ -403,9 +412,9 @@ expect Settings OWY2 500
 # line of the file. Escape closed the dialog without storing StartUp.
 first_tip_end=$(LC_ALL=C awk '
     { offset += length($0) + 1 }
-    $0 != "" && $0 !~ /^[ \t;]/ { print offset; exit }' "$work/data/tips.txt")
+    $0 != "" && $0 !~ /^[ \t;]/ { print offset; exit }' "$XDG_DATA_HOME/reefwick/tips.txt")
 expect Tip FilePos "$first_tip_end"
-expect Tip TimeStamp "$(LC_ALL=C date -d "@$(stat -c %Z "$work/data/tips.txt")" '+%a %b %e %H:%M:%S %Y')"
+expect Tip TimeStamp "$(LC_ALL=C date -d "@$(stat -c %Z "$XDG_DATA_HOME/reefwick/tips.txt")" '+%a %b %e %H:%M:%S %Y')"
 if value Tip StartUp >/dev/null; then
     fail "Escape stored Tip/StartUp"
 fi

@@ -42,15 +42,20 @@ session_arguments() {
     report=$(realpath "$4")
 }
 
-# start_in_data_copy: copies the catalogue, the tips and the tank into
-# $work/data and starts the program there with its copy of the tank, the
-# output in $work/program.log. Sets program_pid, and title to the main
-# window's caption for that tank.
+# start_in_data_copy: copies the catalogue and the tips to the user's own
+# data folder ($XDG_DATA_HOME/reefwick) and the tank into $work/data, and
+# starts the program there with its copy of the tank, the output in
+# $work/program.log. Its system data folders are an empty one of its own,
+# so that a package installed on this machine cannot lend it its data files
+# (the session bus keeps the real ones, to find the accessibility bus).
+# Sets program_pid, and title to the main window's caption for that tank.
 # shellcheck disable=SC2034  # the caller reads them
 start_in_data_copy() {
-    mkdir -p "$work/data"
-    cp "$data/quickpick.csv" "$data/tips.txt" "$tank" "$work/data/"
-    (cd "$work/data" && exec "$program" "$work/data/$(basename "$tank")") >"$work/program.log" 2>&1 &
+    mkdir -p "$work/data" "$work/system-data" "$XDG_DATA_HOME/reefwick"
+    cp "$data/quickpick.csv" "$data/tips.txt" "$XDG_DATA_HOME/reefwick/"
+    cp "$tank" "$work/data/"
+    (cd "$work/data" && XDG_DATA_DIRS="$work/system-data" exec "$program" "$work/data/$(basename "$tank")") \
+        >"$work/program.log" 2>&1 &
     program_pid=$!
     title="Reefwick - [$(basename "$tank" .rwk)]"
 }

@@ -45,7 +45,7 @@ protected:
     {
         UiFixture::SetUp();
         profile.writeInt(SettingsKey::TipSection, SettingsKey::TipStartUp, 1);
-        WriteFile(QStringLiteral("quickpick.csv"), {});
+        WriteDataFile(QStringLiteral("quickpick.csv"), {});
         m_folder = PathOf(QStringLiteral("tanks"));
         ASSERT_TRUE(QDir().mkpath(m_folder));
     }

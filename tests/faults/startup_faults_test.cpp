@@ -95,8 +95,8 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
     } else {
         ASSERT_TRUE(QDir().mkpath(iniPath));
     }
-    WriteFile(QStringLiteral("quickpick.csv"), {});
-    WriteFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\n");
+    WriteDataFile(QStringLiteral("quickpick.csv"), {});
+    WriteDataFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\n");
     AnswerTips();
     app.reset();
 
@@ -156,8 +156,8 @@ class DamagedFilesTest : public StartupFaultsTest, public ::testing::WithParamIn
 TEST_P(DamagedFilesTest, StartUpSurvives)
 {
     const DamageCase &c = GetParam();
-    WriteFile(QStringLiteral("quickpick.csv"), c.quickPicks);
-    WriteFile(QStringLiteral("tips.txt"), c.tips);
+    WriteDataFile(QStringLiteral("quickpick.csv"), c.quickPicks);
+    WriteDataFile(QStringLiteral("tips.txt"), c.tips);
     AnswerTips();
 
     ASSERT_TRUE(app->start({}));

@@ -1,17 +1,22 @@
 #pragma once
 // A fixture for widget tests: an application object over an in-memory
-// settings store and the Desktop double, in a temporary working directory
-// (so "quickpick.csv" and "tips.txt" are whatever the test puts there).
+// settings store and the Desktop double, in a temporary working directory,
+// with a home and the desktop's data folders of the test's own. So
+// "quickpick.csv" and "tips.txt" are whatever the test puts in the user's
+// data folder (WriteDataFile), and a package installed on the machine, under
+// /usr/share/reefwick, never reaches a test.
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 #include "FakeDesktop.h"
 #include "MemoryProfileStore.h"
 #include "QtPrinters.h"
+#include "ScopedEnv.h"
 #include "app/OutputWindow.h"
 #include "app/ReefwickApp.h"
 #include "platform/Preferences.h"
@@ -27,6 +32,12 @@ protected:
     // Writes `contents` to `name` in the working directory.
     void WriteFile(const QString &name, const QByteArray &contents) const;
     QString PathOf(const QString &name) const { return m_workDir.filePath(name); }
+    // The same in the user's own data folder, where the program looks for
+    // "quickpick.csv" and "tips.txt" first.
+    void WriteDataFile(const QString &name, const QByteArray &contents) const;
+    QString DataPathOf(const QString &name) const;
+    // The home folder of this test.
+    QString HomePath() const { return m_homeDir.path(); }
     // Changes the document's tank as a page's commit does.
     template <class Edit> void EditTank(Edit edit) const
     {
@@ -41,7 +52,9 @@ protected:
 
 private:
     QTemporaryDir m_workDir;
+    QTemporaryDir m_homeDir;
     QString m_previousDir;
+    std::optional<ScopedEnv> m_home, m_dataHome, m_dataDirs;
 };
 
 // The Results page's output window as the application made it, null before
