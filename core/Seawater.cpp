@@ -9,8 +9,8 @@ namespace {
 
 constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
-// Both fits take temperatures on IPTS-68; within the range they cover the
-// two scales differ by this factor to better than a millikelvin.
+// Both fits were made on IPTS-68; over their range 1.00024 times the
+// ITS-90 temperature is the usual conversion.
 double toIpts68(double celsius)
 {
     return celsius * 1.00024;

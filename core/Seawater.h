@@ -9,8 +9,8 @@
 // ITS-90, volumes cubic metres, masses kilograms, conductivities mS/cm.
 // Both fits were made on the older IPTS-68 scale, so temperatures are
 // converted inside. The forward functions evaluate their formulas for any
-// input; the fits hold for the salinities and temperatures the Covers
-// functions accept, and the inversions answer only inside their ranges.
+// input; the fits hold for what coversSalinity() and coversTemperature()
+// accept, and the inversions answer only inside their ranges.
 
 #include <optional>
 
@@ -57,9 +57,8 @@ double salinityFromSpecificGravity(double gravity);
 // Practical salinity of water at `celsius` whose conductivity is `ratio`
 // times StandardConductivity; below a practical salinity of 2 by the
 // extension, scaled to meet PSS-78 exactly at 2. Never negative: the
-// extension dips a few ten-thousandths below zero for the ratios of water
-// purer than distilled water (conductivity under about 2 uS/cm), and those
-// read 0.
+// extension dips a few ten-thousandths below zero for water as pure as
+// distilled water (under about 2 uS/cm), and such water reads 0.
 double practicalSalinity(double ratio, double celsius);
 // The ratio that gives `salinity` at `celsius`, to full precision; NaN
 // for a salinity outside 0 to 42.

@@ -7,8 +7,11 @@
 // metres and degrees Celsius; calculateTank turns it into TankResults, and
 // buildReport (Report.h) lays both out as the fixed report in the user's
 // six units (Units.h), Windows-1252 with CR LF. checkWallStrength
-// (WallStrength.h) is the second calculation over the same record.
-// NumberText formats and reads numbers without the process locale. All of
+// (WallStrength.h) is the second calculation over the same record. The
+// water figures take the record's temperature and footprint and the net
+// water volume of TankResults: Seawater.h (salinity, gravity,
+// conductivity, dry salt, dilution), Dosing.h and WaterChange.h, laid out
+// as lines by WaterText.h. NumberText formats and reads numbers without the process locale. All of
 // it is standard C++ and knows nothing of files, settings or Qt.
 
 #include "core/Tank.h"

@@ -39,7 +39,7 @@ double aboveSubstratePercent(const Tank &tank, double netVolume);
 
 struct Plan {
     double m_volume = 0.0;           // m^3 taken out and put back
-    double m_levelDrop = 0.0;        // m, as if the substrate were not there
+    double m_levelDrop = 0.0;        // m, while the level stays above the substrate
     double m_volumePerLevel = 0.0;   // m^3 per levelStep() of level
     double m_remainingPercent = 0.0; // of a pollutant the new water does not carry
     std::optional<long long> m_changesToHalve;

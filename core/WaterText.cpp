@@ -61,9 +61,9 @@ public:
         return *this;
     }
 
-    LineWriter &length(double metres)
+    LineWriter &level(double metres)
     {
-        number(m_converter.lengthFromMeters(metres, m_units.length), LevelDecimals(m_units.length));
+        number(m_converter.lengthFromMeters(metres, m_units.length), levelDecimals(m_units.length));
         m_line += ' ';
         m_line += m_converter.lengthLabel(m_units.length);
         return *this;
@@ -89,7 +89,7 @@ public:
 private:
     // A level drop is a small length: the decimals keep about the same
     // resolution, a hundredth of a millimetre or so, in every unit.
-    static int LevelDecimals(int lengthUnit)
+    static int levelDecimals(int lengthUnit)
     {
         switch (lengthUnit) {
         case UnitCode::Centimeters:
@@ -104,7 +104,7 @@ private:
         }
     }
 
-    const UnitChoice &m_units;
+    const UnitChoice m_units;
     const Units m_converter;
     std::string m_line;
 };
@@ -187,7 +187,7 @@ std::string waterChangeLine(const Tank &tank, double netVolume, double percent, 
         line.text("more than the ").number(plan.m_aboveSubstratePercent, 2);
         return line.text(" % of the water above the substrate").take();
     }
-    line.volume(plan.m_volume).text(", level down ").length(plan.m_levelDrop);
+    line.volume(plan.m_volume).text(", level down ").level(plan.m_levelDrop);
     line.text(" (").volume(plan.m_volumePerLevel).text(" per ").levelStep().text(")");
     line.text("; a pollutant falls to ").number(plan.m_remainingPercent, 1).text(" %");
     if (plan.m_changesToHalve) {
