@@ -78,12 +78,11 @@ std::unique_ptr<QFileDialog> QtDesktop::makeTankFileDialog(QWidget *owner, bool 
                                                            const QString &initialName, const QString &folder)
 {
     auto dialog = std::make_unique<QFileDialog>(owner);
-#ifndef Q_OS_WIN
-    // The native dialogs of Linux desktops match a pattern in the letter
-    // case written, so "REEF.RWK" would stay hidden; Qt's own dialog
-    // matches in any case. Windows' own dialog ignores case anyway.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-#endif
+    // The desktop's own dialog where it has one (the portal, GNOME's or
+    // KDE's chooser, Windows'), with its places and recent files; Qt's
+    // widgets otherwise. Windows' dialog and Qt's match the pattern in any
+    // letter case (Qt's through the filter below); the Linux choosers take
+    // it as written, so there a "REEF.RWK" is opened by typing its name.
     dialog->setNameFilter(QString::fromLatin1(TankFilter));
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
     dialog->setDefaultSuffix(QString::fromLatin1(TankSuffix));
@@ -138,24 +137,36 @@ QString QtDesktop::saveNameRefusal(const QString &path)
     return {};
 }
 
-std::optional<QFont> QtDesktop::chooseFont(QWidget *owner, const QFont &initial)
+std::unique_ptr<QFontDialog> QtDesktop::makeFontDialog(QWidget *owner, const QFont &initial)
 {
     // The dialog lists installed families only; a face that is not installed
     // (Courier New, on most Linux desktops) would leave it on the default
     // face, so start it at the family the font mapper really draws with.
     QFont start = initial;
     start.setFamily(QFontInfo(initial).family());
-    QFontDialog dialog(start, owner);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    auto dialog = std::make_unique<QFontDialog>(owner);
+    // The report's columns line up only in a font whose letters are all as
+    // wide: only those are offered. The desktop's own dialog is used where
+    // there is one; it may list every face all the same. Qt's own dialog
+    // reads the option when it is given a font, so the font comes after.
+    dialog->setOption(QFontDialog::MonospacedFonts);
+    dialog->setCurrentFont(start);
     // The output font takes face, style and size only: the effects group
-    // (strike-out, underline) is hidden, and neither is taken over below.
-    for (QGroupBox *group : dialog.findChildren<QGroupBox *>()) {
+    // (strike-out, underline) of Qt's own dialog is hidden, and neither is
+    // taken over from any dialog.
+    for (QGroupBox *group : dialog->findChildren<QGroupBox *>()) {
         if (!group->findChildren<QCheckBox *>().isEmpty())
             group->hide();
     }
-    if (dialog.exec() != QDialog::Accepted)
+    return dialog;
+}
+
+std::optional<QFont> QtDesktop::chooseFont(QWidget *owner, const QFont &initial)
+{
+    auto dialog = makeFontDialog(owner, initial);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    QFont chosen = dialog.selectedFont();
+    QFont chosen = dialog->selectedFont();
     chosen.setStrikeOut(false);
     chosen.setUnderline(false);
     return chosen;

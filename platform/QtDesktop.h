@@ -4,6 +4,7 @@
 // wires in, and the desktop's browser for web addresses.
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <functional>
 #include <memory>
@@ -46,6 +47,9 @@ public:
     static std::unique_ptr<QFileDialog> makeTankFileDialog(QWidget *owner, bool save,
                                                            const QString &initialName = {},
                                                            const QString &folder = {});
+
+    // The font dialog for the output font, starting at `initial`.
+    static std::unique_ptr<QFontDialog> makeFontDialog(QWidget *owner, const QFont &initial);
 
     // Why the Save As dialog may not return `path`, as the user is told:
     // its folder must exist and a file already there must be writable.

@@ -2,9 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -91,6 +95,61 @@ TEST(QtDesktop, TankFileDialogsMatchTheExtensionInAnyCase)
         EXPECT_EQ(Listed(*dialog), (QStringList{"B.RWK", "a.rwk", "c.Rwk"})) << (save ? "save" : "open");
         dialog->reject();
     }
+}
+
+// The desktop's own dialogs are used where the platform has them: the
+// options that would force Qt's widgets are not set.
+TEST(QtDesktop, DialogsAreTheDesktopsOwnWhereItHasThem)
+{
+    for (const bool save : {false, true}) {
+        const auto dialog = QtDesktop::makeTankFileDialog(nullptr, save);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontUseNativeDialog)) << (save ? "save" : "open");
+    }
+    const auto font = QtDesktop::makeFontDialog(nullptr, QFont(QStringLiteral("Courier New"), 10));
+    EXPECT_FALSE(font->testOption(QFontDialog::DontUseNativeDialog));
+}
+
+// The report's columns need letters of one width: where Qt's own dialog is
+// shown (as here), it lists monospaced families only, shows its sample in
+// the face chosen, and hides the effects the output font does not keep.
+TEST(QtDesktop, FontDialogOffersMonospacedFacesWithASample)
+{
+    const auto dialog = QtDesktop::makeFontDialog(nullptr, QFont(QStringLiteral("Courier New"), 10));
+    EXPECT_TRUE(dialog->testOption(QFontDialog::MonospacedFonts));
+    dialog->show();
+    QApplication::processEvents();
+
+    const QString family = dialog->currentFont().family();
+    QStringList families;
+    for (const QListView *list : dialog->findChildren<QListView *>()) {
+        QStringList items;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            items << list->model()->index(row, 0).data().toString();
+        if (items.contains(family))
+            families = items;
+    }
+    ASSERT_FALSE(families.isEmpty()) << family.toStdString();
+    for (const QString &listed : families)
+        EXPECT_TRUE(QFontDatabase::isFixedPitch(listed)) << listed.toStdString();
+    // Proportional faces are installed, and none of them is offered.
+    const QStringList proportional = [] {
+        QStringList names;
+        for (const QString &name : QFontDatabase::families())
+            if (!QFontDatabase::isFixedPitch(name) && !QFontDatabase::isPrivateFamily(name))
+                names << name;
+        return names;
+    }();
+    ASSERT_FALSE(proportional.isEmpty());
+    EXPECT_FALSE(families.contains(proportional.constFirst())) << proportional.constFirst().toStdString();
+
+    const auto *sample = dialog->findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit"));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_TRUE(sample->isVisible());
+    EXPECT_FALSE(sample->text().isEmpty());
+    EXPECT_EQ(sample->font().family(), family);
+    for (const QCheckBox *effect : dialog->findChildren<QCheckBox *>())
+        EXPECT_FALSE(effect->isVisible()) << effect->text().toStdString();
+    dialog->reject();
 }
 
 TEST(QtDesktop, SaveAsRefusesAMissingFolderAndAReadOnlyFile)
