@@ -87,7 +87,8 @@ TankFormView::TankFormView(ReefwickApp *app, QWidget *parent) : QWidget(parent),
             closeKeys << key;
     }
     m_closeAction->setShortcuts(closeKeys);
-    m_exitAction = makeAction(tr("E&xit"), "actAppExit", {});
+    // Ctrl+Q is the desktops' own key for leaving a program.
+    m_exitAction = makeAction(tr("E&xit"), "actAppExit", QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_helpAction = makeAction(tr("Help"), "actHelp", QKeySequence(Qt::Key_F1));
     // F1 is in no menu: the action lives on the form so that its key works
     // anywhere in the main window.

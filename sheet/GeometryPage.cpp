@@ -90,6 +90,7 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(QStringLiteral("2. Geome
         auto *radio = new QRadioButton(QString::fromLatin1(shapeButtons[i].first), boxShape);
         radio->setObjectName(QString::fromLatin1(shapeButtons[i].second));
         m_shapeGroup->addButton(radio, i);
+        setWhatsThisHint(radio, Shapes[i].hint);
         shapeLayout->addWidget(radio);
     }
     shapeLayout->addStretch();
@@ -187,6 +188,10 @@ void GeometryPage::setShape(int code)
     m_secondLabelText = QString::fromLatin1(shape.secondLabel);
     m_hint = QString::fromLatin1(shape.hint);
     m_shape = code;
+    // The shape's hint is the one the hint box shows while a dimension is
+    // typed, and so the dimensions' What's This.
+    for (QLineEdit *edit : {m_lengthEdit, m_widthEdit, m_heightEdit, m_wallEdit})
+        setWhatsThisHint(edit, shape.hint);
     if (!m_initialized)
         return;
     m_widthEdit->setEnabled(shape.widthEnabled);

@@ -52,6 +52,7 @@ SubstratePage::SubstratePage(TankSheet *sheet)
         auto *radio = new QRadioButton(QString::fromLatin1(buttons[i].first), boxSubstrate);
         radio->setObjectName(QString::fromLatin1(buttons[i].second));
         m_substrateGroup->addButton(radio, i);
+        setWhatsThisHint(radio, SubstrateHints[i]);
         // The rocks in one column, the finer grains in the next.
         substrateLayout->addWidget(radio, i % 3, i / 3);
     }

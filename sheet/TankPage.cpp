@@ -112,6 +112,12 @@ void TankPage::showHintOnFocus(QLineEdit *field, const char *hint)
 {
     m_fieldHints.emplace_back(field, QString::fromLatin1(hint));
     field->installEventFilter(this);
+    setWhatsThisHint(field, hint);
+}
+
+void TankPage::setWhatsThisHint(QWidget *control, const char *hint)
+{
+    control->setWhatsThis(QString::fromLatin1(hint));
 }
 
 const QString *TankPage::hintFor(const QLineEdit *field) const

@@ -64,6 +64,10 @@ TypeMaterialPage::TypeMaterialPage(TankSheet *sheet)
     m_waterTypeGroup->button(2)->setAccessibleName(QStringLiteral("Saltwater"));
     auto *boxMaterial = new QGroupBox(QStringLiteral("&Aquarium Material:"), this);
     m_materialGroup = MakeGroup(this, boxMaterial, {{"&Glass", "radioGlass"}, {"A&crylic", "radioAcrylic"}});
+    for (int code = 0; code < 3; ++code)
+        setWhatsThisHint(m_waterTypeGroup->button(code), WaterTypeHints[code]);
+    for (int code = 0; code < 2; ++code)
+        setWhatsThisHint(m_materialGroup->button(code), MaterialHints[code]);
     QLabel *hint = createHintBox();
     QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 1);
     QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), -1);

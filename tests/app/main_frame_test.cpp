@@ -48,6 +48,7 @@ TEST_F(MainFrameTest, MenusCarryTheirCaptionsAndKeys)
         {"actFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"actFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"actFileClose", QKeySequence(Qt::CTRL | Qt::Key_F4)},
+        {"actAppExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"actHelp", QKeySequence(Qt::Key_F1)},
         {"actContextHelp", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
     };
@@ -56,6 +57,30 @@ TEST_F(MainFrameTest, MenusCarryTheirCaptionsAndKeys)
         ASSERT_NE(action, nullptr) << key.action;
         EXPECT_EQ(action->shortcut(), key.key) << key.action;
     }
+}
+
+// The desktop's quit key, from a field of the sheet: File > Exit, with its
+// save question.
+TEST_F(MainFrameTest, CtrlQLeavesAsFileExitDoes)
+{
+    form->newTank();
+    ASSERT_TRUE(form->sheet()->setActivePage(1));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QWidget *field = form->sheet()->findChild<QWidget *>(QStringLiteral("editLength"));
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, QStringLiteral("3"));
+
+    desktop.answers.push_back(Desktop::Answer::Cancel);
+    QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Save changes to Untitled?"});
+    EXPECT_TRUE(frame->isVisible());
+
+    desktop.answers.push_back(Desktop::Answer::No);
+    QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(desktop.MessageTexts().size(), 2);
+    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(MainFrameTest, HelpMenuGainsTheTipOnceWhenTheMenuBarIsFirstUsed)

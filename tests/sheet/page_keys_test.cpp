@@ -1,7 +1,8 @@
 // Keys and clicks on the pages that must leave the user's entries and
 // choices where the user put them: the refused width on the Geometry page,
 // the arrow keys in a radio group, the hint after a refused focus change,
-// and a page's Alt+letter against the main window's menus.
+// a page's Alt+letter against the main window's menus, and What's This on
+// every field.
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QWhatsThis>
 
 #include "CaseTable.h"
 #include "PagesFixture.h"
@@ -264,5 +266,66 @@ TEST_F(MnemonicTest, MenuBarStaysReachableWithF10AndAltAlone)
     ASSERT_NE(frame->menuBar()->activeAction(), nullptr);
     EXPECT_EQ(frame->menuBar()->activeAction()->text().toStdString(), "&File");
 }
+
+// Shift+F1, then a click on a field: the field's hint, the one its page's
+// hint box shows for it, comes up over it.
+struct WhatsThisCase {
+    const char *name;
+    int page;
+    const char *shape; // a shape button clicked first, or nullptr
+    const char *field;
+    const std::string *hint;
+};
+
+class WhatsThisTest : public MnemonicTest, public ::testing::WithParamInterface<WhatsThisCase> {};
+
+TEST_P(WhatsThisTest, ShiftF1AndAClickShowTheFieldsHint)
+{
+    const WhatsThisCase &c = GetParam();
+    ASSERT_TRUE(sheet->setActivePage(c.page));
+    QCoreApplication::sendPostedEvents();
+    if (c.shape)
+        Find<QAbstractButton>(c.shape)->click();
+    QWidget *field = Find<QWidget>(c.field);
+    ASSERT_NE(field, nullptr);
+    Press(Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode()) << "Shift+F1 enters What's This";
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->height() / 2, field->height() / 2));
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "no text came up for " << c.field;
+    EXPECT_TRUE(popup->inherits("QWhatsThat"));
+    EXPECT_EQ(field->whatsThis().toStdString(), *c.hint);
+    QWhatsThis::hideText();
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WhatsThisTest,
+    ::testing::Values(
+        WhatsThisCase{"Freshwater", 0, nullptr, "radioFreshwater", &FreshHint},
+        WhatsThisCase{"Brackish", 0, nullptr, "radioBrackish", &BrackishHint},
+        WhatsThisCase{"Saltwater", 0, nullptr, "radioSaltwater", &SaltHint},
+        WhatsThisCase{"Glass", 0, nullptr, "radioGlass", &GlassHint},
+        WhatsThisCase{"Acrylic", 0, nullptr, "radioAcrylic", &AcrylicHint},
+        WhatsThisCase{"Rectangular", GeometryPageIndex, nullptr, "radioRectangular", &RectangularHint},
+        WhatsThisCase{"Hexagonal", GeometryPageIndex, nullptr, "radioHexagonal", &HexagonalHint},
+        WhatsThisCase{"Circular", GeometryPageIndex, nullptr, "radioCircular", &CircularHint},
+        WhatsThisCase{"LengthOfARectangularTank", GeometryPageIndex, nullptr, "editLength", &RectangularHint},
+        WhatsThisCase{"Width", GeometryPageIndex, nullptr, "editWidth", &RectangularHint},
+        WhatsThisCase{"Height", GeometryPageIndex, nullptr, "editHeight", &RectangularHint},
+        WhatsThisCase{"WallThickness", GeometryPageIndex, nullptr, "editWall", &RectangularHint},
+        WhatsThisCase{"DiameterOfAHexagonalTank", GeometryPageIndex, "radioHexagonal", "editLength",
+                      &HexagonalHint},
+        WhatsThisCase{"HeightOfACircularTank", GeometryPageIndex, "radioCircular", "editHeight",
+                      &CircularHint},
+        WhatsThisCase{"LargeRock", SubstratePageIndex, nullptr, "radioLargeRock", &LargeRockHint},
+        WhatsThisCase{"MediumRock", SubstratePageIndex, nullptr, "radioMediumRock", &MediumRockHint},
+        WhatsThisCase{"SmallRock", SubstratePageIndex, nullptr, "radioSmallRock", &SmallRockHint},
+        WhatsThisCase{"Sand", SubstratePageIndex, nullptr, "radioSand", &SandHint},
+        WhatsThisCase{"CrushedCoral", SubstratePageIndex, nullptr, "radioCrushedCoral", &CoralHint},
+        WhatsThisCase{"Depth", SubstratePageIndex, nullptr, "editDepth", &DepthHint},
+        WhatsThisCase{"AirTemperature", TemperaturePageIndex, nullptr, "editAir", &AirHint},
+        WhatsThisCase{"WaterTemperature", TemperaturePageIndex, nullptr, "editWater", &WaterHint}),
+    CaseTable::Name());
 
 } // namespace
