@@ -1,12 +1,16 @@
 #include "app/HelpWindow.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/Desktop.h"
 
@@ -107,6 +111,7 @@ QUrl HelpWindow::topicUrl(int contextId)
 void HelpWindow::showTopic(int contextId)
 {
     navigate(topicUrl(contextId));
+    followModalDialog();
     show();
     if (isMinimized())
         showNormal();
@@ -142,4 +147,62 @@ void HelpWindow::updateButtons()
         setWindowTitle(QString::fromLatin1(Title) + QStringLiteral(" - ") + m_browser->documentTitle());
     else
         setWindowTitle(QString::fromLatin1(Title));
+}
+
+void HelpWindow::followModalDialog()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == m_dialog)
+        return;
+    if (m_dialog)
+        leaveDialog();
+    // setParent takes the window off the screen; show() puts it back.
+    setParent(dialog, windowFlags());
+    m_dialog = dialog;
+    dialog->installEventFilter(this);
+    const QScreen *screen = dialog->screen();
+    const QRect area = screen ? screen->availableGeometry() : dialog->frameGeometry().united(frameGeometry());
+    // The frame's own margins are known once it is shown; until then the
+    // window's size stands for its frame's.
+    move(placeBeside(dialog->frameGeometry(), frameGeometry().size(), area));
+}
+
+void HelpWindow::leaveDialog()
+{
+    if (m_dialog)
+        m_dialog->removeEventFilter(this);
+    m_dialog = nullptr;
+    const bool shown = isVisible();
+    const QPoint place = pos();
+    setParent(nullptr, windowFlags());
+    move(place);
+    if (shown)
+        show();
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A dialog hides before it goes, also when it is destroyed while shown;
+    // by then this window must no longer be its child, or it would go too.
+    if (watched == m_dialog && event->type() == QEvent::Hide)
+        leaveDialog();
+    return QWidget::eventFilter(watched, event);
+}
+
+QPoint HelpWindow::placeBeside(const QRect &dialog, const QSize &size, const QRect &screen)
+{
+    constexpr int Gap = 8;
+    const int top =
+        std::clamp(dialog.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    const int right = dialog.right() + 1 + Gap;
+    if (right + size.width() <= screen.right() + 1)
+        return {right, top};
+    const int left = dialog.left() - Gap - size.width();
+    if (left >= screen.left())
+        return {left, top};
+    const int roomRight = screen.right() - dialog.right();
+    const int roomLeft = dialog.left() - screen.left();
+    return {roomRight >= roomLeft ? std::max(screen.left(), screen.right() + 1 - size.width())
+                                  : screen.left(),
+            top};
 }

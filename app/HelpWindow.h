@@ -4,7 +4,15 @@
 // context number (the pages are 1 to 5, the Units dialog 10) or at the
 // contents; links between topics stay in the window, web links go to the
 // browser through the Desktop.
+//
+// Help asked for while a modal dialog is up (F1 in Wall Strength, say)
+// would be blocked by that dialog, its links and scroll bars dead until the
+// dialog closed: while the dialog is shown, the window is the dialog's own
+// child window, which the dialog lets through, standing beside it rather
+// than under it. When the dialog goes, the window is a window of its own
+// again and stays open where it stands.
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -30,7 +38,22 @@ public:
 
     QTextBrowser *browser() const { return m_browser; }
 
+    // Where a window of `size` goes beside `dialog` (frame rectangles, on a
+    // screen whose free area is `screen`): to its right, else to its left,
+    // else at the screen's edge on the side with more room, so that it
+    // covers as little of the dialog as the screen allows. The top follows
+    // the dialog's, kept on the screen.
+    static QPoint placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Becomes the child window of the modal dialog that is up, if any, and
+    // stands beside it.
+    void followModalDialog();
+    // Leaves the dialog that goes, and stays where it stands.
+    void leaveDialog();
     void openLink(const QUrl &link);
     void navigate(const QUrl &url);
     void updateButtons();
@@ -40,4 +63,6 @@ private:
     QToolButton *m_contentsButton = nullptr;
     QToolButton *m_backButton = nullptr;
     QToolButton *m_forwardButton = nullptr;
+    // The modal dialog this window is a child of while it is shown.
+    QPointer<QWidget> m_dialog;
 };

@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <climits>
 
@@ -133,6 +135,10 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
 
     connect(m_nextTipButton, &QPushButton::clicked, this, &TipDialog::showNextTip);
     connect(m_closeButton, &QPushButton::clicked, this, &TipDialog::accept);
+    // F1 works here as in the main window, which the dialog blocks; the
+    // tips have no topic of their own.
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { m_desktop.showHelpContents(); });
 
     m_startup = Settings::readInt(m_profile, Key::TipStartUp) == 0;
     int position = Settings::readInt(m_profile, Key::TipFilePos);

@@ -18,6 +18,13 @@ Desktop::Answer FakeDesktop::messageBox(QWidget *owner, const QString &text, Ico
     return Answer::Cancel;
 }
 
+void FakeDesktop::showHelpTopic(int contextId)
+{
+    helpTopics.push_back(contextId);
+    if (onHelp)
+        onHelp(contextId);
+}
+
 QString FakeDesktop::getOpenFileName(QWidget *, const QString &folder)
 {
     ++openDialogs;

@@ -26,8 +26,8 @@ public:
     QString getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
     bool choosePrinter(QWidget *owner, QPrinter &printer) override;
-    void showHelpTopic(int contextId) override { helpTopics.push_back(contextId); }
-    void showHelpContents() override { helpTopics.push_back(0); }
+    void showHelpTopic(int contextId) override;
+    void showHelpContents() override { showHelpTopic(0); }
     int screenDpiY() const override { return screenDpi; }
 
     // Answers, taken in order. An Ok-only box needs no queued answer.
@@ -43,6 +43,9 @@ public:
     // Called with each message as it is shown, while the caller waits:
     // lets a test look at the program's state at that moment.
     std::function<void(const Message &)> onMessage;
+    // Called with each help topic asked for (0 = contents), as main()'s
+    // handler is: lets a test show a real help window.
+    std::function<void(int contextId)> onHelp;
 
     // What happened.
     std::vector<Message> messages;

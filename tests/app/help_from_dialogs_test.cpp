@@ -1,0 +1,138 @@
+// Help asked for from a modal dialog: the help window must take clicks and
+// keys while the dialog is up (a window the dialog blocks takes neither),
+// stand beside the dialog rather than under it, and stay open once the
+// dialog has gone.
+
+#include <QDialog>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <functional>
+
+#include "CaseTable.h"
+#include "DialogWatch.h"
+#include "ShellFixture.h"
+#include "app/HelpWindow.h"
+
+namespace {
+
+using CaseTable::PrintTo;
+
+class HelpFromDialogTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        // As main() wires the real Desktop: one help window, made when help
+        // is first asked for.
+        desktop.onHelp = [this](int contextId) {
+            if (!help)
+                help = std::make_unique<HelpWindow>(desktop);
+            help->showTopic(contextId);
+        };
+        Start();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+
+    void TearDown() override
+    {
+        help.reset();
+        ShellFixture::TearDown();
+    }
+
+    QString Shown() const { return help->browser()->source().fileName(); }
+
+    std::unique_ptr<HelpWindow> help;
+};
+
+struct DialogCase {
+    const char *name;
+    const char *title;
+    std::function<void(ShellFixture &, MainWindow &)> open;
+    const char *topic; // the page F1 opens
+};
+
+class HelpFromDialogCases : public HelpFromDialogTest, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(HelpFromDialogCases, HelpCanBeUsedWhileTheDialogIsUpAndStandsBesideIt)
+{
+    const DialogCase &c = GetParam();
+    // Help was read before, at the Substrate page, and closed.
+    desktop.showHelpTopic(3);
+    ASSERT_TRUE(help && help->isVisible());
+    help->close();
+    form->newTank();
+
+    bool handled = false;
+    {
+        ExpectDialog expected(QString::fromLatin1(c.title), [&](QDialog &dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            ASSERT_TRUE(help->isVisible());
+            EXPECT_EQ(Shown(), QString::fromLatin1(c.topic));
+
+            // Usable: it becomes the active window, and a key that reaches
+            // it through the window system (its Back key) works.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(help.get(), 2000)) << "the dialog blocks the help window";
+            const QKeyCombination back = QKeySequence::keyBindings(QKeySequence::Back).constFirst()[0];
+            QTest::keyClick(help->windowHandle(), back.key(), back.keyboardModifiers());
+            EXPECT_EQ(Shown(), QStringLiteral("substrate.html")) << "the key did not reach the help window";
+
+            // Beside the dialog, as far as the screen allows.
+            const QRect area = dialog.screen()->availableGeometry();
+            EXPECT_EQ(help->frameGeometry().topLeft(),
+                      HelpWindow::placeBeside(dialog.frameGeometry(), help->frameGeometry().size(), area));
+            handled = true;
+        });
+        c.open(*this, *frame);
+    }
+    EXPECT_TRUE(handled);
+    // The dialog has gone; the help stays open, a window of its own.
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join('|').toStdString();
+}
+
+const DialogCase DialogCases[] = {
+    {"WallStrength", "Wall Strength", [](ShellFixture &, MainWindow &frame) { frame.showWallStrength(); },
+     "wall-strength.html"},
+    {"Units", "Select Units", [](ShellFixture &, MainWindow &frame) { frame.chooseUnits(); }, "units.html"},
+    {"TipOfTheDay", "Tip of the Day",
+     [](ShellFixture &, MainWindow &frame) {
+         frame.onInitMenu();
+         frame.findChild<QAction *>(QStringLiteral("actTipOfTheDay"))->trigger();
+     },
+     "contents.html"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HelpFromDialogCases, ::testing::ValuesIn(DialogCases), CaseTable::Name());
+
+// The rule of the place, on a screen of 1920 by 1080 with a help window of
+// 640 by 560, worked out by hand: 8 pixels from the dialog's edge.
+TEST(HelpWindowPlace, BesideTheDialogWhereTheScreenHasRoom)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize help(640, 560);
+    const struct {
+        const char *name;
+        QRect dialog;
+        QPoint place;
+    } rows[] = {
+        // 400 + 600 + 8 = 1008, and 1008 + 640 <= 1920.
+        {"RightOfTheDialog", QRect(400, 300, 600, 400), QPoint(1008, 300)},
+        // 1200 + 600 + 8 + 640 > 1920; 1200 - 8 - 640 = 552.
+        {"LeftWhenTheRightIsShort", QRect(1200, 300, 600, 400), QPoint(552, 300)},
+        // Neither side holds it: the screen's edge on the side with more
+        // room, here the right (400 pixels against 200).
+        {"EdgeOfTheWiderSide", QRect(200, 300, 1320, 400), QPoint(1280, 300)},
+        {"EdgeOfTheWiderLeft", QRect(500, 300, 1320, 400), QPoint(0, 300)},
+        // A dialog low on the screen: the top is raised to 1080 - 560.
+        {"KeptOnTheScreen", QRect(400, 700, 600, 300), QPoint(1008, 520)},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(HelpWindow::placeBeside(row.dialog, help, screen), row.place) << row.name;
+}
+
+} // namespace
