@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -111,6 +112,8 @@ QUrl HelpWindow::topicUrl(int contextId)
 void HelpWindow::showTopic(int contextId)
 {
     navigate(topicUrl(contextId));
+    if (QWidget *active = QApplication::activeWindow(); active && active != this)
+        m_askedFrom = active;
     followModalDialog();
     show();
     if (isMinimized())
@@ -178,6 +181,13 @@ void HelpWindow::leaveDialog()
     move(place);
     if (shown)
         show();
+}
+
+void HelpWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && m_askedFrom && m_askedFrom->isVisible())
+        m_askedFrom->activateWindow();
 }
 
 bool HelpWindow::eventFilter(QObject *watched, QEvent *event)

@@ -47,6 +47,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The window help was asked from becomes active again, with the focus
+    // on the control that had it (FocusKeeper).
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Becomes the child window of the modal dialog that is up, if any, and
@@ -65,4 +68,6 @@ private:
     QToolButton *m_forwardButton = nullptr;
     // The modal dialog this window is a child of while it is shown.
     QPointer<QWidget> m_dialog;
+    // The window that was active when help was last asked for.
+    QPointer<QWidget> m_askedFrom;
 };

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWhatsThis>
 
+#include "app/FocusKeeper.h"
 #include "app/ReefwickApp.h"
 #include "app/TankFormView.h"
 #include "app/UnitsDialog.h"
@@ -39,6 +40,7 @@ MainWindow::MainWindow(ReefwickApp *app, QWidget *parent)
     connect(m_form, &TankFormView::roomWanted, this, &MainWindow::fitToForm);
     connect(m_form, &TankFormView::exitConfirmed, this, &MainWindow::closeWithoutAsking);
     createMenus();
+    new FocusKeeper(this);
 
     fitToForm();
     centreOnScreen();

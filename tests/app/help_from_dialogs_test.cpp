@@ -1,13 +1,15 @@
 // Help asked for from a modal dialog: the help window must take clicks and
 // keys while the dialog is up (a window the dialog blocks takes neither),
 // stand beside the dialog rather than under it, and stay open once the
-// dialog has gone.
+// dialog has gone. And once a menu, a dialog or the help window has closed,
+// the keyboard focus is back on the control that had it.
 
 #include <QDialog>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <functional>
+#include <vector>
 
 #include "CaseTable.h"
 #include "DialogWatch.h"
@@ -134,5 +136,61 @@ TEST(HelpWindowPlace, BesideTheDialogWhereTheScreenHasRoom)
     for (const auto &row : rows)
         EXPECT_EQ(HelpWindow::placeBeside(row.dialog, help, screen), row.place) << row.name;
 }
+
+// The user's keys, each to the window that has the keyboard: the menu that
+// is open, else the control with the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no window has the keyboard";
+    QTest::keyClick(target, key, modifiers);
+}
+
+// The keys open the help window, which is then closed with Esc. (After a
+// dialog, or a menu closed with a second Esc, Qt puts the focus back by
+// itself.)
+struct FocusCase {
+    const char *name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+};
+
+class FocusComesBackTest : public HelpFromDialogTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusComesBackTest, SheetKeysWorkAgainAfterwards)
+{
+    const FocusCase &c = GetParam();
+    form->newTank();
+    ASSERT_TRUE(form->sheet()->setActivePage(1));
+    QWidget *field = form->sheet()->findChild<QWidget *>(QStringLiteral("editLength"));
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+
+    for (const auto &[key, modifiers] : c.keys)
+        Press(key, modifiers);
+    ASSERT_TRUE(help && help->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help.get()));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+
+    // The help window is a window of its own, which a window manager need
+    // not hand back to the main window: the program brings it back.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(form->sheet()->activeIndex(), 2) << "Ctrl+Page Down did not reach the sheet";
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join('|').toStdString();
+}
+
+using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+const FocusCase FocusCases[] = {
+    // Esc in a menu leaves its title highlighted in the menu bar, which
+    // then holds the focus; F1 there opens the help.
+    {"MenuTitleThenHelp", Keys{{Qt::Key_F, Qt::AltModifier}, {Qt::Key_Escape, {}}, {Qt::Key_F1, {}}}},
+    {"HelpFromTheField", Keys{{Qt::Key_F1, {}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, FocusComesBackTest, ::testing::ValuesIn(FocusCases), CaseTable::Name());
 
 } // namespace
