@@ -15,9 +15,9 @@
 # With "openbox" the session runs under that window manager, which gives the
 # focus and frames the windows, and checks besides: the start-up dialogs
 # stand over the main window, a tab click and Ctrl+Page Down switch pages
-# with no click into a field first, the floating output window is transient
-# for the main window (above it, minimised with it), and its rectangle
-# survives three runs unchanged.
+# with no click into a field first (also after a menu and the help), the
+# floating output window is transient for the main window (above it,
+# minimised with it), and its rectangle survives three runs unchanged.
 #
 # Every wait has a limit and every process started here is ended on exit.
 # Exit status 77 (skipped) when a tool of the X session is missing.
@@ -102,6 +102,10 @@ regex_quote() { sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1"; }
 window_id() { xd search --onlyvisible --name "^$(regex_quote "$1")\$" 2>/dev/null | head -n 1 || true; }
 window_shown() { [ -n "$(window_id "$1")" ]; }
 window_gone() { [ -z "$(window_id "$1")" ]; }
+# The help window's title goes on with the topic's.
+help_window_id() { xd search --onlyvisible --name "^Reefwick Help" 2>/dev/null | head -n 1 || true; }
+help_shown() { [ -n "$(help_window_id)" ]; }
+help_gone() { [ -z "$(help_window_id)" ]; }
 
 # Without a window manager nobody hands the focus on when a dialog closes,
 # so the session gives it to the window it types into.
@@ -295,6 +299,26 @@ if [ -n "$wm" ]; then
     xd mousemove --window "$main_id" 71 31 click 1
     sleep 0.3
 fi
+
+# A menu title left highlighted (Alt+F, then Esc) holds the focus when F1
+# opens the help; once the help is closed with Esc, the main window has the
+# focus again, without a window manager to hand it back too, and the keys
+# that switch pages work at once.
+focus "$main_title"
+xd key alt+f
+sleep 0.3
+xd key Escape
+sleep 0.3
+xd key F1
+wait_for "the help window" help_shown
+wait_for "keyboard focus on the help window" has_focus "$(help_window_id)"
+xd key Escape
+wait_for "the help window to close" help_gone
+wait_for "the focus back on the main window" has_focus "$(window_id "$main_title")"
+xd key ctrl+Next ctrl+Next ctrl+Next
+copy_until "77" alt+w ctrl+a ctrl+c
+# Back to the first page.
+xd key ctrl+Prior ctrl+Prior ctrl+Prior
 
 # --- the report of the sample tank on the Results page --------------------
 
