@@ -77,6 +77,9 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setWordWrap(false);
+    // The arrow keys move through the rows; Tab goes on to the next control
+    // instead of from cell to cell, where it would never leave the table.
+    m_table->setTabKeyNavigation(false);
 
     m_notCoveredLabel = new QLabel(this);
     m_notCoveredLabel->setObjectName(QStringLiteral("notCovered"));

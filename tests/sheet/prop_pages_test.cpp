@@ -733,7 +733,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TabOrderCase{"Substrate", 2, nullptr, "radioLargeRock editDepth buttonNext buttonPrev"},
                       TabOrderCase{"SubstrateStopsAtTheButtonChosen", 2, "radioSand",
                                    "radioSand editDepth buttonNext buttonPrev"},
-                      TabOrderCase{"Temperature", 3, nullptr, "editAir editWater buttonNext buttonPrev"}),
+                      TabOrderCase{"Temperature", 3, nullptr, "editAir editWater buttonNext buttonPrev"},
+                      TabOrderCase{"Results", 4, nullptr, "btnCalculate btnPrev editResults btnPrint"}),
     CaseTable::Name());
 
 } // namespace

@@ -1,0 +1,109 @@
+// Tab walks each dialog's controls in the order they stand, from the one
+// that has the focus when the dialog opens back to it: disabled controls
+// are passed over, and no control keeps Tab for itself.
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+
+#include "CaseTable.h"
+#include "SampleTanks.h"
+#include "UiFixture.h"
+#include "app/AboutDialog.h"
+#include "app/TipDialog.h"
+#include "app/WallStrengthDialog.h"
+#include "core/Units.h"
+
+namespace {
+
+using CaseTable::PrintTo;
+
+class DialogTabOrderTest : public UiFixture {
+protected:
+    // The object names of the controls Tab stops at, starting with the one
+    // that has the focus; at most 20.
+    static QString Walk(QDialog &dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget *first = QApplication::focusWidget();
+        if (!first)
+            return QStringLiteral("(no focus)");
+        QStringList stops{first->objectName()};
+        for (int step = 0; step < 20; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || focus == first)
+                break;
+            stops << focus->objectName();
+        }
+        return stops.join(QLatin1Char(' '));
+    }
+};
+
+struct TabCase {
+    const char *name;
+    std::function<std::unique_ptr<QDialog>(ProfileStore &, Desktop &)> make;
+    const char *stops;
+};
+
+class DialogTabOrderCases : public DialogTabOrderTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(DialogTabOrderCases, TabWalksTheControlsInTheOrderTheyStand)
+{
+    const TabCase &c = GetParam();
+    const std::unique_ptr<QDialog> dialog = c.make(profile, desktop);
+    EXPECT_EQ(Walk(*dialog).toStdString(), c.stops);
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join('|').toStdString();
+}
+
+Tank Circular()
+{
+    Tank tank = Samples::Hexagonal();
+    tank.m_shape = TankCode::Circular;
+    tank.m_material = TankCode::Glass;
+    return tank;
+}
+
+const TabCase TabCases[] = {
+    // No tips file: Next Tip is disabled.
+    {"TipOfTheDayWithoutTips",
+     [](ProfileStore &profile, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<TipDialog>(profile, desktop);
+     },
+     "chkStartup btnClose"},
+    {"About",
+     [](ProfileStore &, Desktop &) -> std::unique_ptr<QDialog> { return std::make_unique<AboutDialog>(); },
+     "btnOK"},
+    // The table reads its rows with the arrow keys; Tab goes on past it.
+    {"WallStrengthOfGlass",
+     [](ProfileStore &profile, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<WallStrengthDialog>(Samples::Rectangular(), UnitCode::Inches, profile,
+                                                     desktop);
+     },
+     "strengthTable targetSafety btnCopy btnHelp btnClose"},
+    {"WallStrengthOfAcrylicHasNoTarget",
+     [](ProfileStore &profile, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<WallStrengthDialog>(Samples::Hexagonal(), UnitCode::Inches, profile,
+                                                     desktop);
+     },
+     "strengthTable btnCopy btnHelp btnClose"},
+    {"WallStrengthNotCoveredHasNoTable",
+     [](ProfileStore &profile, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<WallStrengthDialog>(Circular(), UnitCode::Inches, profile, desktop);
+     },
+     "targetSafety btnCopy btnHelp btnClose"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTabOrderCases, ::testing::ValuesIn(TabCases), CaseTable::Name());
+
+// With tips to show, Next Tip is a stop between the check box and Close.
+TEST_F(DialogTabOrderTest, TipOfTheDayWithTipsStopsAtNextTip)
+{
+    WriteDataFile(QStringLiteral("tips.txt"), "A tip\nB tip\n");
+    TipDialog dialog(profile, desktop);
+    EXPECT_EQ(Walk(dialog).toStdString(), "chkStartup btnNextTip btnClose");
+}
+
+} // namespace
