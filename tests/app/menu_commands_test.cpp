@@ -1,13 +1,16 @@
 // Each menu entry and each button of the form, used as the user uses it
 // (a click on the menu bar, then on the entry; a click on the button), and
 // what the user then sees: the dialog that came up, the help topic, the web
-// page, the font dialog, the output window.
+// page, the font dialog, the output window, the file written, the tank
+// closed. Reaching each command through its entry, not its slot, is what
+// finds an entry wired to the wrong command (Save As that saves).
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <map>
 
 #include "CaseTable.h"
 #include "DialogWatch.h"
@@ -17,7 +20,7 @@
 namespace {
 
 using CaseTable::PrintTo;
-enum class Before { NoTank, SubstratePage, ResultsPage };
+enum class Before { NoTank, SubstratePage, ResultsPage, NewTankModified, TankWithFile, TankWithFileModified };
 
 struct CommandCase {
     const char *name;
@@ -37,11 +40,35 @@ protected:
 
     void Prepare(Before before)
     {
-        if (before == Before::NoTank)
+        switch (before) {
+        case Before::NoTank:
             return;
-        form->newTank();
-        ASSERT_TRUE(form->sheet()->setActivePage(before == Before::SubstratePage ? 2 : 4));
+        case Before::SubstratePage:
+        case Before::ResultsPage:
+            form->newTank();
+            ASSERT_TRUE(form->sheet()->setActivePage(before == Before::SubstratePage ? 2 : 4));
+            break;
+        case Before::NewTankModified:
+            form->newTank();
+            app->document().setModified(true);
+            break;
+        case Before::TankWithFile:
+        case Before::TankWithFileModified:
+            ASSERT_TRUE(form->readTankFile(PathOf(QStringLiteral("Reef.rwk")), QStringLiteral("Reef.rwk"),
+                                           QStringLiteral("Reef")));
+            app->document().setModified(before == Before::TankWithFileModified);
+            break;
+        }
         ASSERT_TRUE(desktop.messages.empty());
+    }
+
+    // The tank files a command may write, as they stand now.
+    std::map<QString, QByteArray> Files() const
+    {
+        std::map<QString, QByteArray> files;
+        for (const QString &name : TankFiles)
+            files[name] = ReadAll(PathOf(name));
+        return files;
     }
 
     // Opens the menu bar's menu by a click on its title, then clicks each
@@ -77,12 +104,17 @@ protected:
         return wnd && wnd->isVisible();
     }
 
-    // What the Desktop double was asked for and what changed on the screen.
-    QStringList Seen(const QString &captionBefore, bool outputShownBefore) const
+    // What the Desktop double was asked for and what changed on the screen
+    // and on the disk.
+    QStringList Seen(const QString &captionBefore, bool outputShownBefore,
+                     const std::map<QString, QByteArray> &filesBefore, bool sheetBefore) const
     {
         QStringList seen = dialogs;
         if (desktop.openDialogs > 0)
             seen << QStringLiteral("Open dialog");
+        for (const QString &initial : desktop.saveInitialNames)
+            seen << QStringLiteral("Save As dialog proposing ") +
+                        (initial.isEmpty() ? QStringLiteral("no name") : initial);
         for (const QFont &initial : desktop.fontDialogInitials)
             seen << QStringLiteral("font dialog at ") + initial.family();
         for (int topic : desktop.helpTopics)
@@ -90,13 +122,22 @@ protected:
                                 : QStringLiteral("help topic %1").arg(topic));
         for (const QUrl &url : desktop.openedUrls)
             seen << QStringLiteral("web page ") + url.toString();
+        for (const auto &[name, bytes] : Files()) {
+            if (bytes != filesBefore.at(name))
+                seen << name + QStringLiteral(" written");
+        }
         if (Caption() != captionBefore)
             seen << QStringLiteral("caption ") + Caption();
         if (OutputWindowShown() && !outputShownBefore)
             seen << QStringLiteral("output window shown");
+        if (sheetBefore && !form->isSheetShown())
+            seen << QStringLiteral("tank closed");
+        if (!frame->isVisible())
+            seen << QStringLiteral("main window closed");
         return seen;
     }
 
+    static inline const QStringList TankFiles{QStringLiteral("Reef.rwk"), QStringLiteral("Copy.rwk")};
     QStringList dialogs;
 };
 
@@ -144,6 +185,23 @@ const CommandCase CommandCases[] = {
      {MenuFile, "&Open...\tCtrl+O"},
      nullptr,
      {"Open dialog", "caption Reefwick - [Reef]"}},
+    {"SaveEntryWritesATankWithAFileAtOnce",
+     Before::TankWithFileModified,
+     {MenuFile, "&Save\tCtrl+S"},
+     nullptr,
+     {"Reef.rwk written"}},
+    {"SaveEntryAsksANewTankForAName",
+     Before::NewTankModified,
+     {MenuFile, "&Save\tCtrl+S"},
+     nullptr,
+     {"Save As dialog proposing Untitled.rwk", "Copy.rwk written", "caption Reefwick - [Copy]"}},
+    {"SaveAsEntryAsksATankWithAFileForAName",
+     Before::TankWithFile,
+     {MenuFile, "Save &As..."},
+     nullptr,
+     {"Save As dialog proposing no name", "Copy.rwk written", "caption Reefwick - [Copy]"}},
+    {"CloseEntry", Before::TankWithFile, {MenuFile, "&Close"}, nullptr, {"caption Reefwick", "tank closed"}},
+    {"ExitEntry", Before::NoTank, {MenuFile, "E&xit"}, nullptr, {"main window closed"}},
     {"NewTankButton", Before::NoTank, {}, "btnNewTank", {"caption Reefwick - [Untitled]"}},
     {"OpenTankButton", Before::NoTank, {}, "btnOpenTank", {"Open dialog", "caption Reefwick - [Reef]"}},
     {"HelpButtonWithoutATank", Before::NoTank, {}, "btnHelp", {"help contents"}},
@@ -154,9 +212,13 @@ const CommandCase CommandCases[] = {
 TEST_P(MenuCommandTest, ReachesItsCommand)
 {
     const CommandCase &c = GetParam();
-    Prepare(c.before);
     desktop.openNames.push_back(WriteTank(QStringLiteral("Reef.rwk"), SampleTank()));
+    desktop.saveNames.push_back(PathOf(QStringLiteral("Copy.rwk")));
     desktop.fonts.push_back(std::nullopt);
+    Prepare(c.before);
+    // The open tank's file no longer holds the tank: a write shows.
+    if (form->hasFile())
+        WriteFile(QStringLiteral("Reef.rwk"), "stale\n");
     // Each dialog the row expects is announced; any other fails the test.
     std::vector<std::unique_ptr<ExpectDialog>> expected;
     for (const QString &seen : c.seen) {
@@ -170,6 +232,8 @@ TEST_P(MenuCommandTest, ReachesItsCommand)
     }
     const QString captionBefore = Caption();
     const bool outputShownBefore = OutputWindowShown();
+    const std::map<QString, QByteArray> filesBefore = Files();
+    const bool sheetBefore = form->isSheetShown();
 
     if (c.button) {
         auto *button = form->findChild<QPushButton *>(QLatin1String(c.button));
@@ -179,7 +243,7 @@ TEST_P(MenuCommandTest, ReachesItsCommand)
         ChooseFromMenu(c.menu);
     }
     expected.clear();
-    EXPECT_EQ(Seen(captionBefore, outputShownBefore), c.seen);
+    EXPECT_EQ(Seen(captionBefore, outputShownBefore, filesBefore, sheetBefore), c.seen);
     EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join(QLatin1Char('|')).toStdString();
 }
 
