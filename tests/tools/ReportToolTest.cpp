@@ -480,6 +480,85 @@ TEST_F(ReportTool, StrengthLengthsKeepTheirHundredthsOfAMillimetreInEveryUnit)
     }
 }
 
+// Each option with and without settings saved by the desktop program: the
+// command line wins for what it gives, the settings (else the defaults)
+// give the rest. The saved settings are centimetres and the rest metric,
+// and a target of 2.5. The rectangular sample's front carries 500.30 N (see
+// above): a minimum of sqrt(500.30 / (19.2 / T)) mm, 9.9508 mm for T = 3.8
+// (0.392 in), 8.0712 mm for 2.5 (0.807 cm), 10.209 mm for 4 (0.402 in,
+// 1.021 cm).
+struct SettingsCase {
+    const char *name;
+    bool saved;
+    std::vector<std::string> args;
+    std::vector<std::string> shown;
+};
+
+class ReportToolSettings : public ReportTool, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(ReportToolSettings, CommandLineWinsAndTheSettingsGiveTheRest)
+{
+    const SettingsCase &c = GetParam();
+    const std::string saved = "[Settings]\nUnit_Length=0\nUnit_Volume=6\nUnit_Mass=0\nUnit_Weight=0\n"
+                              "Unit_Heat=0\nUnit_Temperature=0\nWallSafety=25\n";
+    if (c.saved)
+        WriteSettings(saved);
+    std::vector<std::string> args = c.args;
+    args.push_back(Rectangular);
+    const Outcome run = Start(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const std::string &line : c.shown)
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    if (c.saved) {
+        EXPECT_EQ(ReadBytes(SettingsFile()), saved);
+    }
+}
+
+const std::string InInches = "\nLength.........................48.00 in\n";
+const std::string InCentimetres = "\nLength.........................121.92 cm\n";
+
+const SettingsCase SettingsCases[] = {
+    {"DefaultUnitsWithoutEither", false, {}, {InInches}},
+    {"SavedUnitsWithoutUnits", true, {}, {InCentimetres}},
+    {"UnitsWithoutSettings", false, {"--units", "0,6,0,0,0,0"}, {InCentimetres}},
+    {"UnitsOverSavedUnits", true, {"--units", "2,5,2,2,1,1"}, {InInches}},
+    {"StrengthWithoutSettingsTakesTheDefaultTarget",
+     false,
+     {"--strength"},
+     {InInches, "target safety factor 3.80", "Front and back: minimum 0.392 in;"}},
+    {"StrengthTakesTheSavedTargetAndUnits",
+     true,
+     {"--strength"},
+     {InCentimetres, "target safety factor 2.50", "Front and back: minimum 0.807 cm;"}},
+    {"SafetyWithoutSettings",
+     false,
+     {"--strength", "--safety", "4"},
+     {InInches, "target safety factor 4.00", "Front and back: minimum 0.402 in;"}},
+    // The settings are still read for the units when --safety is given.
+    {"SafetyOverTheSavedTargetWithSavedUnits",
+     true,
+     {"--strength", "--safety", "4"},
+     {InCentimetres, "target safety factor 4.00", "Front and back: minimum 1.021 cm;"}},
+    {"SafetyAndUnitsOverBoth",
+     true,
+     {"--units", "2,5,2,2,1,1", "--strength", "--safety", "4"},
+     {InInches, "target safety factor 4.00", "Front and back: minimum 0.402 in;"}},
+    {"UnitsOverSavedUnitsWithTheSavedTarget",
+     true,
+     {"--units", "2,5,2,2,1,1", "--strength"},
+     {InInches, "target safety factor 2.50", "Front and back: minimum 0.318 in;"}},
+    {"RawWithoutSettings", false, {"--raw"}, {"\r\nLength.........................48.00 in\r\n"}},
+    {"RawWithSavedUnits",
+     true,
+     {"--raw"},
+     {"\r\nLength.........................121.92 cm\r\n", "\r\nAir Temperature................20.00 \xB0"
+                                                          "C\r\n"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolSettings, ::testing::ValuesIn(SettingsCases),
+                         CaseTable::Name());
+
 TEST_F(ReportTool, FileNamesMayFollowADoubleDash)
 {
     const fs::path dashed = m_dir / "-tank.rwk";
