@@ -34,7 +34,7 @@ protected:
         };
         Start();
         frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        ASSERT_TRUE(BecomesActive(frame));
     }
 
     void TearDown() override
@@ -44,6 +44,13 @@ protected:
     }
 
     QString Shown() const { return help->browser()->source().fileName(); }
+
+    // Qt's own wait takes a dialog for active while the window it stands
+    // over still is; the keys go where QApplication sends them.
+    static bool BecomesActive(QWidget *window, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeoutMs);
+    }
 
     std::unique_ptr<HelpWindow> help;
 };
@@ -63,20 +70,23 @@ TEST_P(HelpFromDialogCases, HelpCanBeUsedWhileTheDialogIsUpAndStandsBesideIt)
     // Help was read before, at the Substrate page, and closed.
     desktop.showHelpTopic(3);
     ASSERT_TRUE(help && help->isVisible());
+    ASSERT_TRUE(BecomesActive(help.get()));
     help->close();
+    // Closing it gives the main window back the focus, before the dialog.
+    ASSERT_TRUE(BecomesActive(frame));
     form->newTank();
 
     bool handled = false;
     {
         ExpectDialog expected(QString::fromLatin1(c.title), [&](QDialog &dialog) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ASSERT_TRUE(BecomesActive(&dialog));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
             ASSERT_TRUE(help->isVisible());
             EXPECT_EQ(Shown(), QString::fromLatin1(c.topic));
 
             // Usable: it becomes the active window, and a key that reaches
             // it through the window system (its Back key) works.
-            EXPECT_TRUE(QTest::qWaitForWindowActive(help.get(), 2000)) << "the dialog blocks the help window";
+            EXPECT_TRUE(BecomesActive(help.get(), 2000)) << "the dialog blocks the help window";
             const QKeyCombination back = QKeySequence::keyBindings(QKeySequence::Back).constFirst()[0];
             QTest::keyClick(help->windowHandle(), back.key(), back.keyboardModifiers());
             EXPECT_EQ(Shown(), QStringLiteral("substrate.html")) << "the key did not reach the help window";
@@ -170,13 +180,13 @@ TEST_P(FocusComesBackTest, SheetKeysWorkAgainAfterwards)
     for (const auto &[key, modifiers] : c.keys)
         Press(key, modifiers);
     ASSERT_TRUE(help && help->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help.get()));
+    ASSERT_TRUE(BecomesActive(help.get()));
     Press(Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
 
     // The help window is a window of its own, which a window manager need
     // not hand back to the main window: the program brings it back.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, 2000));
+    ASSERT_TRUE(BecomesActive(frame, 2000));
     EXPECT_EQ(QApplication::focusWidget(), field);
     Press(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(form->sheet()->activeIndex(), 2) << "Ctrl+Page Down did not reach the sheet";
