@@ -44,7 +44,7 @@ protected:
 
 struct TabCase {
     const char *name;
-    std::function<std::unique_ptr<QDialog>(ProfileStore &, Desktop &)> make;
+    std::function<std::unique_ptr<QDialog>(ReefwickApp &, Desktop &)> make;
     const char *stops;
 };
 
@@ -53,7 +53,7 @@ class DialogTabOrderCases : public DialogTabOrderTest, public ::testing::WithPar
 TEST_P(DialogTabOrderCases, TabWalksTheControlsInTheOrderTheyStand)
 {
     const TabCase &c = GetParam();
-    const std::unique_ptr<QDialog> dialog = c.make(profile, desktop);
+    const std::unique_ptr<QDialog> dialog = c.make(*app, desktop);
     EXPECT_EQ(Walk(*dialog).toStdString(), c.stops);
     EXPECT_TRUE(desktop.messages.empty()) << desktop.MessageTexts().join('|').toStdString();
 }
@@ -69,29 +69,30 @@ Tank Circular()
 const TabCase TabCases[] = {
     // No tips file: Next Tip is disabled.
     {"TipOfTheDayWithoutTips",
-     [](ProfileStore &profile, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         return std::make_unique<TipDialog>(profile, desktop);
+     [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<TipDialog>(app.profile(), desktop);
      },
      "chkStartup btnClose"},
     {"About",
-     [](ProfileStore &, Desktop &) -> std::unique_ptr<QDialog> { return std::make_unique<AboutDialog>(); },
+     [](ReefwickApp &, Desktop &) -> std::unique_ptr<QDialog> { return std::make_unique<AboutDialog>(); },
      "btnOK"},
     // The table reads its rows with the arrow keys; Tab goes on past it.
     {"WallStrengthOfGlass",
-     [](ProfileStore &profile, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         return std::make_unique<WallStrengthDialog>(Samples::Rectangular(), UnitCode::Inches, profile,
-                                                     desktop);
+     [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<WallStrengthDialog>(Samples::Rectangular(), UnitCode::Inches,
+                                                     app.preferences(), desktop);
      },
      "strengthTable targetSafety btnCopy btnHelp btnClose"},
     {"WallStrengthOfAcrylicHasNoTarget",
-     [](ProfileStore &profile, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         return std::make_unique<WallStrengthDialog>(Samples::Hexagonal(), UnitCode::Inches, profile,
-                                                     desktop);
+     [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<WallStrengthDialog>(Samples::Hexagonal(), UnitCode::Inches,
+                                                     app.preferences(), desktop);
      },
      "strengthTable btnCopy btnHelp btnClose"},
     {"WallStrengthNotCoveredHasNoTable",
-     [](ProfileStore &profile, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         return std::make_unique<WallStrengthDialog>(Circular(), UnitCode::Inches, profile, desktop);
+     [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<WallStrengthDialog>(Circular(), UnitCode::Inches, app.preferences(),
+                                                     desktop);
      },
      "targetSafety btnCopy btnHelp btnClose"},
 };
