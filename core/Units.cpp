@@ -218,3 +218,20 @@ std::string Units::temperatureName(int code) const
 {
     return Name(Temperatures, code);
 }
+
+int UnitCode::fineLengthDecimals(int lengthUnit)
+{
+    // The last digit is worth 0.01 mm in mm, cm and m, 0.0254 mm in inches
+    // and 0.03 mm in feet.
+    switch (lengthUnit) {
+    case UnitCode::Centimeters:
+    case UnitCode::Inches:
+        return 3;
+    case UnitCode::Feet:
+        return 4;
+    case UnitCode::Meters:
+        return 5;
+    default:
+        return 2;
+    }
+}

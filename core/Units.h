@@ -39,6 +39,11 @@ inline constexpr int Kilograms = 1;
 inline constexpr int PoundsMass = 3;
 inline constexpr int Celsius = 0;
 inline constexpr int Fahrenheit = 1;
+
+// The decimals of a small length (a wall, its bow, a level drop) in the
+// length unit `code`: about a hundredth of a millimetre whatever the unit,
+// 2 in mm, 3 in cm and in, 4 in ft, 5 in m (2 for a code outside the table).
+int fineLengthDecimals(int code);
 } // namespace UnitCode
 
 // The six current codes travel together wherever a report is built.

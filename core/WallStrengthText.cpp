@@ -13,26 +13,10 @@ std::string length(const Units &units, double metres, int lengthUnit)
 }
 } // namespace
 
-int wallStrengthDecimals(int lengthUnit)
-{
-    // The last digit is worth 0.01 mm in mm, cm and m, 0.0254 mm in inches
-    // and 0.03 mm in feet.
-    switch (lengthUnit) {
-    case UnitCode::Centimeters:
-    case UnitCode::Inches:
-        return 3;
-    case UnitCode::Feet:
-        return 4;
-    case UnitCode::Meters:
-        return 5;
-    default:
-        return 2;
-    }
-}
-
 std::string wallStrengthLength(double metres, int lengthUnit)
 {
-    return NumberText::fixed(Units().lengthFromMeters(metres, lengthUnit), wallStrengthDecimals(lengthUnit));
+    return NumberText::fixed(Units().lengthFromMeters(metres, lengthUnit),
+                             UnitCode::fineLengthDecimals(lengthUnit));
 }
 
 std::string wallStrengthLines(const WallStrengthCheck &strength, int lengthUnit)

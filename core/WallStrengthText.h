@@ -14,8 +14,6 @@
 
 std::string wallStrengthLines(const WallStrengthCheck &strength, int lengthUnit);
 
-// The decimals a wall-strength length gets in `lengthUnit`: 2 in mm, 3 in
-// cm and in, 4 in ft, 5 in m (2 for a code outside the table).
-int wallStrengthDecimals(int lengthUnit);
-// `metres` in `lengthUnit` with those decimals, without the unit's label.
+// `metres` in `lengthUnit` with the decimals of a small length
+// (UnitCode::fineLengthDecimals), without the unit's label.
 std::string wallStrengthLength(double metres, int lengthUnit);

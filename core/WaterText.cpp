@@ -63,7 +63,8 @@ public:
 
     LineWriter &level(double metres)
     {
-        number(m_converter.lengthFromMeters(metres, m_units.length), levelDecimals(m_units.length));
+        number(m_converter.lengthFromMeters(metres, m_units.length),
+               UnitCode::fineLengthDecimals(m_units.length));
         m_line += ' ';
         m_line += m_converter.lengthLabel(m_units.length);
         return *this;
@@ -87,23 +88,6 @@ public:
     std::string take() { return std::move(m_line); }
 
 private:
-    // A level drop is a small length: the decimals keep about the same
-    // resolution, a hundredth of a millimetre or so, in every unit.
-    static int levelDecimals(int lengthUnit)
-    {
-        switch (lengthUnit) {
-        case UnitCode::Centimeters:
-        case UnitCode::Inches:
-            return 3;
-        case UnitCode::Feet:
-            return 4;
-        case UnitCode::Meters:
-            return 5;
-        default:
-            return 2;
-        }
-    }
-
     const UnitChoice m_units;
     const Units m_converter;
     std::string m_line;
