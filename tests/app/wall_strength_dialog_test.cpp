@@ -165,6 +165,24 @@ TEST_F(WallStrengthDialogTest, TargetIsReadFromTheSettingsAndWrittenInTenths)
     EXPECT_DOUBLE_EQ(Target()->value(), 10.0);
 }
 
+// On the way to "1.9" the box reads 1: neither the table nor the setting
+// may take that, or every panel would read thick enough at 1.0.
+TEST_F(WallStrengthDialogTest, TypedTargetAppliesWhenTheEntryIsFinished)
+{
+    profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 38);
+    Open(WorkedTank(), UnitCode::Millimeters);
+    Target()->setFocus();
+    Target()->selectAll();
+    QTest::keyClicks(Target(), QStringLiteral("1"));
+    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 38);
+    EXPECT_EQ(Rows()[1][5], "too thin");
+
+    QTest::keyClicks(Target(), QStringLiteral(".9"));
+    QTest::keyClick(Target(), Qt::Key_Return);
+    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 19);
+    EXPECT_EQ(Rows()[1], (Row{"Front and back", "18.92", "1.38", "10.02", "1.92", "thick enough"}));
+}
+
 TEST_F(WallStrengthDialogTest, AcrylicHasNoSafetyFactorAndNoTarget)
 {
     // The hexagonal sample: salt water behind 12.7 mm of acrylic; the sides
