@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -311,6 +312,11 @@ void OutputWindow::repaintNow()
 
 void OutputWindow::paintEvent(QPaintEvent *)
 {
+    // A window manager frames the window before it maps it, and may tell
+    // of the frame by nothing but that: the first paint is the first moment
+    // the frame is sure to be known. Fitted later, not from inside the paint.
+    if (!m_frameFitted)
+        QTimer::singleShot(0, this, &OutputWindow::fitFrameToPlacement);
     QPainter painter(this);
     const QRect client = clientRect();
     painter.fillRect(client, Qt::white);
@@ -342,17 +348,38 @@ void OutputWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (event->spontaneous())
-        fitFrameToPlacement();
+        followWindowManager();
     onSize();
 }
 
 void OutputWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    if (event->spontaneous())
+        followWindowManager();
+}
+
+namespace {
+
+// A Wayland compositor keeps the places of windows to itself: what Qt then
+// reports as a move is no place the user chose.
+bool windowSystemTellsPositions()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+void OutputWindow::followWindowManager()
+{
     // A window manager that frames the window after it is shown tells of
     // the frame by moving or resizing it.
-    if (event->spontaneous())
-        fitFrameToPlacement();
+    fitFrameToPlacement();
+    // Once the frame is fitted, a move or resize from outside is the user's
+    // (a drag, a keyboard move): it is kept at once, so that leaving the
+    // program with the window where it now stands stores that place.
+    if (m_frameFitted && isVisible() && !isMinimized() && windowSystemTellsPositions())
+        recordPlacement();
 }
 
 void OutputWindow::keyPressEvent(QKeyEvent *event)

@@ -75,6 +75,8 @@ private:
     void recordPlacement();
     void recordRectangle(const QRect &outer);
     void fitFrameToPlacement();
+    // A spontaneous move or resize: the frame fitted, or the user's new place kept.
+    void followWindowManager();
     void repaintNow();
     void scrollByWheel(Qt::Orientation orientation, int angleDelta);
 

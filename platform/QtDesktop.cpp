@@ -1,6 +1,7 @@
 #include "platform/QtDesktop.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <QScreen>
 
 #include "platform/WindowPlacement.h"
+
+#include <algorithm>
 
 std::unique_ptr<QMessageBox> QtDesktop::makeMessageBox(QWidget *owner, const QString &text, Icon icon,
                                                        Buttons buttons)
@@ -59,12 +62,31 @@ Desktop::Answer QtDesktop::toAnswer(QMessageBox::StandardButton button)
     }
 }
 
+// A message before any window (a bad command line) stands where the main
+// window then appears: its client area in the middle of the screen. Qt
+// would centre it on a guess of the frame, 40 pixels too high.
+void QtDesktop::centreOnScreen(QMessageBox &box)
+{
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    box.adjustSize();
+    const QRect area = screen->availableGeometry();
+    box.setGeometry(QRect(QPoint(area.left() + std::max(0, (area.width() - box.width()) / 2),
+                                 area.top() + std::max(0, (area.height() - box.height()) / 2)),
+                          box.size()));
+}
+
 Desktop::Answer QtDesktop::messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
 {
     auto box = makeMessageBox(owner, text, icon, buttons);
     // A message of the start-up ("Error opening file!") comes right after
     // the main window was shown; it is centred over it once it stands.
     waitUntilPlaced(owner);
+    if (!owner)
+        centreOnScreen(*box);
     box->exec();
     const auto clicked = box->standardButton(box->clickedButton());
     // A box closed through its title bar gives no button: it counts as the

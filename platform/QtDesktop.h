@@ -41,6 +41,7 @@ public:
     static std::unique_ptr<QMessageBox> makeMessageBox(QWidget *owner, const QString &text, Icon icon,
                                                        Buttons buttons);
     static Answer toAnswer(QMessageBox::StandardButton button);
+    static void centreOnScreen(QMessageBox &box);
 
     // The Open or Save As dialog for tank files, showing `folder` (without
     // one, Qt's dialog would show the working directory).

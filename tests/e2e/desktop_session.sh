@@ -17,7 +17,8 @@
 # stand over the main window, a tab click and Ctrl+Page Down switch pages
 # with no click into a field first (also after a menu and the help), the
 # floating output window is transient for the main window (above it,
-# minimised with it), and its rectangle survives three runs unchanged.
+# minimised with it), its rectangle survives three runs unchanged, and a
+# drag by its title bar holds, through a toggle and into the settings.
 #
 # Every wait has a limit and every process started here is ended on exit.
 # Exit status 77 (skipped) when a tool of the X session is missing.
@@ -186,10 +187,16 @@ dismiss_tip() {
 
 # --- window geometry and state, for the checks under a window manager -----
 
-# "X Y WIDTH HEIGHT" of a window's client area on the screen.
+# "X Y WIDTH HEIGHT" of a window's client area on the screen. (xdotool's
+# own geometry adds a reparenting frame's offset once more.)
 geometry() {
-    xd getwindowgeometry --shell "$1" |
-        awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}'
+    timeout 5 xwininfo -id "$1" |
+        awk -F: '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
+                 /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {print x+0, y+0, w+0, h+0}'
+}
+# The height of the title bar the window manager put above a window.
+title_height() {
+    timeout 5 xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F', *|= *' '{print $4 + 0}'
 }
 middle_of() {
     local x y w h
@@ -468,6 +475,69 @@ if [ -n "$wm" ]; then
         expect Settings OWX2 610
         expect Settings OWY2 530
     done
+
+    # --- dragged by its title bar, the output window stays where it is put -
+
+    start_program "$work/tanks/sample-rectangular.rwk"
+    wait_for "main window for the drag" window_shown "$main_title"
+    wait_for "Tip of the Day for the drag" window_shown "Tip of the Day"
+    dismiss_tip "for the drag"
+    focus "$main_title"
+    for _ in 1 2 3 4; do press alt+n; done
+    wait_for "the output window for the drag" window_shown "Reefwick Output Window"
+    out_id=$(window_id "Reefwick Output Window")
+    sleep 0.5
+    # drag_output DX DY: drags the title bar above the client area, in
+    # steps as a hand would, and waits until the window stands there, of
+    # the same size.
+    drag_output() {
+        local dx=$1 dy=$2 step grab_y
+        read -r before_x before_y before_w before_h < <(geometry "$out_id")
+        target_x=$(( before_x + dx )) target_y=$(( before_y + dy ))
+        grab_y=$(( before_y - $(title_height "$out_id") / 2 ))
+        xd mousemove $(( before_x + 60 )) "$grab_y"
+        sleep 0.2
+        xd mousedown 1
+        sleep 0.2
+        for step in 1 2 3 4 5 6 7 8 9 10; do
+            xd mousemove $(( before_x + 60 + dx * step / 10 )) $(( grab_y + dy * step / 10 ))
+            sleep 0.05
+        done
+        xd mouseup 1
+        wait_for "the output window at its dragged place" dragged_to
+    }
+    dragged_to() {
+        local x y w h
+        read -r x y w h < <(geometry "$out_id")
+        (( x == target_x && y == target_y && w == before_w && h == before_h ))
+    }
+    drag_output 200 40
+    # Nothing moves it back or shrinks it afterwards.
+    sleep 1
+    read -r x y w h < <(geometry "$out_id")
+    dragged_to || fail "after the drag the output window went to ($x, $y) ${w}x$h from ($target_x, $target_y) ${before_w}x$before_h"
+    # Turned off and on again (from the main window, which the drag left
+    # behind the output window) it comes back where it was dragged to.
+    for _ in off on; do
+        focus "$main_title"
+        xd key alt+s
+        sleep 0.3
+        xd key Up Return
+        sleep 0.5
+    done
+    wait_for "the output window back after the toggle" window_shown "Reefwick Output Window"
+    out_id=$(window_id "Reefwick Output Window")
+    sleep 0.5
+    read -r x y w h < <(geometry "$out_id")
+    dragged_to || fail "turned off and on, the output window came back at ($x, $y) ${w}x$h, not where it was dragged to"
+    # Dragged once more and the program left at once, the last place is
+    # the one kept: the frame's, 100 to the left and 20 down.
+    drag_output -100 20
+    exit_program "$main_title"
+    expect Settings OWX1 250
+    expect Settings OWY1 240
+    expect Settings OWX2 710
+    expect Settings OWY2 590
 
     # Shown with the Results page, the output window leaves the keyboard
     # with the page.
