@@ -18,6 +18,7 @@
 #include "app/TankFormView.h"
 #include "app/UnitsDialog.h"
 #include "app/WallStrengthDialog.h"
+#include "app/WaterDialog.h"
 #include "platform/Desktop.h"
 #include "sheet/TankSheet.h"
 #include "storage/Settings.h"
@@ -107,9 +108,14 @@ void MainWindow::createMenus()
         m_toolsMenu->addAction(tr("&Wall Strength..."), this, &MainWindow::showWallStrength);
     m_wallStrengthAction->setObjectName(QStringLiteral("actWallStrength"));
     m_wallStrengthAction->setStatusTip(tr("Checks whether the walls are thick enough."));
-    // Only a tank on the pages has walls to check.
-    connect(m_toolsMenu, &QMenu::aboutToShow, this,
-            [this] { m_wallStrengthAction->setEnabled(m_form->isSheetShown()); });
+    m_waterAction = m_toolsMenu->addAction(tr("W&ater..."), this, &MainWindow::showWater);
+    m_waterAction->setObjectName(QStringLiteral("actWater"));
+    m_waterAction->setStatusTip(tr("Salinity, dosing and water changes for this tank."));
+    // Only a tank on the pages has walls to check and water to work for.
+    connect(m_toolsMenu, &QMenu::aboutToShow, this, [this] {
+        m_wallStrengthAction->setEnabled(m_form->isSheetShown());
+        m_waterAction->setEnabled(m_form->isSheetShown());
+    });
 
     QMenu *help = bar->addMenu(QString::fromLatin1(HelpCaption));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -204,6 +210,19 @@ void MainWindow::showWallStrength()
         return;
     WallStrengthDialog dialog(m_app->document().tank(), m_app->preferences().units().length,
                               m_app->preferences(), m_app->desktop(), this);
+    dialog.exec();
+}
+
+void MainWindow::showWater()
+{
+    TankSheet *sheet = m_form->sheet();
+    if (!sheet)
+        return;
+    // As for the wall check: the figures are those of the tank as read.
+    if (!sheet->commitPages())
+        return;
+    WaterDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->profile(),
+                       m_app->desktop(), this);
     dialog.exec();
 }
 

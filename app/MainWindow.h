@@ -30,6 +30,9 @@ public:
     // Tools > Wall Strength: the pages are read, then the dialog shows
     // whether the walls of that tank are thick enough.
     void showWallStrength();
+    // Tools > Water: the pages are read, then the dialog works out
+    // salinity, doses and water changes for that tank's water.
+    void showWater();
     void openMakerWebPage();
     void openProductWebPage();
 
@@ -58,6 +61,7 @@ private:
     QMenu *m_settingsMenu = nullptr;
     QMenu *m_toolsMenu = nullptr;
     QAction *m_wallStrengthAction = nullptr;
+    QAction *m_waterAction = nullptr;
     // The Help menu last found (or made) by onInitMenu.
     QPointer<QMenu> m_helpMenu;
     QAction *m_toggleOutputAction = nullptr;

@@ -97,19 +97,76 @@ private:
 
 namespace WaterText {
 
-std::string salinityLine(double salinity, double celsius, double netVolume, const UnitChoice &units)
+std::string volumeText(double cubicMetres, const UnitChoice &units)
+{
+    return LineWriter(units).volume(cubicMetres).take();
+}
+
+std::string temperatureText(double celsius, const UnitChoice &units)
+{
+    return LineWriter(units).temperature(celsius, 2).take();
+}
+
+std::string gravityReferenceText(const UnitChoice &units)
 {
     const double reference = Seawater::ReferenceTemperature;
+    return LineWriter(units).temperatureValue(reference, 0).text("/").temperature(reference, 0).take();
+}
+
+std::string conductivityReferenceText(const UnitChoice &units)
+{
+    return LineWriter(units).temperature(Seawater::ReferenceTemperature, 0).take();
+}
+
+SalinityFigures salinityFigures(double salinity, double celsius, double netVolume, const UnitChoice &units)
+{
     const double salt = Seawater::drySaltMass(salinity, celsius, netVolume);
+    SalinityFigures figures;
+    figures.m_salinity = LineWriter(units).number(salinity, 2).text(" ppt").take();
+    figures.m_density =
+        LineWriter(units).number(Seawater::density(salinity, celsius), 2).text(" kg/m^3").take();
+    figures.m_specificGravity = LineWriter(units)
+                                    .number(Seawater::specificGravity(salinity), 4)
+                                    .text(" (")
+                                    .text(gravityReferenceText(units))
+                                    .text(")")
+                                    .take();
+    figures.m_conductivity = LineWriter(units)
+                                 .number(Seawater::conductivity(salinity), 2)
+                                 .text(" mS/cm at ")
+                                 .text(conductivityReferenceText(units))
+                                 .take();
+    figures.m_drySalt = LineWriter(units)
+                            .mass(salt, UnitCode::Kilograms)
+                            .text(" (")
+                            .mass(salt, UnitCode::PoundsMass)
+                            .text(")")
+                            .take();
+    return figures;
+}
+
+std::string salinityLine(double salinity, double celsius, double netVolume, const UnitChoice &units)
+{
+    const SalinityFigures figures = salinityFigures(salinity, celsius, netVolume, units);
     LineWriter line(units);
-    line.text("Salinity ").number(salinity, 2).text(" ppt at ").temperature(celsius, 2);
-    line.text(": density ").number(Seawater::density(salinity, celsius), 2).text(" kg/m^3");
-    line.text(", specific gravity ").number(Seawater::specificGravity(salinity), 4);
-    line.text(" (").temperatureValue(reference, 0).text("/").temperature(reference, 0);
-    line.text("), conductivity ").number(Seawater::conductivity(salinity), 2);
-    line.text(" mS/cm at ").temperature(reference, 0);
-    line.text("; dry salt for ").volume(netVolume).text(": ").mass(salt, UnitCode::Kilograms);
-    return line.text(" (").mass(salt, UnitCode::PoundsMass).text(")").take();
+    line.text("Salinity ").text(figures.m_salinity).text(" at ").temperature(celsius, 2);
+    line.text(": density ").text(figures.m_density);
+    line.text(", specific gravity ").text(figures.m_specificGravity);
+    line.text(", conductivity ").text(figures.m_conductivity);
+    return line.text("; dry salt for ").volume(netVolume).text(": ").text(figures.m_drySalt).take();
+}
+
+std::string dilutionAdvice(double measured, double target, double celsius, double netVolume,
+                           const UnitChoice &units)
+{
+    const Seawater::Dilution dilution = Seawater::dilute(measured, target, celsius, netVolume);
+    LineWriter line(units);
+    if (!dilution.m_needed)
+        return line.text("no fresh water needed").take();
+    line.text("replace ").volume(dilution.m_replaceVolume).text(" of tank water with fresh water");
+    if (dilution.m_addVolume)
+        line.text(", or add ").volume(*dilution.m_addVolume).text(" of fresh water");
+    return line.take();
 }
 
 std::string dilutionLine(double measured, double target, double celsius, double netVolume,
@@ -117,13 +174,7 @@ std::string dilutionLine(double measured, double target, double celsius, double 
 {
     LineWriter line(units);
     line.text("Salinity ").number(measured, 2).text(" ppt to ").number(target, 2).text(" ppt: ");
-    const Seawater::Dilution dilution = Seawater::dilute(measured, target, celsius, netVolume);
-    if (!dilution.m_needed)
-        return line.text("no fresh water needed").take();
-    line.text("replace ").volume(dilution.m_replaceVolume).text(" of tank water with fresh water");
-    if (dilution.m_addVolume)
-        line.text(", or add ").volume(*dilution.m_addVolume).text(" of fresh water");
-    return line.take();
+    return line.text(dilutionAdvice(measured, target, celsius, netVolume, units)).take();
 }
 
 std::string temperatureNotCoveredLine(double celsius, const UnitChoice &units)
@@ -134,51 +185,113 @@ std::string temperatureNotCoveredLine(double celsius, const UnitChoice &units)
     return line.temperatureBound(Seawater::MaxTemperature).temperatureUnit().text(")").take();
 }
 
-std::string alkalinityLine(double riseDkh, double netVolume, const UnitChoice &units)
+namespace {
+std::string Grams(double grams, const char *chemical)
+{
+    return LineWriter{UnitChoice{}}.number(grams, 2).text(" g ").text(chemical).take();
+}
+
+std::string MilligramsPerLitreRise(double rise)
+{
+    return LineWriter{UnitChoice{}}.text("+").number(rise, 1).text(" mg/L").take();
+}
+} // namespace
+
+DoseFigures alkalinityFigures(double riseDkh, double netVolume)
 {
     const Dosing::AlkalinityDose dose = Dosing::alkalinityDose(riseDkh, netVolume);
+    return {LineWriter{UnitChoice{}}.text("+").number(riseDkh, 2).text(" dKH").take(),
+            LineWriter{UnitChoice{}}
+                .text("+")
+                .number(Dosing::meqPerLitreFromDkh(riseDkh), 2)
+                .text(" meq/L")
+                .take(),
+            Grams(dose.m_sodiumBicarbonate, "sodium bicarbonate"),
+            Grams(dose.m_sodiumCarbonate, "sodium carbonate")};
+}
+
+DoseFigures calciumFigures(double riseMgPerLitre, double netVolume)
+{
+    const Dosing::CalciumDose dose = Dosing::calciumDose(riseMgPerLitre, netVolume);
+    return {MilligramsPerLitreRise(riseMgPerLitre), "",
+            Grams(dose.m_chlorideDihydrate, "calcium chloride dihydrate"),
+            Grams(dose.m_chlorideAnhydrous, "anhydrous calcium chloride")};
+}
+
+DoseFigures magnesiumFigures(double riseMgPerLitre, double netVolume)
+{
+    const Dosing::MagnesiumDose dose = Dosing::magnesiumDose(riseMgPerLitre, netVolume);
+    return {MilligramsPerLitreRise(riseMgPerLitre), "",
+            Grams(dose.m_chlorideHexahydrate, "magnesium chloride hexahydrate"),
+            Grams(dose.m_sulfateHeptahydrate, "magnesium sulfate heptahydrate")};
+}
+
+namespace {
+std::string DoseLine(const char *what, const DoseFigures &figures, double netVolume, const UnitChoice &units)
+{
     LineWriter line(units);
-    line.text("Alkalinity +").number(riseDkh, 2).text(" dKH (+");
-    line.number(Dosing::meqPerLitreFromDkh(riseDkh), 2).text(" meq/L) in ").volume(netVolume).text(": ");
-    line.number(dose.m_sodiumBicarbonate, 2).text(" g sodium bicarbonate, or ");
-    return line.number(dose.m_sodiumCarbonate, 2).text(" g sodium carbonate").take();
+    line.text(what).text(" ").text(figures.m_rise);
+    if (!figures.m_equivalent.empty())
+        line.text(" (").text(figures.m_equivalent).text(")");
+    line.text(" in ").volume(netVolume).text(": ");
+    return line.text(figures.m_first).text(", or ").text(figures.m_second).take();
+}
+} // namespace
+
+std::string alkalinityLine(double riseDkh, double netVolume, const UnitChoice &units)
+{
+    return DoseLine("Alkalinity", alkalinityFigures(riseDkh, netVolume), netVolume, units);
 }
 
 std::string calciumLine(double riseMgPerLitre, double netVolume, const UnitChoice &units)
 {
-    const Dosing::CalciumDose dose = Dosing::calciumDose(riseMgPerLitre, netVolume);
-    LineWriter line(units);
-    line.text("Calcium +").number(riseMgPerLitre, 1).text(" mg/L in ").volume(netVolume).text(": ");
-    line.number(dose.m_chlorideDihydrate, 2).text(" g calcium chloride dihydrate, or ");
-    return line.number(dose.m_chlorideAnhydrous, 2).text(" g anhydrous calcium chloride").take();
+    return DoseLine("Calcium", calciumFigures(riseMgPerLitre, netVolume), netVolume, units);
 }
 
 std::string magnesiumLine(double riseMgPerLitre, double netVolume, const UnitChoice &units)
 {
-    const Dosing::MagnesiumDose dose = Dosing::magnesiumDose(riseMgPerLitre, netVolume);
-    LineWriter line(units);
-    line.text("Magnesium +").number(riseMgPerLitre, 1).text(" mg/L in ").volume(netVolume).text(": ");
-    line.number(dose.m_chlorideHexahydrate, 2).text(" g magnesium chloride hexahydrate, or ");
-    return line.number(dose.m_sulfateHeptahydrate, 2).text(" g magnesium sulfate heptahydrate").take();
+    return DoseLine("Magnesium", magnesiumFigures(riseMgPerLitre, netVolume), netVolume, units);
+}
+
+WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double percent,
+                                      const UnitChoice &units)
+{
+    const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, percent, units.length);
+    WaterChangeFigures figures;
+    figures.m_percent = LineWriter(units).number(percent, 1).text(" %").take();
+    if (plan.m_beyondSubstrate) {
+        figures.m_beyondSubstrate = LineWriter(units)
+                                        .text("more than the ")
+                                        .number(plan.m_aboveSubstratePercent, 2)
+                                        .text(" % of the water above the substrate")
+                                        .take();
+        return figures;
+    }
+    figures.m_volume = volumeText(plan.m_volume, units);
+    figures.m_levelDrop = LineWriter(units).level(plan.m_levelDrop).take();
+    figures.m_volumePerLevel =
+        LineWriter(units).volume(plan.m_volumePerLevel).text(" per ").levelStep().take();
+    figures.m_remaining = LineWriter(units).number(plan.m_remainingPercent, 1).text(" %").take();
+    if (plan.m_changesToHalve) {
+        const long long changes = *plan.m_changesToHalve;
+        figures.m_halving =
+            "half after " + NumberText::integer(changes) + (changes == 1 ? " change" : " changes");
+    }
+    return figures;
 }
 
 std::string waterChangeLine(const Tank &tank, double netVolume, double percent, const UnitChoice &units)
 {
-    const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, percent, units.length);
+    const WaterChangeFigures figures = waterChangeFigures(tank, netVolume, percent, units);
     LineWriter line(units);
-    line.text("Water change ").number(percent, 1).text(" %: ");
-    if (plan.m_beyondSubstrate) {
-        line.text("more than the ").number(plan.m_aboveSubstratePercent, 2);
-        return line.text(" % of the water above the substrate").take();
-    }
-    line.volume(plan.m_volume).text(", level down ").level(plan.m_levelDrop);
-    line.text(" (").volume(plan.m_volumePerLevel).text(" per ").levelStep().text(")");
-    line.text("; a pollutant falls to ").number(plan.m_remainingPercent, 1).text(" %");
-    if (plan.m_changesToHalve) {
-        const long long changes = *plan.m_changesToHalve;
-        line.text(" (half after ").text(NumberText::integer(changes));
-        line.text(changes == 1 ? " change)" : " changes)");
-    }
+    line.text("Water change ").text(figures.m_percent).text(": ");
+    if (!figures.m_beyondSubstrate.empty())
+        return line.text(figures.m_beyondSubstrate).take();
+    line.text(figures.m_volume).text(", level down ").text(figures.m_levelDrop);
+    line.text(" (").text(figures.m_volumePerLevel).text(")");
+    line.text("; a pollutant falls to ").text(figures.m_remaining);
+    if (!figures.m_halving.empty())
+        line.text(" (").text(figures.m_halving).text(")");
     return line.take();
 }
 

@@ -19,6 +19,55 @@
 
 namespace WaterText {
 
+// The figures the lines are made of, each as the lines show it, for a
+// window that lays them out in rows of its own: both then read alike.
+
+// "53.22 gal (US)", "77.00 \xB0F".
+std::string volumeText(double cubicMetres, const UnitChoice &units);
+std::string temperatureText(double celsius, const UnitChoice &units);
+// What specific gravity and conductivity are referred to: "77/77 \xB0F"
+// and "77 \xB0F".
+std::string gravityReferenceText(const UnitChoice &units);
+std::string conductivityReferenceText(const UnitChoice &units);
+
+struct SalinityFigures {
+    std::string m_salinity;        // "35.00 ppt"
+    std::string m_density;         // "1023.34 kg/m^3", at the tank's temperature
+    std::string m_specificGravity; // "1.0264 (77/77 \xB0F)"
+    std::string m_conductivity;    // "53.07 mS/cm at 77 \xB0F"
+    std::string m_drySalt;         // "7.25 kg (15.98 lbm)"
+};
+SalinityFigures salinityFigures(double salinity, double celsius, double netVolume, const UnitChoice &units);
+// "replace 1.52 gal (US) of tank water with fresh water, or add ...", or
+// "no fresh water needed".
+std::string dilutionAdvice(double measured, double target, double celsius, double netVolume,
+                           const UnitChoice &units);
+
+struct DoseFigures {
+    std::string m_rise;       // "+1.50 dKH", "+20.0 mg/L"
+    std::string m_equivalent; // "+0.53 meq/L" for alkalinity, else empty
+    std::string m_first;      // "9.05 g sodium bicarbonate"
+    std::string m_second;     // "5.71 g sodium carbonate"
+};
+DoseFigures alkalinityFigures(double riseDkh, double netVolume);
+DoseFigures calciumFigures(double riseMgPerLitre, double netVolume);
+DoseFigures magnesiumFigures(double riseMgPerLitre, double netVolume);
+
+struct WaterChangeFigures {
+    std::string m_percent; // "10.0 %"
+    // Set when the change takes more than the water above the substrate,
+    // in place of every figure below: "more than the 96.45 % of the water
+    // above the substrate".
+    std::string m_beyondSubstrate;
+    std::string m_volume;         // "5.32 gal (US)"
+    std::string m_levelDrop;      // "1.970 in"
+    std::string m_volumePerLevel; // "2.70 gal (US) per 1 in"
+    std::string m_remaining;      // "90.0 %" of a pollutant
+    std::string m_halving;        // "half after 7 changes"; empty when none
+};
+WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double percent,
+                                      const UnitChoice &units);
+
 // The salinity with its density at the tank's temperature, its specific
 // gravity and conductivity, and the dry salt in `netVolume` (m^3).
 std::string salinityLine(double salinity, double celsius, double netVolume, const UnitChoice &units);

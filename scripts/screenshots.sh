@@ -2,9 +2,9 @@
 # Renders the README's pictures of the desktop program into docs/screenshots/:
 # the main window with a tank open, each page of the tank sheet, the Results
 # page with the sample report, the floating output window, the Tip of the
-# Day, the Units dialog, the About box, the Wall Strength dialog and the help
-# window. They are taken at the normal scale and again at 150 % and 200 %
-# (QT_SCALE_FACTOR), as on a high-density screen, into
+# Day, the Units dialog, the About box, the Wall Strength and Water dialogs
+# and the help window. They are taken at the normal scale and again at 150 %
+# and 200 % (QT_SCALE_FACTOR), as on a high-density screen, into
 # docs/screenshots/scale-150/ and scale-200/. The program runs on a private X
 # server (Xvfb) with settings of its own, is driven with xdotool, and each
 # window is taken with ImageMagick's import.
@@ -121,10 +121,11 @@ session() {
     out=$2
     mkdir -p "$out"
     # A first start, so that the Tip of the Day shows; the output window
-    # beside the main window, not over it.
+    # beside the main window, not over it; the Water dialog's entries.
     rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$XDG_CONFIG_HOME/Marrowdale Software"
-    printf '[Settings]\nOWX1=560\nOWY1=0\nOWX2=1100\nOWY2=400\n' >"$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
+    printf '[Settings]\nOWX1=560\nOWY1=0\nOWX2=1100\nOWY2=400\nWaterMeasuredOn=1\nWaterMeasured=36\nWaterDoseAlk=1.5\n' \
+        >"$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
     (cd "$work/data" && QT_SCALE_FACTOR=$scale exec "$program" sample-rectangular.rwk) >"$work/program.log" 2>&1 &
     program_pid=$!
 
@@ -183,6 +184,13 @@ session() {
     sleep 0.6
     import -window "$(help_window)" "$work/help-window.png"
     keep help-window "$work/help-window.png"
+
+    # The Water dialog for the sample tank holding salt water, with the
+    # entries of reefwick-report's sample lines: back on the first page, Alt+S
+    # chooses Saltwater; Down opens the Tools menu, where A is Water's letter.
+    focus "$main"
+    press ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior alt+s
+    dialog water "Water" --delay 300 F10 Right Right Down a
 
     stop_process "$program_pid"
     program_pid=""

@@ -34,6 +34,18 @@ enum class Key {
     ProductWebPage,
     WallSafety, // the wall-strength check's target safety factor for glass, in tenths
     LastFolder, // where a file dialog was last accepted
+    // The Water dialog's entries (storage/WaterSettings.h); numbers are
+    // strings with a point, whatever the locale.
+    WaterSalinityFresh, // ppt, one per water type; absent: the type's usual salinity
+    WaterSalinityBrackish,
+    WaterSalinitySalt,
+    WaterSalinityEntry, // how salinity is entered: 0 ppt, 1 specific gravity, 2 conductivity
+    WaterMeasuredOn,    // 1: a measured salinity is compared with the target
+    WaterMeasured,      // ppt; absent: the target
+    WaterDoseAlk,       // dKH
+    WaterDoseCa,        // mg/L
+    WaterDoseMg,        // mg/L
+    WaterChange,        // percent
     TipStartUp,
     TipFilePos,
     TipTimeStamp,
@@ -70,6 +82,16 @@ inline constexpr Directive Directives[] = {
      "https://marrowdale.example/reefwick/"},
     {Key::WallSafety, MainSection, "WallSafety", Type::Int, 38, nullptr},
     {Key::LastFolder, MainSection, "LastFolder", Type::String, 0, ""},
+    {Key::WaterSalinityFresh, MainSection, "WaterSalinityFresh", Type::String, 0, ""},
+    {Key::WaterSalinityBrackish, MainSection, "WaterSalinityBrackish", Type::String, 0, ""},
+    {Key::WaterSalinitySalt, MainSection, "WaterSalinitySalt", Type::String, 0, ""},
+    {Key::WaterSalinityEntry, MainSection, "WaterSalinityEntry", Type::Int, 0, nullptr},
+    {Key::WaterMeasuredOn, MainSection, "WaterMeasuredOn", Type::Int, 0, nullptr},
+    {Key::WaterMeasured, MainSection, "WaterMeasured", Type::String, 0, ""},
+    {Key::WaterDoseAlk, MainSection, "WaterDoseAlk", Type::String, 0, "1"},
+    {Key::WaterDoseCa, MainSection, "WaterDoseCa", Type::String, 0, "20"},
+    {Key::WaterDoseMg, MainSection, "WaterDoseMg", Type::String, 0, "50"},
+    {Key::WaterChange, MainSection, "WaterChange", Type::String, 0, "10"},
     {Key::TipStartUp, TipSection, "StartUp", Type::Int, 0, nullptr},
     {Key::TipFilePos, TipSection, "FilePos", Type::Int, 0, nullptr},
     {Key::TipTimeStamp, TipSection, "TimeStamp", Type::String, 0, ""},

@@ -4,32 +4,17 @@
 #include <QApplication>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 #include "app/OutputWindow.h"
 #include "app/ReefwickApp.h"
+#include "bench/ui/NoDialogs.h"
 #include "core/Tank.h"
-#include "platform/Desktop.h"
 #include "sheet/ResultsPage.h"
 #include "sheet/TankSheet.h"
 #include "tests/support/MemoryProfileStore.h"
 
 namespace {
-
-// Calculate asks the desktop for nothing; any dialog would be a fault here.
-class NoDialogs : public Desktop {
-public:
-    Answer messageBox(QWidget *, const QString &, Icon, Buttons) override { std::abort(); }
-    QString getOpenFileName(QWidget *, const QString &) override { std::abort(); }
-    QString getSaveFileName(QWidget *, const QString &, const QString &) override { std::abort(); }
-    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { std::abort(); }
-    bool choosePrinter(QWidget *, QPrinter &) override { std::abort(); }
-    void showHelpTopic(int) override {}
-    void showHelpContents() override {}
-    void openUrl(const QUrl &) override {}
-    int screenDpiY() const override { return 96; }
-};
 
 struct ResultsPage {
     ResultsPage() : app(profile, desktop)
@@ -83,16 +68,3 @@ void BM_CalculateClickAndPaint(benchmark::State &state)
 BENCHMARK(BM_CalculateClickAndPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,6 +12,7 @@
 #include "app/AboutDialog.h"
 #include "app/TipDialog.h"
 #include "app/WallStrengthDialog.h"
+#include "app/WaterDialog.h"
 #include "core/Units.h"
 
 namespace {
@@ -95,6 +96,22 @@ const TabCase TabCases[] = {
                                                      desktop);
      },
      "targetSafety btnCopy btnHelp btnClose"},
+    // The measured salinity is passed over until its box is ticked; the
+    // figures between the entries take no focus.
+    {"Water",
+     [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
+                                              app.profile(), desktop);
+     },
+     "salinityScale salinity measuredOn alkalinity calcium magnesium changePercent btnCopy btnHelp btnClose"},
+    {"WaterWithAMeasuredSalinity",
+     [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         app.profile().writeInt("Settings", "WaterMeasuredOn", 1);
+         return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
+                                              app.profile(), desktop);
+     },
+     "salinityScale salinity measuredOn measured alkalinity calcium magnesium changePercent btnCopy btnHelp "
+     "btnClose"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTabOrderCases, ::testing::ValuesIn(TabCases), CaseTable::Name());

@@ -31,8 +31,9 @@ TEST_F(HelpWindowTest, ContextNumbersOpenTheirShippedTopics)
         {1, "qrc:/help/type-material.html"}, {2, "qrc:/help/geometry.html"},
         {3, "qrc:/help/substrate.html"},     {4, "qrc:/help/temperature.html"},
         {5, "qrc:/help/results.html"},       {6, "qrc:/help/wall-strength.html"},
-        {10, "qrc:/help/units.html"},        {0, "qrc:/help/contents.html"},
-        {7, "qrc:/help/contents.html"},      {-1, "qrc:/help/contents.html"},
+        {7, "qrc:/help/water.html"},         {10, "qrc:/help/units.html"},
+        {0, "qrc:/help/contents.html"},      {8, "qrc:/help/contents.html"},
+        {-1, "qrc:/help/contents.html"},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(HelpWindow::topicUrl(row.contextId).toString().toStdString(), row.url) << row.contextId;

@@ -110,6 +110,7 @@ TEST_P(HelpFromDialogCases, HelpCanBeUsedWhileTheDialogIsUpAndStandsBesideIt)
 const DialogCase DialogCases[] = {
     {"WallStrength", "Wall Strength", [](ShellFixture &, MainWindow &frame) { frame.showWallStrength(); },
      "wall-strength.html"},
+    {"Water", "Water", [](ShellFixture &, MainWindow &frame) { frame.showWater(); }, "water.html"},
     {"Units", "Select Units", [](ShellFixture &, MainWindow &frame) { frame.chooseUnits(); }, "units.html"},
     {"TipOfTheDay", "Tip of the Day",
      [](ShellFixture &, MainWindow &frame) {

@@ -30,7 +30,7 @@ struct CommandCase {
     QStringList seen;
 };
 
-class MenuCommandTest : public ShellFixture, public ::testing::WithParamInterface<CommandCase> {
+class MenuFixture : public ShellFixture {
 protected:
     void SetUp() override
     {
@@ -141,6 +141,8 @@ protected:
     QStringList dialogs;
 };
 
+class MenuCommandTest : public MenuFixture, public ::testing::WithParamInterface<CommandCase> {};
+
 const QString MenuFile = QStringLiteral("&File"), MenuSettings = QStringLiteral("&Settings"),
               MenuTools = QStringLiteral("&Tools"), MenuHelp = QStringLiteral("&Help"),
               MenuWeb = QStringLiteral("Marrowdale on the &Web");
@@ -162,6 +164,7 @@ const CommandCase CommandCases[] = {
      {MenuTools, "&Wall Strength..."},
      nullptr,
      {"dialog Wall Strength"}},
+    {"WaterEntry", Before::SubstratePage, {MenuTools, "W&ater..."}, nullptr, {"dialog Water"}},
     {"TipOfTheDayEntry",
      Before::NoTank,
      {MenuHelp, "Ti&p of the Day..."},
@@ -251,40 +254,69 @@ INSTANTIATE_TEST_SUITE_P(Commands, MenuCommandTest, ::testing::ValuesIn(CommandC
 } // namespace
 
 namespace {
-class WallStrengthCommandTest : public MenuCommandTest {};
+// The Tools entries work for the tank on the pages, read as Calculate
+// reads them.
+struct ToolCase {
+    const char *name;
+    const char *action;
+    const char *caption;
+    const char *statusTip;
+    const char *title;
+    // What the dialog shows of the tank as read: a label and how its text
+    // begins.
+    const char *label;
+    const char *begins;
+};
 
-TEST_F(WallStrengthCommandTest, NeedsAnOpenTankAndPagesThatRead)
+class ToolCommandCases : public MenuFixture, public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(ToolCommandCases, NeedsAnOpenTankAndPagesThatRead)
 {
-    // No tank: nothing to check, and the entry says so before it is chosen.
+    const ToolCase &c = GetParam();
+    // No tank: nothing to work for, and the entry says so before it is
+    // chosen.
     ChooseFromMenu({MenuTools});
-    QAction *entry = frame->findChild<QAction *>(QStringLiteral("actWallStrength"));
+    QAction *entry = frame->findChild<QAction *>(QLatin1String(c.action));
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->isEnabled());
-    EXPECT_EQ(entry->statusTip(), QStringLiteral("Checks whether the walls are thick enough."));
+    EXPECT_EQ(entry->statusTip().toStdString(), c.statusTip);
     frame->toolsMenu()->hide();
 
-    // A wall thickness that does not read: the page's own message, and no
-    // dialog (the watch fails the test on any).
+    // A length that does not read: the page's own message, and no dialog
+    // (the watch fails the test on any).
     form->newTank();
     ASSERT_TRUE(form->sheet()->setActivePage(1));
     auto *wall = form->sheet()->findChild<QLineEdit *>(QStringLiteral("editWall"));
     ASSERT_NE(wall, nullptr);
     wall->setText(QStringLiteral("7x"));
     desktop.answers.push_back(Desktop::Answer::Ok);
-    ChooseFromMenu({MenuTools, "&Wall Strength..."});
+    ChooseFromMenu({MenuTools, QLatin1String(c.caption)});
     EXPECT_EQ(desktop.MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
 
     // Put right, the same entry opens the dialog on the tank as read: the
-    // new tank's quarter-inch glass walls.
+    // new tank with half-inch walls, 24 x 12 x 12 in inside.
     wall->setText(QStringLiteral("0.5"));
-    QString summary;
+    for (const auto &[field, inches] :
+         {std::pair{"editLength", "24"}, {"editWidth", "12"}, {"editHeight", "12"}})
+        form->sheet()->findChild<QLineEdit *>(QLatin1String(field))->setText(QLatin1String(inches));
+    QString shown;
     {
-        ExpectDialog dialog(QStringLiteral("Wall Strength"), [&summary](QDialog &shown) {
-            summary = shown.findChild<QLabel *>(QStringLiteral("wallSummary"))->text();
+        ExpectDialog dialog(QLatin1String(c.title), [&](QDialog &dialog) {
+            shown = dialog.findChild<QLabel *>(QLatin1String(c.label))->text();
         });
-        ChooseFromMenu({MenuTools, "&Wall Strength..."});
+        ChooseFromMenu({MenuTools, QLatin1String(c.caption)});
     }
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("Annealed glass walls 0.500 in thick")))
-        << summary.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.begins))) << shown.toStdString();
 }
+
+const ToolCase ToolCases[] = {
+    {"WallStrength", "actWallStrength", "&Wall Strength...", "Checks whether the walls are thick enough.",
+     "Wall Strength", "wallSummary", "Annealed glass walls 0.500 in thick"},
+    // 24 x 12 x 12 in inside, no substrate: 3456 in^3, at 231 in^3 to the
+    // US gallon 14.96 gallons, at the new tank's 77 F.
+    {"Water", "actWater", "W&ater...", "Salinity, dosing and water changes for this tank.", "Water",
+     "waterSummary", "Water in the tank, once the substrate is in: 14.96 gal (US) at 77.00 \u00B0F."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolCommandCases, ::testing::ValuesIn(ToolCases), CaseTable::Name());
 } // namespace

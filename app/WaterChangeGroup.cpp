@@ -1,0 +1,59 @@
+#include "app/WaterChangeGroup.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+
+WaterChangeGroup::WaterChangeGroup(const WaterTank &water, const WaterSettings::Entries &entries,
+                                   QWidget *parent)
+    : WaterGroup(tr("Water change"), water, parent)
+{
+    setObjectName(QStringLiteral("changeGroup"));
+    // More than 0: the box's least step.
+    m_percentBox = addSpinBox("changePercent", tr("Water change"), 0.1, 100.0, 1, 1.0, tr(" %"),
+                              entries.m_changePercent);
+    m_volume = addFigure("changeVolume");
+    m_level = addFigure("levelDrop");
+    m_remaining = addFigure("pollutantLeft");
+    m_beyond = addFigure("beyondSubstrate");
+
+    m_grid->addWidget(addCaption(tr("Cha&nge:"), m_percentBox), 0, 0);
+    m_grid->addWidget(m_percentBox, 0, 1);
+    m_grid->addWidget(m_volume, 0, 2);
+    m_grid->addWidget(m_beyond, 1, 0, 1, 3);
+    QLabel *levelCaption = addCaption(tr("Level down:"));
+    QLabel *remainingCaption = addCaption(tr("A pollutant falls to:"));
+    m_grid->addWidget(levelCaption, 2, 0);
+    m_grid->addWidget(m_level, 2, 1, 1, 2);
+    m_grid->addWidget(remainingCaption, 3, 0);
+    m_grid->addWidget(m_remaining, 3, 1, 1, 2);
+    m_grid->setColumnStretch(2, 1);
+    m_figureRows = {m_volume, levelCaption, m_level, remainingCaption, m_remaining};
+    refresh();
+}
+
+void WaterChangeGroup::refresh()
+{
+    const WaterText::WaterChangeFigures figures = WaterText::waterChangeFigures(
+        m_water.m_tank, m_water.m_volume, m_percentBox->value(), m_water.m_units);
+    const bool beyond = !figures.m_beyondSubstrate.empty();
+    for (QWidget *widget : std::as_const(m_figureRows))
+        widget->setVisible(!beyond);
+    m_beyond->setVisible(beyond);
+    m_beyond->setText(tr("The change is %1.").arg(text(figures.m_beyondSubstrate)));
+    m_volume->setText(text(figures.m_volume));
+    m_level->setText(tr("%1 (%2)").arg(text(figures.m_levelDrop), text(figures.m_volumePerLevel)));
+    m_remaining->setText(figures.m_halving.empty()
+                             ? text(figures.m_remaining)
+                             : tr("%1 (%2)").arg(text(figures.m_remaining), text(figures.m_halving)));
+}
+
+void WaterChangeGroup::takeEntries(WaterSettings::Entries &entries) const
+{
+    entries.m_changePercent = m_percentBox->value();
+}
+
+void WaterChangeGroup::addToRequest(WaterText::Request &request) const
+{
+    request.m_changePercent = m_percentBox->value();
+}

@@ -1,0 +1,115 @@
+#include "app/WaterDialog.h"
+
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/WaterChangeGroup.h"
+#include "app/WaterDosingGroup.h"
+#include "app/WaterSalinityGroup.h"
+#include "core/TankCalc.h"
+#include "core/WaterText.h"
+#include "platform/Desktop.h"
+#include "storage/WaterSettings.h"
+
+WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile, Desktop &desktop,
+                         QWidget *parent)
+    : QDialog(parent), m_tank(tank), m_units(units), m_profile(profile), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("waterDialog"));
+    setWindowTitle(tr("Water"));
+
+    const WaterTank water{tank, calculateTank(tank).m_waterVolume, units};
+    const WaterSettings::Entries entries = WaterSettings::read(profile, tank.m_waterType);
+
+    auto *summary =
+        new QLabel(tr("Water in the tank, once the substrate is in: %1 at %2.")
+                       .arg(QString::fromLatin1(WaterText::volumeText(water.m_volume, units)),
+                            QString::fromLatin1(WaterText::temperatureText(tank.m_waterTemp, units))),
+                   this);
+    summary->setObjectName(QStringLiteral("waterSummary"));
+    m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),
+                new WaterChangeGroup(water, entries, this)};
+
+    auto *copy = new QPushButton(tr("&Copy"), this);
+    copy->setObjectName(QStringLiteral("btnCopy"));
+    copy->setAutoDefault(false);
+    auto *help = new QPushButton(tr("&Help"), this);
+    help->setObjectName(QStringLiteral("btnHelp"));
+    help->setAutoDefault(false);
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    for (WaterGroup *group : std::as_const(m_groups))
+        layout->addWidget(group);
+    layout->addLayout(buttons);
+    int captionWidth = 0;
+    for (const WaterGroup *group : std::as_const(m_groups))
+        captionWidth = std::max(captionWidth, group->captionWidth());
+    for (WaterGroup *group : std::as_const(m_groups))
+        group->setCaptionWidth(captionWidth);
+    // The entry boxes as wide as one another, so that the figures after
+    // them start in one column too.
+    const QList<QDoubleSpinBox *> boxes = findChildren<QDoubleSpinBox *>();
+    int boxWidth = 0;
+    for (const QDoubleSpinBox *box : boxes)
+        boxWidth = std::max(boxWidth, box->sizeHint().width());
+    for (QDoubleSpinBox *box : boxes)
+        box->setMinimumWidth(boxWidth);
+
+    connect(copy, &QPushButton::clicked, this, &WaterDialog::copyToClipboard);
+    connect(help, &QPushButton::clicked, this, &WaterDialog::showHelp);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &WaterDialog::showHelp);
+}
+
+void WaterDialog::done(int result)
+{
+    keepEntries();
+    QDialog::done(result);
+}
+
+void WaterDialog::keepEntries()
+{
+    WaterSettings::Entries entries;
+    for (const WaterGroup *group : std::as_const(m_groups))
+        group->takeEntries(entries);
+    WaterSettings::write(m_profile, m_tank.m_waterType, entries);
+}
+
+QString WaterDialog::linesText() const
+{
+    WaterText::Request request;
+    for (const WaterGroup *group : std::as_const(m_groups))
+        group->addToRequest(request);
+    const std::string lines = WaterText::waterLines(m_tank, calculateTank(m_tank), request, m_units);
+    // Windows-1252 (whose degree sign Latin-1 shares) with CR LF, as the
+    // report is held; the clipboard takes text as reefwick-report prints it.
+    return QString::fromLatin1(lines).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+void WaterDialog::copyToClipboard()
+{
+    QGuiApplication::clipboard()->setText(linesText());
+}
+
+void WaterDialog::showHelp()
+{
+    m_desktop.showHelpTopic(HelpContext);
+}

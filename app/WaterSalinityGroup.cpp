@@ -1,0 +1,208 @@
+#include "app/WaterSalinityGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "core/Seawater.h"
+
+using WaterSettings::SalinityScale;
+
+namespace {
+struct Scale {
+    int decimals;
+    double step;
+    const char *suffix;
+};
+
+Scale ScaleOf(SalinityScale scale)
+{
+    switch (scale) {
+    case SalinityScale::SpecificGravity:
+        return {4, 0.0001, ""};
+    case SalinityScale::Conductivity:
+        return {2, 0.1, " mS/cm"};
+    case SalinityScale::Practical:
+        break;
+    }
+    return {2, 0.1, " ppt"};
+}
+
+// The scale's values for salinities 0 to 42, rounded inwards to the
+// decimals the box shows: a box rounds its ends to them, and a gravity
+// rounded up past the one of 42 would give no salinity at all.
+Seawater::Range RangeOf(SalinityScale scale)
+{
+    Seawater::Range range{Seawater::MinSalinity, Seawater::MaxSalinity};
+    if (scale == SalinityScale::SpecificGravity)
+        range = Seawater::specificGravityRange();
+    else if (scale == SalinityScale::Conductivity)
+        range = Seawater::conductivityRange();
+    const double unit = std::pow(10.0, ScaleOf(scale).decimals);
+    return {std::ceil(range.m_low * unit - 1e-9) / unit, std::floor(range.m_high * unit + 1e-9) / unit};
+}
+} // namespace
+
+WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettings::Entries &entries,
+                                       QWidget *parent)
+    : WaterGroup(tr("Salinity"), water, parent), m_scale(entries.m_scale), m_salinity(entries.m_salinity),
+      m_measured(entries.m_measured), m_covered(Seawater::coversTemperature(water.m_tank.m_waterTemp))
+{
+    setObjectName(QStringLiteral("salinityGroup"));
+    const UnitChoice &units = water.m_units;
+
+    m_scaleCombo = new QComboBox(this);
+    m_scaleCombo->setObjectName(QStringLiteral("salinityScale"));
+    m_scaleCombo->setAccessibleName(tr("Salinity entered as"));
+    m_scaleCombo->addItems(
+        {tr("Practical salinity (ppt)"),
+         tr("Specific gravity (%1)").arg(text(WaterText::gravityReferenceText(units))),
+         tr("Conductivity (mS/cm at %1)").arg(text(WaterText::conductivityReferenceText(units)))});
+    m_scaleCombo->setCurrentIndex(static_cast<int>(m_scale));
+
+    m_salinityBox = addSpinBox("salinity", tr("Salinity"), 0.0, 1.0, 2, 0.1, QString(), 0.0);
+    m_measuredCheck = new QCheckBox(tr("&Measured now:"), this);
+    m_measuredCheck->setObjectName(QStringLiteral("measuredOn"));
+    m_measuredCheck->setChecked(entries.m_measuredOn);
+    m_measuredBox = addSpinBox("measured", tr("Salinity measured now"), 0.0, 1.0, 2, 0.1, QString(), 0.0);
+    m_measuredBox->setEnabled(entries.m_measuredOn);
+
+    m_practical = addFigure("practicalSalinity");
+    m_gravity = addFigure("specificGravity");
+    m_conductivity = addFigure("conductivity");
+    m_density = addFigure("density");
+    m_drySalt = addFigure("drySalt");
+    m_dilution = addFigure("dilution");
+    auto *saltNote = new QLabel(tr("Commercial salt mixes carry water and weigh somewhat more."), this);
+    saltNote->setObjectName(QStringLiteral("saltNote"));
+    m_notCovered = addFigure("salinityNotCovered");
+    m_notCovered->setText(text(WaterText::temperatureNotCoveredLine(water.m_tank.m_waterTemp, units)));
+
+    int row = 0;
+    m_grid->addWidget(addCaption(tr("&Entered as:"), m_scaleCombo), row, 0);
+    m_grid->addWidget(m_scaleCombo, row++, 1, Qt::AlignLeft);
+    m_grid->addWidget(addCaption(tr("&Salinity:"), m_salinityBox), row, 0);
+    m_grid->addWidget(m_salinityBox, row++, 1, Qt::AlignLeft);
+    m_grid->addWidget(m_notCovered, row++, 0, 1, 2);
+    const auto addFigureRow = [this, &row](const QString &caption, QLabel *figure) {
+        QLabel *label = addCaption(caption);
+        m_grid->addWidget(label, row, 0);
+        m_grid->addWidget(figure, row++, 1);
+        m_figureRows << label << figure;
+    };
+    addFigureRow(tr("Practical salinity:"), m_practical);
+    addFigureRow(tr("Specific gravity:"), m_gravity);
+    addFigureRow(tr("Conductivity:"), m_conductivity);
+    addFigureRow(tr("Density at %1:").arg(text(WaterText::temperatureText(water.m_tank.m_waterTemp, units))),
+                 m_density);
+    addFigureRow(tr("Dry salt for %1:").arg(text(WaterText::volumeText(water.m_volume, units))), m_drySalt);
+    m_grid->addWidget(saltNote, row++, 1);
+    m_grid->addWidget(m_measuredCheck, row, 0);
+    m_grid->addWidget(m_measuredBox, row++, 1, Qt::AlignLeft);
+    addFigureRow(tr("To bring it down:"), m_dilution);
+    m_figureRows << saltNote << m_measuredCheck << m_measuredBox;
+    m_grid->setColumnStretch(1, 1);
+
+    connect(m_scaleCombo, &QComboBox::currentIndexChanged, this, &WaterSalinityGroup::chooseScale);
+    connect(m_measuredCheck, &QCheckBox::toggled, this, [this](bool on) {
+        m_measuredBox->setEnabled(on);
+        refresh();
+    });
+
+    chooseScale(m_scaleCombo->currentIndex());
+    // Beyond the equation of state there is nothing to work out, and the
+    // entries would change nothing that shows.
+    m_notCovered->setVisible(!m_covered);
+    for (QWidget *widget : std::as_const(m_figureRows))
+        widget->setVisible(m_covered);
+    m_scaleCombo->setEnabled(m_covered);
+    m_salinityBox->setEnabled(m_covered);
+}
+
+void WaterSalinityGroup::chooseScale(int scale)
+{
+    m_scale = SalinityScale(scale);
+    const Scale look = ScaleOf(m_scale);
+    const Seawater::Range range = RangeOf(m_scale);
+    for (QDoubleSpinBox *box : {m_salinityBox, m_measuredBox}) {
+        const QSignalBlocker blocker(box);
+        box->setDecimals(look.decimals);
+        box->setRange(range.m_low, range.m_high);
+        box->setSingleStep(look.step);
+        box->setSuffix(QLatin1String(look.suffix));
+    }
+    show(m_salinityBox, m_salinity);
+    show(m_measuredBox, m_measured);
+    refresh();
+}
+
+void WaterSalinityGroup::show(QDoubleSpinBox *box, double salinity) const
+{
+    double value = salinity;
+    if (m_scale == SalinityScale::SpecificGravity)
+        value = Seawater::specificGravity(salinity);
+    else if (m_scale == SalinityScale::Conductivity)
+        value = Seawater::conductivity(salinity);
+    const QSignalBlocker blocker(box);
+    box->setValue(value);
+}
+
+double WaterSalinityGroup::salinityOf(const QDoubleSpinBox *box, double kept) const
+{
+    const double value = box->value();
+    double salinity = value;
+    if (m_scale == SalinityScale::SpecificGravity)
+        salinity = Seawater::salinityFromSpecificGravity(value);
+    else if (m_scale == SalinityScale::Conductivity)
+        salinity = Seawater::salinityFromConductivity(value);
+    return Seawater::coversSalinity(salinity) ? salinity : kept;
+}
+
+void WaterSalinityGroup::entryChanged(QDoubleSpinBox *box)
+{
+    // Only a value the user gave is read back: a box shows a salinity kept
+    // with all its digits rounded to its own.
+    if (box == m_salinityBox)
+        m_salinity = salinityOf(box, m_salinity);
+    else
+        m_measured = salinityOf(box, m_measured);
+    WaterGroup::entryChanged(box);
+}
+
+void WaterSalinityGroup::refresh()
+{
+    if (!m_covered)
+        return;
+    const UnitChoice &units = m_water.m_units;
+    const double celsius = m_water.m_tank.m_waterTemp;
+    const WaterText::SalinityFigures figures =
+        WaterText::salinityFigures(m_salinity, celsius, m_water.m_volume, units);
+    m_practical->setText(text(figures.m_salinity));
+    m_gravity->setText(text(figures.m_specificGravity));
+    m_conductivity->setText(text(figures.m_conductivity));
+    m_density->setText(text(figures.m_density));
+    m_drySalt->setText(text(figures.m_drySalt));
+    m_dilution->setText(
+        m_measuredCheck->isChecked()
+            ? text(WaterText::dilutionAdvice(m_measured, m_salinity, celsius, m_water.m_volume, units))
+            : QString());
+}
+
+void WaterSalinityGroup::takeEntries(WaterSettings::Entries &entries) const
+{
+    entries.m_scale = m_scale;
+    entries.m_salinity = m_salinity;
+    entries.m_measuredOn = m_measuredCheck->isChecked();
+    entries.m_measured = m_measured;
+}
+
+void WaterSalinityGroup::addToRequest(WaterText::Request &request) const
+{
+    request.m_salinity = m_salinity;
+    if (m_measuredCheck->isChecked())
+        request.m_measuredSalinity = m_measured;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The Water dialog's salinity: the target entered as practical salinity,
+// specific gravity or conductivity, with the other two, the density at the
+// tank's temperature and the dry salt for the tank; and, when asked for,
+// a salinity measured now with the fresh water that brings it down. Both
+// entries use the scale chosen, and both are kept as practical salinity,
+// so a gravity typed in shows again as it was typed.
+
+#include "app/WaterGroup.h"
+
+class QCheckBox;
+class QComboBox;
+
+class WaterSalinityGroup : public WaterGroup {
+    Q_OBJECT
+public:
+    WaterSalinityGroup(const WaterTank &water, const WaterSettings::Entries &entries, QWidget *parent);
+
+    void takeEntries(WaterSettings::Entries &entries) const override;
+    void addToRequest(WaterText::Request &request) const override;
+
+protected:
+    void refresh() override;
+    void entryChanged(QDoubleSpinBox *box) override;
+
+private:
+    void chooseScale(int scale);
+    // Shows `salinity` (ppt) in the box on the scale chosen.
+    void show(QDoubleSpinBox *box, double salinity) const;
+    // The salinity of the box's value; `kept` when the value gives none.
+    double salinityOf(const QDoubleSpinBox *box, double kept) const;
+
+    WaterSettings::SalinityScale m_scale;
+    double m_salinity;
+    double m_measured;
+    bool m_covered;
+
+    QComboBox *m_scaleCombo = nullptr;
+    QDoubleSpinBox *m_salinityBox = nullptr;
+    QCheckBox *m_measuredCheck = nullptr;
+    QDoubleSpinBox *m_measuredBox = nullptr;
+    QLabel *m_practical = nullptr;
+    QLabel *m_gravity = nullptr;
+    QLabel *m_conductivity = nullptr;
+    QLabel *m_density = nullptr;
+    QLabel *m_drySalt = nullptr;
+    QLabel *m_dilution = nullptr;
+    QLabel *m_notCovered = nullptr;
+    QList<QWidget *> m_figureRows;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The Water dialog's entries as the settings keep them, so that the dialog
+// opens on what was entered last time. The target salinity is kept for
+// each water type, and starts at the type's usual salinity, so that a
+// freshwater tank does not open on sea water. Each number is read back
+// only when it lies inside the range the dialog accepts; anything else
+// (absent, not a number, out of range) gives the default.
+
+#include "storage/ProfileStore.h"
+
+namespace WaterSettings {
+
+// The largest rises the dialog takes; far beyond any single dose.
+inline constexpr double MaxAlkalinityRise = 50.0; // dKH
+inline constexpr double MaxElementRise = 1000.0;  // mg/L of calcium or magnesium
+
+enum class SalinityScale { Practical, SpecificGravity, Conductivity };
+
+struct Entries {
+    SalinityScale m_scale = SalinityScale::Practical;
+    double m_salinity = 0.0; // ppt, the target for the tank's water type
+    bool m_measuredOn = false;
+    double m_measured = 0.0; // ppt
+    double m_alkalinityDkh = 0.0;
+    double m_calciumMgPerLitre = 0.0;
+    double m_magnesiumMgPerLitre = 0.0;
+    double m_changePercent = 0.0;
+};
+
+Entries read(const ProfileStore &store, int waterType);
+void write(ProfileStore &store, int waterType, const Entries &entries);
+
+} // namespace WaterSettings

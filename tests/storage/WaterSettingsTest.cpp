@@ -1,0 +1,112 @@
+// The Water dialog's entries in the settings: numbers with a point, the
+// target salinity for each water type, and a value that is not a number
+// or lies outside the dialog's range read as the default.
+
+#include <gtest/gtest.h>
+
+#include "MemoryProfileStore.h"
+#include "core/Tank.h"
+#include "storage/WaterSettings.h"
+
+namespace {
+
+using WaterSettings::Entries;
+using WaterSettings::SalinityScale;
+
+TEST(WaterSettings, FirstUseStartsAtTheWaterTypesUsualSalinityAndTheUsualDoses)
+{
+    MemoryProfileStore store;
+    const struct {
+        int waterType;
+        double salinity;
+    } rows[] = {{TankCode::Fresh, 0.0}, {TankCode::Brackish, 10.0}, {TankCode::Salt, 35.0}};
+    for (const auto &row : rows) {
+        const Entries entries = WaterSettings::read(store, row.waterType);
+        EXPECT_EQ(entries.m_salinity, row.salinity) << row.waterType;
+        // Nothing measured yet: it starts at the target, which needs no water.
+        EXPECT_EQ(entries.m_measured, row.salinity) << row.waterType;
+        EXPECT_FALSE(entries.m_measuredOn);
+        EXPECT_EQ(entries.m_scale, SalinityScale::Practical);
+        EXPECT_EQ(entries.m_alkalinityDkh, 1.0);
+        EXPECT_EQ(entries.m_calciumMgPerLitre, 20.0);
+        EXPECT_EQ(entries.m_magnesiumMgPerLitre, 50.0);
+        EXPECT_EQ(entries.m_changePercent, 10.0);
+    }
+}
+
+TEST(WaterSettings, WrittenWithAPointAndReadBackForTheSameWaterTypeOnly)
+{
+    MemoryProfileStore store;
+    Entries entries;
+    entries.m_scale = SalinityScale::SpecificGravity;
+    // A salinity worked back from a gravity keeps all its digits, so the
+    // gravity shows again as it was typed.
+    entries.m_salinity = 34.98765432101234;
+    entries.m_measuredOn = true;
+    entries.m_measured = 36.5;
+    entries.m_alkalinityDkh = 1.5;
+    entries.m_calciumMgPerLitre = 12.5;
+    entries.m_magnesiumMgPerLitre = 0.0;
+    entries.m_changePercent = 25.0;
+    WaterSettings::write(store, TankCode::Salt, entries);
+
+    EXPECT_EQ(store.readString("Settings", "WaterSalinitySalt", "?"), "34.98765432101234");
+    EXPECT_EQ(store.readInt("Settings", "WaterSalinityEntry", -1), 1);
+    EXPECT_EQ(store.readInt("Settings", "WaterMeasuredOn", -1), 1);
+    EXPECT_EQ(store.readString("Settings", "WaterMeasured", "?"), "36.5");
+    EXPECT_EQ(store.readString("Settings", "WaterDoseAlk", "?"), "1.5");
+    EXPECT_EQ(store.readString("Settings", "WaterDoseCa", "?"), "12.5");
+    EXPECT_EQ(store.readString("Settings", "WaterDoseMg", "?"), "0");
+    EXPECT_EQ(store.readString("Settings", "WaterChange", "?"), "25");
+    EXPECT_FALSE(store.Has("Settings", "WaterSalinityFresh"));
+
+    const Entries salt = WaterSettings::read(store, TankCode::Salt);
+    EXPECT_EQ(salt.m_scale, SalinityScale::SpecificGravity);
+    EXPECT_EQ(salt.m_salinity, 34.98765432101234);
+    EXPECT_TRUE(salt.m_measuredOn);
+    EXPECT_EQ(salt.m_measured, 36.5);
+    EXPECT_EQ(salt.m_alkalinityDkh, 1.5);
+    EXPECT_EQ(salt.m_calciumMgPerLitre, 12.5);
+    EXPECT_EQ(salt.m_magnesiumMgPerLitre, 0.0);
+    EXPECT_EQ(salt.m_changePercent, 25.0);
+    // The other entries are shared; the target is not.
+    const Entries brackish = WaterSettings::read(store, TankCode::Brackish);
+    EXPECT_EQ(brackish.m_salinity, 10.0);
+    EXPECT_EQ(brackish.m_alkalinityDkh, 1.5);
+}
+
+TEST(WaterSettings, AValueThatDoesNotReadOrIsOutOfRangeGivesTheDefault)
+{
+    const struct {
+        const char *name;
+        const char *key;
+        const char *text;
+        double Entries::*field;
+        double expected;
+    } rows[] = {
+        {"SalinityAboveTheEquationOfState", "WaterSalinityBrackish", "42.5", &Entries::m_salinity, 10.0},
+        {"SalinityAtItsTop", "WaterSalinityBrackish", "42", &Entries::m_salinity, 42.0},
+        {"NegativeSalinity", "WaterSalinityBrackish", "-1", &Entries::m_salinity, 10.0},
+        {"CommaDecimal", "WaterSalinityBrackish", "12,5", &Entries::m_salinity, 10.0},
+        {"TrailingLetters", "WaterDoseAlk", "2dKH", &Entries::m_alkalinityDkh, 1.0},
+        {"NotANumber", "WaterDoseAlk", "nan", &Entries::m_alkalinityDkh, 1.0},
+        {"ZeroDose", "WaterDoseCa", "0", &Entries::m_calciumMgPerLitre, 0.0},
+        {"NegativeDose", "WaterDoseCa", "-5", &Entries::m_calciumMgPerLitre, 20.0},
+        {"DoseAboveTheDialogsRange", "WaterDoseMg", "1000.5", &Entries::m_magnesiumMgPerLitre, 50.0},
+        {"NoChange", "WaterChange", "0", &Entries::m_changePercent, 10.0},
+        {"WholeWater", "WaterChange", "100", &Entries::m_changePercent, 100.0},
+        {"MoreThanAllTheWater", "WaterChange", "100.1", &Entries::m_changePercent, 10.0},
+        // A measured salinity that does not read starts at the target.
+        {"MeasuredOutOfRange", "WaterMeasured", "50", &Entries::m_measured, 10.0},
+    };
+    for (const auto &row : rows) {
+        MemoryProfileStore store;
+        store.writeString("Settings", row.key, row.text);
+        EXPECT_EQ(WaterSettings::read(store, TankCode::Brackish).*row.field, row.expected) << row.name;
+    }
+    MemoryProfileStore store;
+    store.writeInt("Settings", "WaterSalinityEntry", 3);
+    EXPECT_EQ(WaterSettings::read(store, TankCode::Fresh).m_scale, SalinityScale::Practical);
+}
+
+} // namespace
