@@ -18,7 +18,7 @@ struct Choices {
 
 class PagesTest : public PagesFixture {
 public:
-    void Choose(const Choices &choices) const
+    void Choose(const Choices &choices)
     {
         EditTank([&](Tank &tank) {
             tank.m_waterType = choices.water;
@@ -40,7 +40,7 @@ TEST_F(PagesTest, TypePageHintFollowsTheOrderOfCalls)
 {
     // The page is first shown when the sheet is made, from its initial
     // values; the load that follows leaves the material's hint.
-    sheet = std::make_unique<TankSheet>(*app);
+    sheet = std::make_unique<TankSheet>(host);
     EXPECT_EQ(Hint(0), FreshHint) << "after the first show";
     sheet->loadAllPages();
     EXPECT_EQ(Hint(0), GlassHint) << "after the new tank is loaded";
@@ -65,15 +65,15 @@ TEST_F(PagesTest, TypePageClickChangesTheRecordOnlyWhenCommitted)
 {
     MakeSheet();
     Click(0, "radioFreshwater");
-    EXPECT_FALSE(app->document().isModified()) << "the record already says fresh water";
+    EXPECT_FALSE(host.document().isModified()) << "the record already says fresh water";
     EXPECT_EQ(Hint(0), FreshHint);
 
     Click(0, "radioBrackish");
-    EXPECT_TRUE(app->document().isModified());
+    EXPECT_TRUE(host.document().isModified());
     EXPECT_EQ(Hint(0), BrackishHint);
-    EXPECT_EQ(app->document().tank().m_waterType, 0);
+    EXPECT_EQ(host.document().tank().m_waterType, 0);
     sheet->commitPages();
-    EXPECT_EQ(app->document().tank().m_waterType, 1);
+    EXPECT_EQ(host.document().tank().m_waterType, 1);
 }
 
 TEST_F(PagesTest, TypePageLoadsUnsetCodesWithNoButtonChecked)
@@ -90,8 +90,8 @@ TEST_F(PagesTest, TypePageLoadsUnsetCodesWithNoButtonChecked)
         EXPECT_FALSE(Checked(0, button)) << button;
     EXPECT_EQ(Hint(0), AcrylicHint) << "the hint stays as it was";
     sheet->commitPages();
-    EXPECT_EQ(app->document().tank().m_waterType, -1);
-    EXPECT_EQ(app->document().tank().m_material, -1);
+    EXPECT_EQ(host.document().tank().m_waterType, -1);
+    EXPECT_EQ(host.document().tank().m_material, -1);
 }
 
 // Geometry
@@ -102,7 +102,7 @@ protected:
     {
         QuickPick pick;
         ASSERT_TRUE(pick.set(shape, name, length, width, height, wall));
-        AppendQuickPick(*app, pick);
+        AppendQuickPick(pick);
     }
     QComboBox *QuickPickBox() const { return Find<QComboBox>(1, "quickPick"); }
 };
@@ -115,7 +115,7 @@ TEST_F(GeometryTest, EmptyCatalogueListsOnlyQuickPickWithNothingChosen)
     EXPECT_EQ(QuickPickBox()->itemText(0).toStdString(), "Quick Pick");
     EXPECT_EQ(QuickPickBox()->currentIndex(), -1);
     emit QuickPickBox()->activated(0);
-    EXPECT_FALSE(app->document().isModified());
+    EXPECT_FALSE(host.document().isModified());
 }
 
 TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
@@ -128,15 +128,15 @@ TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
     EXPECT_EQ(QuickPickBox()->currentIndex(), 0);
 
     emit QuickPickBox()->activated(0);
-    EXPECT_FALSE(app->document().isModified()) << "choosing \"Quick Pick\" changes nothing";
+    EXPECT_FALSE(host.document().isModified()) << "choosing \"Quick Pick\" changes nothing";
 
     emit QuickPickBox()->activated(2);
-    EXPECT_EQ(app->document().tank().m_shape, 2);
-    EXPECT_EQ(app->document().tank().m_length, 0.5);
-    EXPECT_EQ(app->document().tank().m_width, 0.25);
-    EXPECT_EQ(app->document().tank().m_height, 0.6);
-    EXPECT_EQ(app->document().tank().m_wallThickness, 0.01);
-    EXPECT_TRUE(app->document().isModified());
+    EXPECT_EQ(host.document().tank().m_shape, 2);
+    EXPECT_EQ(host.document().tank().m_length, 0.5);
+    EXPECT_EQ(host.document().tank().m_width, 0.25);
+    EXPECT_EQ(host.document().tank().m_height, 0.6);
+    EXPECT_EQ(host.document().tank().m_wallThickness, 0.01);
+    EXPECT_TRUE(host.document().isModified());
     EXPECT_EQ(Str(1, "editLength"), "19.6850393701");
     EXPECT_TRUE(Checked(1, "radioCircular"));
     EXPECT_EQ(Str(1, "labelFirst"), "Diam&eter:");
@@ -168,7 +168,7 @@ TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
     EXPECT_EQ(Hint(1), c.hint);
     EXPECT_EQ(Find<QLineEdit>(1, "editWidth")->isEnabled(), c.widthEnabled);
     sheet->commitPages();
-    EXPECT_NEAR(app->document().tank().m_width, 0.3, 1e-12);
+    EXPECT_NEAR(host.document().tank().m_width, 0.3, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,10 +184,10 @@ TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(1));
     Click(1, "radioRectangular");
-    EXPECT_FALSE(app->document().isModified());
+    EXPECT_FALSE(host.document().isModified());
     Click(1, "radioHexagonal");
-    EXPECT_TRUE(app->document().isModified());
-    EXPECT_EQ(app->document().tank().m_shape, 0) << "a click does not write the record";
+    EXPECT_TRUE(host.document().isModified());
+    EXPECT_EQ(host.document().tank().m_shape, 0) << "a click does not write the record";
 }
 
 TEST_F(GeometryTest, ShapeClickKeepsTypedDimensions)
@@ -206,7 +206,7 @@ TEST_F(GeometryTest, ShapeClickWithAnUnreadableFieldIsRefused)
     ASSERT_TRUE(sheet->setActivePage(1));
     Type(1, "editLength", QStringLiteral("36"));
     Type(1, "editWall", QStringLiteral("0"));
-    app->document().setModified(false);
+    host.document().setModified(false);
     Click(1, "radioCircular");
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0.0001 and 10000."});
     EXPECT_TRUE(Checked(1, "radioRectangular"));
@@ -214,7 +214,7 @@ TEST_F(GeometryTest, ShapeClickWithAnUnreadableFieldIsRefused)
     EXPECT_EQ(Str(1, "labelFirst"), "L&ength:");
     EXPECT_EQ(Str(1, "editWall"), "0") << "the text stays for the user to correct";
     EXPECT_EQ(Str(1, "editLength"), "36");
-    EXPECT_FALSE(app->document().isModified());
+    EXPECT_FALSE(host.document().isModified());
 }
 
 // A circular tank's width is out of sight in its disabled edit, yet it is
@@ -280,13 +280,13 @@ TEST_F(GeometryTest, UnitChangeConvertsShownValuesAndRelabels)
     ASSERT_TRUE(sheet->setActivePage(1));
     Type(1, "editLength", QStringLiteral("36"));
     EXPECT_EQ(Str(1, "labelLengthUnit"), "in");
-    app->document().setModified(false);
+    host.document().setModified(false);
     setUnits(Centimeters, Fahrenheit);
     EXPECT_EQ(Str(1, "editLength"), "91.4399999999012");
     for (const char *label : {"labelLengthUnit", "labelWidthUnit", "labelHeightUnit", "labelWallUnit"})
         EXPECT_EQ(Str(1, label), "cm") << label;
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_FALSE(app->document().isModified());
+    EXPECT_FALSE(host.document().isModified());
 }
 
 TEST_F(GeometryTest, UnitChangeOnAPageNeverShownConvertsOnlyItsHeldValues)
@@ -508,8 +508,8 @@ TEST_F(PagesTest, TemperatureBadAirStopsTheReadBeforeTheWater)
     Type(3, "editWater", QStringLiteral("50"));
     sheet->commitPages();
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
-    EXPECT_DOUBLE_EQ(app->document().tank().m_airTemp, 21.0);
-    EXPECT_DOUBLE_EQ(app->document().tank().m_waterTemp, 25.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().m_airTemp, 21.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().m_waterTemp, 25.0);
 }
 
 TEST_F(PagesTest, TemperatureAirOutOfRangeStillHoldsBothValues)
@@ -520,8 +520,8 @@ TEST_F(PagesTest, TemperatureAirOutOfRangeStillHoldsBothValues)
     Type(3, "editWater", QStringLiteral("50"));
     sheet->commitPages();
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0 and 120."});
-    EXPECT_DOUBLE_EQ(app->document().tank().m_airTemp, 100.0);
-    EXPECT_DOUBLE_EQ(app->document().tank().m_waterTemp, 10.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().m_airTemp, 100.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().m_waterTemp, 10.0);
 }
 
 TEST_F(PagesTest, TemperatureFocusChangesTheHintAndRewritesTheFields)
@@ -609,16 +609,16 @@ TEST_P(ChoiceModifiedTest, MarksModifiedOnlyForAChoiceTheRecordDoesNotHold)
     Choose(c.tank);
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(c.page));
-    const Tank record = app->document().tank();
+    const Tank record = host.document().tank();
     if (c.earlier) {
         Click(c.page, c.earlier);
-        ASSERT_TRUE(app->document().isModified()) << "the earlier click chose something new";
-        app->document().setModified(false);
+        ASSERT_TRUE(host.document().isModified()) << "the earlier click chose something new";
+        host.document().setModified(false);
     }
     Click(c.page, c.button);
     EXPECT_TRUE(Checked(c.page, c.button));
-    EXPECT_EQ(app->document().isModified(), c.modified);
-    EXPECT_EQ(app->document().tank(), record) << "a click does not write the record";
+    EXPECT_EQ(host.document().isModified(), c.modified);
+    EXPECT_EQ(host.document().tank(), record) << "a click does not write the record";
 }
 
 const Choices Sand{0, 0, 0, 3};
@@ -668,11 +668,11 @@ TEST_P(SubstrateTypedDepthTest, UnitChangeReadsTheTypedDepthFirst)
     EXPECT_EQ(desktop.MessageTexts().join(QLatin1Char('|')).toStdString(), c.message);
     EXPECT_EQ(Str(2, "editDepth"), c.shown);
     EXPECT_EQ(Str(2, "labelDepthUnit"), "cm");
-    EXPECT_DOUBLE_EQ(app->document().tank().m_substrateDepth, 0.0508)
+    EXPECT_DOUBLE_EQ(host.document().tank().m_substrateDepth, 0.0508)
         << "a units change does not write the record";
     desktop.messages.clear();
     sheet->commitPages();
-    EXPECT_NEAR(app->document().tank().m_substrateDepth, c.committed, 1e-12);
+    EXPECT_NEAR(host.document().tank().m_substrateDepth, c.committed, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SubstrateTypedDepthTest,
