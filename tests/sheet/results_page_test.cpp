@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "PagesTest.h"
 #include "ResultsFixture.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
@@ -145,5 +146,15 @@ TEST_F(ResultsPageTest, FontChangeBeforeTheFirstDisplayIsPickedUpThen)
     EXPECT_EQ(Page()->outputFont()->pixelSize(), 21);
     EXPECT_EQ(View()->reportFont(), Page()->outputFont());
 }
+
+// The page's row of the entry pages' tab-order table; it shows no hint and
+// holds no choice.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HintTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChoiceModifiedTest);
+
+INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest,
+                         ::testing::Values(TabOrderCase{"Results", 4, nullptr,
+                                                        "btnCalculate btnPrev editResults btnPrint"}),
+                         CaseTable::Name());
 
 } // namespace
