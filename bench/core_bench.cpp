@@ -8,21 +8,13 @@
 #include "core/TankCalc.h"
 #include "core/WaterText.h"
 #include "storage/TankFile.h"
+#include "tests/support/SampleTanks.h"
 
 namespace {
 
-Tank SampleTank()
-{
-    constexpr double inch = 0.02539999999997257;
-    Tank tank;
-    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
-                0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
-    return tank;
-}
-
 void CalculateTank(benchmark::State &state)
 {
-    Tank tank = SampleTank();
+    Tank tank = Samples::Rectangular();
     for (auto _ : state) {
         benchmark::DoNotOptimize(tank);
         TankResults results = calculateTank(tank);
@@ -33,7 +25,7 @@ BENCHMARK(CalculateTank);
 
 void BuildReport(benchmark::State &state)
 {
-    const Tank tank = SampleTank();
+    const Tank tank = Samples::Rectangular();
     const TankResults results = calculateTank(tank);
     const UnitChoice units;
     for (auto _ : state) {
@@ -45,7 +37,7 @@ BENCHMARK(BuildReport);
 
 void ParseTankFile(benchmark::State &state)
 {
-    const std::string contents = TankFile::format(SampleTank());
+    const std::string contents = TankFile::format(Samples::Rectangular());
     Tank tank;
     for (auto _ : state) {
         benchmark::DoNotOptimize(TankFile::parse(contents, tank));
@@ -158,7 +150,7 @@ BENCHMARK(SeawaterDilute);
 // build them.
 void WaterLines(benchmark::State &state)
 {
-    const Tank tank = SampleTank();
+    const Tank tank = Samples::Rectangular();
     const TankResults results = calculateTank(tank);
     WaterText::Request request;
     request.m_salinity = 35.0;

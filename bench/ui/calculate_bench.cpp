@@ -9,10 +9,10 @@
 #include "app/OutputWindow.h"
 #include "app/ReefwickApp.h"
 #include "bench/ui/NoDialogs.h"
-#include "core/Tank.h"
 #include "sheet/ResultsPage.h"
 #include "sheet/TankSheet.h"
 #include "tests/support/MemoryProfileStore.h"
+#include "tests/support/SampleTanks.h"
 
 namespace {
 
@@ -23,12 +23,7 @@ struct ResultsPage {
         app.preferences().loadOutputWindow();
         app.preferences().loadOutputFont(app.displayDpi());
         app.preferences().setOutputWindowWanted(true);
-        // The first sample tank: 48 x 13 x 21 in, fresh water, glass.
-        const double inch = 0.0254;
-        Tank tank;
-        tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
-                    0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
-        app.document().setTank(tank);
+        app.document().setTank(Samples::Rectangular());
         sheet = std::make_unique<TankSheet>(app);
         sheet->loadAllPages();
         sheet->show();

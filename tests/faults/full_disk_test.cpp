@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "CaseTable.h"
+#include "SampleTanks.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/MainWindow.h"
@@ -167,9 +168,7 @@ TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
     if (c.fault == Fault::FullFileSystem && !MountTinyFileSystem())
         GTEST_SKIP() << "no private mount namespace: run through private_mounts.sh";
 
-    Tank sample;
-    sample.setAll(0, 0, 0, 1.2192, 0.3302, 0.5334, 0.01, 1, 0.0508, 20.0, 25.0);
-    const QByteArray earlier = QByteArray::fromStdString(TankFile::format(sample));
+    const QByteArray earlier = QByteArray::fromStdString(TankFile::format(Samples::Rectangular()));
     const QString tankPath = QDir(m_folder).filePath(QStringLiteral("Reef.rwk"));
     {
         QFile file(tankPath);

@@ -186,8 +186,8 @@ TEST_P(ResultsPrinterPageTest, LinesReachThePageInTheScaledFontOnePerLineHeight)
     const PageCase &c = GetParam();
     MakeSheet(Samples::Rectangular());
     ASSERT_EQ(Page()->logicalDpiY(), 96) << "the expected sizes are worked out for a 96-dpi screen";
-    if (c.outputFontHeight != app->preferences().outputFontChoice().height) {
-        SetOutputFontHeight(*app, c.outputFontHeight);
+    if (c.outputFontHeight != host.preferences().outputFontChoice().height) {
+        SetOutputFontHeight(c.outputFontHeight);
     }
     ShowResults();
     if (c.calculate)

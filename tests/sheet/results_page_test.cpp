@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "PagesTest.h"
 #include "ResultsFixture.h"
-#include "app/OutputWindow.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
 
@@ -18,21 +18,21 @@ class ResultsPageFirstDisplayTest : public ResultsFixture, public ::testing::Wit
 
 TEST_P(ResultsPageFirstDisplayTest, ShowsThePromptInTheBoxAndInANewWindow)
 {
-    app->preferences().setOutputWindowWanted(GetParam());
+    host.preferences().setOutputWindowWanted(GetParam());
     MakeSheet(Samples::NewTank());
-    EXPECT_EQ(OutputWndOf(Page()), nullptr) << "the window comes with the page's first display";
-    EXPECT_FALSE(OutputWindowExists());
+    EXPECT_EQ(View(), nullptr) << "the window comes with the page's first display";
+    EXPECT_TRUE(host.viewOwners.isEmpty());
 
     ShowResults();
     EXPECT_EQ(BoxText(), QString::fromLatin1(ResultsPage::Prompt));
-    OutputWindow *wnd = OutputWndOf(Page());
-    ASSERT_NE(wnd, nullptr);
-    EXPECT_TRUE(OutputWindowExists());
-    EXPECT_EQ(wnd->text(), Prompt);
-    EXPECT_EQ(wnd->scrollState().lines(), std::vector<std::string>{Prompt});
-    EXPECT_EQ(wnd->isVisible(), GetParam());
+    RecordingOutputView *view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(host.viewOwners, QList<QWidget *>{Page()});
+    EXPECT_EQ(view->text(), Prompt);
+    EXPECT_EQ(view->drawnText(), Prompt);
+    EXPECT_EQ(view->isVisible(), GetParam());
     ASSERT_TRUE(Page()->outputFont().has_value());
-    EXPECT_EQ(wnd->reportFont(), Page()->outputFont());
+    EXPECT_EQ(view->reportFont(), Page()->outputFont());
     EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *Page()->outputFont());
 }
 
@@ -70,11 +70,10 @@ TEST_F(ResultsPageTest, CalculateCommitsThePagesFirstAndShowsTheReportInBothView
 
     EXPECT_EQ(Page()->results(), Samples::RectangularReport);
     EXPECT_EQ(BoxText(), Shown(Samples::RectangularReport));
-    OutputWindow *wnd = OutputWndOf(Page());
-    EXPECT_FALSE(wnd->isVisible());
-    EXPECT_EQ(wnd->text(), Samples::RectangularReport) << "a hidden window is given the report as well";
-    EXPECT_EQ(wnd->scrollState().lineCount(), 22);
-    EXPECT_EQ(wnd->scrollState().lines()[1], " ");
+    RecordingOutputView *view = View();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->text(), Samples::RectangularReport) << "a hidden window is given the report as well";
+    EXPECT_EQ(view->drawnText(), Samples::RectangularReport);
 
     Button("btnCalculate")->click();
     EXPECT_EQ(Page()->results(), Samples::RectangularReport);
@@ -117,7 +116,7 @@ TEST_F(ResultsPageTest, NewTankPutsThePromptBackWhileTheWindowKeepsTheReport)
     sheet->loadAllPages();
     EXPECT_EQ(Page()->results(), Prompt);
     EXPECT_EQ(BoxText(), QString::fromLatin1(ResultsPage::Prompt));
-    EXPECT_EQ(OutputWndOf(Page())->text(), Samples::RectangularReport);
+    EXPECT_EQ(View()->text(), Samples::RectangularReport);
 }
 
 TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
@@ -128,7 +127,7 @@ TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
     const std::string inInches = Page()->results();
     ASSERT_NE(inInches.find("Diameter.......................24.00 in\r\n"), std::string::npos);
     const UnitChoice metric = Samples::MetricUnits;
-    app->preferences().setUnits(
+    host.preferences().setUnits(
         {metric.length, metric.volume, metric.mass, metric.weight, metric.heat, metric.temperature}, false);
     EXPECT_EQ(Page()->results(), inInches);
     EXPECT_EQ(BoxText(), Shown(inInches));
@@ -136,80 +135,26 @@ TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
     Page()->calculate();
     EXPECT_EQ(Page()->results(), Samples::HexagonalReport);
     EXPECT_EQ(BoxText(), Shown(Samples::HexagonalReport));
-    EXPECT_EQ(OutputWndOf(Page())->text(), Samples::HexagonalReport);
-}
-
-TEST_F(ResultsPageTest, ToggleBeforeTheFirstDisplayIsAppliedWhenTheWindowIsMade)
-{
-    MakeSheet(Samples::NewTank());
-    app->toggleOutputWindow();
-    EXPECT_EQ(OutputWndOf(Page()), nullptr);
-    ShowResults();
-    EXPECT_TRUE(OutputWndOf(Page())->isVisible());
-}
-
-TEST_F(ResultsPageTest, CloseBoxHidesTheWindowAndTheMenuShowsItAgainInPlace)
-{
-    app->preferences().setOutputWindowWanted(true);
-    MakeSheet(Samples::NewTank());
-    ShowResults();
-    OutputWindow *wnd = OutputWndOf(Page());
-    ASSERT_TRUE(wnd->isVisible());
-    const QRect place = wnd->frameGeometry();
-
-    wnd->close();
-    EXPECT_FALSE(app->preferences().outputWindowWanted());
-    EXPECT_FALSE(wnd->isVisible());
-    EXPECT_EQ(OutputWndOf(Page()), wnd) << "closing only hides";
-
-    app->toggleOutputWindow();
-    EXPECT_TRUE(wnd->isVisible());
-    EXPECT_EQ(wnd->frameGeometry(), place);
-}
-
-TEST_F(ResultsPageTest, ChosenFontReachesTheBoxAndTheWindowAtOnce)
-{
-    MakeSheet(Samples::NewTank());
-    ShowResults();
-    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
-    chosen.setPointSize(20);
-    desktop.fonts.push_back(chosen);
-    app->chooseOutputFont();
-
-    const std::optional<QFont> font = Page()->outputFont();
-    ASSERT_TRUE(font.has_value());
-    EXPECT_EQ(font->family(), QStringLiteral("DejaVu Sans Mono"));
-    EXPECT_EQ(font->pixelSize(), 27) << "20 points at 96 dpi: 20 x 96 / 72 = 26.7 pixels";
-    EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *font);
-    EXPECT_EQ(OutputWndOf(Page())->reportFont(), font);
-    EXPECT_EQ(OutputWndOf(Page())->scrollState().m_lineHeight,
-              QFontMetrics(*font).height() + QFontMetrics(*font).leading());
+    EXPECT_EQ(View()->text(), Samples::HexagonalReport);
 }
 
 TEST_F(ResultsPageTest, FontChangeBeforeTheFirstDisplayIsPickedUpThen)
 {
     MakeSheet(Samples::NewTank());
-    SetOutputFontHeight(*app, -21);
+    SetOutputFontHeight(-21);
     ShowResults();
     EXPECT_EQ(Page()->outputFont()->pixelSize(), 21);
-    EXPECT_EQ(OutputWndOf(Page())->reportFont(), Page()->outputFont());
+    EXPECT_EQ(View()->reportFont(), Page()->outputFont());
 }
 
-TEST_F(ResultsPageTest, ClosingTheTankHidesAndDestroysTheWindowRecordingItsPlace)
-{
-    app->preferences().setOutputWindowWanted(true);
-    MakeSheet(Samples::NewTank());
-    ShowResults();
-    OutputWindow *wnd = OutputWndOf(Page());
-    wnd->move(321, 234);
-    const QRect outer = wnd->frameGeometry();
-    sheet.reset();
-    EXPECT_FALSE(OutputWindowExists());
-    EXPECT_EQ(
-        std::tie(app->preferences().outputWindowEdges().left, app->preferences().outputWindowEdges().top,
-                 app->preferences().outputWindowEdges().right, app->preferences().outputWindowEdges().bottom),
-        std::tuple(321, 234, 321 + outer.width(), 234 + outer.height()));
-    EXPECT_TRUE(app->preferences().outputWindowWanted()) << "the wish outlives the window";
-}
+// The page's row of the entry pages' tab-order table; it shows no hint and
+// holds no choice.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HintTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChoiceModifiedTest);
+
+INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest,
+                         ::testing::Values(TabOrderCase{"Results", 4, nullptr,
+                                                        "btnCalculate btnPrev editResults btnPrint"}),
+                         CaseTable::Name());
 
 } // namespace

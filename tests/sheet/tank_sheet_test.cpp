@@ -12,7 +12,6 @@
 
 #include "CaseTable.h"
 #include "PagesFixture.h"
-#include "app/OutputWindow.h"
 #include "sheet/ResultsPage.h"
 #include "storage/QuickPick.h"
 
@@ -178,8 +177,7 @@ TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
     ASSERT_TRUE(sheet->setActivePage(1));
     Type(1, "editLength", QStringLiteral("12x"));
     QDialog message(sheet->geometryPage());
-    for (QWidget *window :
-         {static_cast<QWidget *>(&message), static_cast<QWidget *>(OutputWndOf(sheet->resultsPage()))}) {
+    for (QWidget *window : {static_cast<QWidget *>(&message), static_cast<QWidget *>(host.view.data())}) {
         ASSERT_NE(window, nullptr);
         QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
@@ -194,7 +192,7 @@ TEST_F(SheetTest, PageNeverShownCommitsItsHeldValuesSilently)
     MakeSheet();
     EditTank([&](Tank &tank) { tank.m_length = 2.0; });
     sheet->commitPages();
-    EXPECT_DOUBLE_EQ(app->document().tank().m_length, 1.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().m_length, 1.0);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(text(1, "editLength").isEmpty());
 }
@@ -212,9 +210,9 @@ TEST_F(SheetTest, FailedReadDuringCommitStillCommitsEveryPage)
 
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
     // Height comes before length in the page's fields, so it was read.
-    EXPECT_NEAR(app->document().tank().m_height, 0.762, 1e-9);
-    EXPECT_EQ(app->document().tank().m_length, 0.0);
-    EXPECT_DOUBLE_EQ(app->document().tank().m_airTemp, 10.0);
+    EXPECT_NEAR(host.document().tank().m_height, 0.762, 1e-9);
+    EXPECT_EQ(host.document().tank().m_length, 0.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().m_airTemp, 10.0);
 }
 
 TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
@@ -245,7 +243,7 @@ TEST_F(SheetTest, PagesOwnWritesAreNotEdits)
     setUnits(0, 0);
     sheet->commitPages();
     ASSERT_TRUE(sheet->setActivePage(1));
-    EXPECT_FALSE(app->document().isModified());
+    EXPECT_FALSE(host.document().isModified());
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -262,7 +260,7 @@ TEST_P(SheetEditTest, TypingMarksTheTankModified)
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(GetParam().page));
     QTest::keyClicks(Find<QLineEdit>(GetParam().page, GetParam().edit), QStringLiteral("1"));
-    EXPECT_TRUE(app->document().isModified());
+    EXPECT_TRUE(host.document().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, SheetEditTest,
@@ -316,7 +314,7 @@ TEST_P(SheetWindowKeyTest, ReachesTheSheetBeforeTheFocusedControl)
     const WindowKeyCase &c = GetParam();
     QuickPick pick;
     ASSERT_TRUE(pick.set(2, "Rimless", 0.5, 0.25, 0.6, 0.01));
-    AppendQuickPick(*app, pick);
+    AppendQuickPick(pick);
     MakeSheet();
     showSheet();
     ASSERT_TRUE(sheet->setActivePage(1));
@@ -333,7 +331,7 @@ TEST_P(SheetWindowKeyTest, ReachesTheSheetBeforeTheFocusedControl)
     EXPECT_EQ(QApplication::focusWidget(), focus);
     EXPECT_EQ(text(1, "editLength").toStdString(), "36");
     EXPECT_EQ(list->currentIndex(), 0);
-    EXPECT_EQ(app->document().tank().m_shape, 0) << "no quick pick was taken";
+    EXPECT_EQ(host.document().tank().m_shape, 0) << "no quick pick was taken";
     EXPECT_TRUE(desktop.messages.empty());
 }
 

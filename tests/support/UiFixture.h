@@ -1,10 +1,11 @@
 #pragma once
-// A fixture for widget tests: an application object over an in-memory
-// settings store and the Desktop double, in a temporary working directory,
-// with a home and the desktop's data folders of the test's own. So
-// "quickpick.csv" and "tips.txt" are whatever the test puts in the user's
-// data folder (WriteDataFile), and a package installed on the machine, under
-// /usr/share/reefwick, never reaches a test.
+// A fixture for widget tests of the program around the sheet: an
+// application object over an in-memory settings store and the Desktop
+// double, in a temporary working directory, with a home and the desktop's
+// data folders of the test's own. So "quickpick.csv" and "tips.txt" are
+// whatever the test puts in the user's data folder (WriteDataFile), and a
+// package installed on the machine, under /usr/share/reefwick, never reaches
+// a test. The sheet's own tests use SheetFixture, which makes no application.
 
 #include <QApplication>
 #include <QDir>
@@ -57,8 +58,6 @@ private:
     std::optional<ScopedEnv> m_home, m_dataHome, m_dataDirs;
 };
 
-// The Results page's output window as the application made it, null before
-// the page's first display.
 // Whether a floating output window exists anywhere in the program.
 inline bool OutputWindowExists()
 {
@@ -69,22 +68,8 @@ inline bool OutputWindowExists()
     return false;
 }
 
-inline void AppendQuickPick(ReefwickApp &app, const QuickPick &pick)
-{
-    QuickPickList picks = app.quickPicks();
-    picks.push_back(pick);
-    app.setQuickPicks(std::move(picks));
-}
-
-// The output font at another pixel height, as if chosen; the size setting
-// keeps what it held.
-inline void SetOutputFontHeight(ReefwickApp &app, int height)
-{
-    FontChoice font = app.preferences().outputFontChoice();
-    font.height = height;
-    app.preferences().setOutputFont(font, Settings::readInt(app.profile(), Settings::Key::FontSize));
-}
-
+// The Results page's output window as the application made it, null before
+// the page's first display.
 inline OutputWindow *OutputWndOf(const ResultsPage *page)
 {
     return dynamic_cast<OutputWindow *>(page->outputView());

@@ -1,6 +1,6 @@
 #pragma once
-// Tanks whose reports are known to the byte, for the core, storage and
-// tool tests. The first is described in inches and the second in
+// Tanks whose reports are known to the byte, shared by the tests of every
+// layer and by the benchmarks. The first is described in inches and the second in
 // centimetres; both are converted with the program's own factors, as the
 // entry pages would store them.
 

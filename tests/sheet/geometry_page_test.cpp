@@ -1,0 +1,253 @@
+// The Geometry page: the quick picks, the shape and its labels, the ranges of
+// the dimensions and the conversion when the length unit changes.
+
+#include <QComboBox>
+
+#include "PagesTest.h"
+
+namespace {
+
+using CaseTable::PrintTo;
+
+class GeometryTest : public PagesTest {
+protected:
+    void AddQuickPick(int shape, const char *name, double length, double width, double height, double wall)
+    {
+        QuickPick pick;
+        ASSERT_TRUE(pick.set(shape, name, length, width, height, wall));
+        AppendQuickPick(pick);
+    }
+    QComboBox *QuickPickBox() const { return Find<QComboBox>(1, "quickPick"); }
+};
+
+TEST_F(GeometryTest, EmptyCatalogueListsOnlyQuickPickWithNothingChosen)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    ASSERT_EQ(QuickPickBox()->count(), 1);
+    EXPECT_EQ(QuickPickBox()->itemText(0).toStdString(), "Quick Pick");
+    EXPECT_EQ(QuickPickBox()->currentIndex(), -1);
+    emit QuickPickBox()->activated(0);
+    EXPECT_FALSE(host.document().isModified());
+}
+
+TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
+{
+    AddQuickPick(0, "Twenty", 0.6, 0.3, 0.4, 0.005);
+    AddQuickPick(2, "Round", 0.5, 0.25, 0.6, 0.01);
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    EXPECT_EQ(QuickPickBox()->count(), 3);
+    EXPECT_EQ(QuickPickBox()->currentIndex(), 0);
+
+    emit QuickPickBox()->activated(0);
+    EXPECT_FALSE(host.document().isModified()) << "choosing \"Quick Pick\" changes nothing";
+
+    emit QuickPickBox()->activated(2);
+    EXPECT_EQ(host.document().tank().m_shape, 2);
+    EXPECT_EQ(host.document().tank().m_length, 0.5);
+    EXPECT_EQ(host.document().tank().m_width, 0.25);
+    EXPECT_EQ(host.document().tank().m_height, 0.6);
+    EXPECT_EQ(host.document().tank().m_wallThickness, 0.01);
+    EXPECT_TRUE(host.document().isModified());
+    EXPECT_EQ(Str(1, "editLength"), "19.6850393701");
+    EXPECT_TRUE(Checked(1, "radioCircular"));
+    EXPECT_EQ(Str(1, "labelFirst"), "Diam&eter:");
+    EXPECT_FALSE(Find<QLineEdit>(1, "editWidth")->isEnabled());
+    EXPECT_EQ(QuickPickBox()->currentIndex(), 0);
+}
+
+struct ShapeCase {
+    const char *name;
+    const char *button;
+    std::string first, second, hint;
+    bool widthEnabled;
+};
+
+class GeometryShapeTest : public GeometryTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
+{
+    const ShapeCase &c = GetParam();
+    EditTank([&](Tank &tank) {
+        tank.m_width = 0.3;
+        tank.m_shape = 1;
+    });
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    Click(1, c.button);
+    EXPECT_EQ(Str(1, "labelFirst"), c.first);
+    EXPECT_EQ(Str(1, "labelSecond"), c.second);
+    EXPECT_EQ(Hint(1), c.hint);
+    EXPECT_EQ(Find<QLineEdit>(1, "editWidth")->isEnabled(), c.widthEnabled);
+    sheet->commitPages();
+    EXPECT_NEAR(host.document().tank().m_width, 0.3, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GeometryShapeTest,
+    ::testing::Values(ShapeCase{"Rectangular", "radioRectangular", "L&ength:", "Wi&dth:", RectangularHint,
+                                true},
+                      ShapeCase{"Hexagonal", "radioHexagonal", "Diam&eter:", "Unused:", HexagonalHint, false},
+                      ShapeCase{"Circular", "radioCircular", "Diam&eter:", "Unused:", CircularHint, false}),
+    CaseTable::Name());
+
+TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    Click(1, "radioRectangular");
+    EXPECT_FALSE(host.document().isModified());
+    Click(1, "radioHexagonal");
+    EXPECT_TRUE(host.document().isModified());
+    EXPECT_EQ(host.document().tank().m_shape, 0) << "a click does not write the record";
+}
+
+TEST_F(GeometryTest, ShapeClickKeepsTypedDimensions)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    Type(1, "editLength", QStringLiteral("36"));
+    Click(1, "radioHexagonal");
+    EXPECT_EQ(Str(1, "editLength"), "36");
+    EXPECT_EQ(Str(1, "labelFirst"), "Diam&eter:");
+}
+
+TEST_F(GeometryTest, ShapeClickWithAnUnreadableFieldIsRefused)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    Type(1, "editLength", QStringLiteral("36"));
+    Type(1, "editWall", QStringLiteral("0"));
+    host.document().setModified(false);
+    Click(1, "radioCircular");
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0.0001 and 10000."});
+    EXPECT_TRUE(Checked(1, "radioRectangular"));
+    EXPECT_FALSE(Checked(1, "radioCircular"));
+    EXPECT_EQ(Str(1, "labelFirst"), "L&ength:");
+    EXPECT_EQ(Str(1, "editWall"), "0") << "the text stays for the user to correct";
+    EXPECT_EQ(Str(1, "editLength"), "36");
+    EXPECT_FALSE(host.document().isModified());
+}
+
+// A circular tank's width is out of sight in its disabled edit, yet it is
+// read; once it is out of range only the Rectangular button can bring it
+// back into reach, so that click is not refused.
+TEST_F(GeometryTest, ShapeClickRevealsAnUnreachableWidthInsteadOfRefusing)
+{
+    setUnits(Meters, Fahrenheit);
+    EditTank([&](Tank &tank) {
+        tank.m_shape = 2;
+        tank.m_width = 10.5;
+    });
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    setUnits(Millimeters, Fahrenheit);
+    ASSERT_FALSE(sheet->setActivePage(2));
+
+    Click(1, "radioRectangular");
+    EXPECT_EQ(desktop.MessageTexts(), QStringList(2, "Please enter a number between 0 and 10000."));
+    EXPECT_TRUE(Checked(1, "radioRectangular"));
+    auto *width = Find<QLineEdit>(1, "editWidth");
+    EXPECT_TRUE(width->isEnabled());
+    EXPECT_EQ(width->text().toStdString(), "10500");
+    EXPECT_EQ(width->selectedText(), width->text());
+    Type(1, "editWidth", QStringLiteral("300"));
+    EXPECT_TRUE(sheet->setActivePage(2));
+}
+
+struct RangeCase {
+    const char *name;
+    const char *edit;
+    const char *text;
+    const char *message; // empty: the page may be left
+};
+
+class GeometryRangeTest : public GeometryTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(GeometryRangeTest, LeavingTestsTheRange)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    Type(1, GetParam().edit, QString::fromLatin1(GetParam().text));
+    const bool left = sheet->setActivePage(2);
+    const std::string message = GetParam().message;
+    EXPECT_EQ(left, message.empty());
+    EXPECT_EQ(desktop.MessageTexts().join(QLatin1Char('|')).toStdString(), message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, GeometryRangeTest,
+                         ::testing::Values(RangeCase{"WallOfZeroFails", "editWall", "0",
+                                                     "Please enter a number between 0.0001 and 10000."},
+                                           RangeCase{"WallAtItsMinimumPasses", "editWall", "0.0001", ""},
+                                           RangeCase{"HeightOfZeroPasses", "editHeight", "0", ""},
+                                           RangeCase{"LengthAboveMaximumFails", "editLength", "10000.5",
+                                                     "Please enter a number between 0 and 10000."},
+                                           RangeCase{"NegativeWidthFails", "editWidth", "-1",
+                                                     "Please enter a number between 0 and 10000."}),
+                         CaseTable::Name());
+
+TEST_F(GeometryTest, UnitChangeConvertsShownValuesAndRelabels)
+{
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    Type(1, "editLength", QStringLiteral("36"));
+    EXPECT_EQ(Str(1, "labelLengthUnit"), "in");
+    host.document().setModified(false);
+    setUnits(Centimeters, Fahrenheit);
+    EXPECT_EQ(Str(1, "editLength"), "91.4399999999012");
+    for (const char *label : {"labelLengthUnit", "labelWidthUnit", "labelHeightUnit", "labelWallUnit"})
+        EXPECT_EQ(Str(1, label), "cm") << label;
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(host.document().isModified());
+}
+
+TEST_F(GeometryTest, UnitChangeOnAPageNeverShownConvertsOnlyItsHeldValues)
+{
+    EditTank([&](Tank &tank) { tank.m_length = 0.9144; });
+    MakeSheet();
+    EditTank([&](Tank &tank) { tank.m_length = 5.0; }); // the page must not reload from the record
+    setUnits(Centimeters, Fahrenheit);
+    EXPECT_TRUE(Str(1, "editLength").empty());
+    ASSERT_TRUE(sheet->setActivePage(1));
+    EXPECT_EQ(Str(1, "editLength"), "91.44");
+    EXPECT_EQ(Str(1, "labelWallUnit"), "cm");
+}
+
+TEST_F(GeometryTest, ValueOutOfRangeAfterAUnitChangeFailsTheNextRead)
+{
+    setUnits(Meters, Fahrenheit);
+    EditTank([&](Tank &tank) { tank.m_length = 10.5; });
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    setUnits(Millimeters, Fahrenheit);
+    EXPECT_EQ(Str(1, "editLength"), "10500");
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(sheet->setActivePage(2));
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0 and 10000."});
+}
+
+const Choices Hexagonal{0, 0, 1, 0};
+
+const HintCase HintCases[] = {
+    {"Hint200RectangularClickedOnAHexagonalTank", Hexagonal, 1, "radioRectangular", RectangularHint},
+    {"Hint201HexagonalClicked", {}, 1, "radioHexagonal", HexagonalHint},
+    {"Hint202CircularClicked", {}, 1, "radioCircular", CircularHint},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, HintTest, ::testing::ValuesIn(HintCases), CaseTable::Name());
+
+// No rows for the choice table: ShapeClickMarksModifiedOnlyForANewShape covers the shape buttons.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChoiceModifiedTest);
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TabOrderTest,
+    ::testing::Values(TabOrderCase{"Geometry", 1, nullptr,
+                                   "quickPick radioRectangular editLength editWidth editHeight editWall "
+                                   "buttonNext buttonPrev"},
+                      TabOrderCase{"GeometryCircularSkipsTheWidth", 1, "radioCircular",
+                                   "quickPick radioCircular editLength editHeight editWall buttonNext "
+                                   "buttonPrev"}),
+    CaseTable::Name());
+
+} // namespace
