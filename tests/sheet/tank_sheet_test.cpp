@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
@@ -173,17 +174,34 @@ TEST_F(SheetTest, KeyboardSwitchingWrapsAround)
 TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
 {
     MakeSheet();
+    showSheet();
+    // Shortcuts fire in the active window only: each window is made active
+    // before its keys, and the sheet's own window shows that they fire.
+    const auto pressInActive = [](QWidget *window) {
+        window->show();
+        // The offscreen platform takes a window that shares its owner's
+        // activation for active at once; it is made the active one by hand.
+        QApplication::setActiveWindow(window);
+        EXPECT_EQ(QApplication::activeWindow(), window) << window->metaObject()->className();
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+    };
+    ASSERT_TRUE(sheet->setActivePage(1));
+    pressInActive(sheet.get());
+    EXPECT_EQ(sheet->activeIndex(), 3);
+
     ASSERT_TRUE(sheet->setActivePage(4));
     ASSERT_TRUE(sheet->setActivePage(1));
     Type(1, "editLength", QStringLiteral("12x"));
+    // A message box over the page, with its button to take the keyboard.
     QDialog message(sheet->geometryPage());
+    new QPushButton(QStringLiteral("OK"), &message);
     for (QWidget *window : {static_cast<QWidget *>(&message), static_cast<QWidget *>(host.view.data())}) {
         ASSERT_NE(window, nullptr);
-        QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
-        QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+        pressInActive(window);
         EXPECT_EQ(sheet->activeIndex(), 1) << window->metaObject()->className();
+        EXPECT_EQ(desktop.MessageTexts(), QStringList{}) << window->metaObject()->className();
     }
-    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(SheetTest, PageNeverShownCommitsItsHeldValuesSilently)

@@ -6,6 +6,8 @@ RecordingOutputView::RecordingOutputView(QWidget *owner, QStringList &log)
     : QWidget(owner, Qt::Tool), m_log(log)
 {
     setObjectName(QStringLiteral("recordingOutputView"));
+    // Takes the keyboard when it is the active window, as the real one does.
+    setFocusPolicy(Qt::StrongFocus);
     resize(200, 100);
 }
 
