@@ -171,7 +171,13 @@ ReadResult read(const std::string &path, Tank &tank)
     std::FILE *file = OsFile::openRegularForReading(path);
     if (!file)
         return ReadResult::CannotOpen;
+    const ReadResult result = read(file, tank);
+    std::fclose(file);
+    return result;
+}
 
+ReadResult read(std::FILE *stream, Tank &tank)
+{
     // Only the first twelve lines matter, so reading stops once they are
     // in, however large the file. A line is taken whole, but a file whose
     // first twelve lines (line ends included) run past MaxLinesSize is no
@@ -182,7 +188,7 @@ ReadResult read(const std::string &path, Tank &tank)
     std::size_t linesSize = std::string::npos;
     char block[4096];
     while (linesSize == std::string::npos && contents.size() <= MaxLinesSize) {
-        const std::size_t got = std::fread(block, 1, sizeof block, file);
+        const std::size_t got = std::fread(block, 1, sizeof block, stream);
         if (got == 0)
             break;
         for (std::size_t i = 0; i < got; ++i) {
@@ -193,10 +199,7 @@ ReadResult read(const std::string &path, Tank &tank)
         }
         contents.append(block, got);
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-
-    if (failed)
+    if (std::ferror(stream) != 0)
         return ReadResult::CannotOpen;
     if (linesSize == std::string::npos)
         linesSize = contents.size(); // the end of the file ended the lines
