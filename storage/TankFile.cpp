@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "core/TextLines.h"
 #include "storage/OsFile.h"
 
 namespace TankFile {
@@ -18,17 +19,6 @@ namespace {
 
 constexpr std::size_t LineCount = 12;
 using Lines = std::array<std::string_view, LineCount>;
-
-// A line ends at a line feed; a carriage return before it belongs to the
-// line end, so files with either line end read the same.
-std::string_view TrimLineEnd(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
 
 std::string_view StripBlanks(std::string_view line)
 {
@@ -155,7 +145,7 @@ bool parse(std::string_view contents, Tank &tank)
     while (count < LineCount && !contents.empty()) {
         const std::size_t end = contents.find('\n');
         const std::size_t length = end == std::string_view::npos ? contents.size() : end + 1;
-        lines[count++] = TrimLineEnd(contents.substr(0, length));
+        lines[count++] = TextLines::withoutLineEnd(contents.substr(0, length));
         contents.remove_prefix(length);
     }
     if (count < LineCount)
