@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/TextLines.h"
+
 namespace {
 struct Axis {
     int &offset;
@@ -70,32 +72,6 @@ int BoxPosition(int view, int offset, int content)
 }
 } // namespace
 
-std::vector<std::string> OutputScroll::splitLines(std::string_view text, int *maxLineLen)
-{
-    std::vector<std::string> lines;
-    int longest = 0;
-    auto keep = [&](std::string_view line) {
-        longest = std::max(longest, static_cast<int>(line.size()));
-        lines.emplace_back(line.empty() ? std::string_view(" ") : line);
-    };
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\r') {
-            keep(text.substr(start, i - start));
-            i += 2; // the LF of the pair is not looked at
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size())
-        keep(text.substr(start));
-    if (maxLineLen)
-        *maxLineLen = longest;
-    return lines;
-}
-
 void OutputScroll::resetView()
 {
     m_charWidth = m_viewHeight = m_viewWidth = m_lineHeight = 0;
@@ -106,7 +82,7 @@ void OutputScroll::resetView()
 
 void OutputScroll::setText(std::string_view text)
 {
-    m_lines = splitLines(text, &m_maxLineLen);
+    m_lines = TextLines::splitLines(text, &m_maxLineLen);
 }
 
 void OutputScroll::setFontMeasures(int lineHeight, int charWidth)

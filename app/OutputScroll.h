@@ -34,13 +34,8 @@ public:
         bool vertical = false;
     };
 
-    // Lines end at a CR; the character after a CR (the LF of a pair) is
-    // skipped unseen. An empty line is kept as one blank, a text ending in
-    // CR LF yields no empty last line, an empty text no lines at all.
-    static std::vector<std::string> splitLines(std::string_view text, int *maxLineLen = nullptr);
-
     void resetView();
-    void setText(std::string_view text); // splitLines into the held lines
+    void setText(std::string_view text); // TextLines::splitLines into the held lines
     void setFontMeasures(int lineHeight, int charWidth);
     void setViewSize(int width, int height);
     void computeExtent();

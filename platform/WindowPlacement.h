@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// Returns once the top-level window of `owner` is on the screen (exposed),
-// at once when it already is, is hidden or there is none; after one second
-// at most in any case. Input events wait meanwhile.
+// Returns at the expose event that puts the top-level window of `owner` on
+// the screen, at once when it already is, is hidden or there is none; after
+// one second at most in any case. Input events wait meanwhile.
 void waitUntilPlaced(QWidget *owner);

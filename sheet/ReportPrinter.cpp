@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "core/TextLines.h"
 #include "platform/Desktop.h"
 #include "platform/FontChoice.h"
 
@@ -39,35 +40,12 @@ int ReportPrinter::scaleFontHeight(int height, int printerDpi, int screenDpi)
     return static_cast<int>(static_cast<long long>(printerDpi) * height / screenDpi);
 }
 
-std::vector<std::string> ReportPrinter::splitLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    // An empty line is printed as one blank, so that it still takes a line's height.
-    const auto addLine = [&lines](std::string_view line) {
-        lines.emplace_back(line.empty() ? std::string_view(" ") : line);
-    };
-    while (i < text.size()) {
-        if (text[i] == '\r') {
-            addLine(text.substr(start, i - start));
-            i += 2; // the LF of the line end is not looked at
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size())
-        addLine(text.substr(start));
-    return lines;
-}
-
 std::vector<ReportPrinter::PlacedLine> ReportPrinter::layout(std::string_view text, const Measure &measure)
 {
     const auto [x, indentHeight] = measure("Indent");
     int y = indentHeight;
     std::vector<PlacedLine> placed;
-    for (std::string &line : splitLines(text)) {
+    for (std::string &line : TextLines::splitLines(text)) {
         y += measure(line).second;
         placed.push_back({std::move(line), x, y});
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Printing the results report: one page, the report's lines one below the
 // other in the output font scaled to the printer. The arithmetic (font
-// scaling, line splitting, line positions) is kept in plain functions so
-// that it can be checked without a printer; Print runs the whole job.
+// scaling, line positions) is kept in plain functions so that it can be
+// checked without a printer; Print runs the whole job.
 
 #include <functional>
 #include <string>
@@ -32,11 +32,6 @@ public:
     // Printer dpi times height over screen dpi: the product first, then a
     // division truncating toward zero.
     static int scaleFontHeight(int height, int printerDpi, int screenDpi);
-
-    // The report's lines as they are printed: a CR ends a line and the
-    // character after it is skipped unseen; a last line without a line end
-    // is printed whole; an empty line becomes one blank.
-    static std::vector<std::string> splitLines(std::string_view text);
 
     // Left margin and start offset from "Indent"; each line's top edge at
     // the start offset plus the heights of all lines up to and including

@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <utility>
 
 #include "platform/Preferences.h"
 #include "sheet/GeometryPage.h"
@@ -89,27 +88,19 @@ protected:
 
 } // namespace
 
-struct TankSheet::Tabs {
-    QTabWidget *widget = nullptr;
-    QTabBar *bar = nullptr;
-    int active = -1;
-    // The window whose key presses are looked at for the page's mnemonics.
-    QPointer<QWindow> keyWindow;
-};
-
-TankSheet::TankSheet(SheetHost &host, QWidget *parent) : QWidget(parent), m_host(host), m_tabs(new Tabs)
+TankSheet::TankSheet(SheetHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("tankSheet"));
-    m_tabs->widget = new PageTabs(this);
-    m_tabs->widget->setObjectName(QStringLiteral("sheetTabs"));
-    m_tabs->bar = m_tabs->widget->tabBar();
+    m_tabWidget = new PageTabs(this);
+    m_tabWidget->setObjectName(QStringLiteral("sheetTabs"));
+    m_tabBar = m_tabWidget->tabBar();
     // All five tabs stay in view side by side, as on a property sheet.
-    m_tabs->bar->setUsesScrollButtons(false);
-    m_tabs->bar->setElideMode(Qt::ElideNone);
-    m_tabs->bar->setExpanding(false);
+    m_tabBar->setUsesScrollButtons(false);
+    m_tabBar->setElideMode(Qt::ElideNone);
+    m_tabBar->setExpanding(false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_tabs->widget);
+    layout->addWidget(m_tabWidget);
 
     m_typeMaterialPage = new TypeMaterialPage(this);
     m_geometryPage = new GeometryPage(this);
@@ -118,14 +109,14 @@ TankSheet::TankSheet(SheetHost &host, QWidget *parent) : QWidget(parent), m_host
     m_resultsPage = new ResultsPage(this);
     for (int i = 0; i < PageCount; ++i) {
         TankPage *tab = page(i);
-        m_tabs->widget->addTab(tab, tab->tabLabel());
+        m_tabWidget->addTab(tab, tab->tabLabel());
     }
 
     loadAllPages();
     m_typeMaterialPage->activate();
-    m_tabs->widget->setCurrentIndex(0);
-    m_tabs->active = 0;
-    connect(m_tabs->widget, &QTabWidget::currentChanged, this, &TankSheet::onTabChanged);
+    m_tabWidget->setCurrentIndex(0);
+    m_active = 0;
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &TankSheet::onTabChanged);
 
     // As shortcuts, the switching keys are taken before the focused control
     // sees them (the quick-pick list would turn its own entries on Ctrl+Page
@@ -157,18 +148,16 @@ TankSheet::TankSheet(SheetHost &host, QWidget *parent) : QWidget(parent), m_host
 
 TankSheet::~TankSheet()
 {
-    // While the pages go, the tab widget picks other current pages and Qt
-    // moves the focus among them; neither may read a page and show a message.
-    disconnect(m_tabs->widget, nullptr, this, nullptr);
+    // The pages go after this body, with the tab widget, when Qt destroys
+    // the sheet's children. While they go, the tab widget may pick other
+    // current pages and Qt move the focus among them; neither may read a
+    // page and show a message, nor reach this sheet, which is no longer
+    // whole by then. So the sheet stops listening to the tabs and hides
+    // first.
+    disconnect(m_tabWidget, nullptr, this, nullptr);
     hide();
-    if (m_tabs->keyWindow)
-        m_tabs->keyWindow->removeEventFilter(this);
-    delete std::exchange(m_typeMaterialPage, nullptr);
-    delete std::exchange(m_geometryPage, nullptr);
-    delete std::exchange(m_substratePage, nullptr);
-    delete std::exchange(m_temperaturePage, nullptr);
-    delete std::exchange(m_resultsPage, nullptr);
-    delete m_tabs;
+    if (m_keyWindow)
+        m_keyWindow->removeEventFilter(this);
 }
 
 void TankSheet::showEvent(QShowEvent *event)
@@ -181,16 +170,16 @@ void TankSheet::showEvent(QShowEvent *event)
     // focus would read its page.
     const QWidget *focus = window()->focusWidget();
     if (!focus || !isAncestorOf(focus))
-        m_tabs->bar->setFocus(Qt::OtherFocusReason);
+        m_tabBar->setFocus(Qt::OtherFocusReason);
 
     // A field with the focus would type the letter of an Alt+letter that
     // the sheet claimed for a page's mnemonic; the window hands its key
     // presses to the focused control, so they are looked at there first.
     QWindow *keyWindow = window()->windowHandle();
-    if (keyWindow != m_tabs->keyWindow) {
-        if (m_tabs->keyWindow)
-            m_tabs->keyWindow->removeEventFilter(this);
-        m_tabs->keyWindow = keyWindow;
+    if (keyWindow != m_keyWindow) {
+        if (m_keyWindow)
+            m_keyWindow->removeEventFilter(this);
+        m_keyWindow = keyWindow;
         if (keyWindow)
             keyWindow->installEventFilter(this);
     }
@@ -198,9 +187,9 @@ void TankSheet::showEvent(QShowEvent *event)
 
 void TankSheet::hideEvent(QHideEvent *event)
 {
-    if (m_tabs->keyWindow)
-        m_tabs->keyWindow->removeEventFilter(this);
-    m_tabs->keyWindow = nullptr;
+    if (m_keyWindow)
+        m_keyWindow->removeEventFilter(this);
+    m_keyWindow = nullptr;
     QWidget::hideEvent(event);
 }
 
@@ -214,9 +203,9 @@ bool TankSheet::setActivePage(int index)
 {
     if (index < 0 || index >= PageCount)
         return false;
-    if (index == m_tabs->active)
+    if (index == m_active)
         return true;
-    TankPage *leaving = page(m_tabs->active);
+    TankPage *leaving = page(m_active);
     if (leaving && !leaving->mayLeave())
         return false;
     // Qt hands the focus of a hidden page to a field of the page shown next,
@@ -224,17 +213,17 @@ bool TankSheet::setActivePage(int index)
     // the tab bar takes it instead, as when a tab is clicked.
     QWidget *focus = window()->focusWidget();
     if (leaving && focus && leaving->isAncestorOf(focus))
-        m_tabs->bar->setFocus(Qt::OtherFocusReason);
+        m_tabBar->setFocus(Qt::OtherFocusReason);
     TankPage *active = page(index);
     active->activate();
-    m_tabs->active = index;
-    m_tabs->widget->setCurrentIndex(index);
+    m_active = index;
+    m_tabWidget->setCurrentIndex(index);
     return true;
 }
 
 int TankSheet::activeIndex() const
 {
-    return m_tabs->active;
+    return m_active;
 }
 
 TankPage *TankSheet::page(int index) const
@@ -270,14 +259,14 @@ void TankSheet::onTabChanged(int index)
     // The sheet's own tab bar asks before it moves, so only a change made
     // from outside it arrives here (an assistive tool pressing a page tab):
     // it is asked for in the same way, and a refusal puts the tab back.
-    const int active = m_tabs->active;
+    const int active = m_active;
     if (index != active && !setActivePage(index))
-        m_tabs->widget->setCurrentIndex(active);
+        m_tabWidget->setCurrentIndex(active);
 }
 
 void TankSheet::Step(int step)
 {
-    setActivePage((m_tabs->active + step + PageCount) % PageCount);
+    setActivePage((m_active + step + PageCount) % PageCount);
 }
 
 bool TankSheet::holdsFocus() const
@@ -291,7 +280,7 @@ QWidget *TankSheet::mnemonicTarget(const QKeyEvent &key) const
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
         return nullptr;
     const QKeySequence pressed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
-    TankPage *active = page(m_tabs->active);
+    TankPage *active = page(m_active);
     if (!active)
         return nullptr;
     // The same controls that take a mnemonic in Qt: buttons, group boxes and
@@ -359,7 +348,7 @@ void TankSheet::keyPressEvent(QKeyEvent *event)
 
 bool TankSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_tabs->keyWindow && event->type() == QEvent::KeyPress && holdsFocus()) {
+    if (watched == m_keyWindow && event->type() == QEvent::KeyPress && holdsFocus()) {
         if (QWidget *target = mnemonicTarget(*static_cast<QKeyEvent *>(event))) {
             activateMnemonic(target);
             return true;

@@ -1,10 +1,10 @@
 #pragma once
 // The tank property sheet: five tabbed pages over the host's tank document
 // (see SheetHost.h for how the sheet meets the program). It holds no tank
-// data itself; it owns the pages, switches between
-// them (a page that fails to read its fields keeps the focus, and the tab
-// bar stays on it), and is the one receiver of the four notifications the
-// rest of the program sends to the pages.
+// data itself; it owns the pages, switches between them (a page that fails
+// to read its fields keeps the focus, and the tab bar stays on it), and is
+// the one receiver of the four notifications the rest of the program sends
+// to the pages.
 //
 // Every way of changing the page - a tab click, Ctrl+Tab, Ctrl+Shift+Tab,
 // Ctrl+Page Down, Ctrl+Page Up, the arrow keys on the tab bar and the
@@ -19,6 +19,7 @@
 // as ambiguous and open the menu. The menu bar stays reachable with Alt
 // alone or F10.
 
+#include <QPointer>
 #include <QWidget>
 
 class TypeMaterialPage;
@@ -28,6 +29,9 @@ class TemperaturePage;
 class ResultsPage;
 class SheetHost;
 class TankPage;
+class QTabBar;
+class QTabWidget;
+class QWindow;
 
 class TankSheet : public QWidget {
     Q_OBJECT
@@ -82,7 +86,12 @@ private:
     SubstratePage *m_substratePage = nullptr;
     TemperaturePage *m_temperaturePage = nullptr;
     ResultsPage *m_resultsPage = nullptr;
-    // The widgets that show the tabs are the implementation's business.
-    struct Tabs;
-    Tabs *m_tabs = nullptr;
+    // The tab widget is a child of the sheet and holds the pages, so they
+    // go with the sheet; its kind and its bar's are the implementation's
+    // business.
+    QTabWidget *m_tabWidget = nullptr;
+    QTabBar *m_tabBar = nullptr;
+    int m_active = -1;
+    // The window whose key presses are looked at for the page's mnemonics.
+    QPointer<QWindow> m_keyWindow;
 };

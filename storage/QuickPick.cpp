@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/NumberText.h"
+#include "core/TextLines.h"
 #include "storage/OsFile.h"
 
 bool QuickPick::set(int shape, const std::string &name, double length, double width, double height,
@@ -90,15 +91,6 @@ void ParseLine(std::string_view line, QuickPickList &picks)
         picks.push_back(pick);
 }
 
-std::string_view WithoutLineEnd(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
 } // namespace
 
 void parse(std::string_view contents, QuickPickList &picks)
@@ -106,7 +98,7 @@ void parse(std::string_view contents, QuickPickList &picks)
     while (!contents.empty()) {
         const std::size_t end = contents.find('\n');
         const std::size_t length = end == std::string_view::npos ? contents.size() : end + 1;
-        ParseLine(WithoutLineEnd(contents.substr(0, length)), picks);
+        ParseLine(TextLines::withoutLineEnd(contents.substr(0, length)), picks);
         contents.remove_prefix(length);
     }
 }
@@ -139,7 +131,7 @@ bool load(const std::string &path, QuickPickList &picks)
             if (end == std::string_view::npos)
                 break;
             if (!overlong)
-                ParseLine(WithoutLineEnd(line), picks);
+                ParseLine(TextLines::withoutLineEnd(line), picks);
             line.clear();
             overlong = false;
             rest.remove_prefix(end + 1);
@@ -148,7 +140,7 @@ bool load(const std::string &path, QuickPickList &picks)
     // A read error ends the catalogue like the end of the file; what was
     // read so far stays.
     if (!overlong && !std::ferror(file))
-        ParseLine(WithoutLineEnd(line), picks);
+        ParseLine(TextLines::withoutLineEnd(line), picks);
     std::fclose(file);
     return true;
 }

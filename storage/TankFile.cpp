@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "core/TextLines.h"
 #include "storage/OsFile.h"
 
 namespace TankFile {
@@ -18,17 +19,6 @@ namespace {
 
 constexpr std::size_t LineCount = 12;
 using Lines = std::array<std::string_view, LineCount>;
-
-// A line ends at a line feed; a carriage return before it belongs to the
-// line end, so files with either line end read the same.
-std::string_view TrimLineEnd(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
 
 std::string_view StripBlanks(std::string_view line)
 {
@@ -155,7 +145,7 @@ bool parse(std::string_view contents, Tank &tank)
     while (count < LineCount && !contents.empty()) {
         const std::size_t end = contents.find('\n');
         const std::size_t length = end == std::string_view::npos ? contents.size() : end + 1;
-        lines[count++] = TrimLineEnd(contents.substr(0, length));
+        lines[count++] = TextLines::withoutLineEnd(contents.substr(0, length));
         contents.remove_prefix(length);
     }
     if (count < LineCount)
@@ -171,7 +161,13 @@ ReadResult read(const std::string &path, Tank &tank)
     std::FILE *file = OsFile::openRegularForReading(path);
     if (!file)
         return ReadResult::CannotOpen;
+    const ReadResult result = read(file, tank);
+    std::fclose(file);
+    return result;
+}
 
+ReadResult read(std::FILE *stream, Tank &tank)
+{
     // Only the first twelve lines matter, so reading stops once they are
     // in, however large the file. A line is taken whole, but a file whose
     // first twelve lines (line ends included) run past MaxLinesSize is no
@@ -182,7 +178,7 @@ ReadResult read(const std::string &path, Tank &tank)
     std::size_t linesSize = std::string::npos;
     char block[4096];
     while (linesSize == std::string::npos && contents.size() <= MaxLinesSize) {
-        const std::size_t got = std::fread(block, 1, sizeof block, file);
+        const std::size_t got = std::fread(block, 1, sizeof block, stream);
         if (got == 0)
             break;
         for (std::size_t i = 0; i < got; ++i) {
@@ -193,10 +189,7 @@ ReadResult read(const std::string &path, Tank &tank)
         }
         contents.append(block, got);
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-
-    if (failed)
+    if (std::ferror(stream) != 0)
         return ReadResult::CannotOpen;
     if (linesSize == std::string::npos)
         linesSize = contents.size(); // the end of the file ended the lines

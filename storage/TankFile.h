@@ -16,6 +16,7 @@
 // refused.
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ inline constexpr std::size_t MaxLinesSize = 1 << 20;
 
 enum class ReadResult { Ok, CannotOpen, TooFewLines, TooLarge };
 ReadResult read(const std::string &path, Tank &tank);
+
+// The same from a stream opened by the caller (standard input, say), which
+// stays open. Reading stops after the twelfth line or once past
+// MaxLinesSize, so an endless stream ends too; a read error is CannotOpen.
+ReadResult read(std::FILE *stream, Tank &tank);
 
 // Writes through a temporary file in the same folder that replaces the
 // target only once every byte is on disk, so a failed save leaves the

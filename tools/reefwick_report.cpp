@@ -1,8 +1,8 @@
 // reefwick-report: the results report of tank files, without a display.
 //
-// Each file goes through the desktop program's own reader, calculation and
-// report; the units come from --units or, read-only, from the user's
-// settings. The report is Windows-1252 with CR LF inside the model; on
+// Each file (standard input for "-") goes through the desktop program's own
+// reader, calculation and report; the units come from --units or,
+// read-only, from the user's settings. The report is Windows-1252 with CR LF inside the model; on
 // standard output it becomes UTF-8 with LF unless --raw asks for the bytes.
 
 #include <cerrno>
@@ -10,10 +10,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 
 #include "core/NumberText.h"
 #include "core/Report.h"
@@ -43,6 +47,7 @@ constexpr const char *Usage =
     "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
     "                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...\n"
     "Print the results report of each tank file (.rwk), in the order given.\n"
+    "A FILE of - is read from standard input.\n"
     "\n"
     "  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat\n"
     "                       power and temperature (default: the units saved by\n"
@@ -80,9 +85,12 @@ constexpr const char *Usage =
     "Exit status: 0 when every file was reported, 1 when a file could not be\n"
     "read, 2 for a usage error.\n";
 
+// The problem and where to read more: the whole help would push the
+// problem itself off a small terminal.
 int UsageError(const std::string &problem)
 {
-    std::fprintf(stderr, "reefwick-report: %s\n%s", problem.c_str(), Usage);
+    std::fprintf(stderr, "reefwick-report: %s\nTry 'reefwick-report --help' for more information.\n",
+                 problem.c_str());
     return ExitUsage;
 }
 
@@ -239,22 +247,69 @@ const char *Reason(TankFile::ReadResult result)
     return "cannot be read";
 }
 
-// Whether `argv[i]` is the option `name`, given as "--name VALUE" or
-// "--name=VALUE". Its value is the text after "=" or the next argument (and
-// `i` moves past it); nullopt when the value is missing.
-bool IsOptionWithValue(std::string_view name, int &i, int argc, char **argv,
-                       std::optional<std::string_view> &value)
+// The options that take a value, with what each needs; the text also
+// serves a value that does not read.
+const struct ValueOption {
+    const char *name;
+    const char *needs;
+} ValueOptions[] = {
+    {"units", "six codes, as in --units 2,5,2,2,1,1"},
+    {"safety", "a number, as in --safety 3.8"},
+    {"salinity", "a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07"},
+    {"sg", "a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07"},
+    {"conductivity", "a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07"},
+    {"measured", "a salinity in ppt, as in --measured 36"},
+    {"dose", "three numbers of 0 or more, as in --dose 1.5,20,50"},
+    {"change", "a percentage, as in --change 10"},
+};
+
+const char *const Switches[] = {"help", "version", "raw", "strength"};
+
+std::string Needs(const QString &name)
 {
-    const std::string_view arg = argv[i];
-    if (arg == name) {
-        value = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
-        return true;
+    for (const ValueOption &option : ValueOptions) {
+        if (name == QLatin1String(option.name))
+            return "--" + name.toStdString() + " needs " + option.needs;
     }
-    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
-        value = arg.substr(name.size() + 1);
-        return true;
+    return {};
+}
+
+// Arguments travel as Latin-1, which maps every byte to one character and
+// back: a file name that is not valid in the locale's encoding still names
+// its file, and a value quoted in a message comes back as typed.
+QString Text(const char *bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+std::string Bytes(const QString &text)
+{
+    return text.toLatin1().toStdString();
+}
+
+// What parse() refused, said as the rest of the tool says it.
+std::string ParseProblem(const QCommandLineParser &parser, const QStringList &args)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        // A single letter comes from a "-abc" taken apart letter by letter.
+        const QString &name = unknown.first();
+        return "unknown option " + std::string(name.size() == 1 ? "-" : "--") + Bytes(name);
     }
-    return false;
+    // Any argument after an option is taken for its value, so only the
+    // last one can lack it.
+    if (args.size() > 1 && args.last().startsWith(QLatin1String("--"))) {
+        if (std::string needs = Needs(args.last().mid(2)); !needs.empty())
+            return needs;
+    }
+    for (const QString &arg : args.mid(1)) {
+        if (arg == QLatin1String("--"))
+            break;
+        for (const char *name : Switches) {
+            if (arg.startsWith(QLatin1String("--") + QLatin1String(name) + QLatin1Char('=')))
+                return "--" + std::string(name) + " takes no value";
+        }
+    }
+    return Bytes(parser.errorText());
 }
 
 } // namespace
@@ -271,82 +326,84 @@ int main(int argc, char **argv)
     const char *salinityOption = nullptr;
     std::vector<std::string> files;
 
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::optional<std::string_view> value; // of an option that takes one
-        if (optionsEnded || arg.empty() || arg.front() != '-') {
-            files.emplace_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help") {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(Text(argv[i]));
+    QCommandLineParser parser;
+    for (const ValueOption &option : ValueOptions)
+        parser.addOption(QCommandLineOption(QLatin1String(option.name), QString(), QStringLiteral("value")));
+    for (const char *name : Switches)
+        parser.addOption(QCommandLineOption(QLatin1String(name)));
+    if (!parser.parse(args))
+        return UsageError(ParseProblem(parser, args));
+    for (const QString &file : parser.positionalArguments())
+        files.push_back(Bytes(file));
+
+    // In the order given, so that the first problem is the one told, and
+    // the last of a repeated option wins.
+    std::map<QString, qsizetype> taken; // values used of each option
+    for (const QString &option : parser.optionNames()) {
+        const std::string name = "--" + Bytes(option);
+        const std::string problem = Needs(option);
+        const std::string value =
+            problem.empty() ? std::string() : Bytes(parser.values(option)[taken[option]++]);
+        if (name == "--help") {
             return PrintAndExit(Usage);
-        } else if (arg == "--version") {
+        } else if (name == "--version") {
             return PrintAndExit("reefwick-report " REEFWICK_VERSION "\n");
-        } else if (arg == "--raw") {
+        } else if (name == "--raw") {
             raw = true;
-        } else if (arg == "--strength") {
+        } else if (name == "--strength") {
             strength = true;
-        } else if (IsOptionWithValue("--safety", i, argc, argv, value)) {
-            if (!value)
-                return UsageError("--safety needs a number, as in --safety 3.8");
-            if (!ParseSafety(*value, safety))
-                return UsageError("malformed --safety \"" + std::string(*value) +
+        } else if (name == "--safety") {
+            if (!ParseSafety(value, safety))
+                return UsageError("malformed --safety \"" + value +
                                   "\": a positive number is needed, as in --safety 3.8");
             haveSafety = true;
-        } else if (IsOptionWithValue("--salinity", i, argc, argv, value) ||
-                   IsOptionWithValue("--sg", i, argc, argv, value) ||
-                   IsOptionWithValue("--conductivity", i, argc, argv, value)) {
-            const std::string name(arg.substr(0, arg.find('=')));
+        } else if (name == "--salinity" || name == "--sg" || name == "--conductivity") {
             if (salinityOption)
                 return UsageError(name + " after " + salinityOption + ": give the salinity once");
             salinityOption = name == "--salinity" ? "--salinity" : name == "--sg" ? "--sg" : "--conductivity";
             double number = 0.0;
-            if (!value || !ParseNumber(*value, number))
-                return UsageError(
-                    name + " needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07");
+            if (!ParseNumber(value, number))
+                return UsageError(problem);
             const Seawater::Range range = name == "--salinity"
                                               ? Seawater::Range{Seawater::MinSalinity, Seawater::MaxSalinity}
                                           : name == "--sg" ? Seawater::specificGravityRange()
                                                            : Seawater::conductivityRange();
             if (!range.contains(number))
-                return UsageError(name + " " + std::string(*value) +
+                return UsageError(name + " " + value +
                                   " is out of range: " + NumberText::general(range.m_low, 6) + " to " +
                                   NumberText::general(range.m_high, 6));
             water.m_salinity = name == "--salinity" ? number
                                : name == "--sg"     ? Seawater::salinityFromSpecificGravity(number)
                                                     : Seawater::salinityFromConductivity(number);
-        } else if (IsOptionWithValue("--measured", i, argc, argv, value)) {
+        } else if (name == "--measured") {
             double number = 0.0;
-            if (!value || !ParseNumber(*value, number))
-                return UsageError("--measured needs a salinity in ppt, as in --measured 36");
+            if (!ParseNumber(value, number))
+                return UsageError(problem);
             if (!Seawater::coversSalinity(number))
-                return UsageError("--measured " + std::string(*value) + " is out of range: 0 to 42");
+                return UsageError("--measured " + value + " is out of range: 0 to 42");
             water.m_measuredSalinity = number;
-        } else if (IsOptionWithValue("--dose", i, argc, argv, value)) {
+        } else if (name == "--dose") {
             WaterText::Doses doses;
-            if (!value || !ParseDoses(*value, doses))
-                return UsageError("--dose needs three numbers of 0 or more, as in --dose 1.5,20,50");
+            if (!ParseDoses(value, doses))
+                return UsageError(problem);
             water.m_doses = doses;
-        } else if (IsOptionWithValue("--change", i, argc, argv, value)) {
+        } else if (name == "--change") {
             double number = 0.0;
-            if (!value || !ParseNumber(*value, number))
-                return UsageError("--change needs a percentage, as in --change 10");
+            if (!ParseNumber(value, number))
+                return UsageError(problem);
             if (!(number > 0.0 && number <= 100.0))
-                return UsageError("--change " + std::string(*value) +
-                                  " is out of range: more than 0, at most 100");
+                return UsageError("--change " + value + " is out of range: more than 0, at most 100");
             water.m_changePercent = number;
-        } else if (IsOptionWithValue("--units", i, argc, argv, value)) {
-            if (!value)
-                return UsageError("--units needs six codes, as in --units 2,5,2,2,1,1");
-            if (!ParseUnits(*value, units))
-                return UsageError("malformed --units \"" + std::string(*value) +
+        } else if (name == "--units") {
+            if (!ParseUnits(value, units))
+                return UsageError("malformed --units \"" + value +
                                   "\": six integer codes separated by commas are needed");
             if (const std::string unknown = UnknownUnit(units); !unknown.empty())
                 return UsageError(unknown);
             haveUnits = true;
-        } else {
-            return UsageError("unknown option " + std::string(arg));
         }
     }
     if (files.empty())
@@ -368,12 +425,15 @@ int main(int argc, char **argv)
     bool first = true;
     for (const std::string &path : files) {
         Tank tank;
-        const TankFile::ReadResult result = TankFile::read(path, tank);
+        const bool fromInput = path == "-";
+        const TankFile::ReadResult result =
+            fromInput ? TankFile::read(stdin, tank) : TankFile::read(path, tank);
         if (result != TankFile::ReadResult::Ok) {
             // Flushed first, so that the message stands after the reports
             // before it when both streams go to one terminal.
             std::fflush(stdout);
-            std::fprintf(stderr, "reefwick-report: %s: %s\n", path.c_str(), Reason(result));
+            std::fprintf(stderr, "reefwick-report: %s: %s\n", fromInput ? "standard input" : path.c_str(),
+                         Reason(result));
             status = ExitFileError;
             continue;
         }

@@ -9,38 +9,6 @@ namespace {
 
 using CaseTable::PrintTo;
 
-struct SplitCase {
-    const char *name;
-    std::string text;
-    std::vector<std::string> lines;
-    int maxLineLen;
-};
-
-class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
-
-TEST_P(SplitLinesTest, GivesTheLinesAndTheLongest)
-{
-    const SplitCase &c = GetParam();
-    int longest = -1;
-    EXPECT_EQ(OutputScroll::splitLines(c.text, &longest), c.lines);
-    EXPECT_EQ(longest, c.maxLineLen);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitLinesTest,
-    ::testing::Values(SplitCase{"PromptWithoutLineEndIsOneWholeLine",
-                                "Click on Calculate to compute aquarium results.",
-                                {"Click on Calculate to compute aquarium results."},
-                                47},
-                      SplitCase{"EmptyLineIsOneBlankButCountsZero",
-                                "Results\r\n\r\nWater\r\n",
-                                {"Results", " ", "Water"},
-                                7},
-                      SplitCase{"FinalCrLfAddsNoEmptyLine", "a\r\nbb\r\n", {"a", "bb"}, 2},
-                      SplitCase{"CharacterAfterCrIsSkippedUnseen", "ab\rXcd", {"ab", "cd"}, 2},
-                      SplitCase{"EmptyTextHasNoLines", "", {}, 0}),
-    CaseTable::Name());
-
 TEST(OutputScrollTest, HoldsAnyNumberOfLines)
 {
     std::string text;

@@ -59,6 +59,13 @@ struct Outcome {
     std::string out, err;
 };
 
+// Standard error after a usage error: the problem, and one line that leads
+// to the help.
+std::string UsageMessage(const std::string &problem)
+{
+    return "reefwick-report: " + problem + "\nTry 'reefwick-report --help' for more information.\n";
+}
+
 class ReportTool : public ::testing::Test {
 protected:
     void SetUp() override
@@ -76,8 +83,9 @@ protected:
     }
 
     // `output` is where standard output goes; by default a file that
-    // becomes Outcome::out.
-    Outcome Start(const std::vector<std::string> &args, const std::string &output = {}) const
+    // becomes Outcome::out. Standard input comes from `input`.
+    Outcome Start(const std::vector<std::string> &args, const std::string &output = {},
+                  const std::string &input = "/dev/null") const
     {
         std::vector<std::string> env;
         for (char **e = environ; *e; ++e) {
@@ -104,6 +112,7 @@ protected:
         const std::string err = (m_dir / "stderr").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
@@ -201,9 +210,7 @@ TEST_F(ReportTool, ACodeOutsideItsTableIsAUsageErrorThatListsTheCodes)
         const Outcome run = Start({"--units", c.units, Rectangular});
         EXPECT_EQ(run.status, 2) << c.units;
         EXPECT_EQ(run.out, "") << c.units;
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
-                  "reefwick-report: " + std::string(c.problem) + "\n");
-        EXPECT_NE(run.err.find("Usage: reefwick-report"), std::string::npos) << c.units;
+        EXPECT_EQ(run.err, UsageMessage(c.problem));
     }
 
     // The last code of every table is a code.
@@ -259,37 +266,76 @@ TEST_F(ReportTool, AFifoOrADeviceIsAFileThatCannotBeOpened)
 struct UsageCase {
     const char *name;
     std::vector<std::string> args;
+    const char *problem;
 };
 
 const UsageCase UsageErrors[] = {
-    {"TooFewCodes", {"--units", "1,2,3", Rectangular}},
-    {"TooManyCodes", {"--units", "1,2,3,4,5,6,7", Rectangular}},
-    {"Letters", {"--units", "a,b,c,d,e,f", Rectangular}},
-    {"EmptyCode", {"--units", "2,,2,2,1,1", Rectangular}},
-    {"FractionalCode", {"--units", "2.5,5,2,2,1,1", Rectangular}},
-    {"TrailingComma", {"--units", "2,5,2,2,1,1,", Rectangular}},
-    {"Blanks", {"--units", "2, 5,2,2,1,1", Rectangular}},
-    {"CodeBeyond32Bits", {"--units", "2,5,2,2,1,4294967297", Rectangular}},
-    {"UnitsWithoutValue", {Rectangular, "--units"}},
-    {"UnknownOption", {"--frobnicate", Rectangular}},
-    {"SingleDash", {"-", Rectangular}},
-    {"NoFiles", {"--raw"}},
-    {"SafetyWithoutValue", {"--strength", Rectangular, "--safety"}},
-    {"SafetyNotANumber", {"--strength", "--safety", "high", Rectangular}},
-    {"SafetyZero", {"--strength", "--safety", "0", Rectangular}},
-    {"SafetyNegative", {"--strength", "--safety=-2", Rectangular}},
-    {"SafetyWithTrailingText", {"--strength", "--safety", "3.8x", Rectangular}},
-    {"SafetyWithoutStrength", {"--safety", "3.8", Rectangular}},
+    {"TooFewCodes",
+     {"--units", "1,2,3", Rectangular},
+     "malformed --units \"1,2,3\": six integer codes separated by commas are needed"},
+    {"TooManyCodes",
+     {"--units", "1,2,3,4,5,6,7", Rectangular},
+     "malformed --units \"1,2,3,4,5,6,7\": six integer codes separated by commas are needed"},
+    {"Letters",
+     {"--units", "a,b,c,d,e,f", Rectangular},
+     "malformed --units \"a,b,c,d,e,f\": six integer codes separated by commas are needed"},
+    {"EmptyCode",
+     {"--units", "2,,2,2,1,1", Rectangular},
+     "malformed --units \"2,,2,2,1,1\": six integer codes separated by commas are needed"},
+    {"FractionalCode",
+     {"--units", "2.5,5,2,2,1,1", Rectangular},
+     "malformed --units \"2.5,5,2,2,1,1\": six integer codes separated by commas are needed"},
+    {"TrailingComma",
+     {"--units", "2,5,2,2,1,1,", Rectangular},
+     "malformed --units \"2,5,2,2,1,1,\": six integer codes separated by commas are needed"},
+    {"Blanks",
+     {"--units", "2, 5,2,2,1,1", Rectangular},
+     "malformed --units \"2, 5,2,2,1,1\": six integer codes separated by commas are needed"},
+    {"CodeBeyond32Bits",
+     {"--units", "2,5,2,2,1,4294967297", Rectangular},
+     "malformed --units \"2,5,2,2,1,4294967297\": six integer codes separated by commas are needed"},
+    {"EmptyUnitsAfterEquals",
+     {"--units=", Rectangular},
+     "malformed --units \"\": six integer codes separated by commas are needed"},
+    // The first problem in the order given is the one told.
+    {"TheFirstOfTwoBadUnits",
+     {"--units", "1,2", "--units", "9,9,9,9,9,9", Rectangular},
+     "malformed --units \"1,2\": six integer codes separated by commas are needed"},
+    {"UnitsWithoutValue", {Rectangular, "--units"}, "--units needs six codes, as in --units 2,5,2,2,1,1"},
+    {"UnknownOption", {"--frobnicate", Rectangular}, "unknown option --frobnicate"},
+    {"UnknownOptionWithValue", {"--frobnicate=3", Rectangular}, "unknown option --frobnicate"},
+    // Only "--" leads a word option; after one dash each letter is one.
+    {"SingleDashLetter", {"-x", Rectangular}, "unknown option -x"},
+    {"SingleDashWord", {"-units", "2,5,2,2,1,1", Rectangular}, "unknown option -u"},
+    {"SwitchWithValue", {"--raw=yes", Rectangular}, "--raw takes no value"},
+    {"HelpWithValue", {"--help=1"}, "--help takes no value"},
+    {"NoFiles", {"--raw"}, "no tank file given"},
+    {"SafetyWithoutValue",
+     {"--strength", Rectangular, "--safety"},
+     "--safety needs a number, as in --safety 3.8"},
+    {"SafetyNotANumber",
+     {"--strength", "--safety", "high", Rectangular},
+     "malformed --safety \"high\": a positive number is needed, as in --safety 3.8"},
+    {"SafetyZero",
+     {"--strength", "--safety", "0", Rectangular},
+     "malformed --safety \"0\": a positive number is needed, as in --safety 3.8"},
+    {"SafetyNegative",
+     {"--strength", "--safety=-2", Rectangular},
+     "malformed --safety \"-2\": a positive number is needed, as in --safety 3.8"},
+    {"SafetyWithTrailingText",
+     {"--strength", "--safety", "3.8x", Rectangular},
+     "malformed --safety \"3.8x\": a positive number is needed, as in --safety 3.8"},
+    {"SafetyWithoutStrength", {"--safety", "3.8", Rectangular}, "--safety applies only with --strength"},
 };
 
 class ReportToolUsage : public ReportTool, public ::testing::WithParamInterface<UsageCase> {};
 
-TEST_P(ReportToolUsage, GivesUsageAndStatus2)
+TEST_P(ReportToolUsage, TellsTheProblemAndWhereHelpIsWithStatus2)
 {
     const Outcome run = Start(GetParam().args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Usage: reefwick-report"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, UsageMessage(GetParam().problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolUsage, ::testing::ValuesIn(UsageErrors), CaseTable::Name());
@@ -364,6 +410,10 @@ TEST_P(ReportToolWaterUsage, NamesTheOptionAndPrintsNothing)
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind(std::string("reefwick-report: ") + GetParam().option, 0), 0u) << run.err;
+    const std::string tryHelp = "\nTry 'reefwick-report --help' for more information.\n";
+    ASSERT_GT(run.err.size(), tryHelp.size());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - tryHelp.size()) << "one line of problem, then the pointer";
+    EXPECT_EQ(run.err.substr(run.err.size() - tryHelp.size()), tryHelp);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolWaterUsage, ::testing::ValuesIn(WaterUsageErrors),
@@ -375,6 +425,7 @@ TEST_F(ReportTool, HelpAndVersion)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n", 0),
               0u);
+    EXPECT_NE(run.out.find("\nA FILE of - is read from standard input.\n"), std::string::npos) << run.out;
     run = Start({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "reefwick-report " REEFWICK_VERSION "\n");
@@ -558,6 +609,44 @@ const SettingsCase SettingsCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolSettings, ::testing::ValuesIn(SettingsCases),
                          CaseTable::Name());
+
+// "-" is standard input, in its place among the files and read with the
+// same bound as a file: an endless stream ends as a file past a megabyte.
+TEST_F(ReportTool, ADashReadsStandardInput)
+{
+    Outcome run = Start({"--units", "2,5,2,2,1,1", Hexagonal, "-"}, {}, Rectangular);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, AsPrinted(ReportOfFile(Hexagonal, {})) + "\n" + AsPrinted(Samples::RectangularReport));
+    EXPECT_EQ(run.err, "");
+
+    const fs::path shortFile = m_dir / "short.rwk";
+    WriteBytes(shortFile, "Reefwick 2.0 File\r\n0\r\n");
+    const struct {
+        std::string input, reason;
+    } refused[] = {
+        {"/dev/zero", "is not a tank file: its first twelve lines pass a megabyte"},
+        {shortFile.string(), "is not a tank file: it has fewer than twelve lines"},
+    };
+    for (const auto &r : refused) {
+        run = Start({"--units", "2,5,2,2,1,1", "-", Rectangular}, {}, r.input);
+        EXPECT_EQ(run.status, 1) << r.input;
+        EXPECT_EQ(run.out, AsPrinted(Samples::RectangularReport)) << r.input;
+        EXPECT_EQ(run.err, "reefwick-report: standard input: " + r.reason + "\n") << r.input;
+    }
+}
+
+// A name in Latin-1 under a UTF-8 locale is no valid text, but still the
+// name of its file.
+TEST_F(ReportTool, FileNamesAreTheirBytes)
+{
+    const std::string name = "r\xE9"
+                             "cif.rwk";
+    fs::copy_file(Rectangular, m_dir / name);
+    const Outcome run = Start({"--units", "2,5,2,2,1,1", name, "\xE9.rwk"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, AsPrinted(Samples::RectangularReport));
+    EXPECT_EQ(run.err, "reefwick-report: \xE9.rwk: cannot be opened\n");
+}
 
 TEST_F(ReportTool, FileNamesMayFollowADoubleDash)
 {
