@@ -9,7 +9,8 @@
 // nothing that was written. A settings file that is not a regular file (a
 // named pipe would stall the program in its first read) is left untouched:
 // every read gives its default and writes go nowhere, as with settings that
-// cannot be reached.
+// cannot be reached. The same holds for QSettings' lock file beside it
+// (".lock" appended), which every write waits for.
 
 #include <QSettings>
 #include <QString>
@@ -41,6 +42,10 @@ public:
     static bool anyIsNotAFile(const QStringList &paths);
 
 private:
+    // Whether a write may go to QSettings now, without its sync waiting for
+    // ever on the lock file.
+    bool mayWriteNow() const;
+
     std::unique_ptr<QSettings> m_settings;
     QString m_fileName;
 };

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,7 +74,10 @@ private:
 
 // --- a settings folder that cannot be written ------------------------------
 
-enum class Blocker { FolderIsAFile, SettingsFileIsAFolder };
+// The lock file is the one QSettings takes beside the settings file for
+// each write; a folder there made it spin and a FIFO blocked its open, both
+// for ever.
+enum class Blocker { FolderIsAFile, SettingsFileIsAFolder, LockFileIsAFolder, LockFileIsAFifo };
 
 struct SettingsCase {
     const char *name;
@@ -89,11 +93,23 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
     ASSERT_TRUE(home.isValid());
     const QString config = home.filePath(QStringLiteral("config"));
     const QString iniPath = config + QStringLiteral("/Marrowdale Software/Reefwick.conf");
-    if (GetParam().blocker == Blocker::FolderIsAFile) {
+    const QString lockPath = iniPath + QStringLiteral(".lock");
+    switch (GetParam().blocker) {
+    case Blocker::FolderIsAFile: {
         QFile file(config);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    } else {
+        break;
+    }
+    case Blocker::SettingsFileIsAFolder:
         ASSERT_TRUE(QDir().mkpath(iniPath));
+        break;
+    case Blocker::LockFileIsAFolder:
+        ASSERT_TRUE(QDir().mkpath(lockPath));
+        break;
+    case Blocker::LockFileIsAFifo:
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).path()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        break;
     }
     WriteDataFile(QStringLiteral("quickpick.csv"), {});
     WriteDataFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\n");
@@ -121,13 +137,27 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
         run.toggleOutputWindow();
         run.preferences().saveOutputWindow();
     }
-    EXPECT_TRUE(GetParam().blocker == Blocker::FolderIsAFile ? QFileInfo(config).isFile()
-                                                             : QDir(iniPath).isEmpty());
+    switch (GetParam().blocker) {
+    case Blocker::FolderIsAFile:
+        EXPECT_TRUE(QFileInfo(config).isFile());
+        break;
+    case Blocker::SettingsFileIsAFolder:
+        EXPECT_TRUE(QDir(iniPath).isEmpty());
+        break;
+    case Blocker::LockFileIsAFolder:
+    case Blocker::LockFileIsAFifo:
+        EXPECT_FALSE(QFileInfo::exists(iniPath)) << "nothing may be written";
+        EXPECT_EQ(QFileInfo(lockPath).isDir(), GetParam().blocker == Blocker::LockFileIsAFolder);
+        EXPECT_FALSE(QFileInfo(lockPath).isFile());
+        break;
+    }
 }
 
 const SettingsCase SettingsCases[] = {
     {"FolderIsARegularFile", Blocker::FolderIsAFile},
     {"SettingsFileIsAFolder", Blocker::SettingsFileIsAFolder},
+    {"LockFileIsAFolder", Blocker::LockFileIsAFolder},
+    {"LockFileIsAFifo", Blocker::LockFileIsAFifo},
 };
 
 INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableSettingsTest, ::testing::ValuesIn(SettingsCases),

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fstream>
@@ -110,6 +111,25 @@ TEST_F(QtProfileStoreTest, PipeAsSettingsFileGivesDefaultsAndKeepsNothing)
     EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
 }
 
+// QSettings waits for its lock file for as long as another holds it; a
+// program that hangs with it would hang this one at its next write. The
+// write gives up and keeps nothing, and the next write, once the lock is
+// free, lands as usual.
+TEST_F(QtProfileStoreTest, ALockThatIsNotLetGoEndsTheWriteAndKeepsNothing)
+{
+    const ScopedAlarm limit(20);
+    QtProfileStore store(IniPath());
+    {
+        QLockFile held(IniPath() + QStringLiteral(".lock"));
+        ASSERT_TRUE(held.tryLock(0));
+        store.writeInt("Settings", "Unit_Length", 3);
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
+        EXPECT_FALSE(QFile::exists(IniPath()));
+    }
+    store.writeInt("Settings", "Unit_Volume", 4);
+    EXPECT_EQ(ReadIni(), "[Settings]\nUnit_Volume=4\n");
+}
+
 struct NativeBlockCase {
     const char *name;
     const char *pipe; // under the temporary folder
@@ -138,6 +158,7 @@ const NativeBlockCase NativeBlockCases[] = {
     {"UsersFile", "user/Marrowdale Software/Reefwick.conf"},
     {"UsersFileOfTheMaker", "user/Marrowdale Software.conf"},
     {"SystemFile", "system/Marrowdale Software/Reefwick.conf"},
+    {"LockOfTheUsersFile", "user/Marrowdale Software/Reefwick.conf.lock"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NativeStoreBlockTest, ::testing::ValuesIn(NativeBlockCases),
