@@ -12,6 +12,13 @@
 
 namespace OsFile {
 
+// Makes a write past the file-size limit (ulimit -f) fail with EFBIG
+// instead of raising SIGXFSZ, whose default ends the program: the save then
+// fails as on a full disk, with its message, the earlier file whole and no
+// temporary file left. Called once at the start of each program; nothing
+// to do on Windows, which has no such signal.
+void ignoreFileSizeSignal();
+
 // Opens `path` for binary reading when it is a regular file; nullptr for
 // anything else (missing, a folder, a FIFO, a device), without ever
 // blocking in the open. The name is asked first, which spares a device

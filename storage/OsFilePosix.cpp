@@ -1,6 +1,7 @@
 #include "storage/OsFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,11 @@ void SyncFolder(const std::filesystem::path &target)
 }
 
 } // namespace
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 std::FILE *openRegularForReading(const std::filesystem::path &path)
 {

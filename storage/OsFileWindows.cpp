@@ -38,6 +38,8 @@ bool IsDiskFile(HANDLE handle)
 
 } // namespace
 
+void ignoreFileSizeSignal() {}
+
 std::FILE *openRegularForReading(const std::filesystem::path &path)
 {
     std::error_code error;

@@ -24,6 +24,7 @@
 #include "core/WallStrengthText.h"
 #include "core/WaterText.h"
 #include "platform/QtProfileStore.h"
+#include "storage/OsFile.h"
 #include "storage/Settings.h"
 #include "storage/TankFile.h"
 #include "storage/UnitSettings.h"
@@ -261,6 +262,7 @@ bool IsOptionWithValue(std::string_view name, int &i, int argc, char **argv,
 
 int main(int argc, char **argv)
 {
+    OsFile::ignoreFileSizeSignal();
     UnitChoice units;
     bool haveUnits = false;
     bool raw = false;

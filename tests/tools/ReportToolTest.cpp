@@ -4,9 +4,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -56,6 +58,7 @@ std::string ReportOfFile(const std::string &path, const UnitChoice &units)
 
 struct Outcome {
     int status = -1;
+    int signal = 0; // that ended the tool, if one did
     std::string out, err;
 };
 
@@ -76,8 +79,10 @@ protected:
     }
 
     // `output` is where standard output goes; by default a file that
-    // becomes Outcome::out.
-    Outcome Start(const std::vector<std::string> &args, const std::string &output = {}) const
+    // becomes Outcome::out. A `fileSizeLimit` is the tool's ulimit -f, in
+    // bytes, with SIGXFSZ at its default as a shell would start it.
+    Outcome Start(const std::vector<std::string> &args, const std::string &output = {},
+                  std::optional<rlim_t> fileSizeLimit = std::nullopt) const
     {
         std::vector<std::string> env;
         for (char **e = environ; *e; ++e) {
@@ -107,9 +112,28 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        // The child takes the limit from this process, which holds it only
+        // while the child is made and writes nothing meanwhile.
+        rlimit previous{};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        if (fileSizeLimit) {
+            rlimit limited = previous;
+            limited.rlim_cur = *fileSizeLimit;
+            EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        }
         pid_t pid;
         Outcome run;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+        if (fileSizeLimit)
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
@@ -129,6 +153,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         if (output.empty())
             run.out = ReadBytes(out);
         run.err = ReadBytes(err);
@@ -388,6 +413,27 @@ TEST_F(ReportTool, HelpAndVersionOnAFullDiskSayWhyTheyFailed)
         EXPECT_EQ(run.status, 1) << option;
         EXPECT_EQ(run.err, "reefwick-report: cannot write to standard output: No space left on device\n")
             << option;
+    }
+}
+
+// Standard output redirected to a file under a file-size limit (ulimit -f)
+// that the reports pass: the write fails as on a full disk and is told,
+// where the limit's signal would end the tool without a word.
+TEST_F(ReportTool, AFileSizeLimitIsAFailedWriteThatIsTold)
+{
+    const std::string output = (m_dir / "reports.txt").string();
+    // Standard error goes to a file as well, so under a limit of 0 the
+    // message cannot be written either; the status still tells.
+    const struct {
+        rlim_t limit;
+        const char *err;
+    } cases[] = {{0, ""}, {100, "reefwick-report: cannot write the reports\n"}};
+    for (const auto &c : cases) {
+        const Outcome run = Start({"--units", "2,5,2,2,1,1", Rectangular}, output, c.limit);
+        EXPECT_EQ(run.signal, 0) << "limit " << c.limit;
+        EXPECT_EQ(run.status, 1) << "limit " << c.limit;
+        EXPECT_EQ(run.err, c.err) << "limit " << c.limit;
+        EXPECT_EQ(fs::file_size(output), c.limit) << "limit " << c.limit;
     }
 }
 
