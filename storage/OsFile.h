@@ -50,8 +50,9 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
                                 const std::function<std::filesystem::path()> &nextTemporary);
 
 // Overwrites the existing regular file `target` with `bytes` and flushes it
-// to disk. A failure part way leaves a damaged file: only for a folder that
-// refuses the atomic way.
+// to disk, under an exclusive lock on the file (waited for a few seconds at
+// most), so that two programs saving it at once take turns. A failure part
+// way leaves a damaged file: only for a folder that refuses the atomic way.
 bool writeInPlace(const std::filesystem::path &target, std::string_view bytes);
 
 } // namespace OsFile

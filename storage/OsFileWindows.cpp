@@ -119,9 +119,10 @@ bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    // Written over the old bytes and cut to length afterwards, as on POSIX.
-    const bool ok =
-        IsDiskFile(handle) && WriteAll(handle, bytes) && ::SetEndOfFile(handle) && ::FlushFileBuffers(handle);
+    // Under a lock, written over the old bytes and cut to length
+    // afterwards, as on POSIX; the lock goes with the handle.
+    const bool ok = IsDiskFile(handle) && LockExclusively(handle) && WriteAll(handle, bytes) &&
+                    ::SetEndOfFile(handle) && ::FlushFileBuffers(handle);
     return ::CloseHandle(handle) && ok;
 }
 

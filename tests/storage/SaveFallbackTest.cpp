@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #ifndef _WIN32
 #include <csignal>
@@ -177,6 +179,53 @@ TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
     EXPECT_TRUE(*saved);
     EXPECT_EQ(ReadBytes(m_path), RectangularFile);
     EXPECT_EQ(Inode(m_path), before) << "written in place";
+    EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
+#endif
+}
+
+// Two programs saving the same tank in place at once take turns: whatever
+// the order of their writes and cuts, the file is afterwards exactly one of
+// the two saves, never a file cut in the middle or padded with NULs. Two
+// threads stand for the programs; each save opens the file anew, as
+// another program would.
+TEST_F(Save, TwoSavesInPlaceAtOnceLeaveOneOfTheTwoWhole)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "folder permission bits and a second user are POSIX ways of refusing a new file";
+#else
+    WriteBytes(m_path, LongerEarlierFile);
+    ::chmod(m_path.c_str(), 0666);
+    ::chmod(m_dir.c_str(), 0555);
+    // Of different lengths, so that a cut to one length with the other's
+    // bytes in the file shows.
+    Tank larger = Samples::Rectangular();
+    larger.m_length = 123456.5;
+    larger.m_airTemp = -12.25;
+    const Tank smaller = Samples::NewTank();
+    const std::string largerFile = TankFile::format(larger), smallerFile = TankFile::format(smaller);
+    ASSERT_NE(largerFile.size(), smallerFile.size());
+
+    int mixed = 0, failed = 0;
+    const std::optional<bool> allWhole = AsOrdinaryUser([&] {
+        for (int round = 0; round < 300; ++round) {
+            std::latch start(2);
+            const auto save = [&](const Tank &tank) {
+                start.arrive_and_wait();
+                if (!TankFile::write(m_path.string(), tank))
+                    ++failed;
+            };
+            std::thread first(save, std::cref(larger)), second(save, std::cref(smaller));
+            first.join();
+            second.join();
+            const std::string now = ReadBytes(m_path);
+            if (now != largerFile && now != smallerFile)
+                ++mixed;
+        }
+        return mixed == 0 && failed == 0;
+    });
+    ::chmod(m_dir.c_str(), 0755);
+    ASSERT_TRUE(allWhole.has_value()) << "cannot become an ordinary user";
+    EXPECT_TRUE(*allWhole) << "a file neither save wrote, or a failed save";
     EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
 #endif
 }
