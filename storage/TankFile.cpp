@@ -221,9 +221,18 @@ bool write(const std::string &path, const Tank &tank)
             target = std::move(resolved);
     }
 
+    // Only a regular file is replaced: renaming over a device, a FIFO or a
+    // folder (or over a link to one) would put a tank file in its place,
+    // and writing into one is no save either. A link that cannot be
+    // followed (a loop) is refused as well, rather than replaced.
+    const fs::file_status status = fs::status(target, error);
+    if (error && status.type() != fs::file_type::not_found)
+        return false;
+    const bool exists = fs::exists(status);
+    if (exists && !fs::is_regular_file(status))
+        return false;
     // A file the user may not write must stay as it is, as it would for a
     // save in place; renaming over it needs only the folder's permission.
-    const bool exists = fs::exists(target, error);
     if (exists && !OsFile::mayWrite(target))
         return false;
 
@@ -243,7 +252,7 @@ bool write(const std::string &path, const Tank &tank)
         // file they may write. As the earlier file is given up if this
         // write fails half way, it is the way only where the atomic one is
         // closed.
-        if (!exists || !fs::is_regular_file(target, error) || !OsFile::writeInPlace(target, text))
+        if (!exists || !OsFile::writeInPlace(target, text))
             return false;
         break;
     }
