@@ -29,6 +29,11 @@ std::FILE *openRegularForReading(const std::filesystem::path &path);
 // Whether this user may write the existing file `path`.
 bool mayWrite(const std::filesystem::path &path);
 
+// Whether `path` itself (not followed through a link) belongs to this user.
+// On Windows, where a file's owner is an access list's matter, every file
+// of a folder the user may change counts as theirs.
+bool isOwnedByUser(const std::filesystem::path &path);
+
 // The id of this process, which keeps the temporary names of two programs
 // saving at once apart.
 unsigned long processId();

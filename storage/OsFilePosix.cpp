@@ -96,6 +96,12 @@ bool mayWrite(const std::filesystem::path &path)
     return ::access(path.c_str(), W_OK) == 0;
 }
 
+bool isOwnedByUser(const std::filesystem::path &path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && info.st_uid == ::geteuid();
+}
+
 unsigned long processId()
 {
     return static_cast<unsigned long>(::getpid());

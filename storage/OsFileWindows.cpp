@@ -72,6 +72,11 @@ bool mayWrite(const std::filesystem::path &path)
     return ::_waccess(path.c_str(), 2) == 0;
 }
 
+bool isOwnedByUser(const std::filesystem::path &)
+{
+    return true;
+}
+
 unsigned long processId()
 {
     return ::GetCurrentProcessId();

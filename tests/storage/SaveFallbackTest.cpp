@@ -14,6 +14,8 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -113,6 +115,7 @@ TEST_F(Save, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
         ".tank.rwk.save-4242",           // no number
         ".tank.rwk.save-x-1",            // no process id
         ".tank.rwk.save-4242-1.bak",     // something after the number
+        ".tank.rwk.save-04242-01",       // numbers as the save never writes them
     };
     const auto killedSaves = fs::file_time_type::clock::now() - std::chrono::minutes(2);
     for (const std::set<std::string> *names : {&leftovers, &others})
@@ -132,6 +135,69 @@ TEST_F(Save, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
 }
 
 #ifndef _WIN32
+
+// A leftover's name is not enough: only a file as the save makes it goes.
+// Each row puts one file under a leftover's name, two minutes old, and says
+// whether the next save may remove it.
+TEST_F(Save, ALeftoverGoesOnlyWhenTheSaveMadeIt)
+{
+    const std::string header = "Reefwick 2.0 File\r\n0\r\n";
+    const fs::path other = m_dir / "other.rwk";
+    WriteBytes(other, "Reefwick 2.0 File\r\nanother tank\r\n");
+    const struct {
+        const char *name;
+        std::function<bool(const fs::path &)> make; // false: cannot be made here
+        bool removed;
+    } rows[] = {
+        {"SavesHeaderAndValues", [&](const fs::path &p) { return WriteBytes(p, header), true; }, true},
+        {"EmptyAsAKilledSaveLeavesIt", [](const fs::path &p) { return WriteBytes(p, ""), true; }, true},
+        {"HeaderOnlyCutBeforeItsLineEnd",
+         [](const fs::path &p) { return WriteBytes(p, "Reefwick 2.0 File"), true; }, true},
+        {"TheUsersOwnTextUnderThatName",
+         [](const fs::path &p) { return WriteBytes(p, "my notes\r\n"), true; }, false},
+        {"AnotherHeader", [](const fs::path &p) { return WriteBytes(p, "Reefwick 1.0 File\r\n"), true; },
+         false},
+        {"AnotherUsersFile",
+         [&](const fs::path &p) {
+             WriteBytes(p, header);
+             return ::geteuid() == 0 && ::chown(p.c_str(), 65534, 65534) == 0;
+         },
+         false},
+        {"AHardLinkToAnotherTank",
+         [&](const fs::path &p) {
+             std::error_code error;
+             fs::create_hard_link(other, p, error);
+             return !error;
+         },
+         false},
+        {"ASymbolicLinkToAnotherTank",
+         [&](const fs::path &p) {
+             std::error_code error;
+             fs::create_symlink(other.filename(), p, error);
+             return !error;
+         },
+         false},
+        {"AFolder", [](const fs::path &p) { return fs::create_directory(p); }, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path leftover = m_dir / ".tank.rwk.save-4242-1";
+        if (!row.make(leftover)) {
+            std::error_code error;
+            fs::remove_all(leftover, error);
+            continue; // another user needs root
+        }
+        // The age of the file itself, not of a link's target.
+        const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, leftover.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+
+        ASSERT_TRUE(TankFile::write(m_path.string(), Samples::Rectangular()));
+        std::error_code error;
+        EXPECT_EQ(!fs::exists(fs::symlink_status(leftover, error)), row.removed);
+        EXPECT_EQ(ReadBytes(other), "Reefwick 2.0 File\r\nanother tank\r\n");
+        fs::remove_all(leftover, error);
+    }
+}
 
 // Runs `save` as an ordinary user: root may write anything, and the
 // folder's refusal is what is tried here. Empty when that is impossible.
