@@ -44,11 +44,11 @@ constexpr int LockWaitMs = 2000;
 
 } // namespace
 
-bool QtProfileStore::anyIsNotAFile(const QStringList &paths)
+bool QtProfileStore::anyIsUnfit(const QStringList &paths)
 {
     for (const QString &path : paths) {
         const QFileInfo info(path);
-        if (info.exists() && !info.isFile())
+        if (info.exists() && (!info.isFile() || info.size() > MaxFileSize))
             return true;
     }
     return false;
@@ -59,7 +59,7 @@ QtProfileStore::QtProfileStore()
     // QSettings reads its files as soon as it is made, so the look comes
     // first.
     const QStringList files = NativeFiles();
-    if (!anyIsNotAFile(files + QStringList{LockFileOf(files.value(0))}))
+    if (!anyIsUnfit(files + QStringList{LockFileOf(files.value(0))}))
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization,
                                                  Application);
     m_fileName = m_settings ? m_settings->fileName() : NativeFiles().value(0);
@@ -67,7 +67,7 @@ QtProfileStore::QtProfileStore()
 
 QtProfileStore::QtProfileStore(const QString &iniPath) : m_fileName(iniPath)
 {
-    if (!anyIsNotAFile({iniPath, LockFileOf(iniPath)}))
+    if (!anyIsUnfit({iniPath, LockFileOf(iniPath)}))
         m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
 }
 
@@ -106,12 +106,13 @@ bool QtProfileStore::mayWriteNow() const
         return false;
     // QSettings waits for its lock without a limit: a folder or a FIFO in
     // the lock file's place would never let it go (the FIFO would block its
-    // open as well), nor would a program that hangs holding the lock. The
-    // path is looked at again, as it may have changed since the start, and
-    // the lock is tried here with a limit; a write that cannot have it goes
-    // nowhere, and so leaves no change behind for QSettings to sync later.
+    // open as well), nor would a program that hangs holding the lock. Each
+    // write also reads the whole settings file again. Both paths are looked
+    // at again, as they may have changed since the start, and the lock is
+    // tried here with a limit; a write that cannot have it goes nowhere, and
+    // so leaves no change behind for QSettings to sync later.
     const QString lockPath = LockFileOf(m_settings->fileName());
-    if (anyIsNotAFile({lockPath}))
+    if (anyIsUnfit({m_settings->fileName(), lockPath}))
         return false;
     QLockFile lock(lockPath);
     if (!lock.tryLock(LockWaitMs))

@@ -76,13 +76,28 @@ private:
 
 // The lock file is the one QSettings takes beside the settings file for
 // each write; a folder there made it spin and a FIFO blocked its open, both
-// for ever.
-enum class Blocker { FolderIsAFile, SettingsFileIsAFolder, LockFileIsAFolder, LockFileIsAFifo };
+// for ever. A settings file of many megabytes made every write read and
+// rewrite all of it.
+enum class Blocker {
+    FolderIsAFile,
+    SettingsFileIsAFolder,
+    LockFileIsAFolder,
+    LockFileIsAFifo,
+    SettingsFileIsTooLarge
+};
 
 struct SettingsCase {
     const char *name;
     Blocker blocker;
 };
+
+// Settings a byte over a mebibyte whose units, were they read, would not be
+// the first run's, and whose tip would not come up.
+QByteArray TooLargeSettings()
+{
+    const QByteArray settings = "[Settings]\nUnit_Length=3\nUnit_Volume=0\n\n[Tip]\nStartUp=1\n;";
+    return settings + QByteArray(1048577 - settings.size() - 1, 'x') + '\n';
+}
 
 class UnwritableSettingsTest : public StartupFaultsTest,
                                public ::testing::WithParamInterface<SettingsCase> {};
@@ -110,6 +125,13 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).path()));
         ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
         break;
+    case Blocker::SettingsFileIsTooLarge: {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(iniPath).path()));
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(TooLargeSettings());
+        break;
+    }
     }
     WriteDataFile(QStringLiteral("quickpick.csv"), {});
     WriteDataFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\n");
@@ -150,6 +172,13 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
         EXPECT_EQ(QFileInfo(lockPath).isDir(), GetParam().blocker == Blocker::LockFileIsAFolder);
         EXPECT_FALSE(QFileInfo(lockPath).isFile());
         break;
+    case Blocker::SettingsFileIsTooLarge: {
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == TooLargeSettings()) << "the settings file was changed";
+        EXPECT_FALSE(QFileInfo::exists(lockPath));
+        break;
+    }
     }
 }
 
@@ -158,6 +187,7 @@ const SettingsCase SettingsCases[] = {
     {"SettingsFileIsAFolder", Blocker::SettingsFileIsAFolder},
     {"LockFileIsAFolder", Blocker::LockFileIsAFolder},
     {"LockFileIsAFifo", Blocker::LockFileIsAFifo},
+    {"SettingsFileIsTooLarge", Blocker::SettingsFileIsTooLarge},
 };
 
 INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableSettingsTest, ::testing::ValuesIn(SettingsCases),
