@@ -496,6 +496,17 @@ TEST_F(ReportTool, StrengthTakesTheSavedTargetAndTheLengthUnit)
     EXPECT_NE(run.out.find("\nFront and back: minimum 0.402 in; wall 0.394 in: safety factor 3.84, "),
               std::string::npos)
         << run.out;
+
+    // A saved target the desktop program would not offer is the default:
+    // sqrt(500.30 / (19.2 / 3.8)) = 9.951 mm, or 0.392 in.
+    for (const char *saved : {"0", "9", "101", "-25"}) {
+        WriteSettings(std::string("[Settings]\nWallSafety=") + saved + "\n");
+        run = Start({"--units", "2,5,2,2,1,1", "--strength", Rectangular});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("target safety factor 3.80, top braced"), std::string::npos) << saved;
+        EXPECT_NE(run.out.find("\nFront and back: minimum 0.392 in; "), std::string::npos)
+            << saved << run.out;
+    }
 }
 
 // The front of the worked tank (see above) in each length unit: a minimum
