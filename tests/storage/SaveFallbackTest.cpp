@@ -26,6 +26,7 @@
 
 #include "SampleTanks.h"
 #include "TestFiles.h"
+#include "storage/OsFile.h"
 #include "storage/TankFile.h"
 
 namespace fs = std::filesystem;
@@ -294,6 +295,31 @@ TEST_F(Save, TwoSavesInPlaceAtOnceLeaveOneOfTheTwoWhole)
     EXPECT_TRUE(*allWhole) << "a file neither save wrote, or a failed save";
     EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
 #endif
+}
+
+// The write in place itself, on every system: two at once on one file wait
+// for each other's lock, so neither fails and the file is one of the two.
+TEST_F(Save, TwoWritesInPlaceAtOnceTakeTurns)
+{
+    const std::string longer = LongerEarlierFile + LongerEarlierFile, shorter = RectangularFile;
+    WriteBytes(m_path, EarlierFile);
+    int mixed = 0, failed = 0;
+    for (int round = 0; round < 100; ++round) {
+        std::latch start(2);
+        const auto write = [&](const std::string &bytes) {
+            start.arrive_and_wait();
+            if (!OsFile::writeInPlace(m_path, bytes))
+                ++failed;
+        };
+        std::thread first(write, std::cref(longer)), second(write, std::cref(shorter));
+        first.join();
+        second.join();
+        const std::string now = ReadBytes(m_path);
+        if (now != longer && now != shorter)
+            ++mixed;
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(mixed, 0);
 }
 
 // In a sticky world-writable folder (as /tmp) another user's file that is
