@@ -114,10 +114,10 @@ QString ReefwickApp::dataFilePath(const QString &name, const QString &programDir
     return folders.isEmpty() ? QString() : folders.constFirst() + QLatin1Char('/') + relative;
 }
 
-bool ReefwickApp::loadQuickPicks()
+bool ReefwickApp::loadQuickPicks(bool &skipped)
 {
     const QString path = dataFilePath(QString::fromLatin1(QuickPickFile::FileName));
-    return QuickPickFile::load(FileText::localPath(path), m_quickPicks);
+    return QuickPickFile::load(FileText::localPath(path), m_quickPicks, skipped);
 }
 
 void ReefwickApp::showHelpTopic(int contextId)
@@ -183,9 +183,13 @@ bool ReefwickApp::start(const QStringList &arguments)
         showStartupTip();
     m_document.setModified(false);
     m_preferences.loadOutputFont(displayDpi());
-    if (!loadQuickPicks())
+    bool skipped = false;
+    if (!loadQuickPicks(skipped))
         m_desktop.messageBox(dialogOwner(), QString::fromLatin1(QuickPickMessage), Desktop::Icon::Exclamation,
                              Desktop::Buttons::Ok);
+    else if (skipped)
+        m_desktop.messageBox(dialogOwner(), QString::fromLatin1(QuickPickTooLargeMessage),
+                             Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
         "The only supported command line is:\nREEFWICK.EXE [filename.rwk]";
     static inline const char *const QuickPickMessage =
         "Unable to open QUICKPICK.CSV. Quick Picks will not be available.";
+    static inline const char *const QuickPickTooLargeMessage =
+        "QUICKPICK.CSV is too large. Only the Quick Picks at its start are available; the rest was skipped.";
 
     // A command line that starts with a switch is refused as a whole: "-"
     // everywhere, and "/" on Windows only, where it does not begin a path.
@@ -73,8 +75,10 @@ public:
     // Settings > Output Font...
     void chooseOutputFont();
 
-    // Quick-pick catalogue from "quickpick.csv" (see dataFilePath).
-    bool loadQuickPicks();
+    // Quick-pick catalogue from "quickpick.csv" (see dataFilePath); false
+    // when it cannot be opened. `skipped` tells that only its start was
+    // read (see QuickPickFile::load).
+    bool loadQuickPicks(bool &skipped);
     const QuickPickList &quickPicks() const override { return m_quickPicks; }
     void setQuickPicks(QuickPickList picks) { m_quickPicks = std::move(picks); }
     // The tank file named on the command line, empty for none.

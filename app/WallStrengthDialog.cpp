@@ -17,10 +17,13 @@
 #include "core/WallStrengthText.h"
 #include "platform/Desktop.h"
 #include "platform/Preferences.h"
+#include "storage/Settings.h"
 
 namespace {
-// The spin box's range and step; the settings keep tenths.
-constexpr double LowestTarget = 1.0, HighestTarget = 10.0, TargetStep = 0.1;
+// The spin box's range, the one the settings read, and its step; the
+// settings keep tenths.
+constexpr double LowestTarget = Settings::LowestWallSafety, HighestTarget = Settings::HighestWallSafety,
+                 TargetStep = 0.1;
 
 enum Column {
     PanelColumn,

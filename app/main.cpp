@@ -12,9 +12,11 @@
 #include "app/ReefwickStyle.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtProfileStore.h"
+#include "storage/OsFile.h"
 
 int main(int argc, char *argv[])
 {
+    OsFile::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reefwick"));
     QApplication::setOrganizationName(QStringLiteral("Marrowdale Software"));

@@ -1,6 +1,7 @@
 #include "platform/QtProfileStore.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QVariant>
 
@@ -30,13 +31,24 @@ QStringList NativeFiles()
     return files;
 }
 
+// QSettings guards each write with this file beside the settings file.
+QString LockFileOf(const QString &settingsFile)
+{
+    return settingsFile + QStringLiteral(".lock");
+}
+
+// How long a write waits for another program's write to end. A write takes
+// milliseconds; a lock held longer belongs to a program that hangs, and
+// waiting for it would hang this one as well.
+constexpr int LockWaitMs = 2000;
+
 } // namespace
 
-bool QtProfileStore::anyIsNotAFile(const QStringList &paths)
+bool QtProfileStore::anyIsUnfit(const QStringList &paths)
 {
     for (const QString &path : paths) {
         const QFileInfo info(path);
-        if (info.exists() && !info.isFile())
+        if (info.exists() && (!info.isFile() || info.size() > MaxFileSize))
             return true;
     }
     return false;
@@ -46,7 +58,8 @@ QtProfileStore::QtProfileStore()
 {
     // QSettings reads its files as soon as it is made, so the look comes
     // first.
-    if (!anyIsNotAFile(NativeFiles()))
+    const QStringList files = NativeFiles();
+    if (!anyIsUnfit(files + QStringList{LockFileOf(files.value(0))}))
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization,
                                                  Application);
     m_fileName = m_settings ? m_settings->fileName() : NativeFiles().value(0);
@@ -54,7 +67,7 @@ QtProfileStore::QtProfileStore()
 
 QtProfileStore::QtProfileStore(const QString &iniPath) : m_fileName(iniPath)
 {
-    if (!anyIsNotAFile({iniPath}))
+    if (!anyIsUnfit({iniPath, LockFileOf(iniPath)}))
         m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
 }
 
@@ -87,9 +100,32 @@ std::string QtProfileStore::readString(const std::string &section, const std::st
     return value.toString().toStdString();
 }
 
-void QtProfileStore::writeInt(const std::string &section, const std::string &name, int value)
+bool QtProfileStore::mayWriteNow() const
 {
     if (!m_settings)
+        return false;
+    // QSettings waits for its lock without a limit: a folder or a FIFO in
+    // the lock file's place would never let it go (the FIFO would block its
+    // open as well), nor would a program that hangs holding the lock. Each
+    // write also reads the whole settings file again. Both paths are looked
+    // at again, as they may have changed since the start, and the lock is
+    // tried here with a limit; a write that cannot have it goes nowhere, and
+    // so leaves no change behind for QSettings to sync later.
+    const QString lockPath = LockFileOf(m_settings->fileName());
+    if (anyIsUnfit({m_settings->fileName(), lockPath}))
+        return false;
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(LockWaitMs))
+        // Only a lock held by another is waited for; a folder that takes no
+        // lock file fails QSettings' write at once, as before.
+        return lock.error() != QLockFile::LockFailedError;
+    lock.unlock();
+    return true;
+}
+
+void QtProfileStore::writeInt(const std::string &section, const std::string &name, int value)
+{
+    if (!mayWriteNow())
         return;
     m_settings->setValue(Key(section, name), value);
     m_settings->sync();
@@ -98,7 +134,7 @@ void QtProfileStore::writeInt(const std::string &section, const std::string &nam
 void QtProfileStore::writeString(const std::string &section, const std::string &name,
                                  const std::string &value)
 {
-    if (!m_settings)
+    if (!mayWriteNow())
         return;
     m_settings->setValue(Key(section, name), QString::fromStdString(value));
     m_settings->sync();

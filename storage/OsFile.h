@@ -12,6 +12,13 @@
 
 namespace OsFile {
 
+// Makes a write past the file-size limit (ulimit -f) fail with EFBIG
+// instead of raising SIGXFSZ, whose default ends the program: the save then
+// fails as on a full disk, with its message, the earlier file whole and no
+// temporary file left. Called once at the start of each program; nothing
+// to do on Windows, which has no such signal.
+void ignoreFileSizeSignal();
+
 // Opens `path` for binary reading when it is a regular file; nullptr for
 // anything else (missing, a folder, a FIFO, a device), without ever
 // blocking in the open. The name is asked first, which spares a device
@@ -21,6 +28,11 @@ std::FILE *openRegularForReading(const std::filesystem::path &path);
 
 // Whether this user may write the existing file `path`.
 bool mayWrite(const std::filesystem::path &path);
+
+// Whether `path` itself (not followed through a link) belongs to this user.
+// On Windows, where a file's owner is an access list's matter, every file
+// of a folder the user may change counts as theirs.
+bool isOwnedByUser(const std::filesystem::path &path);
 
 // The id of this process, which keeps the temporary names of two programs
 // saving at once apart.
@@ -43,8 +55,9 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
                                 const std::function<std::filesystem::path()> &nextTemporary);
 
 // Overwrites the existing regular file `target` with `bytes` and flushes it
-// to disk. A failure part way leaves a damaged file: only for a folder that
-// refuses the atomic way.
+// to disk, under an exclusive lock on the file (waited for a few seconds at
+// most), so that two programs saving it at once take turns. A failure part
+// way leaves a damaged file: only for a folder that refuses the atomic way.
 bool writeInPlace(const std::filesystem::path &target, std::string_view bytes);
 
 } // namespace OsFile

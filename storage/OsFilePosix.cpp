@@ -1,8 +1,12 @@
 #include "storage/OsFile.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace OsFile {
@@ -30,6 +34,21 @@ bool IsRefusal(int error)
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
+// Another program's save of the same file takes milliseconds; one that
+// holds the lock longer has hung, and waiting on would hang this save too.
+constexpr auto LockWait = std::chrono::seconds(5);
+
+bool LockExclusively(int fd)
+{
+    const auto deadline = std::chrono::steady_clock::now() + LockWait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 void SyncFolder(const std::filesystem::path &target)
 {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -41,6 +60,11 @@ void SyncFolder(const std::filesystem::path &target)
 }
 
 } // namespace
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 std::FILE *openRegularForReading(const std::filesystem::path &path)
 {
@@ -70,6 +94,12 @@ std::FILE *openRegularForReading(const std::filesystem::path &path)
 bool mayWrite(const std::filesystem::path &path)
 {
     return ::access(path.c_str(), W_OK) == 0;
+}
+
+bool isOwnedByUser(const std::filesystem::path &path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && info.st_uid == ::geteuid();
 }
 
 unsigned long processId()
@@ -129,9 +159,15 @@ bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
         const int flags = ::fcntl(fd, F_GETFL);
         ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
     }
-    // Written over the old bytes and cut to length afterwards: blocks the
-    // file already has need no free space, so a nearly full disk does not
-    // stop a save that is no longer than the file was.
+    // Two programs saving the same file this way would interleave their
+    // writes and cuts (one cut to the shorter length, the other writing its
+    // longer content past it, or cutting after the other wrote: a file
+    // with a gap of NULs). The lock makes them take turns; it goes with the
+    // close.
+    ok = ok && LockExclusively(fd);
+    // Written over the old bytes and cut to length only afterwards: blocks
+    // the file already has need no free space, so a nearly full disk does
+    // not stop a save that is no longer than the file was.
     ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
          ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;

@@ -1,7 +1,9 @@
 #include "storage/OsFile.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <io.h>
+#include <thread>
 #include <windows.h>
 
 namespace OsFile {
@@ -36,7 +38,28 @@ bool IsDiskFile(HANDLE handle)
            !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Another program's save of the same file takes milliseconds; a lock held
+// longer belongs to one that hangs, and the save fails rather than hang too.
+constexpr auto LockWait = std::chrono::seconds(5);
+
+// The whole file, however long it grows, for this handle alone.
+bool LockExclusively(HANDLE handle)
+{
+    const auto deadline = std::chrono::steady_clock::now() + LockWait;
+    for (;;) {
+        OVERLAPPED whole{};
+        if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                         &whole))
+            return true;
+        if (::GetLastError() != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 } // namespace
+
+void ignoreFileSizeSignal() {}
 
 std::FILE *openRegularForReading(const std::filesystem::path &path)
 {
@@ -68,6 +91,11 @@ std::FILE *openRegularForReading(const std::filesystem::path &path)
 bool mayWrite(const std::filesystem::path &path)
 {
     return ::_waccess(path.c_str(), 2) == 0;
+}
+
+bool isOwnedByUser(const std::filesystem::path &)
+{
+    return true;
 }
 
 unsigned long processId()
@@ -113,13 +141,16 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
 
 bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
 {
-    const HANDLE handle = ::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    // Written over the old bytes and cut to length afterwards, as on POSIX.
-    const bool ok =
-        IsDiskFile(handle) && WriteAll(handle, bytes) && ::SetEndOfFile(handle) && ::FlushFileBuffers(handle);
+    // Under a lock, written over the old bytes and cut to length
+    // afterwards, as on POSIX; the lock goes with the handle. Another
+    // writer may open the file meanwhile, so that it waits for the lock
+    // instead of failing at once.
+    const bool ok = IsDiskFile(handle) && LockExclusively(handle) && WriteAll(handle, bytes) &&
+                    ::SetEndOfFile(handle) && ::FlushFileBuffers(handle);
     return ::CloseHandle(handle) && ok;
 }
 

@@ -1,5 +1,6 @@
 #include "storage/QuickPick.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -103,13 +104,29 @@ void parse(std::string_view contents, QuickPickList &picks)
     }
 }
 
-bool load(const std::string &path, QuickPickList &picks)
+bool load(const std::string &path, QuickPickList &picks, bool &skipped)
 {
+    skipped = false;
     // A FIFO or a device would block the open or never end: only a regular
     // file is a catalogue.
     std::FILE *file = OsFile::openRegularForReading(path);
     if (!file)
         return false;
+
+    // Once the list is full, lines are still parsed, into a list that is
+    // thrown away, until one turns out to be an entry: only that tells a
+    // catalogue that was cut from one that merely ends in comments. Reading
+    // stops there.
+    const std::size_t room = picks.size() + MaxEntries;
+    const auto take = [&](std::string_view line) {
+        if (picks.size() < room) {
+            ParseLine(line, picks);
+            return;
+        }
+        QuickPickList beyond;
+        ParseLine(line, beyond);
+        skipped = !beyond.empty();
+    };
 
     // The line is gathered up to one byte past the limit (room for the CR of
     // a CR LF); beyond that its bytes are dropped until the line feed, and
@@ -117,11 +134,14 @@ bool load(const std::string &path, QuickPickList &picks)
     // file holds.
     std::string line;
     bool overlong = false;
+    std::size_t total = 0;
     char block[16384];
     std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+    while (!skipped && total < MaxFileBytes &&
+           (got = std::fread(block, 1, std::min(sizeof block, MaxFileBytes - total), file)) > 0) {
+        total += got;
         std::string_view rest(block, got);
-        while (!rest.empty()) {
+        while (!skipped && !rest.empty()) {
             const std::size_t end = rest.find('\n');
             const std::string_view piece = rest.substr(0, end);
             if (!overlong && line.size() + piece.size() <= MaxLineSize + 1)
@@ -131,18 +151,30 @@ bool load(const std::string &path, QuickPickList &picks)
             if (end == std::string_view::npos)
                 break;
             if (!overlong)
-                ParseLine(TextLines::withoutLineEnd(line), picks);
+                take(TextLines::withoutLineEnd(line));
             line.clear();
             overlong = false;
             rest.remove_prefix(end + 1);
         }
     }
-    // A read error ends the catalogue like the end of the file; what was
-    // read so far stays.
-    if (!overlong && !std::ferror(file))
-        ParseLine(TextLines::withoutLineEnd(line), picks);
+    if (!skipped) {
+        // At the byte bound, one byte more tells a file that ends there from
+        // one that goes on. In the second the last line may have been cut,
+        // and a cut line could give a wrong size, so it is no entry.
+        skipped = total >= MaxFileBytes && std::fgetc(file) != EOF;
+        // A read error ends the catalogue like the end of the file; what was
+        // read so far stays.
+        if (!skipped && !overlong && !std::ferror(file))
+            take(TextLines::withoutLineEnd(line));
+    }
     std::fclose(file);
     return true;
+}
+
+bool load(const std::string &path, QuickPickList &picks)
+{
+    bool skipped = false;
+    return load(path, picks, skipped);
 }
 
 } // namespace QuickPickFile

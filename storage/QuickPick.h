@@ -51,12 +51,26 @@ inline constexpr const char *FileName = "quickpick.csv";
 // line that was ever meant as an entry is lost.
 inline constexpr std::size_t MaxLineSize = 1 << 20;
 
+// Bounds of the whole catalogue. The shipped one holds a few dozen entries
+// in a few kilobytes, and a list of sizes to choose from is useless long
+// before 10,000 entries. The byte bound holds start-up time down whatever
+// the file is (a log, a disk image) and is read in a blink; it is eight of
+// the line bound above, so a line refused for its length still lets the
+// lines after it in. Only a file's start is read, and the rest is said to
+// be skipped.
+inline constexpr std::size_t MaxEntries = 10000;
+inline constexpr std::size_t MaxFileBytes = 8 * MaxLineSize;
+
 // Appends every accepted line of `contents` to `picks`; rejected lines are
 // skipped without a word.
 void parse(std::string_view contents, QuickPickList &picks);
 
 // Reads the file at `path`; false only when it cannot be opened, which
 // includes anything that is not a regular file (a FIFO, a device, a folder).
+// `skipped` tells whether the file held more than the bounds let in: bytes
+// past MaxFileBytes (a line cut there is no entry), or an entry after the
+// first MaxEntries.
+bool load(const std::string &path, QuickPickList &picks, bool &skipped);
 bool load(const std::string &path, QuickPickList &picks);
 
 } // namespace QuickPickFile

@@ -35,7 +35,10 @@ void writeString(ProfileStore &store, StringKey key, const std::string &value)
 
 double readWallSafety(const ProfileStore &store)
 {
-    return readInt(store, Key::WallSafety) / 10.0;
+    const double target = readInt(store, Key::WallSafety) / 10.0;
+    if (target >= LowestWallSafety && target <= HighestWallSafety)
+        return target;
+    return intDefault(Key::WallSafety) / 10.0;
 }
 
 void writeWallSafety(ProfileStore &store, double target)

@@ -43,7 +43,10 @@ void writeInt(ProfileStore &store, IntKey key, int value);
 void writeString(ProfileStore &store, StringKey key, const std::string &value);
 
 // The wall-strength check's target safety factor, which WallSafety holds in
-// tenths; a target is stored rounded to the nearest tenth.
+// tenths; a target is stored rounded to the nearest tenth. Only the targets
+// the Wall Strength dialog offers are read: one outside them (edited by
+// hand, or a 0 that would pass every wall) reads as the default.
+inline constexpr double LowestWallSafety = 1.0, HighestWallSafety = 10.0;
 double readWallSafety(const ProfileStore &store);
 void writeWallSafety(ProfileStore &store, double target);
 

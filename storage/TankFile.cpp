@@ -66,15 +66,58 @@ std::filesystem::path Folder(const std::filesystem::path &target)
     return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
-bool IsDigits(std::string_view text)
+// A number as std::to_string writes it: digits, no leading zero.
+bool IsNumber(std::string_view text)
 {
-    return !text.empty() &&
+    return !text.empty() && text.front() != '0' &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A temporary this recent may be another program's save of the same file,
 // under way; a save takes milliseconds.
 constexpr auto LeftoverAge = std::chrono::minutes(1);
+
+// Whether the file begins as a save begins: the header line, or nothing
+// yet (a save killed before it wrote).
+bool LooksLikeASaveBegun(const std::filesystem::path &path)
+{
+    std::FILE *file = OsFile::openRegularForReading(path);
+    if (!file)
+        return false;
+    char start[sizeof "Reefwick 2.0 File\r\n"] = {};
+    const std::size_t got = std::fread(start, 1, sizeof start - 1, file);
+    std::fclose(file);
+    std::string_view line(start, got);
+    line = line.substr(0, line.find('\n'));
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return got == 0 || line == Header;
+}
+
+// Whether `entry` is a temporary file that this program's save of the
+// target left: a name of the exact form, and a file as the save makes it.
+// A name alone could be the user's own file, a link or another user's
+// file in a shared folder; those stay.
+bool IsLeftover(const std::filesystem::directory_entry &entry, const std::string &prefix,
+                std::filesystem::file_time_type before)
+{
+    namespace fs = std::filesystem;
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !IsNumber(rest.substr(0, dash)) || !IsNumber(rest.substr(dash + 1)))
+        return false;
+    // Asked apart from the listing's own error, which ends the loop. The
+    // save makes a regular file with one link, and the link is not
+    // followed: a link's target, or a tank with a second name, is no
+    // temporary.
+    std::error_code error;
+    return fs::is_regular_file(entry.symlink_status(error)) && !error &&
+           fs::hard_link_count(entry.path(), error) == 1 && !error && entry.last_write_time(error) < before &&
+           !error && OsFile::isOwnedByUser(entry.path()) && LooksLikeASaveBegun(entry.path());
+}
 
 // A save that was killed leaves its temporary file behind; the next save
 // that succeeds clears those of the same target once they are older than a
@@ -91,18 +134,8 @@ void RemoveLeftovers(const std::filesystem::path &target)
     std::vector<fs::path> leftovers;
     const fs::file_time_type before = fs::file_time_type::clock::now() - LeftoverAge;
     for (fs::directory_iterator it(Folder(target), error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        const std::string_view rest = std::string_view(name).substr(prefix.size());
-        const std::size_t dash = rest.find('-');
-        if (dash != std::string_view::npos && IsDigits(rest.substr(0, dash)) &&
-            IsDigits(rest.substr(dash + 1))) {
-            // Asked apart from the listing's own error, which ends the loop.
-            std::error_code entryError;
-            if (it->is_regular_file(entryError) && it->last_write_time(entryError) < before && !entryError)
-                leftovers.push_back(it->path());
-        }
+        if (IsLeftover(*it, prefix, before))
+            leftovers.push_back(it->path());
     }
     for (const fs::path &leftover : leftovers)
         fs::remove(leftover, error);
@@ -214,9 +247,18 @@ bool write(const std::string &path, const Tank &tank)
             target = std::move(resolved);
     }
 
+    // Only a regular file is replaced: renaming over a device, a FIFO or a
+    // folder (or over a link to one) would put a tank file in its place,
+    // and writing into one is no save either. A link that cannot be
+    // followed (a loop) is refused as well, rather than replaced.
+    const fs::file_status status = fs::status(target, error);
+    if (error && status.type() != fs::file_type::not_found)
+        return false;
+    const bool exists = fs::exists(status);
+    if (exists && !fs::is_regular_file(status))
+        return false;
     // A file the user may not write must stay as it is, as it would for a
     // save in place; renaming over it needs only the folder's permission.
-    const bool exists = fs::exists(target, error);
     if (exists && !OsFile::mayWrite(target))
         return false;
 
@@ -236,7 +278,7 @@ bool write(const std::string &path, const Tank &tank)
         // file they may write. As the earlier file is given up if this
         // write fails half way, it is the way only where the atomic one is
         // closed.
-        if (!exists || !fs::is_regular_file(target, error) || !OsFile::writeInPlace(target, text))
+        if (!exists || !OsFile::writeInPlace(target, text))
             return false;
         break;
     }

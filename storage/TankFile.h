@@ -50,7 +50,9 @@ ReadResult read(std::FILE *stream, Tank &tank);
 // earlier file whole. Where the folder refuses the temporary file (or its
 // rename over the target), an existing file the user may write is written
 // in place instead. An existing file that the user may not write is left
-// alone, as a save in place would fail on it. A successful save removes
+// alone, as a save in place would fail on it; so is anything that is not a
+// regular file (a device, a FIFO, a folder, followed through a symbolic
+// link), which is neither replaced nor written. A successful save removes
 // the temporary files that killed saves of the same file left behind.
 // False when anything failed.
 bool write(const std::string &path, const Tank &tank);

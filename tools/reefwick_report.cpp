@@ -28,6 +28,7 @@
 #include "core/WallStrengthText.h"
 #include "core/WaterText.h"
 #include "platform/QtProfileStore.h"
+#include "storage/OsFile.h"
 #include "storage/Settings.h"
 #include "storage/TankFile.h"
 #include "storage/UnitSettings.h"
@@ -316,6 +317,7 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
 
 int main(int argc, char **argv)
 {
+    OsFile::ignoreFileSizeSignal();
     UnitChoice units;
     bool haveUnits = false;
     bool raw = false;

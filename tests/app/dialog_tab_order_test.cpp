@@ -11,6 +11,7 @@
 #include "UiFixture.h"
 #include "app/AboutDialog.h"
 #include "app/TipDialog.h"
+#include "app/UnitsDialog.h"
 #include "app/WallStrengthDialog.h"
 #include "app/WaterDialog.h"
 #include "core/Units.h"
@@ -77,6 +78,13 @@ const TabCase TabCases[] = {
     {"About",
      [](ReefwickApp &, Desktop &) -> std::unique_ptr<QDialog> { return std::make_unique<AboutDialog>(); },
      "btnOK"},
+    // Nothing is changed yet: Apply is disabled. Help stands in the column
+    // of buttons, and Tab takes that column before the lists.
+    {"Units",
+     [](ReefwickApp &app, Desktop &) -> std::unique_ptr<QDialog> {
+         return std::make_unique<UnitsDialog>(app);
+     },
+     "btnOK btnCancel btnDefaults btnHelp cboLength cboVolume cboMass cboWeight cboHeat cboTemperature"},
     // The table reads its rows with the arrow keys; Tab goes on past it.
     {"WallStrengthOfGlass",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {

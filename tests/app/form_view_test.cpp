@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
+#include <sys/stat.h>
 
 #include "CaseTable.h"
 #include "ShellFixture.h"
@@ -435,6 +436,22 @@ TEST_F(FormViewTest, FailedSaveAsKeepsTheNewNamesAndTheChanges)
     EXPECT_TRUE(app->document().isModified());
     EXPECT_FALSE(form->hasFile());
     EXPECT_TRUE(Available().save);
+}
+
+// Save As onto a FIFO (a link to one alike) is no save: the message, and
+// the FIFO stays where it was.
+TEST_F(FormViewTest, SaveAsOntoAFifoIsRefusedAndLeavesIt)
+{
+    ModifiedNewTank();
+    const QString fifo = PathOf(QStringLiteral("pipe.rwk"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    desktop.saveNames.push_back(fifo);
+    EXPECT_FALSE(form->saveTankAs());
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{QStringLiteral("Error saving file!")});
+    EXPECT_TRUE(app->document().isModified());
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 struct BadFileCase {

@@ -217,4 +217,23 @@ TEST_F(StartupTest, QuickPicksAreReadFromTheWorkingFolder)
     EXPECT_EQ(app->quickPicks().size(), 2u);
     EXPECT_TRUE(desktop.messages.empty());
 }
+
+// A catalogue past its bounds gives its start, and says so once, over the
+// window.
+TEST_F(StartupTest, QuickPicksPastTheBoundAreSkippedAndSaidOnce)
+{
+    QByteArray catalogue;
+    for (int i = 1; i <= 10001; ++i)
+        catalogue += "0,Tank " + QByteArray::number(i) + ",1,0.5,0.5,0.01\r\n";
+    WriteDataFile(QStringLiteral("quickpick.csv"), catalogue);
+    Start();
+    EXPECT_EQ(desktop.MessageTexts(),
+              QStringList{QStringLiteral("QUICKPICK.CSV is too large. Only the Quick Picks "
+                                         "at its start are available; the rest was skipped.")});
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].owner, frame);
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Exclamation);
+    ASSERT_EQ(app->quickPicks().size(), 10000u);
+    EXPECT_EQ(app->quickPicks().back().name(), "Tank 10000");
+}
 } // namespace

@@ -159,10 +159,11 @@ TEST_F(WallStrengthDialogTest, TargetIsReadFromTheSettingsAndWrittenInTenths)
     EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 21);
     EXPECT_EQ(Rows()[1][5], "too thin");
 
-    // The range is 1.0 to 10.0: a stored 150 opens at 10.0.
+    // The range is 1.0 to 10.0: a stored 150 is outside it and opens at the
+    // default, 3.8, not at the end of the range.
     profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 150);
     Open(WorkedTank(), UnitCode::Millimeters);
-    EXPECT_DOUBLE_EQ(Target()->value(), 10.0);
+    EXPECT_DOUBLE_EQ(Target()->value(), 3.8);
 }
 
 // On the way to "1.9" the box reads 1: neither the table nor the setting

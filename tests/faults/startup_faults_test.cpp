@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,12 +74,30 @@ private:
 
 // --- a settings folder that cannot be written ------------------------------
 
-enum class Blocker { FolderIsAFile, SettingsFileIsAFolder };
+// The lock file is the one QSettings takes beside the settings file for
+// each write; a folder there made it spin and a FIFO blocked its open, both
+// for ever. A settings file of many megabytes made every write read and
+// rewrite all of it.
+enum class Blocker {
+    FolderIsAFile,
+    SettingsFileIsAFolder,
+    LockFileIsAFolder,
+    LockFileIsAFifo,
+    SettingsFileIsTooLarge
+};
 
 struct SettingsCase {
     const char *name;
     Blocker blocker;
 };
+
+// Settings a byte over a mebibyte whose units, were they read, would not be
+// the first run's, and whose tip would not come up.
+QByteArray TooLargeSettings()
+{
+    const QByteArray settings = "[Settings]\nUnit_Length=3\nUnit_Volume=0\n\n[Tip]\nStartUp=1\n;";
+    return settings + QByteArray(1048577 - settings.size() - 1, 'x') + '\n';
+}
 
 class UnwritableSettingsTest : public StartupFaultsTest,
                                public ::testing::WithParamInterface<SettingsCase> {};
@@ -89,11 +108,30 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
     ASSERT_TRUE(home.isValid());
     const QString config = home.filePath(QStringLiteral("config"));
     const QString iniPath = config + QStringLiteral("/Marrowdale Software/Reefwick.conf");
-    if (GetParam().blocker == Blocker::FolderIsAFile) {
+    const QString lockPath = iniPath + QStringLiteral(".lock");
+    switch (GetParam().blocker) {
+    case Blocker::FolderIsAFile: {
         QFile file(config);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    } else {
+        break;
+    }
+    case Blocker::SettingsFileIsAFolder:
         ASSERT_TRUE(QDir().mkpath(iniPath));
+        break;
+    case Blocker::LockFileIsAFolder:
+        ASSERT_TRUE(QDir().mkpath(lockPath));
+        break;
+    case Blocker::LockFileIsAFifo:
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).path()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        break;
+    case Blocker::SettingsFileIsTooLarge: {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(iniPath).path()));
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(TooLargeSettings());
+        break;
+    }
     }
     WriteDataFile(QStringLiteral("quickpick.csv"), {});
     WriteDataFile(QStringLiteral("tips.txt"), "Measure the tank on the inside.\n");
@@ -121,13 +159,35 @@ TEST_P(UnwritableSettingsTest, EveryStartIsAFirstRun)
         run.toggleOutputWindow();
         run.preferences().saveOutputWindow();
     }
-    EXPECT_TRUE(GetParam().blocker == Blocker::FolderIsAFile ? QFileInfo(config).isFile()
-                                                             : QDir(iniPath).isEmpty());
+    switch (GetParam().blocker) {
+    case Blocker::FolderIsAFile:
+        EXPECT_TRUE(QFileInfo(config).isFile());
+        break;
+    case Blocker::SettingsFileIsAFolder:
+        EXPECT_TRUE(QDir(iniPath).isEmpty());
+        break;
+    case Blocker::LockFileIsAFolder:
+    case Blocker::LockFileIsAFifo:
+        EXPECT_FALSE(QFileInfo::exists(iniPath)) << "nothing may be written";
+        EXPECT_EQ(QFileInfo(lockPath).isDir(), GetParam().blocker == Blocker::LockFileIsAFolder);
+        EXPECT_FALSE(QFileInfo(lockPath).isFile());
+        break;
+    case Blocker::SettingsFileIsTooLarge: {
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == TooLargeSettings()) << "the settings file was changed";
+        EXPECT_FALSE(QFileInfo::exists(lockPath));
+        break;
+    }
+    }
 }
 
 const SettingsCase SettingsCases[] = {
     {"FolderIsARegularFile", Blocker::FolderIsAFile},
     {"SettingsFileIsAFolder", Blocker::SettingsFileIsAFolder},
+    {"LockFileIsAFolder", Blocker::LockFileIsAFolder},
+    {"LockFileIsAFifo", Blocker::LockFileIsAFifo},
+    {"SettingsFileIsTooLarge", Blocker::SettingsFileIsTooLarge},
 };
 
 INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableSettingsTest, ::testing::ValuesIn(SettingsCases),

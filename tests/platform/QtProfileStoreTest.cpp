@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fstream>
@@ -110,6 +111,68 @@ TEST_F(QtProfileStoreTest, PipeAsSettingsFileGivesDefaultsAndKeepsNothing)
     EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
 }
 
+// Settings of `size` bytes: a stored Unit_Length of 3, and a comment that
+// takes up the room.
+std::string SettingsOfSize(std::size_t size)
+{
+    const std::string head = "[Settings]\nUnit_Length=3\n;";
+    return head + std::string(size - head.size() - 1, 'x') + "\n";
+}
+
+// Every write reads and rewrites the whole file: one far above what the
+// program's settings take is left as it is, at the start or when it has
+// grown since.
+TEST_F(QtProfileStoreTest, ASettingsFileAboveAMebibyteGivesDefaultsAndKeepsNothing)
+{
+    const std::size_t mebibyte = 1048576;
+    const struct {
+        const char *name;
+        std::size_t size;
+        bool usable;
+    } cases[] = {
+        {"a mebibyte", mebibyte, true},
+        {"one byte more", mebibyte + 1, false},
+    };
+    for (const auto &c : cases) {
+        const std::string contents = SettingsOfSize(c.size);
+        WriteIni(contents);
+        QtProfileStore store(IniPath());
+        EXPECT_EQ(store.isUsable(), c.usable) << c.name;
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), c.usable ? 3 : -1) << c.name;
+        store.writeInt("Settings", "Unit_Volume", 4);
+        EXPECT_EQ(store.readInt("Settings", "Unit_Volume", -1), c.usable ? 4 : -1) << c.name;
+        if (!c.usable) {
+            EXPECT_TRUE(ReadIni() == contents) << c.name << ": the file was changed";
+        }
+    }
+
+    WriteIni("[Settings]\nUnit_Length=3\n");
+    QtProfileStore store(IniPath());
+    const std::string grown = SettingsOfSize(mebibyte + 1);
+    WriteIni(grown);
+    store.writeInt("Settings", "Unit_Volume", 4);
+    EXPECT_TRUE(ReadIni() == grown) << "the file that grew was changed";
+}
+
+// QSettings waits for its lock file for as long as another holds it; a
+// program that hangs with it would hang this one at its next write. The
+// write gives up and keeps nothing, and the next write, once the lock is
+// free, lands as usual.
+TEST_F(QtProfileStoreTest, ALockThatIsNotLetGoEndsTheWriteAndKeepsNothing)
+{
+    const ScopedAlarm limit(20);
+    QtProfileStore store(IniPath());
+    {
+        QLockFile held(IniPath() + QStringLiteral(".lock"));
+        ASSERT_TRUE(held.tryLock(0));
+        store.writeInt("Settings", "Unit_Length", 3);
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
+        EXPECT_FALSE(QFile::exists(IniPath()));
+    }
+    store.writeInt("Settings", "Unit_Volume", 4);
+    EXPECT_EQ(ReadIni(), "[Settings]\nUnit_Volume=4\n");
+}
+
 struct NativeBlockCase {
     const char *name;
     const char *pipe; // under the temporary folder
@@ -138,6 +201,7 @@ const NativeBlockCase NativeBlockCases[] = {
     {"UsersFile", "user/Marrowdale Software/Reefwick.conf"},
     {"UsersFileOfTheMaker", "user/Marrowdale Software.conf"},
     {"SystemFile", "system/Marrowdale Software/Reefwick.conf"},
+    {"LockOfTheUsersFile", "user/Marrowdale Software/Reefwick.conf.lock"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NativeStoreBlockTest, ::testing::ValuesIn(NativeBlockCases),

@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #ifndef _WIN32
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +26,7 @@
 
 #include "SampleTanks.h"
 #include "TestFiles.h"
+#include "storage/OsFile.h"
 #include "storage/TankFile.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +116,7 @@ TEST_F(Save, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
         ".tank.rwk.save-4242",           // no number
         ".tank.rwk.save-x-1",            // no process id
         ".tank.rwk.save-4242-1.bak",     // something after the number
+        ".tank.rwk.save-04242-01",       // numbers as the save never writes them
     };
     const auto killedSaves = fs::file_time_type::clock::now() - std::chrono::minutes(2);
     for (const std::set<std::string> *names : {&leftovers, &others})
@@ -130,6 +136,69 @@ TEST_F(Save, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
 }
 
 #ifndef _WIN32
+
+// A leftover's name is not enough: only a file as the save makes it goes.
+// Each row puts one file under a leftover's name, two minutes old, and says
+// whether the next save may remove it.
+TEST_F(Save, ALeftoverGoesOnlyWhenTheSaveMadeIt)
+{
+    const std::string header = "Reefwick 2.0 File\r\n0\r\n";
+    const fs::path other = m_dir / "other.rwk";
+    WriteBytes(other, "Reefwick 2.0 File\r\nanother tank\r\n");
+    const struct {
+        const char *name;
+        std::function<bool(const fs::path &)> make; // false: cannot be made here
+        bool removed;
+    } rows[] = {
+        {"SavesHeaderAndValues", [&](const fs::path &p) { return WriteBytes(p, header), true; }, true},
+        {"EmptyAsAKilledSaveLeavesIt", [](const fs::path &p) { return WriteBytes(p, ""), true; }, true},
+        {"HeaderOnlyCutBeforeItsLineEnd",
+         [](const fs::path &p) { return WriteBytes(p, "Reefwick 2.0 File"), true; }, true},
+        {"TheUsersOwnTextUnderThatName",
+         [](const fs::path &p) { return WriteBytes(p, "my notes\r\n"), true; }, false},
+        {"AnotherHeader", [](const fs::path &p) { return WriteBytes(p, "Reefwick 1.0 File\r\n"), true; },
+         false},
+        {"AnotherUsersFile",
+         [&](const fs::path &p) {
+             WriteBytes(p, header);
+             return ::geteuid() == 0 && ::chown(p.c_str(), 65534, 65534) == 0;
+         },
+         false},
+        {"AHardLinkToAnotherTank",
+         [&](const fs::path &p) {
+             std::error_code error;
+             fs::create_hard_link(other, p, error);
+             return !error;
+         },
+         false},
+        {"ASymbolicLinkToAnotherTank",
+         [&](const fs::path &p) {
+             std::error_code error;
+             fs::create_symlink(other.filename(), p, error);
+             return !error;
+         },
+         false},
+        {"AFolder", [](const fs::path &p) { return fs::create_directory(p); }, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path leftover = m_dir / ".tank.rwk.save-4242-1";
+        if (!row.make(leftover)) {
+            std::error_code error;
+            fs::remove_all(leftover, error);
+            continue; // another user needs root
+        }
+        // The age of the file itself, not of a link's target.
+        const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, leftover.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+
+        ASSERT_TRUE(TankFile::write(m_path.string(), Samples::Rectangular()));
+        std::error_code error;
+        EXPECT_EQ(!fs::exists(fs::symlink_status(leftover, error)), row.removed);
+        EXPECT_EQ(ReadBytes(other), "Reefwick 2.0 File\r\nanother tank\r\n");
+        fs::remove_all(leftover, error);
+    }
+}
 
 // Runs `save` as an ordinary user: root may write anything, and the
 // folder's refusal is what is tried here. Empty when that is impossible.
@@ -179,6 +248,78 @@ TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
     EXPECT_EQ(Inode(m_path), before) << "written in place";
     EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
 #endif
+}
+
+// Two programs saving the same tank in place at once take turns: whatever
+// the order of their writes and cuts, the file is afterwards exactly one of
+// the two saves, never a file cut in the middle or padded with NULs. Two
+// threads stand for the programs; each save opens the file anew, as
+// another program would.
+TEST_F(Save, TwoSavesInPlaceAtOnceLeaveOneOfTheTwoWhole)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "folder permission bits and a second user are POSIX ways of refusing a new file";
+#else
+    WriteBytes(m_path, LongerEarlierFile);
+    ::chmod(m_path.c_str(), 0666);
+    ::chmod(m_dir.c_str(), 0555);
+    // Of different lengths, so that a cut to one length with the other's
+    // bytes in the file shows.
+    Tank larger = Samples::Rectangular();
+    larger.m_length = 123456.5;
+    larger.m_airTemp = -12.25;
+    const Tank smaller = Samples::NewTank();
+    const std::string largerFile = TankFile::format(larger), smallerFile = TankFile::format(smaller);
+    ASSERT_NE(largerFile.size(), smallerFile.size());
+
+    int mixed = 0, failed = 0;
+    const std::optional<bool> allWhole = AsOrdinaryUser([&] {
+        for (int round = 0; round < 300; ++round) {
+            std::latch start(2);
+            const auto save = [&](const Tank &tank) {
+                start.arrive_and_wait();
+                if (!TankFile::write(m_path.string(), tank))
+                    ++failed;
+            };
+            std::thread first(save, std::cref(larger)), second(save, std::cref(smaller));
+            first.join();
+            second.join();
+            const std::string now = ReadBytes(m_path);
+            if (now != largerFile && now != smallerFile)
+                ++mixed;
+        }
+        return mixed == 0 && failed == 0;
+    });
+    ::chmod(m_dir.c_str(), 0755);
+    ASSERT_TRUE(allWhole.has_value()) << "cannot become an ordinary user";
+    EXPECT_TRUE(*allWhole) << "a file neither save wrote, or a failed save";
+    EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
+#endif
+}
+
+// The write in place itself, on every system: two at once on one file wait
+// for each other's lock, so neither fails and the file is one of the two.
+TEST_F(Save, TwoWritesInPlaceAtOnceTakeTurns)
+{
+    const std::string longer = LongerEarlierFile + LongerEarlierFile, shorter = RectangularFile;
+    WriteBytes(m_path, EarlierFile);
+    int mixed = 0, failed = 0;
+    for (int round = 0; round < 100; ++round) {
+        std::latch start(2);
+        const auto write = [&](const std::string &bytes) {
+            start.arrive_and_wait();
+            if (!OsFile::writeInPlace(m_path, bytes))
+                ++failed;
+        };
+        std::thread first(write, std::cref(longer)), second(write, std::cref(shorter));
+        first.join();
+        second.join();
+        const std::string now = ReadBytes(m_path);
+        if (now != longer && now != shorter)
+            ++mixed;
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(mixed, 0);
 }
 
 // In a sticky world-writable folder (as /tmp) another user's file that is

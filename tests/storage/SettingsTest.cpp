@@ -92,4 +92,23 @@ TEST(Settings, ReadsGiveTheStoredValueOrTheDefaultAndWritesLandUnderTheKeysName)
     // The caller's default applies only while the key is absent.
     EXPECT_EQ(Settings::readInt(store, Key::UnitLength, -1), 2);
 }
+
+// The target is kept in tenths, and read only within the Wall Strength
+// dialog's 1.0 to 10.0; anything else is the default of 3.8.
+TEST(Settings, WallSafetyIsReadWithinOneToTenAndElseIsTheDefault)
+{
+    const struct {
+        int tenths;
+        double target;
+    } rows[] = {
+        {10, 1.0}, {21, 2.1}, {100, 10.0}, {9, 3.8}, {101, 3.8}, {0, 3.8}, {-25, 3.8}, {150, 3.8},
+    };
+    for (const auto &row : rows) {
+        MemoryProfileStore store;
+        store.writeInt("Settings", "WallSafety", row.tenths);
+        EXPECT_DOUBLE_EQ(Settings::readWallSafety(store), row.target) << row.tenths;
+    }
+    MemoryProfileStore store;
+    EXPECT_DOUBLE_EQ(Settings::readWallSafety(store), 3.8) << "none stored";
+}
 } // namespace

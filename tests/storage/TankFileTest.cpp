@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -271,6 +272,43 @@ TEST_F(TankFileOnDisk, SaveKeepsPermissionsAndSymbolicLinks)
     struct stat info;
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A save to something that is not a regular file, itself or at the end of
+// a symbolic link, is refused and leaves it as it was: replacing it would
+// put a tank file where the device, the FIFO or the folder stood.
+TEST_F(TankFileOnDisk, SaveRefusesWhatIsNotARegularFile)
+{
+    const fs::path fifo = m_dir / "pipe", device = m_dir / "null", folder = m_dir / "folder";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    fs::create_directory(folder);
+    // Only root may make a device node; a copy of /dev/null inside the
+    // test's folder, so that a faulty save could only replace that.
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    fs::create_symlink("pipe", m_dir / "link-to-pipe");
+    fs::create_symlink("null", m_dir / "link-to-null");
+    fs::create_symlink("loop", m_dir / "loop");
+
+    const struct {
+        const char *name;
+        bool needsDevice;
+    } targets[] = {{"pipe", false},         {"null", true},         {"folder", false},
+                   {"link-to-pipe", false}, {"link-to-null", true}, {"loop", false}};
+    const auto kinds = [this] {
+        std::string all;
+        for (const auto &entry : fs::directory_iterator(m_dir))
+            all += entry.path().filename().string() + ":" +
+                   std::to_string(static_cast<int>(fs::symlink_status(entry.path()).type())) + " ";
+        return all;
+    };
+    const std::string before = kinds();
+    for (const auto &target : targets) {
+        if (target.needsDevice && !haveDevice)
+            continue;
+        EXPECT_FALSE(TankFile::write((m_dir / target.name).string(), Samples::Rectangular())) << target.name;
+        EXPECT_EQ(kinds(), before) << target.name;
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 // The example files are exactly what the program writes, and the sample

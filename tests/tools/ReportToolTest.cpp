@@ -4,9 +4,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -56,6 +58,7 @@ std::string ReportOfFile(const std::string &path, const UnitChoice &units)
 
 struct Outcome {
     int status = -1;
+    int signal = 0; // that ended the tool, if one did
     std::string out, err;
 };
 
@@ -83,9 +86,12 @@ protected:
     }
 
     // `output` is where standard output goes; by default a file that
-    // becomes Outcome::out. Standard input comes from `input`.
+    // becomes Outcome::out. Standard input comes from `input`. A
+    // `fileSizeLimit` is the tool's ulimit -f, in bytes, with SIGXFSZ at its
+    // default as a shell would start it.
     Outcome Start(const std::vector<std::string> &args, const std::string &output = {},
-                  const std::string &input = "/dev/null") const
+                  const std::string &input = "/dev/null",
+                  std::optional<rlim_t> fileSizeLimit = std::nullopt) const
     {
         std::vector<std::string> env;
         for (char **e = environ; *e; ++e) {
@@ -116,9 +122,28 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addchdir_np(&actions, m_dir.c_str());
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        // The child takes the limit from this process, which holds it only
+        // while the child is made and writes nothing meanwhile.
+        rlimit previous{};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        if (fileSizeLimit) {
+            rlimit limited = previous;
+            limited.rlim_cur = *fileSizeLimit;
+            EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        }
         pid_t pid;
         Outcome run;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+        if (fileSizeLimit)
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
@@ -138,6 +163,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         if (output.empty())
             run.out = ReadBytes(out);
         run.err = ReadBytes(err);
@@ -442,6 +468,27 @@ TEST_F(ReportTool, HelpAndVersionOnAFullDiskSayWhyTheyFailed)
     }
 }
 
+// Standard output redirected to a file under a file-size limit (ulimit -f)
+// that the reports pass: the write fails as on a full disk and is told,
+// where the limit's signal would end the tool without a word.
+TEST_F(ReportTool, AFileSizeLimitIsAFailedWriteThatIsTold)
+{
+    const std::string output = (m_dir / "reports.txt").string();
+    // Standard error goes to a file as well, so under a limit of 0 the
+    // message cannot be written either; the status still tells.
+    const struct {
+        rlim_t limit;
+        const char *err;
+    } cases[] = {{0, ""}, {100, "reefwick-report: cannot write the reports\n"}};
+    for (const auto &c : cases) {
+        const Outcome run = Start({"--units", "2,5,2,2,1,1", Rectangular}, output, "/dev/null", c.limit);
+        EXPECT_EQ(run.signal, 0) << "limit " << c.limit;
+        EXPECT_EQ(run.status, 1) << "limit " << c.limit;
+        EXPECT_EQ(run.err, c.err) << "limit " << c.limit;
+        EXPECT_EQ(fs::file_size(output), c.limit) << "limit " << c.limit;
+    }
+}
+
 // The lines after each report. The figures were worked out by hand from
 // the plate tables (the front of the worked example: 3000 mm wide, water
 // 1000 mm deep, r = 3, beta = 0.37), not by the program.
@@ -501,6 +548,17 @@ TEST_F(ReportTool, StrengthTakesTheSavedTargetAndTheLengthUnit)
     EXPECT_NE(run.out.find("\nFront and back: minimum 0.402 in; wall 0.394 in: safety factor 3.84, "),
               std::string::npos)
         << run.out;
+
+    // A saved target the desktop program would not offer is the default:
+    // sqrt(500.30 / (19.2 / 3.8)) = 9.951 mm, or 0.392 in.
+    for (const char *saved : {"0", "9", "101", "-25"}) {
+        WriteSettings(std::string("[Settings]\nWallSafety=") + saved + "\n");
+        run = Start({"--units", "2,5,2,2,1,1", "--strength", Rectangular});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("target safety factor 3.80, top braced"), std::string::npos) << saved;
+        EXPECT_NE(run.out.find("\nFront and back: minimum 0.392 in; "), std::string::npos)
+            << saved << run.out;
+    }
 }
 
 // The front of the worked tank (see above) in each length unit: a minimum
