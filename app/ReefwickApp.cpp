@@ -20,8 +20,8 @@
 
 using Settings::Key;
 
-ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop)
-    : m_profile(profile), m_desktop(desktop), m_preferences(profile)
+ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop, QString language)
+    : m_profile(profile), m_desktop(desktop), m_preferences(profile), m_language(std::move(language))
 {
 }
 

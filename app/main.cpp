@@ -10,6 +10,7 @@
 #include "app/OutputWindowAccessible.h"
 #include "app/ReefwickApp.h"
 #include "app/ReefwickStyle.h"
+#include "app/Translations.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtProfileStore.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Reefwick"));
     QApplication::setOrganizationName(QStringLiteral("Marrowdale Software"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // Before any window: a text is translated when its widget is made.
+    const QString language = Translations::install(application);
     // The installed desktop entry's name: the desktop matches our windows to
     // it, and so to its icon and its name in the task switcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.example.marrowdale.Reefwick"));
@@ -46,7 +49,7 @@ int main(int argc, char *argv[])
         help->showTopic(contextId);
     });
 
-    ReefwickApp app(profile, desktop);
+    ReefwickApp app(profile, desktop, language);
     QStringList arguments = QApplication::arguments();
     // A program can be started with no arguments at all, not even its name.
     if (!arguments.isEmpty())
