@@ -140,7 +140,7 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { m_desktop.showHelpContents(); });
 
-    m_startup = Settings::readInt(m_profile, Key::TipStartUp) == 0;
+    m_startupCheck->setChecked(Settings::readInt(m_profile, Key::TipStartUp) == 0);
     int position = Settings::readInt(m_profile, Key::TipFilePos);
 
     // A named pipe or a device under the name is no tips file: waiting on
@@ -163,7 +163,7 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
             nextTipString(m_tip);
     }
 
-    updateData(false);
+    m_tipLabel->setText(DisplayText(m_tip));
     m_nextTipButton->setEnabled(m_file.isOpen() && !m_noTips);
 }
 
@@ -176,23 +176,15 @@ TipDialog::~TipDialog()
     }
 }
 
-void TipDialog::updateData(bool saveAndValidate)
+bool TipDialog::showAtStartup() const
 {
-    if (saveAndValidate) {
-        m_startup = m_startupCheck->isChecked();
-        return;
-    }
-    m_startupCheck->setChecked(m_startup);
-    m_tipLabel->setText(DisplayText(m_tip));
+    return m_startupCheck->isChecked();
 }
 
 void TipDialog::showNextTip()
 {
-    // The check box is read first: a click on it just before Next Tip is
-    // the user's and is kept.
-    updateData(true);
     nextTipString(m_tip);
-    updateData(false);
+    m_tipLabel->setText(DisplayText(m_tip));
     if (m_noTips)
         m_nextTipButton->setEnabled(false);
 }
@@ -205,8 +197,7 @@ int TipDialog::exec()
 
 void TipDialog::accept()
 {
-    updateData(true);
-    Settings::writeInt(m_profile, Key::TipStartUp, m_startup ? 0 : 1);
+    Settings::writeInt(m_profile, Key::TipStartUp, m_startupCheck->isChecked() ? 0 : 1);
     QDialog::accept();
 }
 

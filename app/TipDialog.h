@@ -32,7 +32,9 @@ public:
     TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr);
     ~TipDialog() override;
 
-    bool showAtStartup() const { return m_startup; }
+    // What the "Show Tips on StartUp" box says: the stored choice until the
+    // user changes it.
+    bool showAtStartup() const;
     // The tip as read from the file, line end and all (Windows-1252 or
     // UTF-8 bytes).
     const std::string &tipText() const { return m_tip; }
@@ -58,11 +60,9 @@ private:
     // One piece of a line: at most MaxPiece characters, a line end (CR LF
     // or LF, given as LF) ending it. False at the end of the file.
     bool readPiece(std::string &piece);
-    void updateData(bool saveAndValidate);
 
     ProfileStore &m_profile;
     Desktop &m_desktop;
-    bool m_startup = true;
     std::string m_tip;
     QFile m_file;
     bool m_noTips = false;

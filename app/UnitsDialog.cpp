@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -113,55 +114,45 @@ UnitsDialog::UnitsDialog(ReefwickApp &app, QWidget *parent)
     setWhatsThis(tr("Choose the unit in which Reefwick shows each quantity. OK or Apply saves the choice and "
                     "converts the open tank's fields at once."));
 
-    // The lists start on the held zeros, then take the application's codes.
-    updateData(false);
     loadUnits(true);
 }
 
-void UnitsDialog::updateData(bool saveAndValidate)
+void UnitsDialog::showValues()
 {
-    // Field order: heat power, length, mass, temperature, volume, weight.
-    const std::pair<int *, QComboBox *> fields[] = {
-        {&m_heat, m_heatCombo},     {&m_length, m_lengthCombo},
-        {&m_mass, m_massCombo},     {&m_temperature, m_temperatureCombo},
-        {&m_volume, m_volumeCombo}, {&m_weight, m_weightCombo},
-    };
-    if (saveAndValidate) {
-        for (const auto &[held, list] : fields)
-            *held = list->currentIndex();
-        return;
-    }
     // Selections the dialog makes itself are not the user's changes.
-    m_writing = true;
-    for (const auto &[held, list] : fields)
-        Select(list, *held);
-    m_writing = false;
+    const QScopedValueRollback writing(m_writing, true);
+    Select(m_lengthCombo, m_choice.length);
+    Select(m_volumeCombo, m_choice.volume);
+    Select(m_massCombo, m_choice.mass);
+    Select(m_weightCombo, m_choice.weight);
+    Select(m_heatCombo, m_choice.heat);
+    Select(m_temperatureCombo, m_choice.temperature);
+}
+
+void UnitsDialog::readFields()
+{
+    m_choice = {m_lengthCombo->currentIndex(), m_volumeCombo->currentIndex(),
+                m_massCombo->currentIndex(),   m_weightCombo->currentIndex(),
+                m_heatCombo->currentIndex(),   m_temperatureCombo->currentIndex()};
 }
 
 void UnitsDialog::loadUnits(bool show)
 {
     m_preferences.loadUnits();
-    const UnitChoice &units = m_preferences.units();
-    m_length = units.length;
-    m_volume = units.volume;
-    m_mass = units.mass;
-    m_weight = units.weight;
-    m_heat = units.heat;
-    m_temperature = units.temperature;
+    m_choice = m_preferences.units();
     if (show)
-        updateData(false);
+        showValues();
 }
 
 void UnitsDialog::applyUnits()
 {
-    updateData(true);
-    m_preferences.setUnits({m_length, m_volume, m_mass, m_weight, m_heat, m_temperature});
+    readFields();
+    m_preferences.setUnits(m_choice);
 }
 
 void UnitsDialog::acceptChoice()
 {
     applyUnits();
-    updateData(true);
     accept();
 }
 
@@ -177,16 +168,10 @@ void UnitsDialog::restoreDefaults()
     // Compared with the held codes (last loaded or applied), not with what
     // the lists show now.
     const UnitChoice defaults;
-    if (m_length != defaults.length || m_volume != defaults.volume || m_mass != defaults.mass ||
-        m_weight != defaults.weight || m_heat != defaults.heat || m_temperature != defaults.temperature)
+    if (m_choice != defaults)
         m_applyButton->setEnabled(true);
-    m_length = defaults.length;
-    m_volume = defaults.volume;
-    m_mass = defaults.mass;
-    m_weight = defaults.weight;
-    m_heat = defaults.heat;
-    m_temperature = defaults.temperature;
-    updateData(false);
+    m_choice = defaults;
+    showValues();
 }
 
 void UnitsDialog::showHelp()

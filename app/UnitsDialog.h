@@ -1,9 +1,11 @@
 #pragma once
 // The "Select Units" dialog: six lists, one per quantity, whose positions
-// are the unit codes. It edits held codes only and hands them to the
-// application's setUnits, which keeps, saves and announces them.
+// are the unit codes. It edits a held unit choice only and hands it to the
+// preferences, which keep, save and announce it.
 
 #include <QDialog>
+
+#include "core/Units.h"
 
 class Preferences;
 class ReefwickApp;
@@ -33,18 +35,16 @@ public:
     QPushButton *cancelButton() const { return m_cancelButton; }
 
 private:
-    // Held codes to the lists (false) or the lists to the held codes (true).
-    void updateData(bool saveAndValidate);
+    // The held choice to the lists, and the lists to the held choice.
+    void showValues();
+    void readFields();
     void onSelectionChanged();
 
     QPushButton *m_applyButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-    int m_heat = 0;
-    int m_length = 0;
-    int m_mass = 0;
-    int m_temperature = 0;
-    int m_volume = 0;
-    int m_weight = 0;
+    // The codes last loaded, applied or set back to the defaults; the lists
+    // may show others the user has picked since.
+    UnitChoice m_choice;
     ReefwickApp &m_app;
     Preferences &m_preferences;
 

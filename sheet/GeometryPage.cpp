@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/Units.h"
+#include "platform/FieldReader.h"
 #include "platform/FileText.h"
 #include "platform/Preferences.h"
-#include "sheet/DataExchange.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
 #include "sheet/TankSheet.h"
@@ -96,27 +96,27 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(QStringLiteral("2. Geome
     shapeLayout->addStretch();
 
     auto *boxDimensions = new QGroupBox(QStringLiteral("D&imensions Required:"), this);
-    m_firstLabel = MakeLabel(boxDimensions, m_firstLabelText, "labelFirst");
+    m_firstLabel = MakeLabel(boxDimensions, QString::fromLatin1(Shapes[0].firstLabel), "labelFirst");
     m_lengthEdit = MakeEdit(boxDimensions, "editLength");
     m_lengthUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelLengthUnit");
-    m_secondLabel = MakeLabel(boxDimensions, m_secondLabelText, "labelSecond");
+    m_secondLabel = MakeLabel(boxDimensions, QString::fromLatin1(Shapes[0].secondLabel), "labelSecond");
     m_widthEdit = MakeEdit(boxDimensions, "editWidth");
     m_widthUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelWidthUnit");
-    m_heightLabel = MakeLabel(boxDimensions, m_heightLabelText, "labelHeight");
+    auto *heightLabel = MakeLabel(boxDimensions, QStringLiteral("Hei&ght:"), "labelHeight");
     m_heightEdit = MakeEdit(boxDimensions, "editHeight");
     m_heightUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelHeightUnit");
-    m_wallLabel = MakeLabel(boxDimensions, m_wallLabelText, "labelWall");
+    auto *wallLabel = MakeLabel(boxDimensions, QStringLiteral("Wall &Thickness:"), "labelWall");
     m_wallEdit = MakeEdit(boxDimensions, "editWall");
     m_wallUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelWallUnit");
     m_firstLabel->setBuddy(m_lengthEdit);
     m_secondLabel->setBuddy(m_widthEdit);
-    m_heightLabel->setBuddy(m_heightEdit);
-    m_wallLabel->setBuddy(m_wallEdit);
+    heightLabel->setBuddy(m_heightEdit);
+    wallLabel->setBuddy(m_wallEdit);
     auto *grid = new QGridLayout(boxDimensions);
     QWidget *const rows[][3] = {{m_firstLabel, m_lengthEdit, m_lengthUnitLabel},
                                 {m_secondLabel, m_widthEdit, m_widthUnitLabel},
-                                {m_heightLabel, m_heightEdit, m_heightUnitLabel},
-                                {m_wallLabel, m_wallEdit, m_wallUnitLabel}};
+                                {heightLabel, m_heightEdit, m_heightUnitLabel},
+                                {wallLabel, m_wallEdit, m_wallUnitLabel}};
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column)
             grid->addWidget(rows[row][column], row, column);
@@ -153,24 +153,22 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(QStringLiteral("2. Geome
     holdValuesIn(host().preferences().units().length);
 }
 
-bool GeometryPage::updateData(bool saveAndValidate)
+void GeometryPage::fillControls()
 {
-    DataExchange dx(*this, saveAndValidate);
-    dx.number(m_heightEdit, m_height, 0.0, MaxDimension);
-    dx.number(m_lengthEdit, m_length, 0.0, MaxDimension);
-    dx.number(m_widthEdit, m_width, 0.0, MaxDimension);
-    dx.text(m_heightLabel, m_heightLabelText);
-    dx.text(m_firstLabel, m_firstLabelText);
-    dx.text(m_secondLabel, m_secondLabelText);
-    dx.text(m_heightUnitLabel, m_heightUnit);
-    dx.text(m_lengthUnitLabel, m_lengthUnit);
-    dx.text(m_widthUnitLabel, m_widthUnit);
-    dx.radio(m_shapeGroup, m_shape);
-    dx.text(hintBox(), m_hint);
-    dx.text(m_wallLabel, m_wallLabelText);
-    dx.number(m_wallEdit, m_wallThickness, MinWallThickness, MaxDimension);
-    dx.text(m_wallUnitLabel, m_wallUnit);
-    return dx.succeeded();
+    FieldReader::showNumber(m_heightEdit, m_height);
+    FieldReader::showNumber(m_lengthEdit, m_length);
+    FieldReader::showNumber(m_widthEdit, m_width);
+    FieldReader::showChoice(m_shapeGroup, m_shape);
+    FieldReader::showNumber(m_wallEdit, m_wallThickness);
+}
+
+void GeometryPage::readControls(FieldReader &reader)
+{
+    reader.number(m_heightEdit, m_height, 0.0, MaxDimension);
+    reader.number(m_lengthEdit, m_length, 0.0, MaxDimension);
+    reader.number(m_widthEdit, m_width, 0.0, MaxDimension);
+    reader.choice(m_shapeGroup, m_shape);
+    reader.number(m_wallEdit, m_wallThickness, MinWallThickness, MaxDimension);
 }
 
 void GeometryPage::setUpPage()
@@ -184,9 +182,9 @@ void GeometryPage::setShape(int code)
     if (code < 0 || code > 2)
         return;
     const ShapeRow &shape = Shapes[code];
-    m_firstLabelText = QString::fromLatin1(shape.firstLabel);
-    m_secondLabelText = QString::fromLatin1(shape.secondLabel);
-    m_hint = QString::fromLatin1(shape.hint);
+    m_firstLabel->setText(QString::fromLatin1(shape.firstLabel));
+    m_secondLabel->setText(QString::fromLatin1(shape.secondLabel));
+    setHint(QString::fromLatin1(shape.hint));
     m_shape = code;
     // The shape's hint is the one the hint box shows while a dimension is
     // typed, and so the dimensions' What's This.
@@ -195,7 +193,7 @@ void GeometryPage::setShape(int code)
     if (!m_initialized)
         return;
     m_widthEdit->setEnabled(shape.widthEnabled);
-    updateData(false);
+    showValues();
 }
 
 int GeometryPage::wantedUnit() const
@@ -209,7 +207,8 @@ void GeometryPage::convertHeldValues(int from, int to)
     for (double *value : {&m_length, &m_width, &m_height, &m_wallThickness})
         *value = units.convertLength(*value, from, to);
     const QString label = QString::fromLatin1(units.lengthLabel(to));
-    m_heightUnit = m_lengthUnit = m_widthUnit = m_wallUnit = label;
+    for (QLabel *unitLabel : {m_heightUnitLabel, m_lengthUnitLabel, m_widthUnitLabel, m_wallUnitLabel})
+        unitLabel->setText(label);
 }
 
 void GeometryPage::loadFromTank()
@@ -224,13 +223,13 @@ void GeometryPage::loadFromTank()
     m_wallThickness = units.lengthFromMeters(tank.m_wallThickness, unit);
     if (!m_initialized)
         return;
-    updateData(false);
+    showValues();
     setShape(m_shape);
 }
 
 bool GeometryPage::commitToTank()
 {
-    const bool read = !m_initialized || updateData(true);
+    const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
     tank.m_shape = m_shape;
     setShape(m_shape);

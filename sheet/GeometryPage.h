@@ -24,7 +24,8 @@ public:
     void onQuickPickSelected(int index);
 
 protected:
-    bool updateData(bool saveAndValidate) override;
+    void fillControls() override;
+    void readControls(FieldReader &reader) override;
     void setUpPage() override;
     int wantedUnit() const override;
     void convertHeldValues(int from, int to) override;
@@ -37,28 +38,18 @@ private:
     double m_height = 0.0;
     double m_length = 0.0;
     double m_width = 0.0;
-    QString m_heightLabelText = QStringLiteral("Hei&ght:");
-    QString m_firstLabelText = QStringLiteral("L&ength:");
-    QString m_secondLabelText = QStringLiteral("Wi&dth:");
-    QString m_heightUnit = QStringLiteral("inches");
-    QString m_lengthUnit = QStringLiteral("inches");
-    QString m_widthUnit = QStringLiteral("inches");
     int m_shape = 0;
-    QString m_wallLabelText = QStringLiteral("Wall &Thickness:");
     double m_wallThickness = 0.00635;
-    QString m_wallUnit;
     QuickPick m_currentQuickPick;
 
     QButtonGroup *m_shapeGroup = nullptr;
     QLineEdit *m_heightEdit = nullptr;
     QLineEdit *m_lengthEdit = nullptr;
     QLineEdit *m_wallEdit = nullptr;
-    QLabel *m_heightLabel = nullptr;
     QLabel *m_firstLabel = nullptr;
     QLabel *m_secondLabel = nullptr;
     QLabel *m_heightUnitLabel = nullptr;
     QLabel *m_lengthUnitLabel = nullptr;
     QLabel *m_widthUnitLabel = nullptr;
-    QLabel *m_wallLabel = nullptr;
     QLabel *m_wallUnitLabel = nullptr;
 };

@@ -87,17 +87,18 @@ ResultsPage::~ResultsPage()
         m_outputView->setShown(false);
 }
 
-bool ResultsPage::updateData(bool saveAndValidate)
+void ResultsPage::fillControls()
+{
+    QString text = QString::fromLatin1(m_results.data(), qsizetype(m_results.size()));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_resultsEdit->setPlainText(text);
+}
+
+void ResultsPage::readControls(FieldReader &)
 {
     // The box is read-only, so it never holds anything but m_results;
     // reading it back would only trade the exact CR LF bytes for the
     // box's own line breaks.
-    if (!saveAndValidate) {
-        QString text = QString::fromLatin1(m_results.data(), qsizetype(m_results.size()));
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        m_resultsEdit->setPlainText(text);
-    }
-    return true;
 }
 
 void ResultsPage::setUpPage()
@@ -121,7 +122,7 @@ void ResultsPage::calculate()
     const Tank &tank = host().document().tank();
     const TankResults results = calculateTank(tank);
     m_results = buildReport(tank, results, host().preferences().units());
-    updateData(false);
+    showValues();
     if (m_outputView) {
         m_outputView->setText(m_results);
         m_outputView->refresh();
@@ -138,7 +139,7 @@ void ResultsPage::loadFromTank()
 {
     m_results = Prompt;
     if (m_initialized)
-        updateData(false);
+        showValues();
 }
 
 void ResultsPage::applyOutputFont()

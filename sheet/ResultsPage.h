@@ -35,7 +35,8 @@ public:
     const std::optional<QFont> &outputFont() const { return m_outputFont; }
 
 protected:
-    bool updateData(bool saveAndValidate) override;
+    void fillControls() override;
+    void readControls(FieldReader &reader) override;
     void setUpPage() override;
 
 private:

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "core/Units.h"
+#include "platform/FieldReader.h"
 #include "platform/Preferences.h"
-#include "sheet/DataExchange.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
 #include "sheet/TankSheet.h"
@@ -91,14 +91,18 @@ SubstratePage::SubstratePage(TankSheet *sheet)
     holdValuesIn(host().preferences().units().length);
 }
 
-bool SubstratePage::updateData(bool saveAndValidate)
+void SubstratePage::fillControls()
 {
-    DataExchange dx(*this, saveAndValidate);
-    dx.radio(m_substrateGroup, m_substrate);
-    dx.text(m_depthUnitLabel, m_depthUnit);
-    dx.number(m_depthEdit, m_depth, 0.0, MaxDepth);
-    dx.text(hintBox(), m_hint);
-    return dx.succeeded();
+    FieldReader::showChoice(m_substrateGroup, m_substrate);
+    FieldReader::showNumber(m_depthEdit, m_depth);
+}
+
+void SubstratePage::readControls(FieldReader &reader)
+{
+    // The substrate is taken before the depth: a click on another substrate
+    // is in the group by the time a bad depth stops the read.
+    reader.choice(m_substrateGroup, m_substrate);
+    reader.number(m_depthEdit, m_depth, 0.0, MaxDepth);
 }
 
 void SubstratePage::setUpPage()
@@ -110,10 +114,10 @@ void SubstratePage::setSubstrate(int code)
 {
     if (code < 0 || code > 4)
         return;
-    m_hint = QString::fromLatin1(SubstrateHints[code]);
+    setHint(QString::fromLatin1(SubstrateHints[code]));
     m_substrate = code;
     if (m_initialized)
-        updateData(false);
+        showValues();
 }
 
 int SubstratePage::wantedUnit() const
@@ -125,7 +129,7 @@ void SubstratePage::convertHeldValues(int from, int to)
 {
     const Units units;
     m_depth = units.convertLength(m_depth, from, to);
-    m_depthUnit = QString::fromLatin1(units.lengthLabel(to));
+    m_depthUnitLabel->setText(QString::fromLatin1(units.lengthLabel(to)));
 }
 
 void SubstratePage::loadFromTank()
@@ -134,12 +138,12 @@ void SubstratePage::loadFromTank()
     m_substrate = tank.m_substrate;
     m_depth = Units().lengthFromMeters(tank.m_substrateDepth, host().preferences().units().length);
     if (m_initialized)
-        updateData(false);
+        showValues();
 }
 
 bool SubstratePage::commitToTank()
 {
-    const bool read = !m_initialized || updateData(true);
+    const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
     tank.m_substrate = m_substrate;
     tank.m_substrateDepth = Units().lengthToMeters(m_depth, host().preferences().units().length);

@@ -18,7 +18,8 @@ public:
     bool commitToTank() override;
 
 protected:
-    bool updateData(bool saveAndValidate) override;
+    void fillControls() override;
+    void readControls(FieldReader &reader) override;
     void setUpPage() override;
     int wantedUnit() const override;
     void convertHeldValues(int from, int to) override;
@@ -27,7 +28,6 @@ private:
     void onSubstrateClicked(int code);
 
     int m_substrate = 0;
-    QString m_depthUnit = QStringLiteral("inches");
     double m_depth = 0.0;
 
     QButtonGroup *m_substrateGroup = nullptr;

@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
+#include "platform/FieldReader.h"
 #include "platform/Preferences.h"
-#include "sheet/DataExchange.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
 #include "sheet/TankSheet.h"
@@ -80,17 +81,32 @@ void TankPage::activate()
 {
     if (!m_created) {
         m_created = true;
-        updateData(false);
+        showValues();
         m_initialized = true;
         setUpPage();
         return;
     }
-    updateData(false);
+    showValues();
 }
 
 bool TankPage::mayLeave()
 {
-    return updateData(true);
+    return readFields();
+}
+
+void TankPage::showValues()
+{
+    const QScopedValueRollback transferring(m_transferring, true);
+    fillControls();
+}
+
+bool TankPage::readFields()
+{
+    const QScopedValueRollback transferring(m_transferring, true);
+    FieldReader reader(m_host.desktop(), this);
+    readControls(reader);
+    m_failedField = reader.failedField();
+    return reader.succeeded();
 }
 
 QLabel *TankPage::createHintBox()
@@ -106,6 +122,11 @@ QLabel *TankPage::createHintBox()
     hint->setMinimumHeight(3 * hint->fontMetrics().lineSpacing() + 2 * (hint->margin() + hint->frameWidth()));
     m_hintLabel = hint;
     return hint;
+}
+
+void TankPage::setHint(const QString &hint)
+{
+    m_hintLabel->setText(hint);
 }
 
 void TankPage::showHintOnFocus(QLineEdit *field, const char *hint)
@@ -134,11 +155,11 @@ bool TankPage::eventFilter(QObject *watched, QEvent *event)
     auto *field = qobject_cast<QLineEdit *>(watched);
     if (!hintFor(field) || !isFieldFocusIn(event))
         return QWidget::eventFilter(watched, event);
-    if (m_initialized && !updateData(true) && hintFor(failedField()))
+    if (m_initialized && !readFields() && hintFor(failedField()))
         field = failedField();
-    m_hint = *hintFor(field);
+    setHint(*hintFor(field));
     if (m_initialized)
-        updateData(false);
+        showValues();
     // The edit keeps the event only if the read left the focus with it.
     return !static_cast<QWidget *>(watched)->hasFocus();
 }
@@ -147,12 +168,12 @@ bool TankPage::readBeforeClick(QButtonGroup *group, int &held,
                                const std::function<bool(QLineEdit *)> &goAhead)
 {
     const int before = held;
-    if (!m_initialized || updateData(true) || (goAhead && goAhead(failedField())))
+    if (!m_initialized || readFields() || (goAhead && goAhead(failedField())))
         return true;
     // The failed read may have taken the clicked button in before it stopped.
     held = before;
-    DataExchange dx(*this, false);
-    dx.radio(group, held);
+    const QScopedValueRollback transferring(m_transferring, true);
+    FieldReader::showChoice(group, held);
     return false;
 }
 
@@ -170,12 +191,12 @@ void TankPage::convertUnits(bool refresh)
     const bool showing = refresh && m_initialized;
     // Read under the unit the fields still show, so its ranges apply.
     if (showing)
-        updateData(true);
+        readFields();
     const int from = m_displayUnit;
     m_displayUnit = to;
     convertHeldValues(from, to);
     if (showing)
-        updateData(false);
+        showValues();
 }
 
 QPushButton *TankPage::createPageButton(const QString &caption, const QString &name, int position)

@@ -1,9 +1,9 @@
 #pragma once
-// One page of the tank property sheet. A page keeps held values and moves
-// them to and from its controls in one pass over its field list
-// (updateData, through DataExchange). The sheet creates a page's contents
-// the first time it is shown: the controls are filled from the held values,
-// then setUpPage runs; later showings refill the controls.
+// One page of the tank property sheet. A page keeps held values; it shows
+// them in its controls (showValues) and reads its fields back in its fixed
+// order (readFields, through the program's number rule in FieldReader). The
+// sheet fills a page's controls from the held values the first time it is
+// shown, then setUpPage runs; later showings refill the controls.
 //
 // What the entry pages have in common lives here, once: the hint box and
 // the hints of fields, the read that comes before a radio click (and may
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-class DataExchange;
+class FieldReader;
 class SheetHost;
 class TankSheet;
 class QButtonGroup;
@@ -41,6 +41,13 @@ public:
     // page active (the message has been shown, the faulty field has the
     // focus with its text selected).
     virtual bool mayLeave();
+
+    // The held values to the controls.
+    void showValues();
+    // The controls to the held values. A field that does not read stops the
+    // read and returns false: its message has been shown, it has the focus
+    // with its text selected, and the fields after it keep their held values.
+    bool readFields();
 
     // True while the page moves values between its controls and itself;
     // notifications from its controls at that time are the page's own doing.
@@ -75,9 +82,10 @@ protected:
     // The code the held numbers are in now.
     int displayUnit() const { return m_displayUnit; }
 
-    // Held values to controls (saveAndValidate false) or controls to held
-    // values (true). A failed read returns false and stops at that field.
-    virtual bool updateData(bool saveAndValidate) = 0;
+    // The page's own halves of showValues and readFields: its controls and
+    // its fields, in the page's order.
+    virtual void fillControls() = 0;
+    virtual void readControls(FieldReader &reader) = 0;
     // The page's own initial step, after its controls were first filled
     // and the page was marked initialised.
     virtual void setUpPage() {}
@@ -86,10 +94,10 @@ protected:
     SheetHost &host() const { return m_host; }
 
     // What the entry pages share: the sunken hint box (its text shown as
-    // it is, "&" included) and the buttons that make a fixed position of
+    // it is, "&" included, set through setHint) and the buttons that make a fixed position of
     // the sheet active (a negative position gives a disabled button).
     QLabel *createHintBox();
-    QLabel *hintBox() const { return m_hintLabel; }
+    void setHint(const QString &hint);
     // `field` shows `hint` in the hint box whenever the user moves into it.
     // The page is read first, so nothing typed is lost when the hint is
     // written; a read that fails leaves the focus on the faulty field, and
@@ -121,8 +129,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     bool m_initialized = false;
-    // What the hint box shows.
-    QString m_hint;
 
 private:
     const QString *hintFor(const QLineEdit *field) const;
@@ -130,7 +136,7 @@ private:
     // the page's own read caused, nor the window coming back to the front.
     bool isFieldFocusIn(const QEvent *event) const;
 
-    friend class DataExchange;
+    friend class FieldReader;
 
     QString m_tabLabel;
     TankSheet *m_sheet;

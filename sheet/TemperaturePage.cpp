@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/Units.h"
+#include "platform/FieldReader.h"
 #include "platform/Preferences.h"
-#include "sheet/DataExchange.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
 #include "sheet/TankSheet.h"
@@ -40,13 +40,13 @@ TemperaturePage::TemperaturePage(TankSheet *sheet)
     m_airEdit = new QLineEdit(this);
     m_airEdit->setObjectName(QStringLiteral("editAir"));
     labelAir->setBuddy(m_airEdit);
-    m_airUnitLabel = new QLabel(m_airUnit, this);
+    m_airUnitLabel = new QLabel(QStringLiteral("\u00B0F"), this);
     m_airUnitLabel->setObjectName(QStringLiteral("labelAirUnit"));
     auto *labelWater = new QLabel(QStringLiteral("&Water Temp:"), this);
     m_waterEdit = new QLineEdit(this);
     m_waterEdit->setObjectName(QStringLiteral("editWater"));
     labelWater->setBuddy(m_waterEdit);
-    m_waterUnitLabel = new QLabel(m_waterUnit, this);
+    m_waterUnitLabel = new QLabel(QStringLiteral("\u00B0F"), this);
     m_waterUnitLabel->setObjectName(QStringLiteral("labelWaterUnit"));
     QLabel *hint = createHintBox();
     QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 4);
@@ -80,22 +80,23 @@ TemperaturePage::TemperaturePage(TankSheet *sheet)
     holdValuesIn(UnitCode::Fahrenheit);
 }
 
-bool TemperaturePage::updateData(bool saveAndValidate)
+void TemperaturePage::fillControls()
+{
+    FieldReader::showNumber(m_airEdit, m_airTemp);
+    FieldReader::showNumber(m_waterEdit, m_waterTemp);
+}
+
+void TemperaturePage::readControls(FieldReader &reader)
 {
     // Both temperatures are taken in before either range is tested; the
     // ranges are those of the unit the fields show.
     const bool celsius = displayUnit() == UnitCode::Celsius;
     const Range air = celsius ? AirCelsius : AirOther;
     const Range water = celsius ? WaterCelsius : WaterOther;
-    DataExchange dx(*this, saveAndValidate);
-    dx.number(m_airEdit, m_airTemp);
-    dx.number(m_waterEdit, m_waterTemp);
-    dx.text(m_airUnitLabel, m_airUnit);
-    dx.text(m_waterUnitLabel, m_waterUnit);
-    dx.text(hintBox(), m_hint);
-    dx.number(m_airEdit, m_airTemp, air.minimum, air.maximum);
-    dx.number(m_waterEdit, m_waterTemp, water.minimum, water.maximum);
-    return dx.succeeded();
+    reader.number(m_airEdit, m_airTemp);
+    reader.number(m_waterEdit, m_waterTemp);
+    reader.number(m_airEdit, m_airTemp, air.minimum, air.maximum);
+    reader.number(m_waterEdit, m_waterTemp, water.minimum, water.maximum);
 }
 
 int TemperaturePage::wantedUnit() const
@@ -108,7 +109,9 @@ void TemperaturePage::convertHeldValues(int from, int to)
     const Units units;
     m_airTemp = units.convertTemperature(m_airTemp, from, to);
     m_waterTemp = units.convertTemperature(m_waterTemp, from, to);
-    m_airUnit = m_waterUnit = QString::fromLatin1(units.temperatureLabel(to));
+    const QString label = QString::fromLatin1(units.temperatureLabel(to));
+    m_airUnitLabel->setText(label);
+    m_waterUnitLabel->setText(label);
 }
 
 void TemperaturePage::loadFromTank()
@@ -119,12 +122,12 @@ void TemperaturePage::loadFromTank()
     m_airTemp = units.temperatureFromCelsius(tank.m_airTemp, unit);
     m_waterTemp = units.temperatureFromCelsius(tank.m_waterTemp, unit);
     if (m_initialized)
-        updateData(false);
+        showValues();
 }
 
 bool TemperaturePage::commitToTank()
 {
-    const bool read = !m_initialized || updateData(true);
+    const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
     const int unit = host().preferences().units().temperature;
     const Units units;

@@ -17,15 +17,14 @@ public:
     bool commitToTank() override;
 
 protected:
-    bool updateData(bool saveAndValidate) override;
+    void fillControls() override;
+    void readControls(FieldReader &reader) override;
     int wantedUnit() const override;
     void convertHeldValues(int from, int to) override;
 
 private:
     double m_airTemp = 72.0;
     double m_waterTemp = 76.0;
-    QString m_airUnit = QStringLiteral("\u00B0F");
-    QString m_waterUnit = QStringLiteral("\u00B0F");
 
     QLineEdit *m_airEdit = nullptr;
     QLabel *m_airUnitLabel = nullptr;

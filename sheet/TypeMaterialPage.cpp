@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "sheet/DataExchange.h"
+#include "platform/FieldReader.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
 #include "sheet/TankSheet.h"
@@ -88,13 +88,16 @@ TypeMaterialPage::TypeMaterialPage(TankSheet *sheet)
     connect(m_materialGroup, &QButtonGroup::idClicked, this, &TypeMaterialPage::onMaterialClicked);
 }
 
-bool TypeMaterialPage::updateData(bool saveAndValidate)
+void TypeMaterialPage::fillControls()
 {
-    DataExchange dx(*this, saveAndValidate);
-    dx.radio(m_waterTypeGroup, m_waterType);
-    dx.radio(m_materialGroup, m_material);
-    dx.text(hintBox(), m_hint);
-    return dx.succeeded();
+    FieldReader::showChoice(m_waterTypeGroup, m_waterType);
+    FieldReader::showChoice(m_materialGroup, m_material);
+}
+
+void TypeMaterialPage::readControls(FieldReader &reader)
+{
+    reader.choice(m_waterTypeGroup, m_waterType);
+    reader.choice(m_materialGroup, m_material);
 }
 
 void TypeMaterialPage::setUpPage()
@@ -107,20 +110,20 @@ void TypeMaterialPage::setWaterType(int code)
 {
     if (code < 0 || code > 2)
         return;
-    m_hint = QString::fromLatin1(WaterTypeHints[code]);
+    setHint(QString::fromLatin1(WaterTypeHints[code]));
     m_waterType = code;
     if (m_initialized)
-        updateData(false);
+        showValues();
 }
 
 void TypeMaterialPage::setMaterial(int code)
 {
     if (code < 0 || code > 1)
         return;
-    m_hint = QString::fromLatin1(MaterialHints[code]);
+    setHint(QString::fromLatin1(MaterialHints[code]));
     m_material = code;
     if (m_initialized)
-        updateData(false);
+        showValues();
 }
 
 void TypeMaterialPage::loadFromTank()
@@ -130,14 +133,14 @@ void TypeMaterialPage::loadFromTank()
     m_material = tank.m_material;
     if (!m_initialized)
         return;
-    updateData(false);
+    showValues();
     setWaterType(m_waterType);
     setMaterial(m_material);
 }
 
 bool TypeMaterialPage::commitToTank()
 {
-    const bool read = !m_initialized || updateData(true);
+    const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
     tank.m_material = m_material;
     setMaterial(m_material);

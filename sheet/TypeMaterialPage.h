@@ -18,7 +18,8 @@ public:
     bool commitToTank() override;
 
 protected:
-    bool updateData(bool saveAndValidate) override;
+    void fillControls() override;
+    void readControls(FieldReader &reader) override;
     void setUpPage() override;
 
 private:

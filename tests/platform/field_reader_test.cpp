@@ -1,13 +1,12 @@
 #include <QButtonGroup>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <gtest/gtest.h>
 
 #include "CaseTable.h"
-#include "UiFixture.h"
-#include "sheet/DataExchange.h"
-#include "sheet/TankPage.h"
+#include "FakeDesktop.h"
+#include "platform/FieldReader.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseNumberTest, ReadsOnlyWhatTheRulesAccept)
 {
     const ParseCase &c = GetParam();
-    const std::optional<double> read = DataExchange::parseNumber(c.text);
+    const std::optional<double> read = FieldReader::parseNumber(c.text);
     ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text.toStdString();
     if (c.expected) {
         EXPECT_DOUBLE_EQ(*read, *c.expected);
@@ -72,7 +71,7 @@ class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, ShowsFifteenSignificantDigits)
 {
-    EXPECT_EQ(DataExchange::formatNumber(GetParam().value).toStdString(), GetParam().expected);
+    EXPECT_EQ(FieldReader::formatNumber(GetParam().value).toStdString(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,83 +85,90 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RangeMessage, WritesBoundsLikeFields)
 {
-    EXPECT_EQ(DataExchange::rangeMessage(0.0001, 10000).toStdString(),
+    EXPECT_EQ(FieldReader::rangeMessage(0.0001, 10000).toStdString(),
               "Please enter a number between 0.0001 and 10000.");
-    EXPECT_EQ(DataExchange::rangeMessage(-18, 49).toStdString(), "Please enter a number between -18 and 49.");
+    EXPECT_EQ(FieldReader::rangeMessage(-18, 49).toStdString(), "Please enter a number between -18 and 49.");
 }
 
-// A page with one field of each kind, in the order: ranged number, plain
-// number, text, radio group.
-class FieldPage : public TankPage {
+// One field of each kind, read in the order: ranged number, plain number,
+// button group.
+class Form : public QWidget {
 public:
-    explicit FieldPage(SheetHost &host) : TankPage(QStringLiteral("Fields"), host, nullptr)
+    Form()
     {
         ranged = new QLineEdit(this);
         plain = new QLineEdit(this);
-        label = new QLabel(this);
         group = new QButtonGroup(this);
         for (int i = 0; i < 3; ++i)
             group->addButton(new QRadioButton(this), i);
+        show();
+        activateWindow();
     }
-    bool updateData(bool saveAndValidate) override
+    void showValues()
     {
-        DataExchange dx(*this, saveAndValidate);
-        dx.number(ranged, m_ranged, 0.0001, 10000);
-        dx.number(plain, m_plain);
-        dx.text(label, m_text);
-        dx.radio(group, m_choice);
-        return dx.succeeded();
+        FieldReader::showNumber(ranged, m_ranged);
+        FieldReader::showNumber(plain, m_plain);
+        FieldReader::showChoice(group, m_choice);
+    }
+    bool readFields(Desktop &desktop)
+    {
+        FieldReader reader(desktop, this);
+        reader.number(ranged, m_ranged, 0.0001, 10000);
+        reader.number(plain, m_plain);
+        reader.choice(group, m_choice);
+        failed = reader.failedField();
+        return reader.succeeded();
     }
 
     QLineEdit *ranged;
     QLineEdit *plain;
-    QLabel *label;
     QButtonGroup *group;
+    QLineEdit *failed = nullptr;
     double m_ranged = 1.0;
     double m_plain = 2.0;
-    QString m_text = QStringLiteral("&label");
     int m_choice = 1;
 };
 
-class FieldTransferTest : public UiFixture {};
+class FieldReaderTest : public ::testing::Test {
+protected:
+    FakeDesktop desktop;
+    Form form;
+};
 
-TEST_F(FieldTransferTest, WriteFillsEveryFieldWithoutCountingAsAnEdit)
+TEST_F(FieldReaderTest, ShowFillsEveryFieldWithoutCountingAsAnEdit)
 {
-    FieldPage page(*app);
-    page.m_ranged = 91.43999999990125;
-    QSignalSpy edits(page.ranged, &QLineEdit::textEdited);
-    ASSERT_TRUE(page.updateData(false));
-    EXPECT_EQ(page.ranged->text().toStdString(), "91.4399999999012");
-    EXPECT_EQ(page.plain->text().toStdString(), "2");
-    EXPECT_EQ(page.label->text().toStdString(), "&label");
-    EXPECT_EQ(page.group->checkedId(), 1);
+    form.m_ranged = 91.43999999990125;
+    QSignalSpy edits(form.ranged, &QLineEdit::textEdited);
+    form.showValues();
+    EXPECT_EQ(form.ranged->text().toStdString(), "91.4399999999012");
+    EXPECT_EQ(form.plain->text().toStdString(), "2");
+    EXPECT_EQ(form.group->checkedId(), 1);
     EXPECT_EQ(edits.count(), 0);
 }
 
-TEST_F(FieldTransferTest, RadioIndexOutsideTheGroupClearsEveryButton)
+TEST_F(FieldReaderTest, ChoiceOutsideTheGroupClearsEveryButton)
 {
-    FieldPage page(*app);
-    page.updateData(false);
+    form.showValues();
     for (int index : {-1, 3}) {
-        page.m_choice = index;
-        page.updateData(false);
-        EXPECT_EQ(page.group->checkedId(), -1) << index;
-        ASSERT_TRUE(page.updateData(true));
-        EXPECT_EQ(page.m_choice, -1);
+        form.m_choice = index;
+        form.showValues();
+        EXPECT_EQ(form.group->checkedId(), -1) << index;
+        ASSERT_TRUE(form.readFields(desktop));
+        EXPECT_EQ(form.m_choice, -1);
     }
 }
 
-TEST_F(FieldTransferTest, ReadTakesEveryField)
+TEST_F(FieldReaderTest, ReadTakesEveryField)
 {
-    FieldPage page(*app);
-    page.updateData(false);
-    page.ranged->setText(QStringLiteral(" 5 "));
-    page.plain->setText(QStringLiteral("-7.5"));
-    page.group->button(2)->setChecked(true);
-    ASSERT_TRUE(page.updateData(true));
-    EXPECT_EQ(page.m_ranged, 5.0);
-    EXPECT_EQ(page.m_plain, -7.5);
-    EXPECT_EQ(page.m_choice, 2);
+    form.showValues();
+    form.ranged->setText(QStringLiteral(" 5 "));
+    form.plain->setText(QStringLiteral("-7.5"));
+    form.group->button(2)->setChecked(true);
+    ASSERT_TRUE(form.readFields(desktop));
+    EXPECT_EQ(form.m_ranged, 5.0);
+    EXPECT_EQ(form.m_plain, -7.5);
+    EXPECT_EQ(form.m_choice, 2);
+    EXPECT_EQ(form.failed, nullptr);
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -173,30 +179,30 @@ struct FailCase {
     double heldRanged; // what the ranged field holds after the read
 };
 
-class FieldFailureTest : public UiFixture, public ::testing::WithParamInterface<FailCase> {};
+class FieldFailureTest : public FieldReaderTest, public ::testing::WithParamInterface<FailCase> {};
 
 TEST_P(FieldFailureTest, StopsAtTheFaultyFieldAndSelectsIt)
 {
     const FailCase &c = GetParam();
-    FieldPage page(*app);
-    page.updateData(false);
-    page.ranged->setText(QString::fromLatin1(c.rangedText));
-    page.plain->setText(QStringLiteral("99"));
-    page.group->button(0)->setChecked(true);
+    form.showValues();
+    form.ranged->setText(QString::fromLatin1(c.rangedText));
+    form.plain->setText(QStringLiteral("99"));
+    form.group->button(0)->setChecked(true);
 
-    EXPECT_FALSE(page.updateData(true));
+    EXPECT_FALSE(form.readFields(desktop));
 
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text.toStdString(), c.message);
-    EXPECT_EQ(desktop.messages[0].owner, &page);
+    EXPECT_EQ(desktop.messages[0].owner, &form);
     EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Exclamation);
     EXPECT_EQ(desktop.messages[0].buttons, Desktop::Buttons::Ok);
-    EXPECT_EQ(page.focusWidget(), page.ranged);
-    EXPECT_EQ(page.ranged->selectedText(), page.ranged->text());
-    EXPECT_EQ(page.m_ranged, c.heldRanged);
+    EXPECT_EQ(form.failed, form.ranged);
+    EXPECT_EQ(form.focusWidget(), form.ranged);
+    EXPECT_EQ(form.ranged->selectedText(), form.ranged->text());
+    EXPECT_EQ(form.m_ranged, c.heldRanged);
     // The fields after the faulty one keep their held values.
-    EXPECT_EQ(page.m_plain, 2.0);
-    EXPECT_EQ(page.m_choice, 1);
+    EXPECT_EQ(form.m_plain, 2.0);
+    EXPECT_EQ(form.m_choice, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,13 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
                                10000.5}),
     CaseTable::Name());
 
-TEST_F(FieldTransferTest, BoundsThemselvesPass)
+TEST_F(FieldReaderTest, BoundsThemselvesPass)
 {
-    FieldPage page(*app);
-    page.updateData(false);
+    form.showValues();
     for (const char *text : {"0.0001", "10000"}) {
-        page.ranged->setText(QString::fromLatin1(text));
-        EXPECT_TRUE(page.updateData(true)) << text;
+        form.ranged->setText(QString::fromLatin1(text));
+        EXPECT_TRUE(form.readFields(desktop)) << text;
     }
     EXPECT_TRUE(desktop.messages.empty());
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The number rule of the program's entry fields, in one place: how a held
+// number is shown (15 significant digits), what reads as a number, the
+// range test, the message a field that does not read gives, and what
+// happens then (the focus goes to the field with its text selected).
+//
+// A form reads its fields in its own fixed order through one FieldReader:
+// the first field that does not read is refused, and every field after it
+// is left alone, so its held value stays as it was.
+
+#include <QString>
+#include <optional>
+
+class Desktop;
+class QButtonGroup;
+class QLineEdit;
+class QWidget;
+
+class FieldReader {
+public:
+    static inline const char *const NumberMessage = "Please enter a number.";
+
+    // Messages go to `desktop`, owned by `owner`.
+    FieldReader(Desktop &desktop, QWidget *owner);
+
+    // False once a field has failed to read.
+    bool succeeded() const { return m_failedField == nullptr; }
+    // The field that failed, null while every field has read.
+    QLineEdit *failedField() const { return m_failedField; }
+
+    void number(QLineEdit *edit, double &value);
+    // As number(), then a read value outside [minimum, maximum] is refused;
+    // the value read stays held all the same.
+    void number(QLineEdit *edit, double &value, double minimum, double maximum);
+    // `index` takes the id of the checked button, -1 for none.
+    void choice(const QButtonGroup *group, int &index);
+
+    static void showNumber(QLineEdit *edit, double value);
+    // Checks the button whose id is `index`; any other index clears them all.
+    static void showChoice(QButtonGroup *group, int index);
+
+    // The rules themselves, for whoever needs them without a control.
+    static QString formatNumber(double value);
+    static std::optional<double> parseNumber(const QString &text);
+    static QString rangeMessage(double minimum, double maximum);
+
+private:
+    void refuse(QLineEdit *edit, const QString &message);
+
+    Desktop &m_desktop;
+    QWidget *m_owner;
+    QLineEdit *m_failedField = nullptr;
+};
