@@ -43,9 +43,9 @@ int main(int argc, char *argv[])
     // The help window is made when help is first asked for, and goes before
     // the Desktop it reports web links to.
     std::unique_ptr<HelpWindow> help;
-    desktop.setHelpHandler([&help, &desktop](int contextId) {
+    desktop.setHelpHandler([&help, &desktop, &language](int contextId) {
         if (!help)
-            help = std::make_unique<HelpWindow>(desktop);
+            help = std::make_unique<HelpWindow>(desktop, language);
         help->showTopic(contextId);
     });
 

@@ -144,42 +144,109 @@ TEST(ShippedTips, HoldsThirtyWholeTips)
     EXPECT_GE(tips.size(), 30u);
 }
 
-// A link to a missing topic or anchor leaves the help window blank.
-TEST(ShippedHelp, LinksReachExistingTopicsAndAnchors)
+// Every web, mail or topic link of a help page, in the order it appears.
+std::vector<std::string> HelpLinksOf(const std::filesystem::path &page)
+{
+    static const std::regex href(R"re(href="([^"]*)")re");
+    std::vector<std::string> links;
+    const std::string text = ReadFile(page);
+    for (std::sregex_iterator it(text.begin(), text.end(), href), end; it != end; ++it)
+        links.push_back((*it)[1]);
+    return links;
+}
+
+std::set<std::string> HelpAnchorsOf(const std::filesystem::path &page)
+{
+    static const std::regex anchor(R"re((?:name|id)="([^"]*)")re");
+    std::set<std::string> anchors;
+    const std::string text = ReadFile(page);
+    for (std::sregex_iterator it(text.begin(), text.end(), anchor), end; it != end; ++it)
+        anchors.insert((*it)[1]);
+    return anchors;
+}
+
+std::set<std::string> HelpPagesIn(const std::filesystem::path &folder)
+{
+    std::set<std::string> pages;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".html")
+            pages.insert(entry.path().filename().string());
+    return pages;
+}
+
+bool IsOutsideLink(const std::string &link)
+{
+    return link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("mailto:", 0) == 0;
+}
+
+// The English topics, and each translation in a folder of its own beside
+// them (help/de/).
+std::vector<std::filesystem::path> HelpFolders()
 {
     const std::filesystem::path helpDir = ResDir / "help";
-    const std::regex href(R"re(href="([^"]*)")re");
-    const std::regex anchor(R"re((?:name|id)="([^"]*)")re");
+    std::vector<std::filesystem::path> folders{helpDir};
+    for (const auto &entry : std::filesystem::directory_iterator(helpDir))
+        if (entry.is_directory())
+            folders.push_back(entry.path());
+    return folders;
+}
 
-    auto anchorsOf = [&](const std::filesystem::path &page) {
-        std::set<std::string> anchors;
-        const std::string text = ReadFile(page);
-        for (std::sregex_iterator it(text.begin(), text.end(), anchor), end; it != end; ++it)
-            anchors.insert((*it)[1]);
-        return anchors;
-    };
-
+// A link to a missing topic or anchor leaves the help window blank, and a
+// translated topic's link must stay among the topics of its language.
+TEST(ShippedHelp, LinksReachExistingTopicsAndAnchors)
+{
     int pages = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(helpDir)) {
-        if (entry.path().extension() != ".html")
-            continue;
-        ++pages;
-        const std::string text = ReadFile(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), href), end; it != end; ++it) {
-            const std::string link = (*it)[1];
-            if (link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("mailto:", 0) == 0)
-                continue;
-            SCOPED_TRACE(entry.path().filename().string() + " -> " + link);
-            const auto hash = link.find('#');
-            const std::string file = link.substr(0, hash);
-            const std::filesystem::path target = file.empty() ? entry.path() : helpDir / file;
-            ASSERT_TRUE(std::filesystem::exists(target));
-            if (hash != std::string::npos) {
-                EXPECT_EQ(anchorsOf(target).count(link.substr(hash + 1)), 1u);
+    for (const std::filesystem::path &folder : HelpFolders()) {
+        for (const std::string &name : HelpPagesIn(folder)) {
+            ++pages;
+            const std::filesystem::path page = folder / name;
+            for (const std::string &link : HelpLinksOf(page)) {
+                if (IsOutsideLink(link))
+                    continue;
+                SCOPED_TRACE(page.string() + " -> " + link);
+                const auto hash = link.find('#');
+                const std::string file = link.substr(0, hash);
+                // The resources lay the one style sheet beside the topics of
+                // every language.
+                if (file == "help.css")
+                    continue;
+                const std::filesystem::path target = file.empty() ? page : folder / file;
+                ASSERT_TRUE(std::filesystem::exists(target));
+                if (hash != std::string::npos) {
+                    EXPECT_EQ(HelpAnchorsOf(target).count(link.substr(hash + 1)), 1u);
+                }
             }
         }
     }
     EXPECT_GE(pages, 7);
+}
+
+// A translation is a copy of each English topic under the same file name,
+// with every link and anchor the English one has, so that the program's
+// context numbers and the links between topics reach the same places in
+// every language. It may add links and anchors of its own.
+TEST(ShippedHelp, TranslationsHoldEveryTopicWithItsLinksAndAnchors)
+{
+    const std::filesystem::path english = ResDir / "help";
+    const std::vector<std::filesystem::path> folders = HelpFolders();
+    ASSERT_GE(folders.size(), 2u) << "no translated help";
+    for (std::size_t i = 1; i < folders.size(); ++i) {
+        const std::filesystem::path &folder = folders[i];
+        SCOPED_TRACE(folder.string());
+        EXPECT_EQ(HelpPagesIn(folder), HelpPagesIn(english));
+        for (const std::string &name : HelpPagesIn(english)) {
+            if (!std::filesystem::exists(folder / name))
+                continue;
+            SCOPED_TRACE(name);
+            const std::vector<std::string> links = HelpLinksOf(folder / name);
+            const std::set<std::string> translatedLinks(links.begin(), links.end());
+            for (const std::string &link : HelpLinksOf(english / name))
+                EXPECT_EQ(translatedLinks.count(link), 1u) << link;
+            const std::set<std::string> anchors = HelpAnchorsOf(folder / name);
+            for (const std::string &anchor : HelpAnchorsOf(english / name))
+                EXPECT_EQ(anchors.count(anchor), 1u) << anchor;
+        }
+    }
 }
 
 class ShippedMimeType : public ::testing::Test {
