@@ -197,13 +197,13 @@ void ReefwickApp::showAboutBox()
 
 void ReefwickApp::showStartupTip()
 {
-    TipDialog dialog(m_profile, m_desktop, dialogOwner());
+    TipDialog dialog(m_profile, m_desktop, dialogOwner(), m_language);
     if (dialog.showAtStartup())
         dialog.exec();
 }
 
 void ReefwickApp::showTipOfTheDay()
 {
-    TipDialog dialog(m_profile, m_desktop, dialogOwner());
+    TipDialog dialog(m_profile, m_desktop, dialogOwner(), m_language);
     dialog.exec();
 }

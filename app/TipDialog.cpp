@@ -87,7 +87,22 @@ QString DisplayText(const std::string &tip)
 }
 } // namespace
 
-TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
+QString TipDialog::tipsFilePath(const QString &language, const QString &programDir)
+{
+    const QString english = QString::fromLatin1(FileName);
+    if (language != QLatin1String(Translations::SourceLanguage)) {
+        QString name = english;
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + language);
+        // The lookup gives a path where nothing is when it finds no copy.
+        const QString translated = ReefwickApp::dataFilePath(name, programDir);
+        const QFileInfo found(translated);
+        if (found.exists() || found.isSymLink())
+            return translated;
+    }
+    return ReefwickApp::dataFilePath(english, programDir);
+}
+
+TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent, const QString &language)
     : QDialog(parent), m_profile(profile), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("tipDialog"));
@@ -145,7 +160,7 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
 
     // A named pipe or a device under the name is no tips file: waiting on
     // it would keep the program from starting.
-    const QString path = ReefwickApp::dataFilePath(QString::fromLatin1(FileName));
+    const QString path = tipsFilePath(language);
     if (!FileText::openRegularFile(m_file, path)) {
         m_tip = NoFileText;
     } else {

@@ -4,10 +4,17 @@
 // kept in the settings (section Tip), and a file with a new time stamp starts over at its top. Building the
 // dialog opens the file and reads the first tip at once, so a start-up that does not show the dialog still
 // moves on by one tip.
+//
+// A program that speaks another language reads the tips in it, from the
+// file of its language beside the English one ("tips_de.txt"), wherever the
+// same lookup finds one; the English tips are the fallback.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <string>
+
+#include "app/Translations.h"
 
 class Desktop;
 class ProfileStore;
@@ -29,7 +36,16 @@ public:
     static constexpr qint64 MaxSearchBytes = 4 * 1024 * 1024;
     static constexpr int PictureWidth = 40, PictureHeight = 53;
 
-    TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr);
+    // `language` is the program's (Translations::install).
+    TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr,
+              const QString &language = QString::fromLatin1(Translations::SourceLanguage));
+
+    // The tips file for `language`: its own ("tips_de.txt") where the data
+    // file lookup finds one in any of its folders, else the English one's
+    // path (ReefwickApp::dataFilePath, with the built program in
+    // `programDir`).
+    static QString tipsFilePath(const QString &language,
+                                const QString &programDir = QCoreApplication::applicationDirPath());
     ~TipDialog() override;
 
     // What the "Show Tips on StartUp" box says: the stored choice until the

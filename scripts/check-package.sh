@@ -140,6 +140,7 @@ installed_paths=(
     /usr/bin/reefwick-report
     /usr/share/reefwick/quickpick.csv
     /usr/share/reefwick/tips.txt
+    /usr/share/reefwick/tips_de.txt
     /usr/share/applications/$desktop_id.desktop
     /usr/share/metainfo/$desktop_id.metainfo.xml
     /usr/share/mime/packages/reefwick.xml

@@ -124,9 +124,25 @@ TEST(ShippedQuickPicks, InsideSizesFollowTheNamedOutsideSize)
     }
 }
 
-TEST(ShippedTips, HoldsThirtyWholeTips)
+// The English file is read by the earlier version too, which knows only
+// Windows-1252; the translations are read by this program alone, which
+// takes text that is valid UTF-8 as UTF-8.
+struct TipsFileCase {
+    const char *name;
+    const char *file;
+    bool ascii;
+};
+
+class ShippedTips : public ::testing::TestWithParam<TipsFileCase> {};
+
+TEST_P(ShippedTips, HoldsThirtyWholeTips)
 {
-    const std::vector<std::string> lines = LinesOf(ReadFile(ResDir / "tips.txt"));
+    const std::string text = ReadFile(ResDir / GetParam().file);
+    if (!GetParam().ascii) {
+        EXPECT_TRUE(QString::fromUtf8(text).toUtf8() == QByteArray::fromStdString(text)) << "not UTF-8";
+        EXPECT_FALSE(IsAscii(text)) << "no word of the language has an umlaut?";
+    }
+    const std::vector<std::string> lines = LinesOf(text);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().substr(0, 1), ";") << "the file opens with a comment naming its purpose";
 
@@ -138,11 +154,20 @@ TEST(ShippedTips, HoldsThirtyWholeTips)
         // The dialog reads at most 999 characters at a time and shows the
         // rest of a longer line as a tip of its own.
         EXPECT_LT(line.size(), 999u);
-        EXPECT_TRUE(IsAscii(line));
+        if (GetParam().ascii) {
+            EXPECT_TRUE(IsAscii(line));
+        }
         EXPECT_TRUE(tips.insert(line).second) << "tip listed twice";
     }
     EXPECT_GE(tips.size(), 30u);
 }
+
+const TipsFileCase TipsFileCases[] = {
+    {"English", "tips.txt", true},
+    {"German", "tips_de.txt", false},
+};
+INSTANTIATE_TEST_SUITE_P(Files, ShippedTips, ::testing::ValuesIn(TipsFileCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Every web, mail or topic link of a help page, in the order it appears.
 std::vector<std::string> HelpLinksOf(const std::filesystem::path &page)
