@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -271,6 +272,39 @@ TEST(ShippedHelp, TranslationsHoldEveryTopicWithItsLinksAndAnchors)
             for (const std::string &anchor : HelpAnchorsOf(english / name))
                 EXPECT_EQ(anchors.count(anchor), 1u) << anchor;
         }
+    }
+}
+
+// Every text that a desktop's menu, search and software centre show has its
+// German form beside it, so that a text added in English alone is noticed.
+TEST(ShippedDesktopTexts, EveryTextHasItsGermanForm)
+{
+    std::map<std::string, std::string> entry;
+    for (const std::string &line : LinesOf(ReadFile(ResDir / "reefwick.desktop.in"))) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos)
+            entry[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(entry.count(key), 1u);
+        const std::string german = std::string(key) + "[de]";
+        ASSERT_EQ(entry.count(german), 1u);
+        EXPECT_FALSE(entry[german].empty());
+    }
+    EXPECT_EQ(entry["Keywords[de]"].back(), ';');
+
+    const std::string metainfo = ReadFile(ResDir / "io.example.marrowdale.Reefwick.metainfo.xml");
+    auto count = [&metainfo](const std::string &pattern) {
+        const std::regex element(pattern);
+        return std::distance(std::sregex_iterator(metainfo.begin(), metainfo.end(), element),
+                             std::sregex_iterator());
+    };
+    for (const char *element : {"summary", "p", "li", "caption", "keyword"}) {
+        SCOPED_TRACE(element);
+        const std::string name = element;
+        EXPECT_GT(count("<" + name + ">"), 0);
+        EXPECT_EQ(count("<" + name + ">"), count("<" + name + " xml:lang=\"de\">"));
     }
 }
 
