@@ -45,6 +45,10 @@ QString Translations::chooseLanguage(const QStringList &uiLanguages)
 QString Translations::install(QCoreApplication &application)
 {
     const QString language = chooseLanguage(QLocale::system().uiLanguages());
+    // Numbers in the fields and spin boxes are written as the language
+    // writes them (FieldReader), not as the desktop's number format says:
+    // an English program under a German LC_NUMERIC keeps the point.
+    QLocale::setDefault(QLocale(language));
     if (language == QLatin1String(SourceLanguage))
         return language;
     // qtbase_<language>.qm holds the texts of Qt's widgets and dialogs; a

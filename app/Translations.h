@@ -26,6 +26,8 @@ inline constexpr char SourceLanguage[] = "en";
 QString chooseLanguage(const QStringList &uiLanguages);
 
 // Installs the program's and Qt's translators for the desktop's language
-// into `application`, which owns them; returns the language chosen.
+// into `application`, which owns them, and makes the language's locale the
+// default one, whose decimal mark the fields use; returns the language
+// chosen.
 QString install(QCoreApplication &application);
 } // namespace Translations

@@ -16,6 +16,7 @@
 #include "core/Units.h"
 #include "core/WallStrengthText.h"
 #include "platform/Desktop.h"
+#include "platform/FieldReader.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -37,10 +38,35 @@ QString text(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// A figure with the language's decimal mark, as the fields show theirs.
+QString figure(const std::string &number)
+{
+    return FieldReader::withDecimalMark(text(number));
+}
+
 QString fixed(double value)
 {
-    return text(NumberText::fixed(value, 2));
+    return figure(NumberText::fixed(value, 2));
 }
+
+// The target in the language's decimal mark, as the fields show theirs
+// (the default locale); a point typed in a language that writes a comma
+// reads as the comma, as it does in the fields.
+class TargetSpinBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+protected:
+    QValidator::State validate(QString &input, int &pos) const override
+    {
+        input = FieldReader::withDecimalMark(input);
+        return QDoubleSpinBox::validate(input, pos);
+    }
+    double valueFromText(const QString &text) const override
+    {
+        return QDoubleSpinBox::valueFromText(FieldReader::withDecimalMark(text));
+    }
+};
 
 // What the figures cannot describe, in words: the panel tables hold for
 // flat rectangles only.
@@ -94,13 +120,11 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     assumptions->setWordWrap(true);
 
     auto *targetLabel = new QLabel(tr("&Target safety factor (glass):"), this);
-    m_targetSpin = new QDoubleSpinBox(this);
+    m_targetSpin = new TargetSpinBox(this);
     m_targetSpin->setObjectName(QStringLiteral("targetSafety"));
     m_targetSpin->setRange(LowestTarget, HighestTarget);
     m_targetSpin->setSingleStep(TargetStep);
     m_targetSpin->setDecimals(1);
-    // Typed as 3.8 whatever the locale, like every number the program shows.
-    m_targetSpin->setLocale(QLocale::c());
     m_targetSpin->setValue(preferences.wallSafety());
     // A target takes effect when its entry is finished (Enter, leaving the
     // box, an arrow step): on the way to "1.5" the box reads 1, and a table
@@ -153,7 +177,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
 
 QString WallStrengthDialog::length(double metres) const
 {
-    return text(wallStrengthLength(metres, m_lengthUnit));
+    return figure(wallStrengthLength(metres, m_lengthUnit));
 }
 
 void WallStrengthDialog::applyTarget(double target)
@@ -172,7 +196,7 @@ void WallStrengthDialog::recalculate()
     if (m_strength.isCovered())
         wall += glass ? tr("; allowed stress %1 N/mm\u00B2 (%2 divided by the target)")
                             .arg(fixed(m_strength.m_allowedStress),
-                                 text(NumberText::fixed(WallStrength::GlassStrength, 1)))
+                                 figure(NumberText::fixed(WallStrength::GlassStrength, 1)))
                       : tr("; allowed stress %1 N/mm\u00B2").arg(fixed(m_strength.m_allowedStress));
     m_wallLabel->setText(wall + QLatin1Char('.'));
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QLocale>
 #include <string>
 
 #include "core/NumberText.h"
@@ -18,19 +19,36 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// The default locale's decimal mark: the language's, as Translations::install
+// set it.
+QChar DecimalMark()
+{
+    const QString mark = QLocale().decimalPoint();
+    return mark.size() == 1 ? mark.front() : QLatin1Char('.');
+}
+
 } // namespace
 
 FieldReader::FieldReader(Desktop &desktop, QWidget *owner) : m_desktop(desktop), m_owner(owner) {}
 
 QString FieldReader::formatNumber(double value)
 {
-    return QString::fromLatin1(NumberText::general(value, 15));
+    QString text = QString::fromLatin1(NumberText::general(value, 15));
+    return text.replace(QLatin1Char('.'), DecimalMark());
+}
+
+QString FieldReader::withDecimalMark(QString text)
+{
+    return text.replace(QLatin1Char('.'), DecimalMark());
 }
 
 std::optional<double> FieldReader::parseNumber(const QString &text)
 {
-    // Characters outside Latin-1 become '?', which is never part of a number.
-    const std::string chars = text.left(MaxNumberChars).toLatin1().toStdString();
+    // Either mark reads as the point the number rule knows; characters
+    // outside Latin-1 become '?', which is never part of a number.
+    QString field = text.left(MaxNumberChars);
+    field.replace(DecimalMark(), QLatin1Char('.'));
+    const std::string chars = field.toLatin1().toStdString();
     std::size_t start = 0;
     while (start < chars.size() && IsBlank(chars[start]))
         ++start;

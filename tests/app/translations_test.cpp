@@ -1,5 +1,6 @@
-// The language the program speaks follows the desktop's, and Qt's own
-// texts come in the same language as the program's.
+// The language the program speaks follows the desktop's, Qt's own texts
+// come in the same language as the program's, and so does the decimal mark
+// of the fields.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -46,6 +47,7 @@ struct EnvironmentCase {
     const char *language;
     const char *cancel;
     const char *aboutTitle;
+    const char *quarter; // 0.25 in a field
 };
 
 class EnvironmentTest : public ::testing::TestWithParam<EnvironmentCase> {};
@@ -53,7 +55,7 @@ class EnvironmentTest : public ::testing::TestWithParam<EnvironmentCase> {};
 TEST_P(EnvironmentTest, ProgramAndQtSpeakTheLanguageChosen)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const auto &[name, value] : GetParam().variables)
@@ -64,34 +66,50 @@ TEST_P(EnvironmentTest, ProgramAndQtSpeakTheLanguageChosen)
     ASSERT_TRUE(probe.waitForFinished(30000)) << probe.errorString().toStdString();
     ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    ASSERT_GE(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lines[0].toStdString(), GetParam().language);
     EXPECT_EQ(lines[1].toStdString(), GetParam().cancel);
     EXPECT_EQ(lines[2].toStdString(), GetParam().aboutTitle);
+    EXPECT_EQ(lines[3].toStdString(), GetParam().quarter);
 }
 
 const EnvironmentCase EnvironmentCases[] = {
-    {"GermanDesktop", {{"LANG", "de_DE.UTF-8"}}, "de", "Abbrechen", "Über Reefwick"},
-    {"CLocaleStaysEnglish", {{"LANG", "C"}}, "en", "Cancel", "About Reefwick"},
-    {"NoLocaleAtAllStaysEnglish", {}, "en", "Cancel", "About Reefwick"},
-    {"EnglishDesktop", {{"LANG", "en_GB.UTF-8"}}, "en", "Cancel", "About Reefwick"},
+    {"GermanDesktop", {{"LANG", "de_DE.UTF-8"}}, "de", "Abbrechen", "Über Reefwick", "0,25"},
+    {"CLocaleStaysEnglish", {{"LANG", "C"}}, "en", "Cancel", "About Reefwick", "0.25"},
+    {"NoLocaleAtAllStaysEnglish", {}, "en", "Cancel", "About Reefwick", "0.25"},
+    {"EnglishDesktop", {{"LANG", "en_GB.UTF-8"}}, "en", "Cancel", "About Reefwick", "0.25"},
     {"MessagesInGermanOnly",
      {{"LANG", "C.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}},
      "de",
      "Abbrechen",
-     "Über Reefwick"},
-    {"LcAllOverLang", {{"LANG", "C.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}}, "de", "Abbrechen", "Über Reefwick"},
+     "Über Reefwick",
+     "0,25"},
+    {"LcAllOverLang",
+     {{"LANG", "C.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}},
+     "de",
+     "Abbrechen",
+     "Über Reefwick",
+     "0,25"},
+    // English texts under a German number format keep the point.
     {"LanguageListOverTheLocale",
      {{"LC_ALL", "de_DE.UTF-8"}, {"LANGUAGE", "en"}},
      "en",
      "Cancel",
-     "About Reefwick"},
+     "About Reefwick",
+     "0.25"},
+    {"EnglishTextsGermanNumbers",
+     {{"LANG", "en_GB.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}},
+     "en",
+     "Cancel",
+     "About Reefwick",
+     "0.25"},
     // Qt has French texts but the program has none: both speak German.
     {"FrenchThenGerman",
      {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:de"}},
      "de",
      "Abbrechen",
-     "Über Reefwick"},
+     "Über Reefwick",
+     "0,25"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, EnvironmentTest, ::testing::ValuesIn(EnvironmentCases), CaseTable::Name());
 
