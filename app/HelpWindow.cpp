@@ -50,7 +50,7 @@ HelpWindow::HelpWindow(Desktop &desktop, QString language, QWidget *parent)
     : QWidget(parent, Qt::Window), m_desktop(desktop), m_language(std::move(language))
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QString::fromLatin1(Title));
+    setWindowTitle(tr(Title));
     // Leaving the help open must not keep the program running once the
     // main window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -159,9 +159,9 @@ void HelpWindow::updateButtons()
     m_backButton->setEnabled(m_browser->isBackwardAvailable());
     m_forwardButton->setEnabled(m_browser->isForwardAvailable());
     if (!m_browser->documentTitle().isEmpty())
-        setWindowTitle(QString::fromLatin1(Title) + QStringLiteral(" - ") + m_browser->documentTitle());
+        setWindowTitle(tr(Title) + QStringLiteral(" - ") + m_browser->documentTitle());
     else
-        setWindowTitle(QString::fromLatin1(Title));
+        setWindowTitle(tr(Title));
 }
 
 void HelpWindow::followModalDialog()

@@ -31,7 +31,7 @@ class QToolButton;
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    static inline const char *const Title = "Reefwick Help";
+    static inline const char *const Title = QT_TRANSLATE_NOOP("HelpWindow", "Reefwick Help");
 
     // `language` is the program's (Translations::install).
     explicit HelpWindow(Desktop &desktop,

@@ -26,11 +26,15 @@ class TipDialog : public QDialog {
     Q_OBJECT
 public:
     static inline const char *const FileName = "tips.txt";
-    static inline const char *const NoFileText = "Tips file does not exist in the prescribed directory";
-    static inline const char *const ReadErrorText = "Trouble reading the tips file";
-    static inline const char *const Heading = "Reefwick Tips...";
+    // The texts in the program's language.
+    static inline const char *const NoFileText =
+        QT_TRANSLATE_NOOP("TipDialog", "Tips file does not exist in the prescribed directory");
+    static inline const char *const ReadErrorText =
+        QT_TRANSLATE_NOOP("TipDialog", "Trouble reading the tips file");
+    static inline const char *const Heading = QT_TRANSLATE_NOOP("TipDialog", "Reefwick Tips...");
     // Ours: a file that is there but holds no tip line.
-    static inline const char *const NoTipsText = "The tips file holds no tips.";
+    static inline const char *const NoTipsText =
+        QT_TRANSLATE_NOOP("TipDialog", "The tips file holds no tips.");
     static constexpr int MaxPiece = 999;
     // How far one search for a tip reads at most before it gives up.
     static constexpr qint64 MaxSearchBytes = 4 * 1024 * 1024;
@@ -76,6 +80,8 @@ private:
     // One piece of a line: at most MaxPiece characters, a line end (CR LF
     // or LF, given as LF) ending it. False at the end of the file.
     bool readPiece(std::string &piece);
+    // One of the dialog's own texts in the tip's place, translated.
+    static std::string ownText(const char *text);
 
     ProfileStore &m_profile;
     Desktop &m_desktop;

@@ -68,15 +68,37 @@ protected:
     }
 };
 
+// The core names the panels and the reasons a check does not cover one in
+// English; the dialog shows them in the program's language. These are the
+// names it gives, for lupdate.
+[[maybe_unused]] const char *const CoreTexts[] = {
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "Front and back"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "Ends"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "Sides"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "Bottom"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "bottom of a hexagonal tank"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "circular tank"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "unknown shape"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "no valid safety factor"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "unknown material"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "unknown water type"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "dimensions missing"),
+};
+
+QString CoreText(const std::string &english)
+{
+    return WallStrengthDialog::tr(english.c_str());
+}
+
 // What the figures cannot describe, in words: the panel tables hold for
 // flat rectangles only.
 QString NotCoveredText(const Tank &tank, const std::string &reason)
 {
     if (tank.m_shape == TankCode::Circular)
-        return QStringLiteral(
+        return WallStrengthDialog::tr(
             "Not covered: a circular tank. Its curved wall carries the water in hoop tension, not "
             "by bending, so the tables for flat panels do not apply.");
-    return QStringLiteral("Not covered: %1.").arg(text(reason));
+    return WallStrengthDialog::tr("Not covered: %1.").arg(CoreText(reason));
 }
 } // namespace
 
@@ -111,11 +133,10 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     m_notCoveredLabel->setObjectName(QStringLiteral("notCovered"));
     m_notCoveredLabel->setWordWrap(true);
 
-    auto *assumptions =
-        new QLabel(QString::fromLatin1(Assumptions) +
-                       tr(" Not covered: circular tanks, the bottom of a hexagonal tank, rimless "
-                          "tanks, tempered or laminated glass."),
-                   this);
+    auto *assumptions = new QLabel(
+        tr(Assumptions) + tr(" Not covered: circular tanks, the bottom of a hexagonal tank, rimless "
+                             "tanks, tempered or laminated glass."),
+        this);
     assumptions->setObjectName(QStringLiteral("assumptions"));
     assumptions->setWordWrap(true);
 
@@ -204,7 +225,7 @@ void WallStrengthDialog::recalculate()
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const PanelStrength &panel = m_strength.m_panels[std::size_t(row)];
         QStringList cells(ColumnCount);
-        cells[PanelColumn] = text(panel.m_name);
+        cells[PanelColumn] = CoreText(panel.m_name);
         if (panel.isCovered()) {
             cells[MinimumColumn] = length(panel.m_minThickness);
             cells[DeflectionColumn] = length(panel.m_deflection);
@@ -212,7 +233,7 @@ void WallStrengthDialog::recalculate()
             cells[SafetyColumn] = panel.m_safetyFactor ? fixed(*panel.m_safetyFactor) : QString();
             cells[VerdictColumn] = panel.m_thickEnough ? tr("thick enough") : tr("too thin");
         } else {
-            cells[VerdictColumn] = tr("not covered (%1)").arg(text(panel.m_notCovered));
+            cells[VerdictColumn] = tr("not covered (%1)").arg(CoreText(panel.m_notCovered));
         }
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);

@@ -70,8 +70,7 @@ std::optional<double> FieldReader::parseNumber(const QString &text)
 
 QString FieldReader::rangeMessage(double minimum, double maximum)
 {
-    return QStringLiteral("Please enter a number between %1 and %2.")
-        .arg(formatNumber(minimum), formatNumber(maximum));
+    return tr("Please enter a number between %1 and %2.").arg(formatNumber(minimum), formatNumber(maximum));
 }
 
 void FieldReader::showNumber(QLineEdit *edit, double value)
@@ -96,7 +95,7 @@ void FieldReader::number(QLineEdit *edit, double &value)
         return;
     const std::optional<double> read = parseNumber(edit->text());
     if (!read) {
-        refuse(edit, QString::fromLatin1(NumberMessage));
+        refuse(edit, tr(NumberMessage));
         return;
     }
     value = *read;

@@ -14,6 +14,7 @@
 // point only. It never comes from the desktop's number format, and nothing
 // the program writes (the report, tank files, settings) goes through here.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -23,8 +24,11 @@ class QLineEdit;
 class QWidget;
 
 class FieldReader {
+    Q_DECLARE_TR_FUNCTIONS(FieldReader)
 public:
-    static inline const char *const NumberMessage = "Please enter a number.";
+    // In the program's language, as rangeMessage is.
+    static inline const char *const NumberMessage =
+        QT_TRANSLATE_NOOP("FieldReader", "Please enter a number.");
 
     // Messages go to `desktop`, owned by `owner`.
     FieldReader(Desktop &desktop, QWidget *owner);
