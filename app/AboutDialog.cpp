@@ -20,7 +20,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     icon->setPixmap(appIcon.pixmap(iconSize, iconSize));
     icon->setFixedSize(iconSize, iconSize);
 
-    auto *version = new QLabel(QString::fromLatin1(VersionLine), this);
+    auto *version = new QLabel(tr(VersionLine), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto *notice = new QLabel(tr("Copyright \u00A9 2026 Marrowdale Software. Free software under the MIT "
                                  "licence."),

@@ -7,7 +7,7 @@
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    static inline const char *const VersionLine = "Reefwick Version 2.0";
+    static inline const char *const VersionLine = QT_TRANSLATE_NOOP("AboutDialog", "Reefwick Version 2.0");
     static inline const char *const IconResource = ":/icons/reefwick.svg";
 
     explicit AboutDialog(QWidget *parent = nullptr);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "platform/Desktop.h"
 
@@ -26,8 +27,14 @@ constexpr Topic Topics[] = {
     {5, "results.html"},       {6, "wall-strength.html"}, {7, "water.html"},     {10, "units.html"},
 };
 
-QUrl HelpResource(const char *name)
+QUrl HelpResource(const char *name, const QString &language)
 {
+    if (language != QLatin1String(Translations::SourceLanguage)) {
+        const QString translated =
+            QStringLiteral("/help/") + language + QLatin1Char('/') + QLatin1String(name);
+        if (QFile::exists(QLatin1Char(':') + translated))
+            return QUrl(QStringLiteral("qrc:") + translated);
+    }
     return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(name));
 }
 
@@ -39,10 +46,11 @@ bool ResourceExists(const QUrl &url)
 }
 } // namespace
 
-HelpWindow::HelpWindow(Desktop &desktop, QWidget *parent) : QWidget(parent, Qt::Window), m_desktop(desktop)
+HelpWindow::HelpWindow(Desktop &desktop, QString language, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_desktop(desktop), m_language(std::move(language))
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QString::fromLatin1(Title));
+    setWindowTitle(tr(Title));
     // Leaving the help open must not keep the program running once the
     // main window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -77,7 +85,7 @@ HelpWindow::HelpWindow(Desktop &desktop, QWidget *parent) : QWidget(parent, Qt::
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
 
-    connect(m_contentsButton, &QToolButton::clicked, this, [this] { navigate(contentsUrl()); });
+    connect(m_contentsButton, &QToolButton::clicked, this, [this] { navigate(contentsUrl(m_language)); });
     connect(m_backButton, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forwardButton, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::openLink);
@@ -95,23 +103,23 @@ HelpWindow::HelpWindow(Desktop &desktop, QWidget *parent) : QWidget(parent, Qt::
     updateButtons();
 }
 
-QUrl HelpWindow::contentsUrl()
+QUrl HelpWindow::contentsUrl(const QString &language)
 {
-    return HelpResource("contents.html");
+    return HelpResource("contents.html", language);
 }
 
-QUrl HelpWindow::topicUrl(int contextId)
+QUrl HelpWindow::topicUrl(int contextId, const QString &language)
 {
     for (const Topic &topic : Topics) {
         if (topic.contextId == contextId)
-            return HelpResource(topic.resource);
+            return HelpResource(topic.resource, language);
     }
-    return contentsUrl();
+    return contentsUrl(language);
 }
 
 void HelpWindow::showTopic(int contextId)
 {
-    navigate(topicUrl(contextId));
+    navigate(topicUrl(contextId, m_language));
     if (QWidget *active = QApplication::activeWindow(); active && active != this)
         m_askedFrom = active;
     followModalDialog();
@@ -124,13 +132,17 @@ void HelpWindow::showTopic(int contextId)
 
 void HelpWindow::navigate(const QUrl &url)
 {
-    QUrl page = url;
-    page.setFragment({});
-    if (!ResourceExists(page)) {
+    // A link from a translated topic to one not translated yet leads to
+    // the English topic.
+    QUrl target = url;
+    const QString translated = QStringLiteral("/help/") + m_language + QLatin1Char('/');
+    if (!ResourceExists(target) && target.path().startsWith(translated))
+        target.setPath(QStringLiteral("/help/") + target.path().mid(translated.size()));
+    if (!ResourceExists(target)) {
         m_browser->setPlainText(tr("This help topic is not available."));
         return;
     }
-    m_browser->setSource(url);
+    m_browser->setSource(target);
 }
 
 void HelpWindow::openLink(const QUrl &link)
@@ -147,9 +159,9 @@ void HelpWindow::updateButtons()
     m_backButton->setEnabled(m_browser->isBackwardAvailable());
     m_forwardButton->setEnabled(m_browser->isForwardAvailable());
     if (!m_browser->documentTitle().isEmpty())
-        setWindowTitle(QString::fromLatin1(Title) + QStringLiteral(" - ") + m_browser->documentTitle());
+        setWindowTitle(tr(Title) + QStringLiteral(" - ") + m_browser->documentTitle());
     else
-        setWindowTitle(QString::fromLatin1(Title));
+        setWindowTitle(tr(Title));
 }
 
 void HelpWindow::followModalDialog()

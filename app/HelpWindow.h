@@ -5,6 +5,11 @@
 // contents; links between topics stay in the window, web links go to the
 // browser through the Desktop.
 //
+// A translated topic lives under ":/help/<language>/" with the English
+// one's file name, links and anchors, so that a link followed from it stays
+// in the same language. A topic that has no translation yet is shown in
+// English rather than not at all.
+//
 // Help asked for while a modal dialog is up (F1 in Wall Strength, say)
 // would be blocked by that dialog, its links and scroll bars dead until the
 // dialog closed: while the dialog is shown, the window is the dialog's own
@@ -13,8 +18,11 @@
 // again and stays open where it stands.
 
 #include <QPointer>
+#include <QString>
 #include <QUrl>
 #include <QWidget>
+
+#include "app/Translations.h"
 
 class Desktop;
 class QTextBrowser;
@@ -23,14 +31,18 @@ class QToolButton;
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    static inline const char *const Title = "Reefwick Help";
+    static inline const char *const Title = QT_TRANSLATE_NOOP("HelpWindow", "Reefwick Help");
 
-    explicit HelpWindow(Desktop &desktop, QWidget *parent = nullptr);
+    // `language` is the program's (Translations::install).
+    explicit HelpWindow(Desktop &desktop,
+                        QString language = QString::fromLatin1(Translations::SourceLanguage),
+                        QWidget *parent = nullptr);
 
-    // The resource of a context number; the contents for a number that has
-    // no topic of its own.
-    static QUrl topicUrl(int contextId);
-    static QUrl contentsUrl();
+    // The resource of a context number in `language`; the contents for a
+    // number that has no topic of its own.
+    static QUrl topicUrl(int contextId,
+                         const QString &language = QString::fromLatin1(Translations::SourceLanguage));
+    static QUrl contentsUrl(const QString &language = QString::fromLatin1(Translations::SourceLanguage));
 
     // Shows the window in front at the topic (0 = the contents).
     void showTopic(int contextId);
@@ -62,6 +74,7 @@ private:
     void updateButtons();
 
     Desktop &m_desktop;
+    const QString m_language;
     QTextBrowser *m_browser = nullptr;
     QToolButton *m_contentsButton = nullptr;
     QToolButton *m_backButton = nullptr;

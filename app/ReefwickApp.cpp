@@ -20,8 +20,8 @@
 
 using Settings::Key;
 
-ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop)
-    : m_profile(profile), m_desktop(desktop), m_preferences(profile)
+ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop, QString language)
+    : m_profile(profile), m_desktop(desktop), m_preferences(profile), m_language(std::move(language))
 {
 }
 
@@ -201,13 +201,13 @@ void ReefwickApp::showAboutBox()
 
 void ReefwickApp::showStartupTip()
 {
-    TipDialog dialog(m_profile, m_desktop, dialogOwner());
+    TipDialog dialog(m_profile, m_desktop, dialogOwner(), m_language);
     if (dialog.showAtStartup())
         dialog.exec();
 }
 
 void ReefwickApp::showTipOfTheDay()
 {
-    TipDialog dialog(m_profile, m_desktop, dialogOwner());
+    TipDialog dialog(m_profile, m_desktop, dialogOwner(), m_language);
     dialog.exec();
 }

@@ -26,6 +26,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/Translations.h"
 #include "core/Tank.h"
 #include "core/Units.h"
 #include "platform/Preferences.h"
@@ -41,7 +42,9 @@ class QWidget;
 
 class ReefwickApp final : public SheetHost {
 public:
-    ReefwickApp(ProfileStore &profile, Desktop &desktop);
+    // `language` picks the help topics and the tips file (Translations.h).
+    ReefwickApp(ProfileStore &profile, Desktop &desktop,
+                QString language = QString::fromLatin1(Translations::SourceLanguage));
     ~ReefwickApp();
     ReefwickApp(const ReefwickApp &) = delete;
     ReefwickApp &operator=(const ReefwickApp &) = delete;
@@ -93,6 +96,8 @@ public:
     // user's own copy, so that opening it fails.
     static QString dataFilePath(const QString &name);
     static QString dataFilePath(const QString &name, const QString &programDir);
+    // The language of the texts, as main() chose it from the desktop's.
+    const QString &language() const { return m_language; }
 
     // Tip of the Day and About box.
     void showStartupTip();
@@ -129,4 +134,5 @@ private:
     // The main window has no Qt parent; this is its one owner.
     std::unique_ptr<MainWindow> m_mainWindow;
     QStringList m_arguments;
+    QString m_language;
 };

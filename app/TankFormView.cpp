@@ -242,7 +242,7 @@ bool TankFormView::querySaveChanges()
     m_sheet->commitPages();
     if (!m_app->document().isModified())
         return true;
-    const auto answer = m_app->desktop().messageBox(this, QStringLiteral("Save changes to ") + m_title + '?',
+    const auto answer = m_app->desktop().messageBox(this, tr("Save changes to %1?").arg(m_title),
                                                     Desktop::Icon::Question, Desktop::Buttons::YesNoCancel);
     switch (answer) {
     case Desktop::Answer::Yes:
@@ -342,7 +342,7 @@ bool TankFormView::readTankFile(const QString &path, const QString &fileName, co
 {
     Tank tank = m_app->document().tank();
     if (TankFile::read(FileText::localPath(path), tank) != TankFile::ReadResult::Ok) {
-        m_app->desktop().messageBox(this, QStringLiteral("Error opening file!"), Desktop::Icon::Exclamation,
+        m_app->desktop().messageBox(this, tr("Error opening file!"), Desktop::Icon::Exclamation,
                                     Desktop::Buttons::Ok);
         return false;
     }
@@ -365,7 +365,7 @@ bool TankFormView::writeTankFile(const QString &path)
         m_app->document().setModified(false);
         m_hasFile = true;
     } else {
-        m_app->desktop().messageBox(this, QStringLiteral("Error saving file!"), Desktop::Icon::Exclamation,
+        m_app->desktop().messageBox(this, tr("Error saving file!"), Desktop::Icon::Exclamation,
                                     Desktop::Buttons::Ok);
     }
     return written;

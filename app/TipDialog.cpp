@@ -53,7 +53,7 @@ protected:
         const QRect band(left, white.top(), white.right() - left, TipDialog::PictureHeight);
         painter.setFont(font());
         painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QString::fromLatin1(TipDialog::Heading));
+                         TipDialog::tr(TipDialog::Heading));
     }
 
 private:
@@ -87,11 +87,26 @@ QString DisplayText(const std::string &tip)
 }
 } // namespace
 
-TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
+QString TipDialog::tipsFilePath(const QString &language, const QString &programDir)
+{
+    const QString english = QString::fromLatin1(FileName);
+    if (language != QLatin1String(Translations::SourceLanguage)) {
+        QString name = english;
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + language);
+        // The lookup gives a path where nothing is when it finds no copy.
+        const QString translated = ReefwickApp::dataFilePath(name, programDir);
+        const QFileInfo found(translated);
+        if (found.exists() || found.isSymLink())
+            return translated;
+    }
+    return ReefwickApp::dataFilePath(english, programDir);
+}
+
+TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent, const QString &language)
     : QDialog(parent), m_profile(profile), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("tipDialog"));
-    setWindowTitle(QStringLiteral("Tip of the Day"));
+    setWindowTitle(tr("Tip of the Day"));
 
     auto *area = new TipArea(this);
     m_tipLabel = new QLabel(area);
@@ -109,12 +124,12 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
                                    TipArea::Gap + 8);
     areaLayout->addWidget(m_tipLabel);
 
-    m_startupCheck = new QCheckBox(QStringLiteral("&Show Tips on StartUp"), this);
+    m_startupCheck = new QCheckBox(tr("&Show Tips on StartUp"), this);
     m_startupCheck->setObjectName(QStringLiteral("chkStartup"));
-    m_nextTipButton = new QPushButton(QStringLiteral("&Next Tip"), this);
+    m_nextTipButton = new QPushButton(tr("&Next Tip"), this);
     m_nextTipButton->setObjectName(QStringLiteral("btnNextTip"));
     m_nextTipButton->setAutoDefault(false);
-    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton = new QPushButton(tr("&Close"), this);
     m_closeButton->setObjectName(QStringLiteral("btnClose"));
     m_closeButton->setDefault(true);
 
@@ -145,9 +160,9 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
 
     // A named pipe or a device under the name is no tips file: waiting on
     // it would keep the program from starting.
-    const QString path = ReefwickApp::dataFilePath(QString::fromLatin1(FileName));
+    const QString path = tipsFilePath(language);
     if (!FileText::openRegularFile(m_file, path)) {
-        m_tip = NoFileText;
+        m_tip = ownText(NoFileText);
     } else {
         const std::string stamp = fileTimeStamp(path);
         if (stamp != Settings::readString(m_profile, Key::TipTimeStamp)) {
@@ -157,8 +172,7 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent)
         // A negative stored position cannot be reached; seeking there
         // would only make Qt complain on the way to the same failure.
         if (position < 0 || !m_file.seek(position))
-            m_desktop.messageBox(parent, QString::fromLatin1(ReadErrorText), Desktop::Icon::Exclamation,
-                                 Desktop::Buttons::Ok);
+            m_desktop.messageBox(parent, tr(ReadErrorText), Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
         else
             nextTipString(m_tip);
     }
@@ -201,6 +215,12 @@ void TipDialog::accept()
     QDialog::accept();
 }
 
+std::string TipDialog::ownText(const char *text)
+{
+    // Shown in a tip's place, so held as a tip is: UTF-8 reads as UTF-8.
+    return tr(text).toUtf8().toStdString();
+}
+
 bool TipDialog::readPiece(std::string &piece)
 {
     piece.clear();
@@ -241,7 +261,7 @@ bool TipDialog::nextTipString(std::string &tip)
                 break;
             wrapped = true;
             if (!m_file.seek(0)) {
-                m_desktop.messageBox(isVisible() ? this : parentWidget(), QString::fromLatin1(ReadErrorText),
+                m_desktop.messageBox(isVisible() ? this : parentWidget(), tr(ReadErrorText),
                                      Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
                 tip.clear();
                 return false;
@@ -257,7 +277,7 @@ bool TipDialog::nextTipString(std::string &tip)
             break;
     }
     m_noTips = true;
-    tip = NoTipsText;
+    tip = ownText(NoTipsText);
     return false;
 }
 

@@ -4,10 +4,17 @@
 // kept in the settings (section Tip), and a file with a new time stamp starts over at its top. Building the
 // dialog opens the file and reads the first tip at once, so a start-up that does not show the dialog still
 // moves on by one tip.
+//
+// A program that speaks another language reads the tips in it, from the
+// file of its language beside the English one ("tips_de.txt"), wherever the
+// same lookup finds one; the English tips are the fallback.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <string>
+
+#include "app/Translations.h"
 
 class Desktop;
 class ProfileStore;
@@ -19,17 +26,30 @@ class TipDialog : public QDialog {
     Q_OBJECT
 public:
     static inline const char *const FileName = "tips.txt";
-    static inline const char *const NoFileText = "Tips file does not exist in the prescribed directory";
-    static inline const char *const ReadErrorText = "Trouble reading the tips file";
-    static inline const char *const Heading = "Reefwick Tips...";
+    // The texts in the program's language.
+    static inline const char *const NoFileText =
+        QT_TRANSLATE_NOOP("TipDialog", "Tips file does not exist in the prescribed directory");
+    static inline const char *const ReadErrorText =
+        QT_TRANSLATE_NOOP("TipDialog", "Trouble reading the tips file");
+    static inline const char *const Heading = QT_TRANSLATE_NOOP("TipDialog", "Reefwick Tips...");
     // Ours: a file that is there but holds no tip line.
-    static inline const char *const NoTipsText = "The tips file holds no tips.";
+    static inline const char *const NoTipsText =
+        QT_TRANSLATE_NOOP("TipDialog", "The tips file holds no tips.");
     static constexpr int MaxPiece = 999;
     // How far one search for a tip reads at most before it gives up.
     static constexpr qint64 MaxSearchBytes = 4 * 1024 * 1024;
     static constexpr int PictureWidth = 40, PictureHeight = 53;
 
-    TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr);
+    // `language` is the program's (Translations::install).
+    TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr,
+              const QString &language = QString::fromLatin1(Translations::SourceLanguage));
+
+    // The tips file for `language`: its own ("tips_de.txt") where the data
+    // file lookup finds one in any of its folders, else the English one's
+    // path (ReefwickApp::dataFilePath, with the built program in
+    // `programDir`).
+    static QString tipsFilePath(const QString &language,
+                                const QString &programDir = QCoreApplication::applicationDirPath());
     ~TipDialog() override;
 
     // What the "Show Tips on StartUp" box says: the stored choice until the
@@ -60,6 +80,8 @@ private:
     // One piece of a line: at most MaxPiece characters, a line end (CR LF
     // or LF, given as LF) ending it. False at the end of the file.
     bool readPiece(std::string &piece);
+    // One of the dialog's own texts in the tip's place, translated.
+    static std::string ownText(const char *text);
 
     ProfileStore &m_profile;
     Desktop &m_desktop;

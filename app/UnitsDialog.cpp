@@ -17,6 +17,38 @@
 namespace {
 using NameOf = std::string (Units::*)(int) const;
 
+// The core names the units in English (Windows-1252); the lists show them
+// in the program's language. These are the names it gives, for lupdate.
+[[maybe_unused]] const char *const UnitNames[] = {
+    QT_TRANSLATE_NOOP("UnitsDialog", "centimeters (cm)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "feet (ft)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "inches (in)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "meters (m)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "millimeters (mm)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "cubic centimeters (cm^3)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "cubic feet (ft^3)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "cubic inches (in^3)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "cubic meters (m^3)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "gallons UK (gal (UK))"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "gallons US (gal (US))"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "liters (L)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "grams (g)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "kilograms (kg)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "milligrams (mg)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "pounds mass (lbm)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "slugs (slug)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "kilograms force (kgf)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "newtons (N)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "pounds force (lbf)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "kilowatts (kW)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "watts (W)"),
+    // Split after the degree sign, which lupdate would read with the letter.
+    QT_TRANSLATE_NOOP("UnitsDialog", "Celsius (\u00B0"
+                                     "C)"),
+    QT_TRANSLATE_NOOP("UnitsDialog", "Fahrenheit (\u00B0"
+                                     "F)"),
+};
+
 QComboBox *MakeList(QWidget *parent, const char *name, NameOf nameOf, int count)
 {
     auto *list = new QComboBox(parent);
@@ -25,7 +57,7 @@ QComboBox *MakeList(QWidget *parent, const char *name, NameOf nameOf, int count)
     // The item's position is its unit code: the codes follow the
     // alphabetical order of the long names, so the list is sorted as well.
     for (int code = 0; code < count; ++code)
-        list->addItem(QString::fromLatin1((units.*nameOf)(code)));
+        list->addItem(UnitsDialog::tr(QString::fromLatin1((units.*nameOf)(code)).toUtf8().constData()));
     return list;
 }
 

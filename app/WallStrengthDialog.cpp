@@ -16,6 +16,7 @@
 #include "core/Units.h"
 #include "core/WallStrengthText.h"
 #include "platform/Desktop.h"
+#include "platform/FieldReader.h"
 #include "platform/Preferences.h"
 #include "storage/Settings.h"
 
@@ -40,9 +41,56 @@ QString text(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// A figure with the language's decimal mark, as the fields show theirs.
+QString figure(const std::string &number)
+{
+    return FieldReader::withDecimalMark(text(number));
+}
+
 QString fixed(double value)
 {
-    return text(NumberText::fixed(value, 2));
+    return figure(NumberText::fixed(value, 2));
+}
+
+// The target in the language's decimal mark, as the fields show theirs
+// (the default locale); a point typed in a language that writes a comma
+// reads as the comma, as it does in the fields.
+class TargetSpinBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+protected:
+    QValidator::State validate(QString &input, int &pos) const override
+    {
+        input = FieldReader::withDecimalMark(input);
+        return QDoubleSpinBox::validate(input, pos);
+    }
+    double valueFromText(const QString &text) const override
+    {
+        return QDoubleSpinBox::valueFromText(FieldReader::withDecimalMark(text));
+    }
+};
+
+// The core names the panels and the reasons a check does not cover one in
+// English; the dialog shows them in the program's language. These are the
+// names it gives, for lupdate.
+[[maybe_unused]] const char *const CoreTexts[] = {
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "Front and back"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "Ends"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "Sides"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "Bottom"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "bottom of a hexagonal tank"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "circular tank"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "unknown shape"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "no valid safety factor"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "unknown material"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "unknown water type"),
+    QT_TRANSLATE_NOOP("WallStrengthDialog", "dimensions missing"),
+};
+
+QString CoreText(const std::string &english)
+{
+    return WallStrengthDialog::tr(english.c_str());
 }
 
 // What the figures cannot describe, in words: the panel tables hold for
@@ -50,10 +98,10 @@ QString fixed(double value)
 QString NotCoveredText(const Tank &tank, const std::string &reason)
 {
     if (tank.m_shape == TankCode::Circular)
-        return QStringLiteral(
+        return WallStrengthDialog::tr(
             "Not covered: a circular tank. Its curved wall carries the water in hoop tension, not "
             "by bending, so the tables for flat panels do not apply.");
-    return QStringLiteral("Not covered: %1.").arg(text(reason));
+    return WallStrengthDialog::tr("Not covered: %1.").arg(CoreText(reason));
 }
 } // namespace
 
@@ -88,22 +136,19 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     m_notCoveredLabel->setObjectName(QStringLiteral("notCovered"));
     m_notCoveredLabel->setWordWrap(true);
 
-    auto *assumptions =
-        new QLabel(QString::fromLatin1(Assumptions) +
-                       tr(" Not covered: circular tanks, the bottom of a hexagonal tank, rimless "
-                          "tanks, tempered or laminated glass."),
-                   this);
+    auto *assumptions = new QLabel(
+        tr(Assumptions) + tr(" Not covered: circular tanks, the bottom of a hexagonal tank, rimless "
+                             "tanks, tempered or laminated glass."),
+        this);
     assumptions->setObjectName(QStringLiteral("assumptions"));
     assumptions->setWordWrap(true);
 
     auto *targetLabel = new QLabel(tr("&Target safety factor (glass):"), this);
-    m_targetSpin = new QDoubleSpinBox(this);
+    m_targetSpin = new TargetSpinBox(this);
     m_targetSpin->setObjectName(QStringLiteral("targetSafety"));
     m_targetSpin->setRange(LowestTarget, HighestTarget);
     m_targetSpin->setSingleStep(TargetStep);
     m_targetSpin->setDecimals(1);
-    // Typed as 3.8 whatever the locale, like every number the program shows.
-    m_targetSpin->setLocale(QLocale::c());
     m_targetSpin->setValue(preferences.wallSafety());
     // A target takes effect when its entry is finished (Enter, leaving the
     // box, an arrow step): on the way to "1.5" the box reads 1, and a table
@@ -156,7 +201,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
 
 QString WallStrengthDialog::length(double metres) const
 {
-    return text(wallStrengthLength(metres, m_lengthUnit));
+    return figure(wallStrengthLength(metres, m_lengthUnit));
 }
 
 void WallStrengthDialog::applyTarget(double target)
@@ -175,7 +220,7 @@ void WallStrengthDialog::recalculate()
     if (m_strength.isCovered())
         wall += glass ? tr("; allowed stress %1 N/mm\u00B2 (%2 divided by the target)")
                             .arg(fixed(m_strength.m_allowedStress),
-                                 text(NumberText::fixed(WallStrength::GlassStrength, 1)))
+                                 figure(NumberText::fixed(WallStrength::GlassStrength, 1)))
                       : tr("; allowed stress %1 N/mm\u00B2").arg(fixed(m_strength.m_allowedStress));
     m_wallLabel->setText(wall + QLatin1Char('.'));
 
@@ -183,7 +228,7 @@ void WallStrengthDialog::recalculate()
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const PanelStrength &panel = m_strength.m_panels[std::size_t(row)];
         QStringList cells(ColumnCount);
-        cells[PanelColumn] = text(panel.m_name);
+        cells[PanelColumn] = CoreText(panel.m_name);
         if (panel.isCovered()) {
             cells[MinimumColumn] = length(panel.m_minThickness);
             cells[DeflectionColumn] = length(panel.m_deflection);
@@ -191,7 +236,7 @@ void WallStrengthDialog::recalculate()
             cells[SafetyColumn] = panel.m_safetyFactor ? fixed(*panel.m_safetyFactor) : QString();
             cells[VerdictColumn] = panel.m_thickEnough ? tr("thick enough") : tr("too thin");
         } else {
-            cells[VerdictColumn] = tr("not covered (%1)").arg(text(panel.m_notCovered));
+            cells[VerdictColumn] = tr("not covered (%1)").arg(CoreText(panel.m_notCovered));
         }
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);

@@ -21,9 +21,10 @@ class WallStrengthDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 6;
-    static inline const char *const Assumptions = "Annealed float glass (or cast acrylic), each panel held "
-                                                  "on all four edges (top braced), water to the "
-                                                  "top, bottom supported at its edges.";
+    static inline const char *const Assumptions =
+        QT_TRANSLATE_NOOP("WallStrengthDialog", "Annealed float glass (or cast acrylic), each panel held "
+                                                "on all four edges (top braced), water to the "
+                                                "top, bottom supported at its edges.");
 
     // `tank` is in metres, as the record holds it; `lengthUnit` is the
     // unit code the figures are shown in.

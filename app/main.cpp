@@ -10,6 +10,7 @@
 #include "app/OutputWindowAccessible.h"
 #include "app/ReefwickApp.h"
 #include "app/ReefwickStyle.h"
+#include "app/Translations.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtProfileStore.h"
 #include "storage/OsFile.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Reefwick"));
     QApplication::setOrganizationName(QStringLiteral("Marrowdale Software"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // Before any window: a text is translated when its widget is made.
+    const QString language = Translations::install(application);
     // The installed desktop entry's name: the desktop matches our windows to
     // it, and so to its icon and its name in the task switcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.example.marrowdale.Reefwick"));
@@ -42,13 +45,13 @@ int main(int argc, char *argv[])
     // The help window is made when help is first asked for, and goes before
     // the Desktop it reports web links to.
     std::unique_ptr<HelpWindow> help;
-    desktop.setHelpHandler([&help, &desktop](int contextId) {
+    desktop.setHelpHandler([&help, &desktop, &language](int contextId) {
         if (!help)
-            help = std::make_unique<HelpWindow>(desktop);
+            help = std::make_unique<HelpWindow>(desktop, language);
         help->showTopic(contextId);
     });
 
-    ReefwickApp app(profile, desktop);
+    ReefwickApp app(profile, desktop, language);
     QStringList arguments = QApplication::arguments();
     // A program can be started with no arguments at all, not even its name.
     if (!arguments.isEmpty())

@@ -59,12 +59,14 @@ for run in $(seq "$runs"); do
     fi
 done
 
+# The programs ran under the caller's locale; the figures are worked out
+# and printed with a decimal point whatever it is.
+export LC_ALL=C
 median_of() { cut -d' ' -f"$1" "$work/$2" | median; }
 p_ms=$(median_of 1 program); p_kb=$(median_of 2 program); p_cpu=$(median_of 3 program)
 b_ms=$(median_of 1 bare);    b_kb=$(median_of 2 bare);    b_cpu=$(median_of 3 bare)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 time_ratio=$(ratio "$p_ms" "$b_ms"); rss_ratio=$(ratio "$p_kb" "$b_kb"); cpu_ratio=$(ratio "$p_cpu" "$b_cpu")
-export LC_ALL=C   # the figures come with a decimal point
 printf 'runs: %s each\n' "$runs"
 printf 'reefwick:    %7.1f ms to window, %6s KiB resident, %6.1f ms of processor\n' "$p_ms" "$p_kb" "$p_cpu"
 printf 'bare window: %7.1f ms to window, %6s KiB resident, %6.1f ms of processor\n' "$b_ms" "$b_kb" "$b_cpu"

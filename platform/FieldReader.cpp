@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QLocale>
 #include <string>
 
 #include "core/NumberText.h"
@@ -18,19 +19,36 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// The default locale's decimal mark: the language's, as Translations::install
+// set it.
+QChar DecimalMark()
+{
+    const QString mark = QLocale().decimalPoint();
+    return mark.size() == 1 ? mark.front() : QLatin1Char('.');
+}
+
 } // namespace
 
 FieldReader::FieldReader(Desktop &desktop, QWidget *owner) : m_desktop(desktop), m_owner(owner) {}
 
 QString FieldReader::formatNumber(double value)
 {
-    return QString::fromLatin1(NumberText::general(value, 15));
+    QString text = QString::fromLatin1(NumberText::general(value, 15));
+    return text.replace(QLatin1Char('.'), DecimalMark());
+}
+
+QString FieldReader::withDecimalMark(QString text)
+{
+    return text.replace(QLatin1Char('.'), DecimalMark());
 }
 
 std::optional<double> FieldReader::parseNumber(const QString &text)
 {
-    // Characters outside Latin-1 become '?', which is never part of a number.
-    const std::string chars = text.left(MaxNumberChars).toLatin1().toStdString();
+    // Either mark reads as the point the number rule knows; characters
+    // outside Latin-1 become '?', which is never part of a number.
+    QString field = text.left(MaxNumberChars);
+    field.replace(DecimalMark(), QLatin1Char('.'));
+    const std::string chars = field.toLatin1().toStdString();
     std::size_t start = 0;
     while (start < chars.size() && IsBlank(chars[start]))
         ++start;
@@ -52,8 +70,7 @@ std::optional<double> FieldReader::parseNumber(const QString &text)
 
 QString FieldReader::rangeMessage(double minimum, double maximum)
 {
-    return QStringLiteral("Please enter a number between %1 and %2.")
-        .arg(formatNumber(minimum), formatNumber(maximum));
+    return tr("Please enter a number between %1 and %2.").arg(formatNumber(minimum), formatNumber(maximum));
 }
 
 void FieldReader::showNumber(QLineEdit *edit, double value)
@@ -78,7 +95,7 @@ void FieldReader::number(QLineEdit *edit, double &value)
         return;
     const std::optional<double> read = parseNumber(edit->text());
     if (!read) {
-        refuse(edit, QString::fromLatin1(NumberMessage));
+        refuse(edit, tr(NumberMessage));
         return;
     }
     value = *read;

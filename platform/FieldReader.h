@@ -7,7 +7,14 @@
 // A form reads its fields in its own fixed order through one FieldReader:
 // the first field that does not read is refused, and every field after it
 // is left alone, so its held value stays as it was.
+//
+// The decimal mark follows the program's language, which sets the default
+// QLocale (Translations::install): where its mark is a comma, a field shows
+// "12,5" and reads "12,5" and "12.5" alike; in English it shows and reads a
+// point only. It never comes from the desktop's number format, and nothing
+// the program writes (the report, tank files, settings) goes through here.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -17,8 +24,11 @@ class QLineEdit;
 class QWidget;
 
 class FieldReader {
+    Q_DECLARE_TR_FUNCTIONS(FieldReader)
 public:
-    static inline const char *const NumberMessage = "Please enter a number.";
+    // In the program's language, as rangeMessage is.
+    static inline const char *const NumberMessage =
+        QT_TRANSLATE_NOOP("FieldReader", "Please enter a number.");
 
     // Messages go to `desktop`, owned by `owner`.
     FieldReader(Desktop &desktop, QWidget *owner);
@@ -43,6 +53,10 @@ public:
     static QString formatNumber(double value);
     static std::optional<double> parseNumber(const QString &text);
     static QString rangeMessage(double minimum, double maximum);
+    // `text` with each point typed as a decimal mark turned into the
+    // language's own mark, for a control (a spin box) that reads the
+    // language's mark only.
+    static QString withDecimalMark(QString text);
 
 private:
     void refuse(QLineEdit *edit, const QString &message);

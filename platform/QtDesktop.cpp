@@ -105,7 +105,7 @@ std::unique_ptr<QFileDialog> QtDesktop::makeTankFileDialog(QWidget *owner, bool 
     // widgets otherwise. Windows' dialog and Qt's match the pattern in any
     // letter case (Qt's through the filter below); the Linux choosers take
     // it as written, so there a "REEF.RWK" is opened by typing its name.
-    dialog->setNameFilter(QString::fromLatin1(TankFilter));
+    dialog->setNameFilter(tr(TankFilter));
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
     dialog->setDefaultSuffix(QString::fromLatin1(TankSuffix));
     if (!folder.isEmpty())
@@ -152,10 +152,9 @@ QString QtDesktop::saveNameRefusal(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        return info.absolutePath() +
-               QStringLiteral("\nThis folder does not exist. Check the name and try again.");
+        return tr("%1\nThis folder does not exist. Check the name and try again.").arg(info.absolutePath());
     if (info.exists() && !info.isWritable())
-        return info.fileName() + QStringLiteral("\nThis file is read-only. Choose another name.");
+        return tr("%1\nThis file is read-only. Choose another name.").arg(info.fileName());
     return {};
 }
 

@@ -3,6 +3,7 @@
 // print dialogs, the help window through a handler that the application
 // wires in, and the desktop's browser for web addresses.
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "platform/Desktop.h"
 
 class QtDesktop : public Desktop {
+    Q_DECLARE_TR_FUNCTIONS(QtDesktop)
 public:
     // Called with a topic's context number, or HelpContents for the
     // contents page.
@@ -19,7 +21,8 @@ public:
     static constexpr int HelpContents = 0;
 
     static inline const char *const Caption = "Reefwick";
-    static inline const char *const TankFilter = "Reefwick Files (*.rwk)";
+    // In the program's language; the pattern stays as it is.
+    static inline const char *const TankFilter = QT_TRANSLATE_NOOP("QtDesktop", "Reefwick Files (*.rwk)");
     static inline const char *const TankSuffix = "RWK";
 
     Answer messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;

@@ -16,9 +16,11 @@ run_packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools   # lupdate and lrelease through CMake's LinguistTools
     # run: what the package depends on or recommends beyond the Qt libraries
     fonts-dejavu-core fonts-liberation   # text for widgets, PDFs and the default "Courier New"
     qt6-wayland            # natively on a Wayland desktop
+    qt6-translations-l10n  # Qt's own buttons and dialogs in the user's language
 )
 test_packages=(
     # tests and benchmarks

@@ -33,17 +33,23 @@ struct ShapeRow {
 };
 
 const ShapeRow Shapes[] = {
-    {"L&ength:", "Wi&dth:",
-     "Rectangular Tank: Length is the long dimension, left to right, width is from front to back, and "
-     "height is from top to bottom. Measure on the inside of the tank!",
+    {QT_TRANSLATE_NOOP("GeometryPage", "L&ength:"), QT_TRANSLATE_NOOP("GeometryPage", "Wi&dth:"),
+     QT_TRANSLATE_NOOP(
+         "GeometryPage",
+         "Rectangular Tank: Length is the long dimension, left to right, width is from front to back, "
+         "and height is from top to bottom. Measure on the inside of the tank!"),
      true},
-    {"Diam&eter:", "Unused:",
-     "Hexagonal Tank: Diameter is the distance between two corners across from each other. All six sides "
-     "of the tank must be equal. Measure on the inside of the tank!",
+    {QT_TRANSLATE_NOOP("GeometryPage", "Diam&eter:"), QT_TRANSLATE_NOOP("GeometryPage", "Unused:"),
+     QT_TRANSLATE_NOOP(
+         "GeometryPage",
+         "Hexagonal Tank: Diameter is the distance between two corners across from each other. All "
+         "six sides of the tank must be equal. Measure on the inside of the tank!"),
      false},
-    {"Diam&eter:", "Unused:",
-     "Circular Tank: Diameter is across the top. Height is from top to bottom. Measure on the inside of "
-     "the tank!",
+    {QT_TRANSLATE_NOOP("GeometryPage", "Diam&eter:"), QT_TRANSLATE_NOOP("GeometryPage", "Unused:"),
+     QT_TRANSLATE_NOOP(
+         "GeometryPage",
+         "Circular Tank: Diameter is across the top. Height is from top to bottom. Measure on the "
+         "inside of the tank!"),
      false},
 };
 
@@ -63,7 +69,7 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name)
 
 } // namespace
 
-GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(QStringLiteral("2. Geometry"), sheet->host(), sheet)
+GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet->host(), sheet)
 {
     setObjectName(QStringLiteral("geometryPage"));
 
@@ -71,43 +77,47 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(QStringLiteral("2. Geome
     m_quickPickList->setObjectName(QStringLiteral("quickPick"));
     m_quickPickList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_quickPickList->setMinimumContentsLength(14);
-    m_quickPickList->addItem(QStringLiteral("Quick Pick"));
+    const QString quickPick = tr("Quick Pick");
+    m_quickPickList->addItem(quickPick);
     // Nothing is chosen until the catalogue is listed; with an empty
     // catalogue the list still names itself.
-    m_quickPickList->setPlaceholderText(QStringLiteral("Quick Pick"));
+    m_quickPickList->setPlaceholderText(quickPick);
     m_quickPickList->setCurrentIndex(-1);
     // Neither the list nor its drop-down has a label of its own to be read.
-    m_quickPickList->setAccessibleName(QStringLiteral("Quick Pick"));
-    m_quickPickList->view()->setAccessibleName(QStringLiteral("Quick Pick"));
+    m_quickPickList->setAccessibleName(quickPick);
+    m_quickPickList->view()->setAccessibleName(quickPick);
 
-    auto *boxShape = new QGroupBox(QStringLiteral("Shape:"), this);
+    auto *boxShape = new QGroupBox(tr("Shape:"), this);
     auto *shapeLayout = new QVBoxLayout(boxShape);
     m_shapeGroup = new QButtonGroup(this);
-    const std::pair<const char *, const char *> shapeButtons[] = {{"&Rectangular", "radioRectangular"},
-                                                                  {"He&xagonal", "radioHexagonal"},
-                                                                  {"&Circular", "radioCircular"}};
+    const std::pair<const char *, const char *> shapeButtons[] = {
+        {QT_TR_NOOP("&Rectangular"), "radioRectangular"},
+        {QT_TR_NOOP("He&xagonal"), "radioHexagonal"},
+        {QT_TR_NOOP("&Circular"), "radioCircular"}};
     for (int i = 0; i < 3; ++i) {
-        auto *radio = new QRadioButton(QString::fromLatin1(shapeButtons[i].first), boxShape);
+        auto *radio = new QRadioButton(tr(shapeButtons[i].first), boxShape);
         radio->setObjectName(QString::fromLatin1(shapeButtons[i].second));
         m_shapeGroup->addButton(radio, i);
-        setWhatsThisHint(radio, Shapes[i].hint);
+        setWhatsThisHint(radio, tr(Shapes[i].hint));
         shapeLayout->addWidget(radio);
     }
     shapeLayout->addStretch();
 
-    auto *boxDimensions = new QGroupBox(QStringLiteral("D&imensions Required:"), this);
-    m_firstLabel = MakeLabel(boxDimensions, QString::fromLatin1(Shapes[0].firstLabel), "labelFirst");
+    auto *boxDimensions = new QGroupBox(tr("D&imensions Required:"), this);
+    m_firstLabel = MakeLabel(boxDimensions, tr(Shapes[0].firstLabel), "labelFirst");
     m_lengthEdit = MakeEdit(boxDimensions, "editLength");
-    m_lengthUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelLengthUnit");
-    m_secondLabel = MakeLabel(boxDimensions, QString::fromLatin1(Shapes[0].secondLabel), "labelSecond");
+    // Until the page is shown in the chosen unit.
+    const QString inches = tr("inches");
+    m_lengthUnitLabel = MakeLabel(boxDimensions, inches, "labelLengthUnit");
+    m_secondLabel = MakeLabel(boxDimensions, tr(Shapes[0].secondLabel), "labelSecond");
     m_widthEdit = MakeEdit(boxDimensions, "editWidth");
-    m_widthUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelWidthUnit");
-    auto *heightLabel = MakeLabel(boxDimensions, QStringLiteral("Hei&ght:"), "labelHeight");
+    m_widthUnitLabel = MakeLabel(boxDimensions, inches, "labelWidthUnit");
+    auto *heightLabel = MakeLabel(boxDimensions, tr("Hei&ght:"), "labelHeight");
     m_heightEdit = MakeEdit(boxDimensions, "editHeight");
-    m_heightUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelHeightUnit");
-    auto *wallLabel = MakeLabel(boxDimensions, QStringLiteral("Wall &Thickness:"), "labelWall");
+    m_heightUnitLabel = MakeLabel(boxDimensions, inches, "labelHeightUnit");
+    auto *wallLabel = MakeLabel(boxDimensions, tr("Wall &Thickness:"), "labelWall");
     m_wallEdit = MakeEdit(boxDimensions, "editWall");
-    m_wallUnitLabel = MakeLabel(boxDimensions, QStringLiteral("inches"), "labelWallUnit");
+    m_wallUnitLabel = MakeLabel(boxDimensions, inches, "labelWallUnit");
     m_firstLabel->setBuddy(m_lengthEdit);
     m_secondLabel->setBuddy(m_widthEdit);
     heightLabel->setBuddy(m_heightEdit);
@@ -122,11 +132,11 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(QStringLiteral("2. Geome
             grid->addWidget(rows[row][column], row, column);
     }
     grid->setColumnStretch(1, 1);
-    grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("inches")));
+    grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(inches));
 
     QLabel *hint = createHintBox();
-    QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 2);
-    QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 0);
+    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("buttonNext"), 2);
+    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("buttonPrev"), 0);
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_quickPickList);
@@ -182,14 +192,14 @@ void GeometryPage::setShape(int code)
     if (code < 0 || code > 2)
         return;
     const ShapeRow &shape = Shapes[code];
-    m_firstLabel->setText(QString::fromLatin1(shape.firstLabel));
-    m_secondLabel->setText(QString::fromLatin1(shape.secondLabel));
-    setHint(QString::fromLatin1(shape.hint));
+    m_firstLabel->setText(tr(shape.firstLabel));
+    m_secondLabel->setText(tr(shape.secondLabel));
+    setHint(tr(shape.hint));
     m_shape = code;
     // The shape's hint is the one the hint box shows while a dimension is
     // typed, and so the dimensions' What's This.
     for (QLineEdit *edit : {m_lengthEdit, m_widthEdit, m_heightEdit, m_wallEdit})
-        setWhatsThisHint(edit, shape.hint);
+        setWhatsThisHint(edit, tr(shape.hint));
     if (!m_initialized)
         return;
     m_widthEdit->setEnabled(shape.widthEnabled);

@@ -19,7 +19,7 @@ QString Latin1(const std::string &text)
 
 void Tell(Desktop &desktop, QWidget *page, const char *text)
 {
-    desktop.messageBox(page, QString::fromLatin1(text), Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
+    desktop.messageBox(page, ReportPrinter::tr(text), Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
 }
 
 // Spooling a page can take a while; windows must keep repainting meanwhile.
@@ -55,7 +55,7 @@ std::vector<ReportPrinter::PlacedLine> ReportPrinter::layout(std::string_view te
 void ReportPrinter::print(Desktop &desktop, QWidget *page, const std::string &text, const QFont &font)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromLatin1(JobName));
+    printer.setDocName(tr(JobName));
     if (!desktop.choosePrinter(page ? page->window() : nullptr, printer))
         return;
     // The counterpart of a printer that gives no device context: one that

@@ -4,6 +4,7 @@
 // scaling, line positions) is kept in plain functions so that it can be
 // checked without a printer; Print runs the whole job.
 
+#include <QCoreApplication>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,12 +15,15 @@ class QFont;
 class QWidget;
 
 class ReportPrinter {
+    Q_DECLARE_TR_FUNCTIONS(ReportPrinter)
 public:
-    static inline const char *const JobName = "Reefwick Calculations";
-    static inline const char *const NoDcMessage = "Error creating DC for Printer.";
+    // In the program's language, as the print queue shows it.
+    static inline const char *const JobName = QT_TRANSLATE_NOOP("ReportPrinter", "Reefwick Calculations");
+    static inline const char *const NoDcMessage =
+        QT_TRANSLATE_NOOP("ReportPrinter", "Error creating DC for Printer.");
     // Ours: the job could not be started at all.
-    static inline const char *const NotStartedMessage =
-        "The print job could not be started. Please check the printer and try again.";
+    static inline const char *const NotStartedMessage = QT_TRANSLATE_NOOP(
+        "ReportPrinter", "The print job could not be started. Please check the printer and try again.");
 
     struct PlacedLine {
         std::string text;

@@ -30,7 +30,7 @@ QPushButton *MakeButton(const QString &caption, const char *name, QWidget *paren
 }
 } // namespace
 
-ResultsPage::ResultsPage(TankSheet *sheet) : TankPage(QStringLiteral("5. Results"), sheet->host(), sheet)
+ResultsPage::ResultsPage(TankSheet *sheet) : TankPage(tr("5. Results"), sheet->host(), sheet)
 {
     setObjectName(QStringLiteral("resultsPage"));
     connect(&host().preferences(), &Preferences::outputFontChanged, this, &ResultsPage::applyOutputFont);
@@ -41,7 +41,7 @@ ResultsPage::ResultsPage(TankSheet *sheet) : TankPage(QStringLiteral("5. Results
     m_resultsEdit->setObjectName(QStringLiteral("editResults"));
     // No label stands beside the report box, so a screen reader needs its
     // name said.
-    m_resultsEdit->setAccessibleName(QStringLiteral("Results"));
+    m_resultsEdit->setAccessibleName(tr("Results"));
     m_resultsEdit->setReadOnly(true);
     // Read-only takes the keyboard's selection away; the report is there to
     // be copied, with the keys as well as the mouse.
@@ -53,11 +53,11 @@ ResultsPage::ResultsPage(TankSheet *sheet) : TankPage(QStringLiteral("5. Results
     m_resultsEdit->setTabChangesFocus(true);
     m_resultsEdit->setFocusPolicy(Qt::StrongFocus);
 
-    m_calculateButton = MakeButton(QStringLiteral("&Calculate"), "btnCalculate", this);
+    m_calculateButton = MakeButton(tr("&Calculate"), "btnCalculate", this);
     m_prevButton =
-        createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("btnPrev"), TemperaturePageIndex);
+        createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("btnPrev"), TemperaturePageIndex);
     m_prevButton->setAutoDefault(false);
-    m_printButton = MakeButton(QStringLiteral("P&rint..."), "btnPrint", this);
+    m_printButton = MakeButton(tr("P&rint..."), "btnPrint", this);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_printButton);
@@ -135,9 +135,17 @@ void ResultsPage::print()
     ReportPrinter::print(host().desktop(), this, m_results, font);
 }
 
+std::string ResultsPage::promptText()
+{
+    // The report box, the output window and the printout take
+    // Windows-1252, which agrees with Latin-1 on every letter a translation
+    // of the prompt needs.
+    return tr(Prompt).toLatin1().toStdString();
+}
+
 void ResultsPage::loadFromTank()
 {
-    m_results = Prompt;
+    m_results = promptText();
     if (m_initialized)
         showValues();
 }

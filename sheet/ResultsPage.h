@@ -18,7 +18,10 @@ class QPushButton;
 class ResultsPage : public TankPage {
     Q_OBJECT
 public:
-    static inline const char *const Prompt = "Click on Calculate to compute aquarium results.";
+    // Shown in the report's place, in the program's language, until the
+    // first Calculate; results() holds it as Windows-1252 bytes.
+    static inline const char *const Prompt =
+        QT_TRANSLATE_NOOP("ResultsPage", "Click on Calculate to compute aquarium results.");
 
     explicit ResultsPage(TankSheet *sheet);
     ~ResultsPage() override;
@@ -43,7 +46,9 @@ private:
     void applyOutputFont();
     void showOutputWindow();
 
-    std::string m_results = Prompt;
+    static std::string promptText();
+
+    std::string m_results = promptText();
     // A child of this page (a window of its own on the screen).
     OutputView *m_outputView = nullptr;
     std::optional<QFont> m_outputFont;

@@ -23,49 +23,51 @@ namespace {
 constexpr double MaxDepth = 10000.0;
 
 const char *const SubstrateHints[] = {
-    "This is a large grain gravel.",
-    "This is a medium grain gravel.",
-    "This is a fine grain gravel.",
-    "Sand is typically used in saltwater aquariums.",
-    "Crushed coral is typically used in saltwater aquariums.",
+    QT_TRANSLATE_NOOP("SubstratePage", "This is a large grain gravel."),
+    QT_TRANSLATE_NOOP("SubstratePage", "This is a medium grain gravel."),
+    QT_TRANSLATE_NOOP("SubstratePage", "This is a fine grain gravel."),
+    QT_TRANSLATE_NOOP("SubstratePage", "Sand is typically used in saltwater aquariums."),
+    QT_TRANSLATE_NOOP("SubstratePage", "Crushed coral is typically used in saltwater aquariums."),
 };
 
-const char *const DepthHint = "This is the average depth of the substrate in your tank. This value will "
-                              "affect tank weight and the volume of water in the tank.";
+const char *const DepthHint = QT_TRANSLATE_NOOP(
+    "SubstratePage", "This is the average depth of the substrate in your tank. This value will "
+                     "affect tank weight and the volume of water in the tank.");
 
 } // namespace
 
-SubstratePage::SubstratePage(TankSheet *sheet)
-    : TankPage(QStringLiteral("3. Substrate"), sheet->host(), sheet)
+SubstratePage::SubstratePage(TankSheet *sheet) : TankPage(tr("3. Substrate"), sheet->host(), sheet)
 {
     setObjectName(QStringLiteral("substratePage"));
 
-    auto *boxSubstrate = new QGroupBox(QStringLiteral("Su&bstrate Type:"), this);
+    auto *boxSubstrate = new QGroupBox(tr("Su&bstrate Type:"), this);
     auto *substrateLayout = new QGridLayout(boxSubstrate);
     m_substrateGroup = new QButtonGroup(this);
-    const std::pair<const char *, const char *> buttons[] = {{"Lar&ge Diameter Rock", "radioLargeRock"},
-                                                             {"&Medium Diameter Rock", "radioMediumRock"},
-                                                             {"Sma&ll Diameter Rock", "radioSmallRock"},
-                                                             {"S&and", "radioSand"},
-                                                             {"&Crushed Coral", "radioCrushedCoral"}};
+    const std::pair<const char *, const char *> buttons[] = {
+        {QT_TR_NOOP("Lar&ge Diameter Rock"), "radioLargeRock"},
+        {QT_TR_NOOP("&Medium Diameter Rock"), "radioMediumRock"},
+        {QT_TR_NOOP("Sma&ll Diameter Rock"), "radioSmallRock"},
+        {QT_TR_NOOP("S&and"), "radioSand"},
+        {QT_TR_NOOP("&Crushed Coral"), "radioCrushedCoral"}};
     for (int i = 0; i < 5; ++i) {
-        auto *radio = new QRadioButton(QString::fromLatin1(buttons[i].first), boxSubstrate);
+        auto *radio = new QRadioButton(tr(buttons[i].first), boxSubstrate);
         radio->setObjectName(QString::fromLatin1(buttons[i].second));
         m_substrateGroup->addButton(radio, i);
-        setWhatsThisHint(radio, SubstrateHints[i]);
+        setWhatsThisHint(radio, tr(SubstrateHints[i]));
         // The rocks in one column, the finer grains in the next.
         substrateLayout->addWidget(radio, i % 3, i / 3);
     }
 
-    auto *labelDepth = new QLabel(QStringLiteral("Average Substrate &Depth:"), this);
+    auto *labelDepth = new QLabel(tr("Average Substrate &Depth:"), this);
     m_depthEdit = new QLineEdit(this);
     m_depthEdit->setObjectName(QStringLiteral("editDepth"));
     labelDepth->setBuddy(m_depthEdit);
-    m_depthUnitLabel = new QLabel(QStringLiteral("inches"), this);
+    // Until the page is shown in the chosen unit.
+    m_depthUnitLabel = new QLabel(tr("inches"), this);
     m_depthUnitLabel->setObjectName(QStringLiteral("labelDepthUnit"));
     QLabel *hint = createHintBox();
-    QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 3);
-    QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 1);
+    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("buttonNext"), 3);
+    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("buttonPrev"), 1);
 
     auto *depth = new QHBoxLayout;
     depth->addWidget(labelDepth);
@@ -86,7 +88,7 @@ SubstratePage::SubstratePage(TankSheet *sheet)
     connect(m_substrateGroup, &QButtonGroup::idClicked, this, &SubstratePage::onSubstrateClicked);
     moveInGroupOrder(m_substrateGroup);
     connect(m_depthEdit, &QLineEdit::textEdited, this, &SubstratePage::markModified);
-    showHintOnFocus(m_depthEdit, DepthHint);
+    showHintOnFocus(m_depthEdit, tr(DepthHint));
 
     holdValuesIn(host().preferences().units().length);
 }
@@ -114,7 +116,7 @@ void SubstratePage::setSubstrate(int code)
 {
     if (code < 0 || code > 4)
         return;
-    setHint(QString::fromLatin1(SubstrateHints[code]));
+    setHint(tr(SubstrateHints[code]));
     m_substrate = code;
     if (m_initialized)
         showValues();

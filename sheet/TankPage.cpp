@@ -129,16 +129,16 @@ void TankPage::setHint(const QString &hint)
     m_hintLabel->setText(hint);
 }
 
-void TankPage::showHintOnFocus(QLineEdit *field, const char *hint)
+void TankPage::showHintOnFocus(QLineEdit *field, const QString &hint)
 {
-    m_fieldHints.emplace_back(field, QString::fromLatin1(hint));
+    m_fieldHints.emplace_back(field, hint);
     field->installEventFilter(this);
     setWhatsThisHint(field, hint);
 }
 
-void TankPage::setWhatsThisHint(QWidget *control, const char *hint)
+void TankPage::setWhatsThisHint(QWidget *control, const QString &hint)
 {
-    control->setWhatsThis(QString::fromLatin1(hint));
+    control->setWhatsThis(hint);
 }
 
 const QString *TankPage::hintFor(const QLineEdit *field) const

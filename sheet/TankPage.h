@@ -102,10 +102,10 @@ protected:
     // The page is read first, so nothing typed is lost when the hint is
     // written; a read that fails leaves the focus on the faulty field, and
     // the hint shown is then that field's.
-    void showHintOnFocus(QLineEdit *field, const char *hint);
+    void showHintOnFocus(QLineEdit *field, const QString &hint);
     // Shift+F1 and a click on `control` show `hint`: the hint box explains
     // a field only once the user is in it, What's This before.
-    static void setWhatsThisHint(QWidget *control, const char *hint);
+    static void setWhatsThisHint(QWidget *control, const QString &hint);
     // A radio click is about to rewrite the page: what was typed since the
     // last read is taken in first. A read that fails refuses the click (the
     // message has been shown, the text stays for the user to correct, and

@@ -25,32 +25,34 @@ struct Range {
 constexpr Range AirCelsius{-18.0, 49.0}, AirOther{0.0, 120.0};
 constexpr Range WaterCelsius{0.0, 38.0}, WaterOther{32.0, 100.0};
 
-const char *const AirHint = "This is the temperature of the air outside the tank. It is wise to test for "
-                            "extremes to determine the maximum heating and cooling requirements of the tank.";
-const char *const WaterHint = "This is the desired temperature of the water in the tank.";
+const char *const AirHint = QT_TRANSLATE_NOOP(
+    "TemperaturePage", "This is the temperature of the air outside the tank. It is wise to test for "
+                       "extremes to determine the maximum heating and cooling requirements of the "
+                       "tank.");
+const char *const WaterHint =
+    QT_TRANSLATE_NOOP("TemperaturePage", "This is the desired temperature of the water in the tank.");
 
 } // namespace
 
-TemperaturePage::TemperaturePage(TankSheet *sheet)
-    : TankPage(QStringLiteral("4. Temperature"), sheet->host(), sheet)
+TemperaturePage::TemperaturePage(TankSheet *sheet) : TankPage(tr("4. Temperature"), sheet->host(), sheet)
 {
     setObjectName(QStringLiteral("temperaturePage"));
 
-    auto *labelAir = new QLabel(QStringLiteral("&Air Temp:"), this);
+    auto *labelAir = new QLabel(tr("&Air Temp:"), this);
     m_airEdit = new QLineEdit(this);
     m_airEdit->setObjectName(QStringLiteral("editAir"));
     labelAir->setBuddy(m_airEdit);
     m_airUnitLabel = new QLabel(QStringLiteral("\u00B0F"), this);
     m_airUnitLabel->setObjectName(QStringLiteral("labelAirUnit"));
-    auto *labelWater = new QLabel(QStringLiteral("&Water Temp:"), this);
+    auto *labelWater = new QLabel(tr("&Water Temp:"), this);
     m_waterEdit = new QLineEdit(this);
     m_waterEdit->setObjectName(QStringLiteral("editWater"));
     labelWater->setBuddy(m_waterEdit);
     m_waterUnitLabel = new QLabel(QStringLiteral("\u00B0F"), this);
     m_waterUnitLabel->setObjectName(QStringLiteral("labelWaterUnit"));
     QLabel *hint = createHintBox();
-    QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 4);
-    QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), 2);
+    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("buttonNext"), 4);
+    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("buttonPrev"), 2);
 
     auto *grid = new QGridLayout;
     grid->addWidget(labelAir, 0, 0);
@@ -73,8 +75,8 @@ TemperaturePage::TemperaturePage(TankSheet *sheet)
 
     for (QLineEdit *edit : {m_airEdit, m_waterEdit})
         connect(edit, &QLineEdit::textEdited, this, &TemperaturePage::markModified);
-    showHintOnFocus(m_airEdit, AirHint);
-    showHintOnFocus(m_waterEdit, WaterHint);
+    showHintOnFocus(m_airEdit, tr(AirHint));
+    showHintOnFocus(m_waterEdit, tr(WaterHint));
 
     // The starting temperatures are in degrees Fahrenheit.
     holdValuesIn(UnitCode::Fahrenheit);

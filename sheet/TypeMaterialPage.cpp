@@ -16,19 +16,29 @@
 namespace {
 
 const char *const WaterTypeHints[] = {
-    "Freshwater is the most common type of water for an aquarium. Freshwater contains no salt. "
-    "Reefwick uses a specific gravity of 1.000 for freshwater.",
-    "Brackish water is found where the rivers meet the sea. It contains a mixture of fresh and salt "
-    "water. Reefwick uses a specific gravity of 1.005 for brackish water.",
-    "Saltwater tanks can be fish-only or reef tanks. They typically cost more and are kept by "
-    "experienced aquarists. Reefwick uses a specific gravity of 1.021 for saltwater.",
+    QT_TRANSLATE_NOOP(
+        "TypeMaterialPage",
+        "Freshwater is the most common type of water for an aquarium. Freshwater contains no salt. "
+        "Reefwick uses a specific gravity of 1.000 for freshwater."),
+    QT_TRANSLATE_NOOP(
+        "TypeMaterialPage",
+        "Brackish water is found where the rivers meet the sea. It contains a mixture of fresh and salt "
+        "water. Reefwick uses a specific gravity of 1.005 for brackish water."),
+    QT_TRANSLATE_NOOP(
+        "TypeMaterialPage",
+        "Saltwater tanks can be fish-only or reef tanks. They typically cost more and are kept by "
+        "experienced aquarists. Reefwick uses a specific gravity of 1.021 for saltwater."),
 };
 
 const char *const MaterialHints[] = {
-    "Glass is heavier than acrylic and has more distortion when viewing from an angle. However, it is "
-    "cheaper and harder to scratch than acrylic.",
-    "Acrylic is lighter than glass, and provides less distortion when viewing from an angle. However, "
-    "it is more expensive and easier to scratch than glass.",
+    QT_TRANSLATE_NOOP(
+        "TypeMaterialPage",
+        "Glass is heavier than acrylic and has more distortion when viewing from an angle. However, it is "
+        "cheaper and harder to scratch than acrylic."),
+    QT_TRANSLATE_NOOP(
+        "TypeMaterialPage",
+        "Acrylic is lighter than glass, and provides less distortion when viewing from an angle. However, "
+        "it is more expensive and easier to scratch than glass."),
 };
 
 // Radio buttons in dialog order; a button's id in its group is its position.
@@ -38,7 +48,7 @@ QButtonGroup *MakeGroup(QWidget *page, QGroupBox *box,
     auto *group = new QButtonGroup(page);
     auto *layout = new QVBoxLayout(box);
     for (int i = 0; i < buttons.size(); ++i) {
-        auto *radio = new QRadioButton(QString::fromLatin1(buttons[i].first), box);
+        auto *radio = new QRadioButton(TypeMaterialPage::tr(buttons[i].first), box);
         radio->setObjectName(QString::fromLatin1(buttons[i].second));
         group->addButton(radio, i);
         layout->addWidget(radio);
@@ -49,28 +59,28 @@ QButtonGroup *MakeGroup(QWidget *page, QGroupBox *box,
 
 } // namespace
 
-TypeMaterialPage::TypeMaterialPage(TankSheet *sheet)
-    : TankPage(QStringLiteral("1. Type/Material"), sheet->host(), sheet)
+TypeMaterialPage::TypeMaterialPage(TankSheet *sheet) : TankPage(tr("1. Type/Material"), sheet->host(), sheet)
 {
     setObjectName(QStringLiteral("typeMaterialPage"));
 
-    auto *boxWater = new QGroupBox(QStringLiteral("&Type of Aquarium:"), this);
+    auto *boxWater = new QGroupBox(tr("&Type of Aquarium:"), this);
     m_waterTypeGroup = MakeGroup(this, boxWater,
-                                 {{"F&reshwater", "radioFreshwater"},
-                                  {"&Brackish", "radioBrackish"},
-                                  {"&Sa&ltwater", "radioSaltwater"}});
+                                 {{QT_TR_NOOP("F&reshwater"), "radioFreshwater"},
+                                  {QT_TR_NOOP("&Brackish"), "radioBrackish"},
+                                  {QT_TR_NOOP("&Sa&ltwater"), "radioSaltwater"}});
     // Qt reads only the first "&" as a mnemonic marker; a screen reader
     // would say the second.
-    m_waterTypeGroup->button(2)->setAccessibleName(QStringLiteral("Saltwater"));
-    auto *boxMaterial = new QGroupBox(QStringLiteral("&Aquarium Material:"), this);
-    m_materialGroup = MakeGroup(this, boxMaterial, {{"&Glass", "radioGlass"}, {"A&crylic", "radioAcrylic"}});
+    m_waterTypeGroup->button(2)->setAccessibleName(tr("Saltwater"));
+    auto *boxMaterial = new QGroupBox(tr("&Aquarium Material:"), this);
+    m_materialGroup = MakeGroup(
+        this, boxMaterial, {{QT_TR_NOOP("&Glass"), "radioGlass"}, {QT_TR_NOOP("A&crylic"), "radioAcrylic"}});
     for (int code = 0; code < 3; ++code)
-        setWhatsThisHint(m_waterTypeGroup->button(code), WaterTypeHints[code]);
+        setWhatsThisHint(m_waterTypeGroup->button(code), tr(WaterTypeHints[code]));
     for (int code = 0; code < 2; ++code)
-        setWhatsThisHint(m_materialGroup->button(code), MaterialHints[code]);
+        setWhatsThisHint(m_materialGroup->button(code), tr(MaterialHints[code]));
     QLabel *hint = createHintBox();
-    QPushButton *next = createPageButton(QStringLiteral("&Next >>"), QStringLiteral("buttonNext"), 1);
-    QPushButton *prev = createPageButton(QStringLiteral("<< &Prev"), QStringLiteral("buttonPrev"), -1);
+    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("buttonNext"), 1);
+    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("buttonPrev"), -1);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(boxWater, 1);
@@ -110,7 +120,7 @@ void TypeMaterialPage::setWaterType(int code)
 {
     if (code < 0 || code > 2)
         return;
-    setHint(QString::fromLatin1(WaterTypeHints[code]));
+    setHint(tr(WaterTypeHints[code]));
     m_waterType = code;
     if (m_initialized)
         showValues();
@@ -120,7 +130,7 @@ void TypeMaterialPage::setMaterial(int code)
 {
     if (code < 0 || code > 1)
         return;
-    setHint(QString::fromLatin1(MaterialHints[code]));
+    setHint(tr(MaterialHints[code]));
     m_material = code;
     if (m_initialized)
         showValues();

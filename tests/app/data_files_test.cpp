@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "CaseTable.h"
+#include "DialogWatch.h"
 #include "ScopedAlarm.h"
 #include "ScopedEnv.h"
 #include "ShellFixture.h"
@@ -116,6 +117,91 @@ const LookupCase LookupCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataFileLookupTest, ::testing::ValuesIn(LookupCases), CaseTable::Name());
+
+struct TipsLanguageCase {
+    const char *name;
+    const char *language;
+    std::vector<std::pair<Where, const char *>> copies;
+    Where takenFrom;
+    const char *taken;
+};
+
+class TipsLanguageTest : public DataFilesTest, public ::testing::WithParamInterface<TipsLanguageCase> {};
+
+TEST_P(TipsLanguageTest, TipsOfTheLanguageWhereverFoundThenTheEnglishOnes)
+{
+    for (const auto &[where, name] : GetParam().copies)
+        Place(where, QString::fromLatin1(name), "A tip\n");
+    const QString expected =
+        FolderOf(GetParam().takenFrom) + QLatin1Char('/') + QLatin1String(GetParam().taken);
+    EXPECT_EQ(TipDialog::tipsFilePath(QString::fromLatin1(GetParam().language), ProgramDir()), expected);
+}
+
+const TipsLanguageCase TipsLanguageCases[] = {
+    {"GermanInstalledBeforeTheUsersEnglish",
+     "de",
+     {{Where::UsersData, "tips.txt"}, {Where::SystemData, "tips_de.txt"}},
+     Where::SystemData,
+     "tips_de.txt"},
+    {"UsersOwnGermanWins",
+     "de",
+     {{Where::UsersData, "tips_de.txt"}, {Where::SystemData, "tips_de.txt"}},
+     Where::UsersData,
+     "tips_de.txt"},
+    {"GermanBesideTheBuiltProgram",
+     "de",
+     {{Where::SystemData, "tips.txt"}, {Where::BesideProgram, "tips_de.txt"}},
+     Where::BesideProgram,
+     "tips_de.txt"},
+    {"NoGermanGivesTheEnglish", "de", {{Where::SystemData, "tips.txt"}}, Where::SystemData, "tips.txt"},
+    {"GermanInTheWorkingDirectoryIsNowhere",
+     "de",
+     {{Where::WorkingDir, "tips_de.txt"}, {Where::SystemData, "tips.txt"}},
+     Where::SystemData,
+     "tips.txt"},
+    {"NeitherGivesTheUsersOwnEnglishPath", "de", {}, Where::UsersData, "tips.txt"},
+    {"EnglishProgramLeavesTheGermanAlone",
+     "en",
+     {{Where::UsersData, "tips_de.txt"}, {Where::SystemData, "tips.txt"}},
+     Where::SystemData,
+     "tips.txt"},
+    {"LanguageWithoutTipsGivesTheEnglish",
+     "fr",
+     {{Where::UsersData, "tips_de.txt"}, {Where::SystemData, "tips.txt"}},
+     Where::SystemData,
+     "tips.txt"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TipsLanguageTest, ::testing::ValuesIn(TipsLanguageCases), CaseTable::Name());
+
+// The dialog of a German program reads the German file, in UTF-8, and
+// keeps its place in it as in the English one.
+TEST_F(DataFilesTest, GermanTipOfTheDayComesFromTheGermanFile)
+{
+    Place(Where::SystemData, QStringLiteral("tips.txt"), "English tip\n");
+    const QString german = Place(Where::SystemData, QStringLiteral("tips_de.txt"),
+                                 "; Kommentar\nFüttern Sie sparsam.\nZweiter Tipp\n");
+    auto dialog = std::make_unique<TipDialog>(profile, desktop, nullptr, QStringLiteral("de"));
+    EXPECT_EQ(Shown(*dialog), QStringLiteral("F\u00FCttern Sie sparsam."));
+    dialog.reset();
+    EXPECT_EQ(profile.readString(TipSection, TipTimeStamp, ""), TipDialog::fileTimeStamp(german));
+    EXPECT_EQ(Shown(*std::make_unique<TipDialog>(profile, desktop, nullptr, QStringLiteral("de"))),
+              QStringLiteral("Zweiter Tipp"));
+    EXPECT_EQ(Shown(*OpenTips()), QStringLiteral("English tip"));
+
+    // The program hands its language to the dialog it shows at start-up.
+    profile.writeInt(TipSection, TipStartUp, 0);
+    app = std::make_unique<ReefwickApp>(profile, desktop, QStringLiteral("de"));
+    QString atStartUp;
+    {
+        ExpectDialog tip(QStringLiteral("tipDialog"), [&atStartUp](QDialog &shown) {
+            atStartUp = Shown(static_cast<TipDialog &>(shown));
+        });
+        Start();
+    }
+    EXPECT_EQ(atStartUp, QStringLiteral("F\u00FCttern Sie sparsam."));
+    EXPECT_TRUE(desktop.messages.empty());
+}
 
 TEST_F(DataFilesTest, TipOfTheDayKeepsItsPlaceInTheInstalledFile)
 {

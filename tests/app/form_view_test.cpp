@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
 #include <sys/stat.h>
 
 #include "CaseTable.h"
+#include "ScopedLanguageLocale.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -422,6 +424,29 @@ TEST_F(FormViewTest, SaveOfAFileTankWritesAtOnce)
     EXPECT_TRUE(desktop.saveInitialNames.isEmpty());
     EXPECT_TRUE(ReadAll(path).contains("\r\n0.304800\r\n"));
     EXPECT_FALSE(app->document().isModified());
+}
+
+// A German program shows and reads its fields with a decimal comma; the
+// tank file and the report keep the point all the same.
+TEST_F(FormViewTest, GermanFieldsTakeACommaWhileTheFileAndTheReportKeepThePoint)
+{
+    const ScopedLanguageLocale german(QLocale::German);
+    const QString path = WriteTank(QStringLiteral("Reef.rwk"), NewTank());
+    OpenFile(path);
+    TypeWidth(QStringLiteral("12,5"));
+    EXPECT_EQ(form->sheet()->findChild<QLineEdit *>(QStringLiteral("editWall"))->text(),
+              QStringLiteral("0,25000000000027"));
+    EXPECT_TRUE(form->saveTank());
+    // 12.5 inches are 0.3175 m.
+    EXPECT_TRUE(ReadAll(path).contains("\r\n0.317500\r\n")) << ReadAll(path).toStdString();
+
+    ASSERT_TRUE(form->sheet()->setActivePage(4));
+    form->sheet()->findChild<QPushButton *>(QStringLiteral("btnCalculate"))->click();
+    const QString report =
+        form->sheet()->findChild<QPlainTextEdit *>(QStringLiteral("editResults"))->toPlainText();
+    EXPECT_TRUE(report.contains(QStringLiteral("\nWidth..........................12.50 in\n")))
+        << report.toStdString();
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(FormViewTest, FailedSaveAsKeepsTheNewNamesAndTheChanges)

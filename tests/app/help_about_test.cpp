@@ -66,6 +66,43 @@ TEST_F(HelpWindowTest, TopicLinksStayInTheWindowAndOnlyWebLinksGoToTheBrowser)
     EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));
 }
 
+// The topics in the program's language, with the same context numbers and
+// links as the English ones; English wherever a translation is missing.
+TEST_F(HelpWindowTest, TopicsFollowTheLanguageAndFallBackToEnglish)
+{
+    const struct {
+        int contextId;
+        const char *language;
+        const char *url;
+    } rows[] = {
+        {1, "de", "qrc:/help/de/type-material.html"}, {5, "de", "qrc:/help/de/results.html"},
+        {6, "de", "qrc:/help/de/wall-strength.html"}, {10, "de", "qrc:/help/de/units.html"},
+        {0, "de", "qrc:/help/de/contents.html"},      {7, "de", "qrc:/help/de/contents.html"},
+        {3, "en", "qrc:/help/substrate.html"},        {3, "fr", "qrc:/help/substrate.html"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(
+            HelpWindow::topicUrl(row.contextId, QString::fromLatin1(row.language)).toString().toStdString(),
+            row.url)
+            << row.contextId << " " << row.language;
+    // The German topics link the style sheet beside them.
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/de/help.css")));
+
+    help = std::make_unique<HelpWindow>(desktop, QStringLiteral("de"));
+    help->showTopic(3);
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/de/substrate.html"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Reefwick Help - 3. Bodengrund"));
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("geometry.html#measuring")));
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/de/geometry.html#measuring"));
+    help->findChild<QToolButton *>(QStringLiteral("btnHelpContents"))->click();
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/de/contents.html"));
+    // A link to a topic that has no German copy yet shows the English one.
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("english-only.html")));
+    EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/english-only.html"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("no translation")))
+        << help->browser()->toPlainText().toStdString();
+}
+
 TEST(AboutDialog, ShowsIconNameAndVersionAndClosesWithOK)
 {
     AboutDialog about;

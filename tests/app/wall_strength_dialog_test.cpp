@@ -14,6 +14,7 @@
 
 #include "CaseTable.h"
 #include "SampleTanks.h"
+#include "ScopedLanguageLocale.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/WallStrengthDialog.h"
@@ -182,6 +183,32 @@ TEST_F(WallStrengthDialogTest, TypedTargetAppliesWhenTheEntryIsFinished)
     QTest::keyClick(Target(), Qt::Key_Return);
     EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 19);
     EXPECT_EQ(Rows()[1], (Row{"Front and back", "18.92", "1.38", "10.02", "1.92", "thick enough"}));
+}
+
+// A German program shows the target and the figures with a decimal comma
+// and reads a typed comma or point; the setting keeps its tenths.
+TEST_F(WallStrengthDialogTest, GermanShowsACommaAndReadsEitherMark)
+{
+    const ScopedLanguageLocale german(QLocale::German);
+    profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 38);
+    Open(WorkedTank(), UnitCode::Millimeters);
+    EXPECT_EQ(Target()->text().toStdString(), "3,8");
+    EXPECT_EQ(Rows()[1], (Row{"Front and back", "26,76", "1,38", "10,02", "1,92", "too thin"}));
+    EXPECT_TRUE(Label("wallSummary")->text().contains(QStringLiteral("19,00 mm")))
+        << Label("wallSummary")->text().toStdString();
+    EXPECT_TRUE(Label("wallSummary")->text().contains(QStringLiteral("(19,2 divided")))
+        << Label("wallSummary")->text().toStdString();
+
+    for (const auto &[typed, stored] : {std::pair{"2,5", 25}, std::pair{"1.9", 19}}) {
+        Target()->setFocus();
+        Target()->selectAll();
+        QTest::keyClicks(Target(), QString::fromLatin1(typed));
+        QTest::keyClick(Target(), Qt::Key_Return);
+        EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), stored) << typed;
+    }
+    // 19.2 / 1.9 allows the 10.02 of the front.
+    EXPECT_EQ(Target()->text().toStdString(), "1,9");
+    EXPECT_EQ(Rows()[1][5], "thick enough");
 }
 
 TEST_F(WallStrengthDialogTest, AcrylicHasNoSafetyFactorAndNoTarget)

@@ -25,6 +25,9 @@ start_private_x "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&
 
 export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export LC_ALL=de_DE.UTF-8
+# Numbers in the C library's German form, texts in English: the session
+# finds controls and messages by their English names.
+export LANGUAGE=en
 
 start_in_data_copy
 if ! /usr/bin/python3 "$here/accessible_tree.py" "$title" "$report"; then

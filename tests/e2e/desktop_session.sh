@@ -263,6 +263,9 @@ unset SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
 export LC_ALL=de_DE.UTF-8
+# Numbers in the C library's German form, texts in English: the session
+# finds controls and messages by their English names.
+export LANGUAGE=en
 settings="$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
 
 # The user's own copies, where the program looks first; the working folder

@@ -45,6 +45,9 @@ fail() {
 }
 
 export LC_ALL=de_DE.UTF-8
+# Numbers in the C library's German form, texts in English: the session
+# finds controls and messages by their English names.
+export LANGUAGE=en
 
 weston --backend=headless-backend.so --socket=reefwick-test --idle-time=0 --no-config \
     >"$work/weston.log" 2>&1 &

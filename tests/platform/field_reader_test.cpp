@@ -1,11 +1,13 @@
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "CaseTable.h"
 #include "FakeDesktop.h"
+#include "ScopedLanguageLocale.h"
 #include "platform/FieldReader.h"
 
 namespace {
@@ -214,6 +216,72 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"AboveMaximum", "10000.5", "Please enter a number between 0.0001 and 10000.",
                                10000.5}),
     CaseTable::Name());
+
+// A German program writes a decimal comma, whatever the desktop's number
+// format says, and reads a point as well.
+class GermanParseNumberTest : public ParseNumberTest {
+    const ScopedLanguageLocale m_german{QLocale::German};
+};
+
+TEST_P(GermanParseNumberTest, ReadsACommaOrAPoint)
+{
+    const ParseCase &c = GetParam();
+    const std::optional<double> read = FieldReader::parseNumber(c.text);
+    ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text.toStdString();
+    if (c.expected) {
+        EXPECT_DOUBLE_EQ(*read, *c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GermanParseNumberTest,
+    ::testing::Values(ParseCase{"Comma", QStringLiteral("12,5"), 12.5},
+                      ParseCase{"Point", QStringLiteral("12.5"), 12.5},
+                      ParseCase{"NegativeWithBlanks", QStringLiteral(" -3,25\t"), -3.25},
+                      ParseCase{"ExponentAfterComma", QStringLiteral("1,5e3"), 1500.0},
+                      ParseCase{"ZeroWithFraction", QStringLiteral("0,000"), 0.0},
+                      ParseCase{"ZeroWithoutLeadingDigit", QStringLiteral(",0"), std::nullopt},
+                      // A point is a decimal mark, never a thousands separator.
+                      ParseCase{"ThousandsSeparatorAndComma", QStringLiteral("1.250,5"), std::nullopt},
+                      ParseCase{"TwoCommas", QStringLiteral("1,2,3"), std::nullopt},
+                      ParseCase{"TrailingLetter", QStringLiteral("12,5x"), std::nullopt}),
+    CaseTable::Name());
+
+class GermanFormatNumberTest : public FormatNumberTest {
+    const ScopedLanguageLocale m_german{QLocale::German};
+};
+
+TEST_P(GermanFormatNumberTest, ShowsADecimalComma)
+{
+    EXPECT_EQ(FieldReader::formatNumber(GetParam().value).toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GermanFormatNumberTest,
+    ::testing::Values(FormatCase{"Integer", 36.0, "36"}, FormatCase{"Fraction", 69.8, "69,8"},
+                      FormatCase{"RoundedToFifteenDigits", 100.0 / 3.0, "33,3333333333333"},
+                      FormatCase{"Negative", -0.5, "-0,5"}, FormatCase{"TinyGoesExponent", 0.00001, "1e-05"},
+                      FormatCase{"SmallExponentWithFraction", 2.5e-7, "2,5e-07"}),
+    CaseTable::Name());
+
+TEST_F(FieldReaderTest, GermanFieldsShowACommaAndReadEitherMark)
+{
+    const ScopedLanguageLocale german(QLocale::German);
+    form.m_ranged = 91.43999999990125;
+    form.showValues();
+    EXPECT_EQ(form.ranged->text().toStdString(), "91,4399999999012");
+    form.ranged->setText(QStringLiteral("0,25"));
+    form.plain->setText(QStringLiteral("7.5"));
+    ASSERT_TRUE(form.readFields(desktop));
+    EXPECT_EQ(form.m_ranged, 0.25);
+    EXPECT_EQ(form.m_plain, 7.5);
+
+    form.ranged->setText(QStringLiteral("0"));
+    EXPECT_FALSE(form.readFields(desktop));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text.toStdString(), "Please enter a number between 0,0001 and 10000.");
+    EXPECT_EQ(FieldReader::withDecimalMark(QStringLiteral("3.8")).toStdString(), "3,8");
+}
 
 TEST_F(FieldReaderTest, BoundsThemselvesPass)
 {

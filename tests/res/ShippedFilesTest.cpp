@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -124,9 +125,25 @@ TEST(ShippedQuickPicks, InsideSizesFollowTheNamedOutsideSize)
     }
 }
 
-TEST(ShippedTips, HoldsThirtyWholeTips)
+// The English file is read by the earlier version too, which knows only
+// Windows-1252; the translations are read by this program alone, which
+// takes text that is valid UTF-8 as UTF-8.
+struct TipsFileCase {
+    const char *name;
+    const char *file;
+    bool ascii;
+};
+
+class ShippedTips : public ::testing::TestWithParam<TipsFileCase> {};
+
+TEST_P(ShippedTips, HoldsThirtyWholeTips)
 {
-    const std::vector<std::string> lines = LinesOf(ReadFile(ResDir / "tips.txt"));
+    const std::string text = ReadFile(ResDir / GetParam().file);
+    if (!GetParam().ascii) {
+        EXPECT_TRUE(QString::fromUtf8(text).toUtf8() == QByteArray::fromStdString(text)) << "not UTF-8";
+        EXPECT_FALSE(IsAscii(text)) << "no word of the language has an umlaut?";
+    }
+    const std::vector<std::string> lines = LinesOf(text);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().substr(0, 1), ";") << "the file opens with a comment naming its purpose";
 
@@ -138,48 +155,157 @@ TEST(ShippedTips, HoldsThirtyWholeTips)
         // The dialog reads at most 999 characters at a time and shows the
         // rest of a longer line as a tip of its own.
         EXPECT_LT(line.size(), 999u);
-        EXPECT_TRUE(IsAscii(line));
+        if (GetParam().ascii) {
+            EXPECT_TRUE(IsAscii(line));
+        }
         EXPECT_TRUE(tips.insert(line).second) << "tip listed twice";
     }
     EXPECT_GE(tips.size(), 30u);
 }
 
-// A link to a missing topic or anchor leaves the help window blank.
-TEST(ShippedHelp, LinksReachExistingTopicsAndAnchors)
+const TipsFileCase TipsFileCases[] = {
+    {"English", "tips.txt", true},
+    {"German", "tips_de.txt", false},
+};
+INSTANTIATE_TEST_SUITE_P(Files, ShippedTips, ::testing::ValuesIn(TipsFileCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Every web, mail or topic link of a help page, in the order it appears.
+std::vector<std::string> HelpLinksOf(const std::filesystem::path &page)
+{
+    static const std::regex href(R"re(href="([^"]*)")re");
+    std::vector<std::string> links;
+    const std::string text = ReadFile(page);
+    for (std::sregex_iterator it(text.begin(), text.end(), href), end; it != end; ++it)
+        links.push_back((*it)[1]);
+    return links;
+}
+
+std::set<std::string> HelpAnchorsOf(const std::filesystem::path &page)
+{
+    static const std::regex anchor(R"re((?:name|id)="([^"]*)")re");
+    std::set<std::string> anchors;
+    const std::string text = ReadFile(page);
+    for (std::sregex_iterator it(text.begin(), text.end(), anchor), end; it != end; ++it)
+        anchors.insert((*it)[1]);
+    return anchors;
+}
+
+std::set<std::string> HelpPagesIn(const std::filesystem::path &folder)
+{
+    std::set<std::string> pages;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".html")
+            pages.insert(entry.path().filename().string());
+    return pages;
+}
+
+bool IsOutsideLink(const std::string &link)
+{
+    return link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("mailto:", 0) == 0;
+}
+
+// The English topics, and each translation in a folder of its own beside
+// them (help/de/).
+std::vector<std::filesystem::path> HelpFolders()
 {
     const std::filesystem::path helpDir = ResDir / "help";
-    const std::regex href(R"re(href="([^"]*)")re");
-    const std::regex anchor(R"re((?:name|id)="([^"]*)")re");
+    std::vector<std::filesystem::path> folders{helpDir};
+    for (const auto &entry : std::filesystem::directory_iterator(helpDir))
+        if (entry.is_directory())
+            folders.push_back(entry.path());
+    return folders;
+}
 
-    auto anchorsOf = [&](const std::filesystem::path &page) {
-        std::set<std::string> anchors;
-        const std::string text = ReadFile(page);
-        for (std::sregex_iterator it(text.begin(), text.end(), anchor), end; it != end; ++it)
-            anchors.insert((*it)[1]);
-        return anchors;
-    };
-
+// A link to a missing topic or anchor leaves the help window blank, and a
+// translated topic's link must stay among the topics of its language.
+TEST(ShippedHelp, LinksReachExistingTopicsAndAnchors)
+{
     int pages = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(helpDir)) {
-        if (entry.path().extension() != ".html")
-            continue;
-        ++pages;
-        const std::string text = ReadFile(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), href), end; it != end; ++it) {
-            const std::string link = (*it)[1];
-            if (link.rfind("http:", 0) == 0 || link.rfind("https:", 0) == 0 || link.rfind("mailto:", 0) == 0)
-                continue;
-            SCOPED_TRACE(entry.path().filename().string() + " -> " + link);
-            const auto hash = link.find('#');
-            const std::string file = link.substr(0, hash);
-            const std::filesystem::path target = file.empty() ? entry.path() : helpDir / file;
-            ASSERT_TRUE(std::filesystem::exists(target));
-            if (hash != std::string::npos) {
-                EXPECT_EQ(anchorsOf(target).count(link.substr(hash + 1)), 1u);
+    for (const std::filesystem::path &folder : HelpFolders()) {
+        for (const std::string &name : HelpPagesIn(folder)) {
+            ++pages;
+            const std::filesystem::path page = folder / name;
+            for (const std::string &link : HelpLinksOf(page)) {
+                if (IsOutsideLink(link))
+                    continue;
+                SCOPED_TRACE(page.string() + " -> " + link);
+                const auto hash = link.find('#');
+                const std::string file = link.substr(0, hash);
+                // The resources lay the one style sheet beside the topics of
+                // every language.
+                if (file == "help.css")
+                    continue;
+                const std::filesystem::path target = file.empty() ? page : folder / file;
+                ASSERT_TRUE(std::filesystem::exists(target));
+                if (hash != std::string::npos) {
+                    EXPECT_EQ(HelpAnchorsOf(target).count(link.substr(hash + 1)), 1u);
+                }
             }
         }
     }
     EXPECT_GE(pages, 7);
+}
+
+// A translation is a copy of each English topic under the same file name,
+// with every link and anchor the English one has, so that the program's
+// context numbers and the links between topics reach the same places in
+// every language. It may add links and anchors of its own.
+TEST(ShippedHelp, TranslationsHoldEveryTopicWithItsLinksAndAnchors)
+{
+    const std::filesystem::path english = ResDir / "help";
+    const std::vector<std::filesystem::path> folders = HelpFolders();
+    ASSERT_GE(folders.size(), 2u) << "no translated help";
+    for (std::size_t i = 1; i < folders.size(); ++i) {
+        const std::filesystem::path &folder = folders[i];
+        SCOPED_TRACE(folder.string());
+        EXPECT_EQ(HelpPagesIn(folder), HelpPagesIn(english));
+        for (const std::string &name : HelpPagesIn(english)) {
+            if (!std::filesystem::exists(folder / name))
+                continue;
+            SCOPED_TRACE(name);
+            const std::vector<std::string> links = HelpLinksOf(folder / name);
+            const std::set<std::string> translatedLinks(links.begin(), links.end());
+            for (const std::string &link : HelpLinksOf(english / name))
+                EXPECT_EQ(translatedLinks.count(link), 1u) << link;
+            const std::set<std::string> anchors = HelpAnchorsOf(folder / name);
+            for (const std::string &anchor : HelpAnchorsOf(english / name))
+                EXPECT_EQ(anchors.count(anchor), 1u) << anchor;
+        }
+    }
+}
+
+// Every text that a desktop's menu, search and software centre show has its
+// German form beside it, so that a text added in English alone is noticed.
+TEST(ShippedDesktopTexts, EveryTextHasItsGermanForm)
+{
+    std::map<std::string, std::string> entry;
+    for (const std::string &line : LinesOf(ReadFile(ResDir / "reefwick.desktop.in"))) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos)
+            entry[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(entry.count(key), 1u);
+        const std::string german = std::string(key) + "[de]";
+        ASSERT_EQ(entry.count(german), 1u);
+        EXPECT_FALSE(entry[german].empty());
+    }
+    EXPECT_EQ(entry["Keywords[de]"].back(), ';');
+
+    const std::string metainfo = ReadFile(ResDir / "io.example.marrowdale.Reefwick.metainfo.xml");
+    auto count = [&metainfo](const std::string &pattern) {
+        const std::regex element(pattern);
+        return std::distance(std::sregex_iterator(metainfo.begin(), metainfo.end(), element),
+                             std::sregex_iterator());
+    };
+    for (const char *element : {"summary", "p", "li", "caption", "keyword"}) {
+        SCOPED_TRACE(element);
+        const std::string name = element;
+        EXPECT_GT(count("<" + name + ">"), 0);
+        EXPECT_EQ(count("<" + name + ">"), count("<" + name + " xml:lang=\"de\">"));
+    }
 }
 
 class ShippedMimeType : public ::testing::Test {

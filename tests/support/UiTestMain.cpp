@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ int main(int argc, char **argv)
     }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // The program makes its language's locale Qt's default one, which the
+    // fields' decimal mark follows (Translations::install); the tests speak
+    // English, the desktop's locale and the C library's stay German.
+    QLocale::setDefault(QLocale(QLocale::English));
     DialogWatch::Install();
     return RUN_ALL_TESTS();
 }

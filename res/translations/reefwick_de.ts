@@ -1,0 +1,818 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Reefwick</source>
+        <translation>Über Reefwick</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Marrowdale Software. Free software under the MIT licence.</source>
+        <translation>Copyright © 2026 Marrowdale Software. Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>We would be glad to hear your questions, comments and suggestions, and to learn of any problem you meet while using Reefwick.
+
+E-mail: reefwick@marrowdale.example
+Web: https://marrowdale.example/reefwick/</source>
+        <translation>Wir freuen uns über Ihre Fragen, Anmerkungen und Vorschläge und über jeden Hinweis auf ein Problem, auf das Sie bei der Arbeit mit Reefwick stoßen.
+
+E-Mail: reefwick@marrowdale.example
+Web: https://marrowdale.example/reefwick/</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reefwick Version 2.0</source>
+        <translation>Reefwick Version 2.0</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReader</name>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryPage</name>
+    <message>
+        <source>L&amp;ength:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Wi&amp;dth:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>Rectangular Tank: Length is the long dimension, left to right, width is from front to back, and height is from top to bottom. Measure on the inside of the tank!</source>
+        <translation>Rechteckiges Becken: Die Länge ist die lange Seite von links nach rechts, die Breite geht von vorn nach hinten und die Höhe von oben nach unten. Messen Sie innen im Becken!</translation>
+    </message>
+    <message>
+        <source>Diam&amp;eter:</source>
+        <translation>&amp;Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Unused:</source>
+        <translation>Nicht benötigt:</translation>
+    </message>
+    <message>
+        <source>Hexagonal Tank: Diameter is the distance between two corners across from each other. All six sides of the tank must be equal. Measure on the inside of the tank!</source>
+        <translation>Sechseckiges Becken: Der Durchmesser ist der Abstand zwischen zwei gegenüberliegenden Ecken. Alle sechs Seiten des Beckens müssen gleich lang sein. Messen Sie innen im Becken!</translation>
+    </message>
+    <message>
+        <source>Circular Tank: Diameter is across the top. Height is from top to bottom. Measure on the inside of the tank!</source>
+        <translation>Rundes Becken: Der Durchmesser wird über die Oberkante gemessen, die Höhe von oben nach unten. Messen Sie innen im Becken!</translation>
+    </message>
+    <message>
+        <source>2. Geometry</source>
+        <translation>2. Geometrie</translation>
+    </message>
+    <message>
+        <source>Quick Pick</source>
+        <translation>Schnellauswahl</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangular</source>
+        <translation>&amp;Rechteckig</translation>
+    </message>
+    <message>
+        <source>He&amp;xagonal</source>
+        <translation>&amp;Sechseckig</translation>
+    </message>
+    <message>
+        <source>&amp;Circular</source>
+        <translation>R&amp;und</translation>
+    </message>
+    <message>
+        <source>D&amp;imensions Required:</source>
+        <translation>Benötigte &amp;Maße:</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Hei&amp;ght:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>Wall &amp;Thickness:</source>
+        <translation>W&amp;andstärke:</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>This help topic is not available.</source>
+        <translation>Dieses Hilfethema ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Reefwick Help</source>
+        <translation>Reefwick-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Units...</source>
+        <translation>&amp;Einheiten...</translation>
+    </message>
+    <message>
+        <source>Output &amp;Font...</source>
+        <translation>Ausgabe&amp;schrift...</translation>
+    </message>
+    <message>
+        <source>&amp;Floating Output Window</source>
+        <translation>Ausgabe im eigenen &amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Wall Strength...</source>
+        <translation>&amp;Wandstärke prüfen...</translation>
+    </message>
+    <message>
+        <source>Checks whether the walls are thick enough.</source>
+        <translation>Prüft, ob die Scheiben stark genug sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Marrowdale on the &amp;Web</source>
+        <translation>Marrowdale im &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Reefwick Home Page</source>
+        <translation>&amp;Reefwick-Homepage</translation>
+    </message>
+    <message>
+        <source>&amp;Marrowdale Software</source>
+        <translation>&amp;Marrowdale Software</translation>
+    </message>
+    <message>
+        <source>&amp;About Reefwick...</source>
+        <translation>Ü&amp;ber Reefwick...</translation>
+    </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Direkthilfe</translation>
+    </message>
+</context>
+<context>
+    <name>QtDesktop</name>
+    <message>
+        <source>%1
+This folder does not exist. Check the name and try again.</source>
+        <translation>%1
+Dieser Ordner existiert nicht. Prüfen Sie den Namen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1
+This file is read-only. Choose another name.</source>
+        <translation>%1
+Diese Datei ist schreibgeschützt. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Reefwick Files (*.rwk)</source>
+        <translation>Reefwick-Dateien (*.rwk)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Reefwick Calculations</source>
+        <translation>Reefwick-Berechnungen</translation>
+    </message>
+    <message>
+        <source>Error creating DC for Printer.</source>
+        <translation>Fehler beim Ansprechen des Druckers.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started. Please check the printer and try again.</source>
+        <translation>Der Druckauftrag konnte nicht gestartet werden. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>5. Results</source>
+        <translation>5. Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Click on Calculate to compute aquarium results.</source>
+        <translation>Klicken Sie auf Berechnen, um die Ergebnisse für das Aquarium zu erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>SubstratePage</name>
+    <message>
+        <source>This is a large grain gravel.</source>
+        <translation>Das ist grober Kies.</translation>
+    </message>
+    <message>
+        <source>This is a medium grain gravel.</source>
+        <translation>Das ist mittelgrober Kies.</translation>
+    </message>
+    <message>
+        <source>This is a fine grain gravel.</source>
+        <translation>Das ist feiner Kies.</translation>
+    </message>
+    <message>
+        <source>Sand is typically used in saltwater aquariums.</source>
+        <translation>Sand wird meist im Meerwasseraquarium verwendet.</translation>
+    </message>
+    <message>
+        <source>Crushed coral is typically used in saltwater aquariums.</source>
+        <translation>Korallenbruch wird meist im Meerwasseraquarium verwendet.</translation>
+    </message>
+    <message>
+        <source>This is the average depth of the substrate in your tank. This value will affect tank weight and the volume of water in the tank.</source>
+        <translation>Die mittlere Höhe des Bodengrunds in Ihrem Becken. Sie beeinflusst das Gewicht des Beckens und die Wassermenge darin.</translation>
+    </message>
+    <message>
+        <source>3. Substrate</source>
+        <translation>3. Bodengrund</translation>
+    </message>
+    <message>
+        <source>Su&amp;bstrate Type:</source>
+        <translation>Art des &amp;Bodengrunds:</translation>
+    </message>
+    <message>
+        <source>Lar&amp;ge Diameter Rock</source>
+        <translation>&amp;Grober Kies</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Diameter Rock</source>
+        <translation>M&amp;ittlerer Kies</translation>
+    </message>
+    <message>
+        <source>Sma&amp;ll Diameter Rock</source>
+        <translation>&amp;Feiner Kies</translation>
+    </message>
+    <message>
+        <source>S&amp;and</source>
+        <translation>&amp;Sand</translation>
+    </message>
+    <message>
+        <source>&amp;Crushed Coral</source>
+        <translation>&amp;Korallenbruch</translation>
+    </message>
+    <message>
+        <source>Average Substrate &amp;Depth:</source>
+        <translation>Mittlere Bodengrund&amp;höhe:</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+</context>
+<context>
+    <name>TankFormView</name>
+    <message>
+        <source>New Tank...</source>
+        <translation>Neues Becken...</translation>
+    </message>
+    <message>
+        <source>Begins a new tank description.</source>
+        <translation>Beginnt die Beschreibung eines neuen Beckens.</translation>
+    </message>
+    <message>
+        <source>Open Tank...</source>
+        <translation>Becken öffnen...</translation>
+    </message>
+    <message>
+        <source>Opens a tank saved in a .rwk file.</source>
+        <translation>Öffnet ein Becken, das in einer .rwk-Datei gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens help on the page in front.</source>
+        <translation>Öffnet die Hilfe zur angezeigten Seite.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Zeigt die Version des Programms.</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Neu	Strg+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>Ö&amp;ffnen...	Strg+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Strg+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Error opening file!</source>
+        <translation>Fehler beim Öffnen der Datei!</translation>
+    </message>
+    <message>
+        <source>Error saving file!</source>
+        <translation>Fehler beim Speichern der Datei!</translation>
+    </message>
+</context>
+<context>
+    <name>TankPage</name>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <translation>&amp;Weiter &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Prev</source>
+        <translation>&lt;&lt; &amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePage</name>
+    <message>
+        <source>This is the temperature of the air outside the tank. It is wise to test for extremes to determine the maximum heating and cooling requirements of the tank.</source>
+        <translation>Die Temperatur der Luft außerhalb des Beckens. Rechnen Sie am besten mit den Extremwerten, um die größte nötige Heiz- und Kühlleistung des Beckens zu ermitteln.</translation>
+    </message>
+    <message>
+        <source>This is the desired temperature of the water in the tank.</source>
+        <translation>Die gewünschte Temperatur des Wassers im Becken.</translation>
+    </message>
+    <message>
+        <source>4. Temperature</source>
+        <translation>4. Temperatur</translation>
+    </message>
+    <message>
+        <source>&amp;Air Temp:</source>
+        <translation>&amp;Lufttemperatur:</translation>
+    </message>
+    <message>
+        <source>&amp;Water Temp:</source>
+        <translation>Wa&amp;ssertemperatur:</translation>
+    </message>
+</context>
+<context>
+    <name>TipDialog</name>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips on StartUp</source>
+        <translation>Tipps beim &amp;Start zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tip</source>
+        <translation>&amp;Nächster Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Tips file does not exist in the prescribed directory</source>
+        <translation>Die Tippdatei ist im vorgesehenen Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Trouble reading the tips file</source>
+        <translation>Fehler beim Lesen der Tippdatei</translation>
+    </message>
+    <message>
+        <source>Reefwick Tips...</source>
+        <translation>Reefwick-Tipps...</translation>
+    </message>
+    <message>
+        <source>The tips file holds no tips.</source>
+        <translation>Die Tippdatei enthält keine Tipps.</translation>
+    </message>
+</context>
+<context>
+    <name>TypeMaterialPage</name>
+    <message>
+        <source>Freshwater is the most common type of water for an aquarium. Freshwater contains no salt. Reefwick uses a specific gravity of 1.000 for freshwater.</source>
+        <translation>Süßwasser ist die häufigste Wasserart im Aquarium. Süßwasser enthält kein Salz. Reefwick rechnet für Süßwasser mit einer relativen Dichte von 1,000.</translation>
+    </message>
+    <message>
+        <source>Brackish water is found where the rivers meet the sea. It contains a mixture of fresh and salt water. Reefwick uses a specific gravity of 1.005 for brackish water.</source>
+        <translation>Brackwasser findet sich dort, wo Flüsse ins Meer münden. Es ist eine Mischung aus Süß- und Salzwasser. Reefwick rechnet für Brackwasser mit einer relativen Dichte von 1,005.</translation>
+    </message>
+    <message>
+        <source>Saltwater tanks can be fish-only or reef tanks. They typically cost more and are kept by experienced aquarists. Reefwick uses a specific gravity of 1.021 for saltwater.</source>
+        <translation>Meerwasserbecken können reine Fischbecken oder Riffaquarien sein. Sie kosten meist mehr und werden von erfahrenen Aquarianern gepflegt. Reefwick rechnet für Meerwasser mit einer relativen Dichte von 1,021.</translation>
+    </message>
+    <message>
+        <source>Glass is heavier than acrylic and has more distortion when viewing from an angle. However, it is cheaper and harder to scratch than acrylic.</source>
+        <translation>Glas ist schwerer als Acrylglas und verzerrt stärker, wenn man schräg hindurchsieht. Dafür ist es günstiger und kratzfester als Acrylglas.</translation>
+    </message>
+    <message>
+        <source>Acrylic is lighter than glass, and provides less distortion when viewing from an angle. However, it is more expensive and easier to scratch than glass.</source>
+        <translation>Acrylglas ist leichter als Glas und verzerrt weniger, wenn man schräg hindurchsieht. Dafür ist es teurer und verkratzt leichter als Glas.</translation>
+    </message>
+    <message>
+        <source>1. Type/Material</source>
+        <translation>1. Typ/Material</translation>
+    </message>
+    <message>
+        <source>&amp;Type of Aquarium:</source>
+        <translation>&amp;Art des Aquariums:</translation>
+    </message>
+    <message>
+        <source>F&amp;reshwater</source>
+        <translation>&amp;Süßwasser</translation>
+    </message>
+    <message>
+        <source>&amp;Brackish</source>
+        <translation>&amp;Brackwasser</translation>
+    </message>
+    <message>
+        <source>&amp;Sa&amp;ltwater</source>
+        <translation>&amp;Meer&amp;wasser</translation>
+    </message>
+    <message>
+        <source>Saltwater</source>
+        <translation>Meerwasser</translation>
+    </message>
+    <message>
+        <source>&amp;Aquarium Material:</source>
+        <translation>Ma&amp;terial des Aquariums:</translation>
+    </message>
+    <message>
+        <source>&amp;Glass</source>
+        <translation>&amp;Glas</translation>
+    </message>
+    <message>
+        <source>A&amp;crylic</source>
+        <translation>Ac&amp;rylglas</translation>
+    </message>
+</context>
+<context>
+    <name>UnitsDialog</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Einheiten wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Masse:</translation>
+    </message>
+    <message>
+        <source>&amp;Weight:</source>
+        <translation>&amp;Gewicht:</translation>
+    </message>
+    <message>
+        <source>H&amp;eat Power:</source>
+        <translation>H&amp;eizleistung:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>&amp;Temperatur:</translation>
+    </message>
+    <message>
+        <source>These selections determine the output of Reefwick&apos;s calculations. When you click OK or Apply, the selections are saved to the registry. To revert to the original Reefwick settings, click on Defaults.</source>
+        <translation>Diese Auswahl bestimmt, in welchen Einheiten Reefwick seine Ergebnisse angibt. Mit OK oder Übernehmen wird sie in den Einstellungen gespeichert. Zu den ursprünglichen Einstellungen von Reefwick kehren Sie mit Standard zurück.</translation>
+    </message>
+    <message>
+        <source>Choose the unit in which Reefwick shows each quantity. OK or Apply saves the choice and converts the open tank&apos;s fields at once.</source>
+        <translation>Wählen Sie, in welcher Einheit Reefwick jede Größe anzeigt. OK oder Übernehmen speichert die Auswahl und rechnet die Felder des geöffneten Beckens sofort um.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>centimeters (cm)</source>
+        <translation>Zentimeter (cm)</translation>
+    </message>
+    <message>
+        <source>feet (ft)</source>
+        <translation>Fuß (ft)</translation>
+    </message>
+    <message>
+        <source>inches (in)</source>
+        <translation>Zoll (in)</translation>
+    </message>
+    <message>
+        <source>meters (m)</source>
+        <translation>Meter (m)</translation>
+    </message>
+    <message>
+        <source>millimeters (mm)</source>
+        <translation>Millimeter (mm)</translation>
+    </message>
+    <message>
+        <source>cubic centimeters (cm^3)</source>
+        <translation>Kubikzentimeter (cm^3)</translation>
+    </message>
+    <message>
+        <source>cubic feet (ft^3)</source>
+        <translation>Kubikfuß (ft^3)</translation>
+    </message>
+    <message>
+        <source>cubic inches (in^3)</source>
+        <translation>Kubikzoll (in^3)</translation>
+    </message>
+    <message>
+        <source>cubic meters (m^3)</source>
+        <translation>Kubikmeter (m^3)</translation>
+    </message>
+    <message>
+        <source>gallons UK (gal (UK))</source>
+        <translation>Gallonen UK (gal (UK))</translation>
+    </message>
+    <message>
+        <source>gallons US (gal (US))</source>
+        <translation>Gallonen US (gal (US))</translation>
+    </message>
+    <message>
+        <source>liters (L)</source>
+        <translation>Liter (L)</translation>
+    </message>
+    <message>
+        <source>grams (g)</source>
+        <translation>Gramm (g)</translation>
+    </message>
+    <message>
+        <source>kilograms (kg)</source>
+        <translation>Kilogramm (kg)</translation>
+    </message>
+    <message>
+        <source>milligrams (mg)</source>
+        <translation>Milligramm (mg)</translation>
+    </message>
+    <message>
+        <source>pounds mass (lbm)</source>
+        <translation>Pfund Masse (lbm)</translation>
+    </message>
+    <message>
+        <source>slugs (slug)</source>
+        <translation>Slug (slug)</translation>
+    </message>
+    <message>
+        <source>kilograms force (kgf)</source>
+        <translation>Kilogramm-Kraft (kgf)</translation>
+    </message>
+    <message>
+        <source>newtons (N)</source>
+        <translation>Newton (N)</translation>
+    </message>
+    <message>
+        <source>pounds force (lbf)</source>
+        <translation>Pfund-Kraft (lbf)</translation>
+    </message>
+    <message>
+        <source>kilowatts (kW)</source>
+        <translation>Kilowatt (kW)</translation>
+    </message>
+    <message>
+        <source>watts (W)</source>
+        <translation>Watt (W)</translation>
+    </message>
+    <message>
+        <source>Celsius (°C)</source>
+        <translation>Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>Fahrenheit (°F)</source>
+        <translation>Fahrenheit (°F)</translation>
+    </message>
+</context>
+<context>
+    <name>WallStrengthDialog</name>
+    <message>
+        <source>Wall Strength</source>
+        <translation>Wandstärke prüfen</translation>
+    </message>
+    <message>
+        <source>Wall strength of each panel</source>
+        <translation>Wandstärke jeder Scheibe</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Scheibe</translation>
+    </message>
+    <message>
+        <source>Minimum (%1)</source>
+        <translation>Mindeststärke (%1)</translation>
+    </message>
+    <message>
+        <source>Deflection (%1)</source>
+        <translation>Durchbiegung (%1)</translation>
+    </message>
+    <message>
+        <source>Stress (N/mm²)</source>
+        <translation>Spannung (N/mm²)</translation>
+    </message>
+    <message>
+        <source>Safety factor</source>
+        <translation>Sicherheitsfaktor</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source> Not covered: circular tanks, the bottom of a hexagonal tank, rimless tanks, tempered or laminated glass.</source>
+        <translation> Nicht abgedeckt: runde Becken, der Boden eines sechseckigen Beckens, Becken ohne umlaufende Aussteifung, Einscheiben-Sicherheitsglas und Verbundglas.</translation>
+    </message>
+    <message>
+        <source>&amp;Target safety factor (glass):</source>
+        <translation>Angestrebter &amp;Sicherheitsfaktor (Glas):</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Annealed glass</source>
+        <translation>Floatglas</translation>
+    </message>
+    <message>
+        <source>Cast acrylic</source>
+        <translation>Gegossenes Acrylglas</translation>
+    </message>
+    <message>
+        <source> walls %1 %2 thick</source>
+        <translation>, Wandstärke %1 %2</translation>
+    </message>
+    <message>
+        <source>; allowed stress %1 N/mm² (%2 divided by the target)</source>
+        <translation>; zulässige Spannung %1 N/mm² (%2 geteilt durch den Zielwert)</translation>
+    </message>
+    <message>
+        <source>; allowed stress %1 N/mm²</source>
+        <translation>; zulässige Spannung %1 N/mm²</translation>
+    </message>
+    <message>
+        <source>thick enough</source>
+        <translation>stark genug</translation>
+    </message>
+    <message>
+        <source>too thin</source>
+        <translation>zu dünn</translation>
+    </message>
+    <message>
+        <source>not covered (%1)</source>
+        <translation>nicht abgedeckt (%1)</translation>
+    </message>
+    <message>
+        <source>Front and back</source>
+        <translation>Front und Rückwand</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Seitenscheiben</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bodenscheibe</translation>
+    </message>
+    <message>
+        <source>bottom of a hexagonal tank</source>
+        <translation>Boden eines sechseckigen Beckens</translation>
+    </message>
+    <message>
+        <source>circular tank</source>
+        <translation>rundes Becken</translation>
+    </message>
+    <message>
+        <source>unknown shape</source>
+        <translation>unbekannte Form</translation>
+    </message>
+    <message>
+        <source>no valid safety factor</source>
+        <translation>kein gültiger Sicherheitsfaktor</translation>
+    </message>
+    <message>
+        <source>unknown material</source>
+        <translation>unbekanntes Material</translation>
+    </message>
+    <message>
+        <source>unknown water type</source>
+        <translation>unbekannte Wasserart</translation>
+    </message>
+    <message>
+        <source>dimensions missing</source>
+        <translation>Maße fehlen</translation>
+    </message>
+    <message>
+        <source>Not covered: a circular tank. Its curved wall carries the water in hoop tension, not by bending, so the tables for flat panels do not apply.</source>
+        <translation>Nicht abgedeckt: ein rundes Becken. Seine gewölbte Scheibe trägt das Wasser über Ringzug, nicht über Biegung; die Tafeln für ebene Scheiben gelten daher nicht.</translation>
+    </message>
+    <message>
+        <source>Not covered: %1.</source>
+        <translation>Nicht abgedeckt: %1.</translation>
+    </message>
+    <message>
+        <source>Annealed float glass (or cast acrylic), each panel held on all four edges (top braced), water to the top, bottom supported at its edges.</source>
+        <translation>Floatglas (oder gegossenes Acrylglas), jede Scheibe an allen vier Rändern gelagert (Oberkante ausgesteift), Wasser bis zur Oberkante, Boden an seinen Rändern unterstützt.</translation>
+    </message>
+</context>
+</TS>
