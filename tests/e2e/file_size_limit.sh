@@ -41,47 +41,8 @@ fail() {
     exit 1
 }
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-xd() { timeout 10 xdotool "$@"; }
-clipboard() { timeout 10 xclip -selection clipboard -o 2>/dev/null; }
-program_alive() { [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; }
+source "$(dirname "$0")/x-driving.sh"
 
-# wait_for DESCRIPTION COMMAND...: polls COMMAND until it succeeds; the
-# program's end meanwhile is a failure of its own, with how it ended.
-wait_for() {
-    local what=$1 status
-    shift
-    local deadline=$(( $(now_ms) + limit * 1000 ))
-    until "$@" >/dev/null 2>&1; do
-        if [ -n "$program_pid" ] && ! program_alive; then
-            wait "$program_pid" && status=0 || status=$?
-            program_pid=""
-            (( status > 128 )) && fail "the program was ended by signal $(kill -l $(( status - 128 ))) while waiting for $what"
-            fail "the program ended (status $status) while waiting for $what"
-        fi
-        (( $(now_ms) < deadline )) || fail "no $what after ${limit} s"
-        sleep 0.05
-    done
-}
-
-regex_quote() { sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1"; }
-window_id() { xd search --onlyvisible --name "^$(regex_quote "$1")\$" 2>/dev/null | head -n 1 || true; }
-window_shown() { [ -n "$(window_id "$1")" ]; }
-window_gone() { [ -z "$(window_id "$1")" ]; }
-has_focus() { [ "$(xd getwindowfocus 2>/dev/null)" = "$1" ]; }
-# No window manager hands the focus on, so the session gives it.
-focus() {
-    local id
-    id=$(window_id "$1")
-    [ -n "$id" ] || fail "no window \"$1\" to type into"
-    xd windowfocus "$id" || true
-    wait_for "keyboard focus on \"$1\"" has_focus "$id"
-}
-press() {
-    xd key "$@"
-    sleep 0.4
-}
-clipboard_has() { clipboard | grep -qF -- "$1"; }
 # copy_until TEXT KEYS...: presses KEYS (which copy something) until the
 # clipboard holds a line with TEXT.
 copy_until() {
