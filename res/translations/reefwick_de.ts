@@ -885,12 +885,20 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <translation>Ein Schadstoff sinkt auf:</translation>
     </message>
     <message>
-        <source>The change is %1.</source>
-        <translation>Der Wechsel beträgt %1.</translation>
+        <source>The change is more than the %1 of the water above the substrate.</source>
+        <translation>Der Wechsel beträgt mehr als die %1 des Wassers über dem Bodengrund.</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <source>%1 (%2 per %3)</source>
+        <translation>%1 (%2 je %3)</translation>
+    </message>
+    <message>
+        <source>%1 (half after 1 change)</source>
+        <translation>%1 (halbiert nach 1 Wechsel)</translation>
+    </message>
+    <message>
+        <source>%1 (half after %2 changes)</source>
+        <translation>%1 (halbiert nach %2 Wechseln)</translation>
     </message>
 </context>
 <context>
@@ -958,6 +966,34 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <source>or %1</source>
         <translation>oder %1</translation>
     </message>
+    <message>
+        <source>sodium bicarbonate</source>
+        <translation>Natriumhydrogencarbonat</translation>
+    </message>
+    <message>
+        <source>sodium carbonate</source>
+        <translation>Natriumcarbonat</translation>
+    </message>
+    <message>
+        <source>calcium chloride dihydrate</source>
+        <translation>Calciumchlorid-Dihydrat</translation>
+    </message>
+    <message>
+        <source>anhydrous calcium chloride</source>
+        <translation>wasserfreies Calciumchlorid</translation>
+    </message>
+    <message>
+        <source>magnesium chloride hexahydrate</source>
+        <translation>Magnesiumchlorid-Hexahydrat</translation>
+    </message>
+    <message>
+        <source>magnesium sulfate heptahydrate</source>
+        <translation>Magnesiumsulfat-Heptahydrat</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>WaterSalinityGroup</name>
@@ -1024,6 +1060,26 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     <message>
         <source>To bring it down:</source>
         <translation>Zum Absenken:</translation>
+    </message>
+    <message>
+        <source>Salinity: not covered at %1 (the equation of state holds from %2 to %3)</source>
+        <translation>Salzgehalt: nicht abgedeckt bei %1 (die Zustandsgleichung gilt von %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>no fresh water needed</source>
+        <translation>kein Süßwasser nötig</translation>
+    </message>
+    <message>
+        <source>replace %1 of tank water with fresh water</source>
+        <translation>%1 Beckenwasser durch Süßwasser ersetzen</translation>
+    </message>
+    <message>
+        <source>replace %1 of tank water with fresh water, or add %2 of fresh water</source>
+        <translation>%1 Beckenwasser durch Süßwasser ersetzen oder %2 Süßwasser zugeben</translation>
     </message>
 </context>
 </TS>
