@@ -1,13 +1,15 @@
 // Every text a German user reads in the main window, on the five pages and
-// in the dialogs is German: each window is built once without and once with
-// the German translation, and a text that comes out the same both times is
-// an English one nobody translated, unless it reads the same in German.
+// in the dialogs (captions, hints, What's This, names for a screen reader)
+// is German: each window is built once without and once with the German
+// translation, and a text that comes out the same both times is an English
+// one nobody translated, unless it reads the same in German.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTabWidget>
 #include <QTranslator>
 #include <functional>
@@ -45,6 +47,10 @@ void AddTexts(const QWidget *window, std::vector<Text> &texts)
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->isWindow())
             add(widget, widget->windowTitle());
+        add(widget, widget->toolTip());
+        add(widget, widget->whatsThis());
+        add(widget, widget->statusTip());
+        add(widget, widget->accessibleName());
     }
     for (const QAction *action : window->findChildren<QAction *>()) {
         add(action, action->text());
@@ -130,8 +136,13 @@ protected:
 TEST_F(UntranslatedTextsTest, NoEnglishTextIsLeftInGerman)
 {
     const std::vector<Text> english = Walk(QStringLiteral("en"));
-    QTranslator translator;
+    // Qt's own texts (the tab bar's scroll buttons) come from Qt's German
+    // file, as in the program.
+    QTranslator translator, qtTranslator;
     ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/reefwick_de.qm")));
+    ASSERT_TRUE(qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&qtTranslator);
     QCoreApplication::installTranslator(&translator);
     std::vector<Text> german;
     {
@@ -140,6 +151,7 @@ TEST_F(UntranslatedTextsTest, NoEnglishTextIsLeftInGerman)
         app.reset();
     }
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
 
     ASSERT_EQ(german.size(), english.size());
     // The walk reaches the windows it is meant to.
