@@ -117,7 +117,7 @@ void MainWindow::createMenus()
         m_waterAction->setEnabled(m_form->isSheetShown());
     });
 
-    QMenu *help = bar->addMenu(QString::fromLatin1(HelpCaption));
+    QMenu *help = bar->addMenu(tr(HelpCaption));
     help->setObjectName(QStringLiteral("menuHelp"));
     QAction *topics = help->addAction(tr("&Help Topics"), this, [this] { m_app->showHelpContents(); });
     topics->setObjectName(QStringLiteral("actHelpTopics"));
@@ -157,8 +157,8 @@ void MainWindow::createMenus()
 
 void MainWindow::onInitMenu()
 {
-    const QString helpCaption = QString::fromLatin1(HelpCaption);
-    const QString tipCaption = QString::fromLatin1(TipCaption);
+    const QString helpCaption = tr(HelpCaption);
+    const QString tipCaption = tr(TipCaption);
     QMenuBar *bar = menuBar();
     QMenu *found = nullptr;
     for (QAction *item : bar->actions()) {

@@ -16,8 +16,8 @@ class QAction;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static inline const char *const HelpCaption = "&Help";
-    static inline const char *const TipCaption = "Ti&p of the Day...";
+    static inline const char *const HelpCaption = QT_TRANSLATE_NOOP("MainWindow", "&Help");
+    static inline const char *const TipCaption = QT_TRANSLATE_NOOP("MainWindow", "Ti&p of the Day...");
 
     explicit MainWindow(ReefwickApp *app, QWidget *parent = nullptr);
     ~MainWindow() override;

@@ -107,7 +107,7 @@ OutputWindow::OutputWindow(Preferences &preferences, QWidget *owner)
     : QWidget(owner, WindowFlags), m_preferences(preferences)
 {
     setObjectName(QStringLiteral("outputWindow"));
-    setWindowTitle(QString::fromLatin1(Title));
+    setWindowTitle(tr(Title));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window mirrors the Results page; the keyboard stays with the

@@ -22,7 +22,7 @@ class QScrollBar;
 class OutputWindow : public QWidget, public OutputView {
     Q_OBJECT
 public:
-    static inline const char *const Title = "Reefwick Output Window";
+    static inline const char *const Title = QT_TRANSLATE_NOOP("OutputWindow", "Reefwick Output Window");
 
     // Marks the application's m_outputWindowExists. The window is created
     // hidden at the application's saved rectangle; `owner` is the Results

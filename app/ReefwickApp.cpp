@@ -168,8 +168,8 @@ bool ReefwickApp::start(const QStringList &arguments)
     m_commandLineFile = arguments.join(QLatin1Char(' '));
     if (isSwitchCommandLine(m_commandLineFile)) {
         // No window exists yet to own the message.
-        m_desktop.messageBox(nullptr, QString::fromLatin1(CommandLineMessage), Desktop::Icon::Exclamation,
-                             Desktop::Buttons::Ok);
+        m_desktop.messageBox(nullptr, QCoreApplication::translate("ReefwickApp", CommandLineMessage),
+                             Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
         m_commandLineFile.clear();
     }
 
@@ -185,10 +185,11 @@ bool ReefwickApp::start(const QStringList &arguments)
     m_preferences.loadOutputFont(displayDpi());
     bool skipped = false;
     if (!loadQuickPicks(skipped))
-        m_desktop.messageBox(dialogOwner(), QString::fromLatin1(QuickPickMessage), Desktop::Icon::Exclamation,
-                             Desktop::Buttons::Ok);
+        m_desktop.messageBox(dialogOwner(), QCoreApplication::translate("ReefwickApp", QuickPickMessage),
+                             Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
     else if (skipped)
-        m_desktop.messageBox(dialogOwner(), QString::fromLatin1(QuickPickTooLargeMessage),
+        m_desktop.messageBox(dialogOwner(),
+                             QCoreApplication::translate("ReefwickApp", QuickPickTooLargeMessage),
                              Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
     return true;
 }

@@ -54,11 +54,12 @@ public:
     bool start(const QStringList &arguments);
 
     static inline const char *const CommandLineMessage =
-        "The only supported command line is:\nREEFWICK.EXE [filename.rwk]";
+        QT_TRANSLATE_NOOP("ReefwickApp", "The only supported command line is:\nREEFWICK.EXE [filename.rwk]");
     static inline const char *const QuickPickMessage =
-        "Unable to open QUICKPICK.CSV. Quick Picks will not be available.";
-    static inline const char *const QuickPickTooLargeMessage =
-        "QUICKPICK.CSV is too large. Only the Quick Picks at its start are available; the rest was skipped.";
+        QT_TRANSLATE_NOOP("ReefwickApp", "Unable to open QUICKPICK.CSV. Quick Picks will not be available.");
+    static inline const char *const QuickPickTooLargeMessage = QT_TRANSLATE_NOOP(
+        "ReefwickApp",
+        "QUICKPICK.CSV is too large. Only the Quick Picks at its start are available; the rest was skipped.");
 
     // A command line that starts with a switch is refused as a whole: "-"
     // everywhere, and "/" on Windows only, where it does not begin a path.

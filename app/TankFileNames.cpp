@@ -1,5 +1,6 @@
 #include "app/TankFileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -38,7 +39,7 @@ bool CanList(const QString &folder)
 TankFileNames TankFileNames::forNewTank()
 {
     TankFileNames names;
-    names.title = QStringLiteral("Untitled");
+    names.title = QCoreApplication::translate("TankFileNames", "Untitled");
     names.fileName = names.title + QStringLiteral(".rwk");
     names.path = names.fileName;
     return names;

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/DecimalSpinBox.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
 #include "core/WallStrengthText.h"
@@ -51,25 +52,6 @@ QString fixed(double value)
 {
     return figure(NumberText::fixed(value, 2));
 }
-
-// The target in the language's decimal mark, as the fields show theirs
-// (the default locale); a point typed in a language that writes a comma
-// reads as the comma, as it does in the fields.
-class TargetSpinBox : public QDoubleSpinBox {
-public:
-    using QDoubleSpinBox::QDoubleSpinBox;
-
-protected:
-    QValidator::State validate(QString &input, int &pos) const override
-    {
-        input = FieldReader::withDecimalMark(input);
-        return QDoubleSpinBox::validate(input, pos);
-    }
-    double valueFromText(const QString &text) const override
-    {
-        return QDoubleSpinBox::valueFromText(FieldReader::withDecimalMark(text));
-    }
-};
 
 // The core names the panels and the reasons a check does not cover one in
 // English; the dialog shows them in the program's language. These are the
@@ -144,7 +126,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     assumptions->setWordWrap(true);
 
     auto *targetLabel = new QLabel(tr("&Target safety factor (glass):"), this);
-    m_targetSpin = new TargetSpinBox(this);
+    m_targetSpin = new DecimalSpinBox(this);
     m_targetSpin->setObjectName(QStringLiteral("targetSafety"));
     m_targetSpin->setRange(LowestTarget, HighestTarget);
     m_targetSpin->setSingleStep(TargetStep);

@@ -40,12 +40,19 @@ void WaterChangeGroup::refresh()
     for (QWidget *widget : std::as_const(m_figureRows))
         widget->setVisible(!beyond);
     m_beyond->setVisible(beyond);
-    m_beyond->setText(tr("The change is %1.").arg(text(figures.m_beyondSubstrate)));
+    m_beyond->setText(tr("The change is more than the %1 of the water above the substrate.")
+                          .arg(text(figures.m_aboveSubstrate)));
     m_volume->setText(text(figures.m_volume));
-    m_level->setText(tr("%1 (%2)").arg(text(figures.m_levelDrop), text(figures.m_volumePerLevel)));
-    m_remaining->setText(figures.m_halving.empty()
-                             ? text(figures.m_remaining)
-                             : tr("%1 (%2)").arg(text(figures.m_remaining), text(figures.m_halving)));
+    m_level->setText(
+        tr("%1 (%2 per %3)")
+            .arg(text(figures.m_levelDrop), text(figures.m_perVolume), text(figures.m_levelStep)));
+    if (!figures.m_changesToHalve)
+        m_remaining->setText(text(figures.m_remaining));
+    else if (*figures.m_changesToHalve == 1)
+        m_remaining->setText(tr("%1 (half after 1 change)").arg(text(figures.m_remaining)));
+    else
+        m_remaining->setText(tr("%1 (half after %2 changes)")
+                                 .arg(text(figures.m_remaining), QString::number(*figures.m_changesToHalve)));
 }
 
 void WaterChangeGroup::takeEntries(WaterSettings::Entries &entries) const

@@ -17,6 +17,7 @@
 #include "core/TankCalc.h"
 #include "core/WaterText.h"
 #include "platform/Desktop.h"
+#include "platform/FieldReader.h"
 #include "storage/WaterSettings.h"
 
 WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile, Desktop &desktop,
@@ -31,8 +32,10 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
 
     auto *summary =
         new QLabel(tr("Water in the tank, once the substrate is in: %1 at %2.")
-                       .arg(QString::fromLatin1(WaterText::volumeText(water.m_volume, units)),
-                            QString::fromLatin1(WaterText::temperatureText(tank.m_waterTemp, units))),
+                       .arg(FieldReader::withDecimalMark(
+                                QString::fromLatin1(WaterText::volumeText(water.m_volume, units))),
+                            FieldReader::withDecimalMark(
+                                QString::fromLatin1(WaterText::temperatureText(tank.m_waterTemp, units)))),
                    this);
     summary->setObjectName(QStringLiteral("waterSummary"));
     m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),

@@ -4,6 +4,18 @@
 #include <QGridLayout>
 #include <QLabel>
 
+namespace {
+// The chemicals the core names, for the translator.
+[[maybe_unused]] const char *const Chemicals[] = {
+    QT_TRANSLATE_NOOP("WaterDosingGroup", "sodium bicarbonate"),
+    QT_TRANSLATE_NOOP("WaterDosingGroup", "sodium carbonate"),
+    QT_TRANSLATE_NOOP("WaterDosingGroup", "calcium chloride dihydrate"),
+    QT_TRANSLATE_NOOP("WaterDosingGroup", "anhydrous calcium chloride"),
+    QT_TRANSLATE_NOOP("WaterDosingGroup", "magnesium chloride hexahydrate"),
+    QT_TRANSLATE_NOOP("WaterDosingGroup", "magnesium sulfate heptahydrate"),
+};
+} // namespace
+
 WaterDosingGroup::WaterDosingGroup(const WaterTank &water, const WaterSettings::Entries &entries,
                                    QWidget *parent)
     : WaterGroup(tr("Dosing"), water, parent)
@@ -41,8 +53,10 @@ WaterDosingGroup::Row WaterDosingGroup::addRow(const QString &caption, const cha
 void WaterDosingGroup::show(const Row &row, const WaterText::DoseFigures &figures)
 {
     row.equivalent->setText(text(figures.m_equivalent));
-    row.first->setText(text(figures.m_first));
-    row.second->setText(tr("or %1").arg(text(figures.m_second)));
+    // The core names the chemicals in English; the names are keys here.
+    row.first->setText(tr("%1 %2").arg(text(figures.m_firstGrams), tr(figures.m_firstChemical)));
+    row.second->setText(
+        tr("or %1").arg(tr("%1 %2").arg(text(figures.m_secondGrams), tr(figures.m_secondChemical))));
 }
 
 void WaterDosingGroup::refresh()

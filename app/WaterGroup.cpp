@@ -4,7 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayoutItem>
-#include <QLocale>
+
+#include "app/DecimalSpinBox.h"
 
 WaterGroup::WaterGroup(const QString &title, const WaterTank &water, QWidget *parent)
     : QGroupBox(title, parent), m_water(water), m_grid(new QGridLayout(this))
@@ -15,10 +16,9 @@ QDoubleSpinBox *WaterGroup::addSpinBox(const char *objectName, const QString &ac
                                        double high, int decimals, double step, const QString &suffix,
                                        double value)
 {
-    auto *box = new QDoubleSpinBox(this);
+    auto *box = new DecimalSpinBox(this);
     box->setObjectName(QLatin1String(objectName));
     box->setAccessibleName(accessibleName);
-    box->setLocale(QLocale::c());
     box->setDecimals(decimals);
     box->setRange(low, high);
     box->setSingleStep(step);

@@ -16,6 +16,7 @@
 #include "core/Tank.h"
 #include "core/Units.h"
 #include "core/WaterText.h"
+#include "platform/FieldReader.h"
 #include "storage/WaterSettings.h"
 
 class QDoubleSpinBox;
@@ -44,8 +45,12 @@ public:
     void setCaptionWidth(int width);
 
 protected:
-    // The core's Windows-1252 text, whose only high byte is the degree sign.
-    static QString text(const std::string &text) { return QString::fromLatin1(text); }
+    // The core's Windows-1252 text, whose only high byte is the degree sign,
+    // with the language's decimal mark: a point in a figure is only ever one.
+    static QString text(const std::string &text)
+    {
+        return FieldReader::withDecimalMark(QString::fromLatin1(text));
+    }
 
     // A box that shows and takes numbers with a point whatever the locale;
     // its value changes after `value` go to entryChanged().

@@ -80,7 +80,10 @@ WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettin
     auto *saltNote = new QLabel(tr("Commercial salt mixes carry water and weigh somewhat more."), this);
     saltNote->setObjectName(QStringLiteral("saltNote"));
     m_notCovered = addFigure("salinityNotCovered");
-    m_notCovered->setText(text(WaterText::temperatureNotCoveredLine(water.m_tank.m_waterTemp, units)));
+    const WaterText::NotCoveredFigures range =
+        WaterText::temperatureNotCoveredFigures(water.m_tank.m_waterTemp, units);
+    m_notCovered->setText(tr("Salinity: not covered at %1 (the equation of state holds from %2 to %3)")
+                              .arg(text(range.m_temperature), text(range.m_lowest), text(range.m_highest)));
 
     int row = 0;
     m_grid->addWidget(addCaption(tr("&Entered as:"), m_scaleCombo), row, 0);
@@ -183,13 +186,24 @@ void WaterSalinityGroup::refresh()
         WaterText::salinityFigures(m_salinity, celsius, m_water.m_volume, units);
     m_practical->setText(text(figures.m_salinity));
     m_gravity->setText(text(figures.m_specificGravity));
-    m_conductivity->setText(text(figures.m_conductivity));
+    m_conductivity->setText(
+        tr("%1 at %2")
+            .arg(text(figures.m_conductivityValue), text(WaterText::conductivityReferenceText(units))));
     m_density->setText(text(figures.m_density));
     m_drySalt->setText(text(figures.m_drySalt));
-    m_dilution->setText(
-        m_measuredCheck->isChecked()
-            ? text(WaterText::dilutionAdvice(m_measured, m_salinity, celsius, m_water.m_volume, units))
-            : QString());
+    m_dilution->setText(m_measuredCheck->isChecked() ? dilutionText() : QString());
+}
+
+QString WaterSalinityGroup::dilutionText() const
+{
+    const WaterText::DilutionFigures dilution = WaterText::dilutionFigures(
+        m_measured, m_salinity, m_water.m_tank.m_waterTemp, m_water.m_volume, m_water.m_units);
+    if (!dilution.m_needed)
+        return tr("no fresh water needed");
+    if (dilution.m_add.empty())
+        return tr("replace %1 of tank water with fresh water").arg(text(dilution.m_replace));
+    return tr("replace %1 of tank water with fresh water, or add %2 of fresh water")
+        .arg(text(dilution.m_replace), text(dilution.m_add));
 }
 
 void WaterSalinityGroup::takeEntries(WaterSettings::Entries &entries) const

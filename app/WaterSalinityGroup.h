@@ -24,6 +24,8 @@ protected:
     void entryChanged(QDoubleSpinBox *box) override;
 
 private:
+    // The advice for the measured salinity, worded here.
+    QString dilutionText() const;
     void chooseScale(int scale);
     // Shows `salinity` (ppt) in the box on the scale chosen.
     void show(QDoubleSpinBox *box, double salinity) const;

@@ -136,6 +136,8 @@ SalinityFigures salinityFigures(double salinity, double celsius, double netVolum
                                  .text(" mS/cm at ")
                                  .text(conductivityReferenceText(units))
                                  .take();
+    figures.m_conductivityValue =
+        LineWriter(units).number(Seawater::conductivity(salinity), 2).text(" mS/cm").take();
     figures.m_drySalt = LineWriter(units)
                             .mass(salt, UnitCode::Kilograms)
                             .text(" (")
@@ -156,16 +158,30 @@ std::string salinityLine(double salinity, double celsius, double netVolume, cons
     return line.text("; dry salt for ").volume(netVolume).text(": ").text(figures.m_drySalt).take();
 }
 
+DilutionFigures dilutionFigures(double measured, double target, double celsius, double netVolume,
+                                const UnitChoice &units)
+{
+    const Seawater::Dilution dilution = Seawater::dilute(measured, target, celsius, netVolume);
+    DilutionFigures figures;
+    figures.m_needed = dilution.m_needed;
+    if (!dilution.m_needed)
+        return figures;
+    figures.m_replace = volumeText(dilution.m_replaceVolume, units);
+    if (dilution.m_addVolume)
+        figures.m_add = volumeText(*dilution.m_addVolume, units);
+    return figures;
+}
+
 std::string dilutionAdvice(double measured, double target, double celsius, double netVolume,
                            const UnitChoice &units)
 {
-    const Seawater::Dilution dilution = Seawater::dilute(measured, target, celsius, netVolume);
+    const DilutionFigures figures = dilutionFigures(measured, target, celsius, netVolume, units);
     LineWriter line(units);
-    if (!dilution.m_needed)
+    if (!figures.m_needed)
         return line.text("no fresh water needed").take();
-    line.text("replace ").volume(dilution.m_replaceVolume).text(" of tank water with fresh water");
-    if (dilution.m_addVolume)
-        line.text(", or add ").volume(*dilution.m_addVolume).text(" of fresh water");
+    line.text("replace ").text(figures.m_replace).text(" of tank water with fresh water");
+    if (!figures.m_add.empty())
+        line.text(", or add ").text(figures.m_add).text(" of fresh water");
     return line.take();
 }
 
@@ -177,6 +193,13 @@ std::string dilutionLine(double measured, double target, double celsius, double 
     return line.text(dilutionAdvice(measured, target, celsius, netVolume, units)).take();
 }
 
+NotCoveredFigures temperatureNotCoveredFigures(double celsius, const UnitChoice &units)
+{
+    return {LineWriter(units).temperature(celsius, 2).take(),
+            LineWriter(units).temperatureBound(Seawater::MinTemperature).take(),
+            LineWriter(units).temperatureBound(Seawater::MaxTemperature).temperatureUnit().take()};
+}
+
 std::string temperatureNotCoveredLine(double celsius, const UnitChoice &units)
 {
     LineWriter line(units);
@@ -186,9 +209,24 @@ std::string temperatureNotCoveredLine(double celsius, const UnitChoice &units)
 }
 
 namespace {
-std::string Grams(double grams, const char *chemical)
+std::string Grams(double grams)
 {
-    return LineWriter{UnitChoice{}}.number(grams, 2).text(" g ").text(chemical).take();
+    return LineWriter{UnitChoice{}}.number(grams, 2).text(" g").take();
+}
+
+WaterText::DoseFigures DoseParts(std::string rise, std::string equivalent, double firstGrams,
+                                 const char *first, double secondGrams, const char *second)
+{
+    WaterText::DoseFigures figures;
+    figures.m_rise = std::move(rise);
+    figures.m_equivalent = std::move(equivalent);
+    figures.m_firstGrams = Grams(firstGrams);
+    figures.m_secondGrams = Grams(secondGrams);
+    figures.m_firstChemical = first;
+    figures.m_secondChemical = second;
+    figures.m_first = figures.m_firstGrams + ' ' + first;
+    figures.m_second = figures.m_secondGrams + ' ' + second;
+    return figures;
 }
 
 std::string MilligramsPerLitreRise(double rise)
@@ -200,30 +238,29 @@ std::string MilligramsPerLitreRise(double rise)
 DoseFigures alkalinityFigures(double riseDkh, double netVolume)
 {
     const Dosing::AlkalinityDose dose = Dosing::alkalinityDose(riseDkh, netVolume);
-    return {LineWriter{UnitChoice{}}.text("+").number(riseDkh, 2).text(" dKH").take(),
-            LineWriter{UnitChoice{}}
-                .text("+")
-                .number(Dosing::meqPerLitreFromDkh(riseDkh), 2)
-                .text(" meq/L")
-                .take(),
-            Grams(dose.m_sodiumBicarbonate, "sodium bicarbonate"),
-            Grams(dose.m_sodiumCarbonate, "sodium carbonate")};
+    return DoseParts(LineWriter{UnitChoice{}}.text("+").number(riseDkh, 2).text(" dKH").take(),
+                     LineWriter{UnitChoice{}}
+                         .text("+")
+                         .number(Dosing::meqPerLitreFromDkh(riseDkh), 2)
+                         .text(" meq/L")
+                         .take(),
+                     dose.m_sodiumBicarbonate, "sodium bicarbonate", dose.m_sodiumCarbonate,
+                     "sodium carbonate");
 }
 
 DoseFigures calciumFigures(double riseMgPerLitre, double netVolume)
 {
     const Dosing::CalciumDose dose = Dosing::calciumDose(riseMgPerLitre, netVolume);
-    return {MilligramsPerLitreRise(riseMgPerLitre), "",
-            Grams(dose.m_chlorideDihydrate, "calcium chloride dihydrate"),
-            Grams(dose.m_chlorideAnhydrous, "anhydrous calcium chloride")};
+    return DoseParts(MilligramsPerLitreRise(riseMgPerLitre), "", dose.m_chlorideDihydrate,
+                     "calcium chloride dihydrate", dose.m_chlorideAnhydrous, "anhydrous calcium chloride");
 }
 
 DoseFigures magnesiumFigures(double riseMgPerLitre, double netVolume)
 {
     const Dosing::MagnesiumDose dose = Dosing::magnesiumDose(riseMgPerLitre, netVolume);
-    return {MilligramsPerLitreRise(riseMgPerLitre), "",
-            Grams(dose.m_chlorideHexahydrate, "magnesium chloride hexahydrate"),
-            Grams(dose.m_sulfateHeptahydrate, "magnesium sulfate heptahydrate")};
+    return DoseParts(MilligramsPerLitreRise(riseMgPerLitre), "", dose.m_chlorideHexahydrate,
+                     "magnesium chloride hexahydrate", dose.m_sulfateHeptahydrate,
+                     "magnesium sulfate heptahydrate");
 }
 
 namespace {
@@ -260,20 +297,21 @@ WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double
     WaterChangeFigures figures;
     figures.m_percent = LineWriter(units).number(percent, 1).text(" %").take();
     if (plan.m_beyondSubstrate) {
-        figures.m_beyondSubstrate = LineWriter(units)
-                                        .text("more than the ")
-                                        .number(plan.m_aboveSubstratePercent, 2)
-                                        .text(" % of the water above the substrate")
-                                        .take();
+        figures.m_aboveSubstrate =
+            LineWriter(units).number(plan.m_aboveSubstratePercent, 2).text(" %").take();
+        figures.m_beyondSubstrate =
+            "more than the " + figures.m_aboveSubstrate + " of the water above the substrate";
         return figures;
     }
     figures.m_volume = volumeText(plan.m_volume, units);
     figures.m_levelDrop = LineWriter(units).level(plan.m_levelDrop).take();
-    figures.m_volumePerLevel =
-        LineWriter(units).volume(plan.m_volumePerLevel).text(" per ").levelStep().take();
+    figures.m_perVolume = volumeText(plan.m_volumePerLevel, units);
+    figures.m_levelStep = LineWriter(units).levelStep().take();
+    figures.m_volumePerLevel = figures.m_perVolume + " per " + figures.m_levelStep;
     figures.m_remaining = LineWriter(units).number(plan.m_remainingPercent, 1).text(" %").take();
     if (plan.m_changesToHalve) {
         const long long changes = *plan.m_changesToHalve;
+        figures.m_changesToHalve = changes;
         figures.m_halving =
             "half after " + NumberText::integer(changes) + (changes == 1 ? " change" : " changes");
     }

@@ -31,23 +31,37 @@ std::string gravityReferenceText(const UnitChoice &units);
 std::string conductivityReferenceText(const UnitChoice &units);
 
 struct SalinityFigures {
-    std::string m_salinity;        // "35.00 ppt"
-    std::string m_density;         // "1023.34 kg/m^3", at the tank's temperature
-    std::string m_specificGravity; // "1.0264 (77/77 \xB0F)"
-    std::string m_conductivity;    // "53.07 mS/cm at 77 \xB0F"
-    std::string m_drySalt;         // "7.25 kg (15.98 lbm)"
+    std::string m_salinity;          // "35.00 ppt"
+    std::string m_density;           // "1023.34 kg/m^3", at the tank's temperature
+    std::string m_specificGravity;   // "1.0264 (77/77 \xB0F)"
+    std::string m_conductivity;      // "53.07 mS/cm at 77 \xB0F"
+    std::string m_conductivityValue; // "53.07 mS/cm", without its reference
+    std::string m_drySalt;           // "7.25 kg (15.98 lbm)"
 };
 SalinityFigures salinityFigures(double salinity, double celsius, double netVolume, const UnitChoice &units);
 // "replace 1.52 gal (US) of tank water with fresh water, or add ...", or
 // "no fresh water needed".
 std::string dilutionAdvice(double measured, double target, double celsius, double netVolume,
                            const UnitChoice &units);
+// The volumes of that advice, for a window that words it in its own language.
+struct DilutionFigures {
+    bool m_needed = false;
+    std::string m_replace; // "1.52 gal (US)" of tank water to replace
+    std::string m_add;     // of fresh water to add instead; empty when none
+};
+DilutionFigures dilutionFigures(double measured, double target, double celsius, double netVolume,
+                                const UnitChoice &units);
 
 struct DoseFigures {
     std::string m_rise;       // "+1.50 dKH", "+20.0 mg/L"
     std::string m_equivalent; // "+0.53 meq/L" for alkalinity, else empty
     std::string m_first;      // "9.05 g sodium bicarbonate"
     std::string m_second;     // "5.71 g sodium carbonate"
+    // The same in parts, the chemicals by their English names.
+    std::string m_firstGrams;  // "9.05 g"
+    std::string m_secondGrams; // "5.71 g"
+    const char *m_firstChemical = "";
+    const char *m_secondChemical = "";
 };
 DoseFigures alkalinityFigures(double riseDkh, double netVolume);
 DoseFigures calciumFigures(double riseMgPerLitre, double netVolume);
@@ -64,6 +78,11 @@ struct WaterChangeFigures {
     std::string m_volumePerLevel; // "2.70 gal (US) per 1 in"
     std::string m_remaining;      // "90.0 %" of a pollutant
     std::string m_halving;        // "half after 7 changes"; empty when none
+    // The parts of the figures above that hold words.
+    std::string m_aboveSubstrate; // "96.45 %" of the water, when beyond it
+    std::string m_perVolume;      // "2.70 gal (US)"
+    std::string m_levelStep;      // "1 in"
+    std::optional<long long> m_changesToHalve;
 };
 WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double percent,
                                       const UnitChoice &units);
@@ -76,6 +95,13 @@ std::string dilutionLine(double measured, double target, double celsius, double 
                          const UnitChoice &units);
 // In place of both when the equation of state does not hold at `celsius`.
 std::string temperatureNotCoveredLine(double celsius, const UnitChoice &units);
+// Its figures: the tank's temperature and the range that is covered.
+struct NotCoveredFigures {
+    std::string m_temperature; // "78.08 \xB0F"
+    std::string m_lowest;      // "28.4"
+    std::string m_highest;     // "104 \xB0F"
+};
+NotCoveredFigures temperatureNotCoveredFigures(double celsius, const UnitChoice &units);
 
 std::string alkalinityLine(double riseDkh, double netVolume, const UnitChoice &units);
 std::string calciumLine(double riseMgPerLitre, double netVolume, const UnitChoice &units);

@@ -193,6 +193,29 @@ Web: https://marrowdale.example/reefwick/</translation>
         <source>What&apos;s This?</source>
         <translation>Direkthilfe</translation>
     </message>
+    <message>
+        <source>W&amp;ater...</source>
+        <translation>W&amp;asser...</translation>
+    </message>
+    <message>
+        <source>Salinity, dosing and water changes for this tank.</source>
+        <translation>Salzgehalt, Dosierung und Wasserwechsel für dieses Becken.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Ti&amp;p of the Day...</source>
+        <translation>&amp;Tipp des Tages...</translation>
+    </message>
+</context>
+<context>
+    <name>OutputWindow</name>
+    <message>
+        <source>Reefwick Output Window</source>
+        <translation>Reefwick-Ausgabefenster</translation>
+    </message>
 </context>
 <context>
     <name>QtDesktop</name>
@@ -211,6 +234,23 @@ Diese Datei ist schreibgeschützt. Wählen Sie einen anderen Namen.</translation
     <message>
         <source>Reefwick Files (*.rwk)</source>
         <translation>Reefwick-Dateien (*.rwk)</translation>
+    </message>
+</context>
+<context>
+    <name>ReefwickApp</name>
+    <message>
+        <source>The only supported command line is:
+REEFWICK.EXE [filename.rwk]</source>
+        <translation>Als Befehlszeile wird nur diese unterstützt:
+REEFWICK.EXE [Dateiname.rwk]</translation>
+    </message>
+    <message>
+        <source>Unable to open QUICKPICK.CSV. Quick Picks will not be available.</source>
+        <translation>QUICKPICK.CSV kann nicht geöffnet werden. Die Schnellauswahl steht nicht zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>QUICKPICK.CSV is too large. Only the Quick Picks at its start are available; the rest was skipped.</source>
+        <translation>QUICKPICK.CSV ist zu groß. Nur die Einträge vom Anfang der Datei stehen in der Schnellauswahl zur Verfügung; der Rest wurde übergangen.</translation>
     </message>
 </context>
 <context>
@@ -312,6 +352,13 @@ Diese Datei ist schreibgeschützt. Wählen Sie einen anderen Namen.</translation
     <message>
         <source>inches</source>
         <translation>Zoll</translation>
+    </message>
+</context>
+<context>
+    <name>TankFileNames</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -813,6 +860,226 @@ Diese Datei ist schreibgeschützt. Wählen Sie einen anderen Namen.</translation
     <message>
         <source>Annealed float glass (or cast acrylic), each panel held on all four edges (top braced), water to the top, bottom supported at its edges.</source>
         <translation>Floatglas (oder gegossenes Acrylglas), jede Scheibe an allen vier Rändern gelagert (Oberkante ausgesteift), Wasser bis zur Oberkante, Boden an seinen Rändern unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>WaterChangeGroup</name>
+    <message>
+        <source>Water change</source>
+        <translation>Wasserwechsel</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Cha&amp;nge:</source>
+        <translation>&amp;Wechsel:</translation>
+    </message>
+    <message>
+        <source>Level down:</source>
+        <translation>Pegel sinkt um:</translation>
+    </message>
+    <message>
+        <source>A pollutant falls to:</source>
+        <translation>Ein Schadstoff sinkt auf:</translation>
+    </message>
+    <message>
+        <source>The change is more than the %1 of the water above the substrate.</source>
+        <translation>Der Wechsel beträgt mehr als die %1 des Wassers über dem Bodengrund.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 per %3)</source>
+        <translation>%1 (%2 je %3)</translation>
+    </message>
+    <message>
+        <source>%1 (half after 1 change)</source>
+        <translation>%1 (halbiert nach 1 Wechsel)</translation>
+    </message>
+    <message>
+        <source>%1 (half after %2 changes)</source>
+        <translation>%1 (halbiert nach %2 Wechseln)</translation>
+    </message>
+</context>
+<context>
+    <name>WaterDialog</name>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Water in the tank, once the substrate is in: %1 at %2.</source>
+        <translation>Wasser im Becken nach dem Einbringen des Bodengrunds: %1 bei %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WaterDosingGroup</name>
+    <message>
+        <source>Dosing</source>
+        <translation>Dosierung</translation>
+    </message>
+    <message>
+        <source>&amp;Alkalinity:</source>
+        <translation>Ka&amp;rbonathärte:</translation>
+    </message>
+    <message>
+        <source>Alkalinity rise</source>
+        <translation>Anstieg der Karbonathärte</translation>
+    </message>
+    <message>
+        <source> dKH</source>
+        <translation> °dKH</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lcium:</source>
+        <translation>Ca&amp;lcium:</translation>
+    </message>
+    <message>
+        <source>Calcium rise</source>
+        <translation>Anstieg des Calciums</translation>
+    </message>
+    <message>
+        <source> mg/L</source>
+        <translation> mg/l</translation>
+    </message>
+    <message>
+        <source>Ma&amp;gnesium:</source>
+        <translation>Ma&amp;gnesium:</translation>
+    </message>
+    <message>
+        <source>Magnesium rise</source>
+        <translation>Anstieg des Magnesiums</translation>
+    </message>
+    <message>
+        <source>or %1</source>
+        <translation>oder %1</translation>
+    </message>
+    <message>
+        <source>sodium bicarbonate</source>
+        <translation>Natriumhydrogencarbonat</translation>
+    </message>
+    <message>
+        <source>sodium carbonate</source>
+        <translation>Natriumcarbonat</translation>
+    </message>
+    <message>
+        <source>calcium chloride dihydrate</source>
+        <translation>Calciumchlorid-Dihydrat</translation>
+    </message>
+    <message>
+        <source>anhydrous calcium chloride</source>
+        <translation>wasserfreies Calciumchlorid</translation>
+    </message>
+    <message>
+        <source>magnesium chloride hexahydrate</source>
+        <translation>Magnesiumchlorid-Hexahydrat</translation>
+    </message>
+    <message>
+        <source>magnesium sulfate heptahydrate</source>
+        <translation>Magnesiumsulfat-Heptahydrat</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>WaterSalinityGroup</name>
+    <message>
+        <source>Salinity</source>
+        <translation>Salzgehalt</translation>
+    </message>
+    <message>
+        <source>Salinity entered as</source>
+        <translation>Salzgehalt angegeben als</translation>
+    </message>
+    <message>
+        <source>Practical salinity (ppt)</source>
+        <translation>Praktische Salinität (ppt)</translation>
+    </message>
+    <message>
+        <source>Specific gravity (%1)</source>
+        <translation>Relative Dichte (%1)</translation>
+    </message>
+    <message>
+        <source>Conductivity (mS/cm at %1)</source>
+        <translation>Leitwert (mS/cm bei %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Measured now:</source>
+        <translation>&amp;Jetzt gemessen:</translation>
+    </message>
+    <message>
+        <source>Salinity measured now</source>
+        <translation>Jetzt gemessener Salzgehalt</translation>
+    </message>
+    <message>
+        <source>Commercial salt mixes carry water and weigh somewhat more.</source>
+        <translation>Handelsübliche Meersalzmischungen enthalten etwas Wasser und wiegen daher etwas mehr.</translation>
+    </message>
+    <message>
+        <source>&amp;Entered as:</source>
+        <translation>Angegeben &amp;als:</translation>
+    </message>
+    <message>
+        <source>&amp;Salinity:</source>
+        <translation>&amp;Salzgehalt:</translation>
+    </message>
+    <message>
+        <source>Practical salinity:</source>
+        <translation>Praktische Salinität:</translation>
+    </message>
+    <message>
+        <source>Specific gravity:</source>
+        <translation>Relative Dichte:</translation>
+    </message>
+    <message>
+        <source>Conductivity:</source>
+        <translation>Leitwert:</translation>
+    </message>
+    <message>
+        <source>Density at %1:</source>
+        <translation>Dichte bei %1:</translation>
+    </message>
+    <message>
+        <source>Dry salt for %1:</source>
+        <translation>Trockensalz für %1:</translation>
+    </message>
+    <message>
+        <source>To bring it down:</source>
+        <translation>Zum Absenken:</translation>
+    </message>
+    <message>
+        <source>Salinity: not covered at %1 (the equation of state holds from %2 to %3)</source>
+        <translation>Salzgehalt: nicht abgedeckt bei %1 (die Zustandsgleichung gilt von %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>no fresh water needed</source>
+        <translation>kein Süßwasser nötig</translation>
+    </message>
+    <message>
+        <source>replace %1 of tank water with fresh water</source>
+        <translation>%1 Beckenwasser durch Süßwasser ersetzen</translation>
+    </message>
+    <message>
+        <source>replace %1 of tank water with fresh water, or add %2 of fresh water</source>
+        <translation>%1 Beckenwasser durch Süßwasser ersetzen oder %2 Süßwasser zugeben</translation>
     </message>
 </context>
 </TS>

@@ -77,8 +77,9 @@ TEST_F(HelpWindowTest, TopicsFollowTheLanguageAndFallBackToEnglish)
     } rows[] = {
         {1, "de", "qrc:/help/de/type-material.html"}, {5, "de", "qrc:/help/de/results.html"},
         {6, "de", "qrc:/help/de/wall-strength.html"}, {10, "de", "qrc:/help/de/units.html"},
-        {0, "de", "qrc:/help/de/contents.html"},      {7, "de", "qrc:/help/de/water.html"},
-        {3, "en", "qrc:/help/substrate.html"},        {3, "fr", "qrc:/help/substrate.html"},
+        {7, "de", "qrc:/help/de/water.html"},         {0, "de", "qrc:/help/de/contents.html"},
+        {8, "de", "qrc:/help/de/contents.html"},      {3, "en", "qrc:/help/substrate.html"},
+        {3, "fr", "qrc:/help/substrate.html"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(

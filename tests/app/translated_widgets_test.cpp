@@ -1,22 +1,28 @@
 // The program's windows with the German translation installed, as a German
 // desktop starts them: the texts the core names in English (units, panels)
-// reach the German entries through their English keys, the report box's
+// reach the German entries through their English keys, the Water dialog
+// words its figures in German with the decimal comma, the report box's
 // prompt survives its trip through Windows-1252, and no page gives one
 // letter to two of its controls in either language. Expected texts are
 // those of res/translations/reefwick_de.ts.
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <QTranslator>
 
 #include "CaseTable.h"
+#include "SampleTanks.h"
 #include "ScopedLanguageLocale.h"
+#include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/UnitsDialog.h"
 #include "app/WallStrengthDialog.h"
+#include "app/WaterDialog.h"
 #include "core/Units.h"
 #include "sheet/ResultsPage.h"
 #include "sheet/TankPage.h"
@@ -68,6 +74,44 @@ TEST_F(GermanTextsTest, WallStrengthPanelsAndReasonsAreGerman)
     EXPECT_EQ(table->item(0, 0)->text().toStdString(), "Seiten");
     EXPECT_EQ(table->item(1, 0)->text().toStdString(), "Bodenscheibe");
     EXPECT_EQ(table->item(1, 5)->text().toStdString(), "nicht abgedeckt (Boden eines sechseckigen Beckens)");
+}
+
+// The figures the core words in English, and its decimal points, reach the
+// dialog in German; the sample entries and the English figures are those of
+// the Water dialog's own test.
+TEST_F(GermanTextsTest, WaterFiguresAreWordedInGermanWithTheComma)
+{
+    for (const auto &[key, value] : {std::pair{"WaterSalinityFresh", "35"},
+                                     {"WaterMeasured", "36"},
+                                     {"WaterDoseAlk", "1.5"},
+                                     {"WaterChange", "10"}})
+        profile.writeString(SettingsKey::Section, key, value);
+    profile.writeInt(SettingsKey::Section, "WaterMeasuredOn", 1);
+    WaterDialog dialog(Samples::Rectangular(), UnitChoice{2, 5, 2, 2, 1, 1}, profile, desktop);
+    const auto text = [&dialog](const char *name) {
+        return dialog.findChild<QLabel *>(QLatin1String(name))->text().toStdString();
+    };
+    EXPECT_EQ(text("waterSummary"),
+              "Wasser im Becken nach dem Einbringen des Bodengrunds: 53,22 gal (US) bei 77,00 \u00B0F.");
+    EXPECT_EQ(text("conductivity"), "53,07 mS/cm bei 77 \u00B0F");
+    EXPECT_EQ(text("dilution"),
+              "1,52 gal (US) Beckenwasser durch S\u00FC\u00DFwasser ersetzen oder 1,56 gal (US) "
+              "S\u00FC\u00DFwasser zugeben");
+    EXPECT_EQ(text("alkalinityFirst"), "9,05 g Natriumhydrogencarbonat");
+    EXPECT_EQ(text("alkalinitySecond"), "oder 5,71 g Natriumcarbonat");
+    EXPECT_EQ(text("levelDrop"), "1,970 in (2,70 gal (US) je 1 in)");
+    EXPECT_EQ(text("pollutantLeft"), "90,0 % (halbiert nach 7 Wechseln)");
+
+    // The boxes show the comma and read a point typed as one.
+    dialog.show();
+    auto *measured = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("measured"));
+    measured->setFocus();
+    EXPECT_EQ(measured->text().toStdString(), "36,00 ppt");
+    for (const char *typed : {"36.5", "36,5"}) {
+        measured->selectAll();
+        QTest::keyClicks(measured, QString::fromLatin1(typed));
+        EXPECT_DOUBLE_EQ(measured->value(), 36.5) << typed;
+    }
 }
 
 TEST_F(GermanTextsTest, ReportBoxPromptIsGermanInWindows1252)
