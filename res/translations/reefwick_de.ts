@@ -1011,11 +1011,11 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     </message>
     <message>
         <source>Specific gravity (%1)</source>
-        <translation>Relative Dichte (%1)</translation>
+        <translation>Spezifisches Gewicht (%1)</translation>
     </message>
     <message>
         <source>Conductivity (mS/cm at %1)</source>
-        <translation>Leitwert (mS/cm bei %1)</translation>
+        <translation>Leitfähigkeit (mS/cm bei %1)</translation>
     </message>
     <message>
         <source>&amp;Measured now:</source>
@@ -1043,11 +1043,11 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     </message>
     <message>
         <source>Specific gravity:</source>
-        <translation>Relative Dichte:</translation>
+        <translation>Spezifisches Gewicht:</translation>
     </message>
     <message>
         <source>Conductivity:</source>
-        <translation>Leitwert:</translation>
+        <translation>Leitfähigkeit:</translation>
     </message>
     <message>
         <source>Density at %1:</source>
