@@ -9,7 +9,11 @@
 # server (Xvfb) with settings of its own, is driven with xdotool, and each
 # window is taken with ImageMagick's import.
 #
-#   scripts/screenshots.sh [BUILD_DIR]        (default: build/default)
+#   scripts/screenshots.sh [BUILD_DIR] [--language de]   (default: build/default)
+#
+# With --language de the program runs in German (LANG=de_DE.UTF-8,
+# LANGUAGE=de) and the same windows, at the normal scale only and without the
+# output and help windows, go into docs/screenshots/de/.
 #
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh installs the
 # first two; imagemagick with apt-get install imagemagick).
@@ -17,7 +21,20 @@ set -euo pipefail
 source "$(dirname "$0")/lib/private-x.sh"
 cd "$(dirname "$0")/.."
 
-build=${1:-build/default}
+build=build/default
+language=en
+while (( $# )); do
+    case $1 in
+        --language) language=${2:-}; shift 2 || { echo "--language needs a language" >&2; exit 1; } ;;
+        --language=*) language=${1#--language=}; shift ;;
+        -*) echo "unknown option $1" >&2; exit 1 ;;
+        *) build=$1; shift ;;
+    esac
+done
+case $language in
+    en | de) ;;
+    *) echo "no screenshots for language \"$language\" (en or de)" >&2; exit 1 ;;
+esac
 program=$(realpath "$build/app/reefwick")
 data=$(realpath "$build/data")
 tank=$(realpath examples/sample-rectangular.rwk)
@@ -114,6 +131,25 @@ cp "$data/quickpick.csv" "$data/tips.txt" "$XDG_DATA_HOME/reefwick/"
 cp "$tank" "$work/data/"
 main="Reefwick - [sample-rectangular]"
 
+# The windows' titles and the keys that reach them, which follow the
+# language's menu texts and mnemonics.
+if [ "$language" = de ]; then
+    unset LC_ALL
+    export LANG=de_DE.UTF-8 LANGUAGE=de
+    cp "$data/tips_de.txt" "$XDG_DATA_HOME/reefwick/"
+    tip_title="Tipp des Tages" output_title="Reefwick-Ausgabefenster"
+    units_title="Einheiten wählen" about_title="Über Reefwick"
+    wall_title="Wandstärke prüfen" water_title="Wasser"
+    file_key=alt+d next_key=alt+w settings_key=alt+e calculate_key=alt+b
+    units_letter=e about_letter=b saltwater_key=alt+m
+else
+    tip_title="Tip of the Day" output_title="Reefwick Output Window"
+    units_title="Select Units" about_title="About Reefwick"
+    wall_title="Wall Strength" water_title="Water"
+    file_key=alt+f next_key=alt+n settings_key=alt+s calculate_key=alt+c
+    units_letter=u about_letter=a saltwater_key=alt+s
+fi
+
 # session SCALE FOLDER: one run of the program at QT_SCALE_FACTOR=SCALE,
 # every picture into FOLDER.
 session() {
@@ -130,19 +166,19 @@ session() {
     program_pid=$!
 
     wait_for "main window" window_shown "$main"
-    wait_for "Tip of the Day" window_shown "Tip of the Day"
+    wait_for "$tip_title" window_shown "$tip_title"
     sleep 0.6
-    shoot tip-of-the-day "Tip of the Day"
-    focus "Tip of the Day"
+    shoot tip-of-the-day "$tip_title"
+    focus "$tip_title"
     xd key Escape
-    wait_for "Tip of the Day to close" window_gone "Tip of the Day"
+    wait_for "$tip_title to close" window_gone "$tip_title"
     focus "$main"
     sleep 0.5
 
     # The main window with the File menu open: the menu is a window of its
     # own, so the picture is taken from the screen where the main window
     # stands.
-    xd key alt+f
+    xd key $file_key
     sleep 0.6
     eval "$(xd getwindowgeometry --shell "$(window_id "$main")")"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/main-window.png"
@@ -151,51 +187,58 @@ session() {
     sleep 0.3
 
     shoot page-1-type-material "$main"
-    press alt+n
+    press $next_key
     shoot page-2-geometry "$main"
-    press alt+n
+    press $next_key
     shoot page-3-substrate "$main"
-    press alt+n
+    press $next_key
     shoot page-4-temperature "$main"
-    press alt+n
+    press $next_key
     shoot page-5-results "$main"
 
     # Output &Font and &Floating Output Window share their mnemonic; the
     # floating window is the Settings menu's last entry.
-    xd key alt+s
+    xd key $settings_key
     sleep 0.4
     xd key Up Return
-    wait_for "output window" window_shown "Reefwick Output Window"
+    wait_for "output window" window_shown "$output_title"
     focus "$main"
-    press alt+c
+    press $calculate_key
     shoot results-report "$main"
-    shoot output-window "Reefwick Output Window"
+    [ "$language" = de ] || shoot output-window "$output_title"
 
-    dialog units-dialog "Select Units" alt+s u
-    dialog about-box "About Reefwick" alt+h a
+    dialog units-dialog "$units_title" $settings_key $units_letter
+    dialog about-box "$about_title" alt+h $about_letter
     # Alt+T is the Type page's own key while the sheet has the focus; F10
     # opens the menu bar at File, and Tools is two menus along.
-    dialog wall-strength "Wall Strength" --delay 300 F10 Right Right Return
+    dialog wall-strength "$wall_title" --delay 300 F10 Right Right Return
 
     # Help on the Results page.
-    focus "$main"
-    xd key F1
-    wait_for "help window" help_shown
-    sleep 0.6
-    import -window "$(help_window)" "$work/help-window.png"
-    keep help-window "$work/help-window.png"
+    if [ "$language" != de ]; then
+        focus "$main"
+        xd key F1
+        wait_for "help window" help_shown
+        sleep 0.6
+        import -window "$(help_window)" "$work/help-window.png"
+        keep help-window "$work/help-window.png"
+    fi
 
     # The Water dialog for the sample tank holding salt water, with the
     # entries of reefwick-report's sample lines: back on the first page, Alt+S
-    # chooses Saltwater; Down opens the Tools menu, where A is Water's letter.
+    # (Alt+M in German) chooses Saltwater; Down opens the Tools menu, where A
+    # is Water's letter in both languages.
     focus "$main"
-    press ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior alt+s
-    dialog water "Water" --delay 300 F10 Right Right Down a
+    press ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior $saltwater_key
+    dialog water "$water_title" --delay 300 F10 Right Right Down a
 
     stop_process "$program_pid"
     program_pid=""
 }
 
-session 1 "$screenshots"
-session 1.5 "$screenshots/scale-150"
-session 2 "$screenshots/scale-200"
+if [ "$language" = de ]; then
+    session 1 "$screenshots/de"
+else
+    session 1 "$screenshots"
+    session 1.5 "$screenshots/scale-150"
+    session 2 "$screenshots/scale-200"
+fi
