@@ -5,14 +5,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/DecimalSpinBox.h"
+#include "app/ToolDialogButtons.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
 #include "core/WallStrengthText.h"
@@ -140,25 +138,13 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     m_targetSpin->setEnabled(tank.m_material == TankCode::Glass);
     targetLabel->setBuddy(m_targetSpin);
 
-    auto *copy = new QPushButton(tr("&Copy"), this);
-    copy->setObjectName(QStringLiteral("btnCopy"));
-    copy->setAutoDefault(false);
-    auto *help = new QPushButton(tr("&Help"), this);
-    help->setObjectName(QStringLiteral("btnHelp"));
-    help->setAutoDefault(false);
-    auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setDefault(true);
+    QHBoxLayout *buttons = ToolDialogButtons::make(
+        *this, [this] { copyToClipboard(); }, [this] { showHelp(); });
 
     auto *target = new QHBoxLayout;
     target->addWidget(targetLabel);
     target->addWidget(m_targetSpin);
     target->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(copy);
-    buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_wallLabel);
     layout->addWidget(m_table);
@@ -167,11 +153,6 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     layout->addLayout(target);
     layout->addLayout(buttons);
 
-    connect(copy, &QPushButton::clicked, this, &WallStrengthDialog::copyToClipboard);
-    connect(help, &QPushButton::clicked, this, &WallStrengthDialog::showHelp);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &WallStrengthDialog::showHelp);
     connect(m_targetSpin, &QDoubleSpinBox::valueChanged, this, &WallStrengthDialog::applyTarget);
     connect(&m_preferences, &Preferences::wallSafetyChanged, this, &WallStrengthDialog::recalculate);
 

@@ -4,13 +4,11 @@
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ToolDialogButtons.h"
 #include "app/WaterChangeGroup.h"
 #include "app/WaterDosingGroup.h"
 #include "app/WaterSalinityGroup.h"
@@ -41,21 +39,9 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
     m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),
                 new WaterChangeGroup(water, entries, this)};
 
-    auto *copy = new QPushButton(tr("&Copy"), this);
-    copy->setObjectName(QStringLiteral("btnCopy"));
-    copy->setAutoDefault(false);
-    auto *help = new QPushButton(tr("&Help"), this);
-    help->setObjectName(QStringLiteral("btnHelp"));
-    help->setAutoDefault(false);
-    auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setDefault(true);
+    QHBoxLayout *buttons = ToolDialogButtons::make(
+        *this, [this] { copyToClipboard(); }, [this] { showHelp(); });
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(copy);
-    buttons->addStretch(1);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     for (WaterGroup *group : std::as_const(m_groups))
@@ -74,12 +60,6 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
         boxWidth = std::max(boxWidth, box->sizeHint().width());
     for (QDoubleSpinBox *box : boxes)
         box->setMinimumWidth(boxWidth);
-
-    connect(copy, &QPushButton::clicked, this, &WaterDialog::copyToClipboard);
-    connect(help, &QPushButton::clicked, this, &WaterDialog::showHelp);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &WaterDialog::showHelp);
 }
 
 void WaterDialog::done(int result)

@@ -502,6 +502,21 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     </message>
 </context>
 <context>
+    <name>ToolDialogButtons</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TypeMaterialPage</name>
     <message>
         <source>Freshwater is the most common type of water for an aquarium. Freshwater contains no salt. Reefwick uses a specific gravity of 1.000 for freshwater.</source>
@@ -762,18 +777,6 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <translation>Angestrebter &amp;Sicherheitsfaktor (Glas):</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Annealed glass</source>
         <translation>Floatglas</translation>
     </message>
@@ -910,18 +913,6 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     <message>
         <source>Water in the tank, once the substrate is in: %1 at %2.</source>
         <translation>Wasser im Becken nach dem Einbringen des Bodengrunds: %1 bei %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
