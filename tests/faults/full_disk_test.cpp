@@ -12,16 +12,16 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "CaseTable.h"
 #include "SampleTanks.h"
+#include "ScopedFileSizeLimit.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/MainWindow.h"
@@ -96,23 +96,14 @@ protected:
             FillFileSystem();
             return;
         }
-        // Past the limit a write fails with EFBIG instead of raising SIGXFSZ,
-        // which would end the process.
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &m_previousLimit), 0);
-        rlimit limit = m_previousLimit;
-        limit.rlim_cur = 40; // the header and a few values, not twelve lines
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        m_limited = true;
+        // The header and a few values, not twelve lines.
+        m_sizeLimit.emplace(40);
+        ASSERT_TRUE(m_sizeLimit->limited());
     }
 
     void LiftFault()
     {
-        if (m_limited) {
-            ::setrlimit(RLIMIT_FSIZE, &m_previousLimit);
-            std::signal(SIGXFSZ, m_previousHandler);
-            m_limited = false;
-        }
+        m_sizeLimit.reset();
         QFile::remove(QDir(m_folder).filePath(QStringLiteral("filler")));
     }
 
@@ -157,9 +148,7 @@ protected:
 
 private:
     bool m_mounted = false;
-    bool m_limited = false;
-    rlimit m_previousLimit{};
-    void (*m_previousHandler)(int) = SIG_DFL;
+    std::optional<ScopedFileSizeLimit> m_sizeLimit;
 };
 
 TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)

@@ -13,10 +13,8 @@
 #include <thread>
 
 #ifndef _WIN32
-#include <csignal>
 #include <ctime>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +24,9 @@
 
 #include "SampleTanks.h"
 #include "TestFiles.h"
+#ifndef _WIN32
+#include "ScopedFileSizeLimit.h"
+#endif
 #include "storage/OsFile.h"
 #include "storage/TankFile.h"
 
@@ -88,15 +89,11 @@ TEST_F(Save, AFailedSaveLeavesTheEarlierFileWhole)
         saved = TankFile::write(m_path.string(), Samples::Rectangular());
     }
 #else
-    rlimit previous;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = 40;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    saved = TankFile::write(m_path.string(), Samples::Rectangular());
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const ScopedFileSizeLimit limit(40);
+        ASSERT_TRUE(limit.limited());
+        saved = TankFile::write(m_path.string(), Samples::Rectangular());
+    }
 #endif
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(m_path), EarlierFile);

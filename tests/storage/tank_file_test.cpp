@@ -1,11 +1,9 @@
 #include <climits>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <ostream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -15,6 +13,7 @@
 
 #include "CaseTable.h"
 #include "SampleTanks.h"
+#include "ScopedFileSizeLimit.h"
 #include "TestFiles.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
@@ -212,15 +211,12 @@ TEST_F(TankFileOnDisk, FailedSaveLeavesTheEarlierFileByteForByte)
     ASSERT_TRUE(TankFile::write(path.string(), Samples::Rectangular()));
     const std::string before = ReadBytes(path);
 
-    rlimit previous;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = 40;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = TankFile::write(path.string(), Samples::Hexagonal());
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved = true;
+    {
+        const ScopedFileSizeLimit limit(40);
+        ASSERT_TRUE(limit.limited());
+        saved = TankFile::write(path.string(), Samples::Hexagonal());
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(path), before);
