@@ -810,7 +810,7 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     </message>
     <message>
         <source>Front and back</source>
-        <translation>Front und Rückwand</translation>
+        <translation>Front- und Rückscheibe</translation>
     </message>
     <message>
         <source>Ends</source>
