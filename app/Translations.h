@@ -1,12 +1,8 @@
 #pragma once
 // The language the program speaks, and the translations that make it speak
-// it. The desktop names the languages its user reads, most wanted first
-// (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, as QLocale::system() reads
-// them); the program takes the first of them that it has texts in. English
-// is the language the texts are written in, so it needs no translation and
-// an English entry ends the search. Qt's own texts (standard buttons, the
-// file, font and print dialogs) are loaded in the same language, so that a
-// dialog never speaks two languages.
+// it: the language of the desktop (platform/Language.h), with Qt's own texts
+// (standard buttons, the file, font and print dialogs) loaded in the same
+// language, so that a dialog never speaks two languages.
 //
 // main() installs the translations once, before any window is made, and
 // hands the language on to whatever picks files by it (the help topics, the
@@ -15,11 +11,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Language.h"
+
 class QCoreApplication;
 
 namespace Translations {
 // The language of the texts in the sources.
-inline constexpr char SourceLanguage[] = "en";
+using Language::SourceLanguage;
 
 // The program's language for the desktop's list of languages: a code such
 // as "de", or SourceLanguage.

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +19,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include "core/NumberText.h"
@@ -27,6 +31,7 @@
 #include "core/WallStrength.h"
 #include "core/WallStrengthText.h"
 #include "core/WaterText.h"
+#include "platform/Language.h"
 #include "platform/QtProfileStore.h"
 #include "storage/OsFile.h"
 #include "storage/Settings.h"
@@ -43,64 +48,87 @@ constexpr int ExitOk = 0;
 constexpr int ExitFileError = 1;
 constexpr int ExitUsage = 2;
 
-constexpr const char *Usage =
-    "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"
-    "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
-    "                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...\n"
-    "Print the results report of each tank file (.rwk), in the order given.\n"
-    "A FILE of - is read from standard input.\n"
-    "\n"
-    "  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat\n"
-    "                       power and temperature (default: the units saved by\n"
-    "                       Reefwick, or 2,5,2,2,1,1)\n"
-    "                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm\n"
-    "                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,\n"
-    "                                      4 gal (UK), 5 gal (US), 6 L\n"
-    "                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug\n"
-    "                         weight:      0 kgf, 1 N, 2 lbf\n"
-    "                         heat power:  0 kW, 1 W\n"
-    "                         temperature: 0 Celsius, 1 Fahrenheit\n"
-    "  --strength           after each report, whether the walls are thick\n"
-    "                       enough: one line per panel (annealed glass or cast\n"
-    "                       acrylic, each panel held on all four edges, top\n"
-    "                       braced, water to the top)\n"
-    "  --safety S           the target safety factor for glass (default: the one\n"
-    "                       saved by Reefwick, or 3.8)\n"
-    "  --salinity S         the salinity in ppt (0 to 42): its density at the\n"
-    "                       tank's water temperature, specific gravity,\n"
-    "                       conductivity and the dry salt for the tank\n"
-    "  --sg G               the same from a specific gravity (25/25 degrees C)\n"
-    "  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C\n"
-    "  --measured S         a salinity measured now (ppt): the fresh water that\n"
-    "                       brings it down to the one given\n"
-    "  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium\n"
-    "                       (mg/L): the grams of each chemical for the tank\n"
-    "  --change P           a water change of P percent (more than 0, at most\n"
-    "                       100): its volume, the level drop, what is left of a\n"
-    "                       pollutant\n"
-    "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
-    "                       instead of UTF-8 with LF line ends\n"
-    "  --help               show this help and exit\n"
-    "  --version            show the version and exit\n"
-    "\n"
-    "Exit status: 0 when every file was reported, 1 when a file could not be\n"
-    "read, 2 for a usage error.\n";
+// The messages and the help speak the user's language; the reports do not.
+constexpr char Context[] = "ReportTool";
+
+constexpr const char *Usage = QT_TRANSLATE_NOOP(
+    "ReportTool", "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"
+                  "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
+                  "                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...\n"
+                  "Print the results report of each tank file (.rwk), in the order given.\n"
+                  "A FILE of - is read from standard input.\n"
+                  "\n"
+                  "  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat\n"
+                  "                       power and temperature (default: the units saved by\n"
+                  "                       Reefwick, or 2,5,2,2,1,1)\n"
+                  "                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm\n"
+                  "                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,\n"
+                  "                                      4 gal (UK), 5 gal (US), 6 L\n"
+                  "                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug\n"
+                  "                         weight:      0 kgf, 1 N, 2 lbf\n"
+                  "                         heat power:  0 kW, 1 W\n"
+                  "                         temperature: 0 Celsius, 1 Fahrenheit\n"
+                  "  --strength           after each report, whether the walls are thick\n"
+                  "                       enough: one line per panel (annealed glass or cast\n"
+                  "                       acrylic, each panel held on all four edges, top\n"
+                  "                       braced, water to the top)\n"
+                  "  --safety S           the target safety factor for glass (default: the one\n"
+                  "                       saved by Reefwick, or 3.8)\n"
+                  "  --salinity S         the salinity in ppt (0 to 42): its density at the\n"
+                  "                       tank's water temperature, specific gravity,\n"
+                  "                       conductivity and the dry salt for the tank\n"
+                  "  --sg G               the same from a specific gravity (25/25 degrees C)\n"
+                  "  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C\n"
+                  "  --measured S         a salinity measured now (ppt): the fresh water that\n"
+                  "                       brings it down to the one given\n"
+                  "  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium\n"
+                  "                       (mg/L): the grams of each chemical for the tank\n"
+                  "  --change P           a water change of P percent (more than 0, at most\n"
+                  "                       100): its volume, the level drop, what is left of a\n"
+                  "                       pollutant\n"
+                  "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
+                  "                       instead of UTF-8 with LF line ends\n"
+                  "  --help               show this help and exit\n"
+                  "  --version            show the version and exit\n"
+                  "\n"
+                  "Exit status: 0 when every file was reported, 1 when a file could not be\n"
+                  "read, 2 for a usage error.\n");
+
+// `sourceText` in the user's language, as UTF-8, with %1, %2... replaced by
+// `values`: a value typed on the command line comes back in its own bytes.
+std::string Say(const char *sourceText, std::initializer_list<std::string_view> values = {})
+{
+    const std::string pattern = QCoreApplication::translate(Context, sourceText).toStdString();
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < values.size()) {
+            out += values.begin()[next - '1'];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
 
 // The problem and where to read more: the whole help would push the
 // problem itself off a small terminal.
 int UsageError(const std::string &problem)
 {
-    std::fprintf(stderr, "reefwick-report: %s\nTry 'reefwick-report --help' for more information.\n",
-                 problem.c_str());
+    std::fprintf(
+        stderr, "reefwick-report: %s\n%s\n", problem.c_str(),
+        Say(QT_TRANSLATE_NOOP("ReportTool", "Try 'reefwick-report --help' for more information.")).c_str());
     return ExitUsage;
 }
 
 // The text of --help or --version. A standard output that refuses it (a
 // full disk) is said on standard error: a script that sees only the status
 // would not know why.
-int PrintAndExit(const char *text)
+int PrintAndExit(const std::string &text)
 {
-    std::fputs(text, stdout);
+    std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return ExitOk;
     const int error = errno;
@@ -159,16 +187,21 @@ bool ParseUnits(std::string_view text, UnitChoice &units)
 std::string UnknownUnit(const UnitChoice &units)
 {
     const struct {
-        const char *quantity;
+        const char *problem;
         int code;
         int count;
     } quantities[] = {
-        {"length", units.length, UnitCode::LengthCount},
-        {"volume", units.volume, UnitCode::VolumeCount},
-        {"mass", units.mass, UnitCode::MassCount},
-        {"weight", units.weight, UnitCode::WeightCount},
-        {"heat power", units.heat, UnitCode::HeatCount},
-        {"temperature", units.temperature, UnitCode::TemperatureCount},
+        {QT_TRANSLATE_NOOP("ReportTool", "length unit %1 is not one of %2"), units.length,
+         UnitCode::LengthCount},
+        {QT_TRANSLATE_NOOP("ReportTool", "volume unit %1 is not one of %2"), units.volume,
+         UnitCode::VolumeCount},
+        {QT_TRANSLATE_NOOP("ReportTool", "mass unit %1 is not one of %2"), units.mass, UnitCode::MassCount},
+        {QT_TRANSLATE_NOOP("ReportTool", "weight unit %1 is not one of %2"), units.weight,
+         UnitCode::WeightCount},
+        {QT_TRANSLATE_NOOP("ReportTool", "heat power unit %1 is not one of %2"), units.heat,
+         UnitCode::HeatCount},
+        {QT_TRANSLATE_NOOP("ReportTool", "temperature unit %1 is not one of %2"), units.temperature,
+         UnitCode::TemperatureCount},
     };
     for (const auto &q : quantities) {
         if (q.code >= 0 && q.code < q.count)
@@ -176,7 +209,7 @@ std::string UnknownUnit(const UnitChoice &units)
         std::string codes;
         for (int code = 0; code < q.count; ++code)
             codes += (code == 0 ? "" : ", ") + std::to_string(code);
-        return std::string(q.quantity) + " unit " + std::to_string(q.code) + " is not one of " + codes;
+        return Say(q.problem, {std::to_string(q.code), codes});
     }
     return {};
 }
@@ -254,14 +287,21 @@ const struct ValueOption {
     const char *name;
     const char *needs;
 } ValueOptions[] = {
-    {"units", "six codes, as in --units 2,5,2,2,1,1"},
-    {"safety", "a number, as in --safety 3.8"},
-    {"salinity", "a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07"},
-    {"sg", "a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07"},
-    {"conductivity", "a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07"},
-    {"measured", "a salinity in ppt, as in --measured 36"},
-    {"dose", "three numbers of 0 or more, as in --dose 1.5,20,50"},
-    {"change", "a percentage, as in --change 10"},
+    {"units", QT_TRANSLATE_NOOP("ReportTool", "--units needs six codes, as in --units 2,5,2,2,1,1")},
+    {"safety", QT_TRANSLATE_NOOP("ReportTool", "--safety needs a number, as in --safety 3.8")},
+    {"salinity",
+     QT_TRANSLATE_NOOP("ReportTool", "--salinity needs a number, as in --salinity 35, --sg 1.0264 or "
+                                     "--conductivity 53.07")},
+    {"sg",
+     QT_TRANSLATE_NOOP("ReportTool",
+                       "--sg needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07")},
+    {"conductivity",
+     QT_TRANSLATE_NOOP("ReportTool", "--conductivity needs a number, as in --salinity 35, --sg "
+                                     "1.0264 or --conductivity 53.07")},
+    {"measured", QT_TRANSLATE_NOOP("ReportTool", "--measured needs a salinity in ppt, as in --measured 36")},
+    {"dose",
+     QT_TRANSLATE_NOOP("ReportTool", "--dose needs three numbers of 0 or more, as in --dose 1.5,20,50")},
+    {"change", QT_TRANSLATE_NOOP("ReportTool", "--change needs a percentage, as in --change 10")},
 };
 
 const char *const Switches[] = {"help", "version", "raw", "strength"};
@@ -270,7 +310,7 @@ std::string Needs(const QString &name)
 {
     for (const ValueOption &option : ValueOptions) {
         if (name == QLatin1String(option.name))
-            return "--" + name.toStdString() + " needs " + option.needs;
+            return Say(option.needs);
     }
     return {};
 }
@@ -289,12 +329,13 @@ std::string Bytes(const QString &text)
 }
 
 // What parse() refused, said as the rest of the tool says it.
-std::string ParseProblem(const QCommandLineParser &parser, const QStringList &args)
+std::string ParseProblem(const QCommandLineParser &parser, const QStringList &args, bool translated)
 {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
         // A single letter comes from a "-abc" taken apart letter by letter.
         const QString &name = unknown.first();
-        return "unknown option " + std::string(name.size() == 1 ? "-" : "--") + Bytes(name);
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "unknown option %1"),
+                   {(name.size() == 1 ? "-" : "--") + Bytes(name)});
     }
     // Any argument after an option is taken for its value, so only the
     // last one can lack it.
@@ -307,10 +348,13 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
             break;
         for (const char *name : Switches) {
             if (arg.startsWith(QLatin1String("--") + QLatin1String(name) + QLatin1Char('=')))
-                return "--" + std::string(name) + " takes no value";
+                return Say(QT_TRANSLATE_NOOP("ReportTool", "--%1 takes no value"), {name});
         }
     }
-    return Bytes(parser.errorText());
+    // Qt's own text, in Qt's translation: in English it keeps the arguments'
+    // bytes, a translation's letters need UTF-8.
+    const QString error = parser.errorText();
+    return translated ? error.toStdString() : Bytes(error);
 }
 
 } // namespace
@@ -328,6 +372,18 @@ int main(int argc, char **argv)
     const char *salinityOption = nullptr;
     std::vector<std::string> files;
 
+    // Qt sees no argument but the program's name: the parser below reads
+    // them all, each in its own bytes.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QCoreApplication application(qtArgc, qtArgv);
+    // Qt takes the C library to the environment's locale; the reports and
+    // the numbers read from the command line keep the C locale's point.
+    std::setlocale(LC_ALL, "C");
+    const QString language = Language::choose(QLocale::system().uiLanguages());
+    Language::installTranslators(application, language);
+    const bool translated = language != QLatin1String(Language::SourceLanguage);
+
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(Text(argv[i]));
@@ -337,7 +393,7 @@ int main(int argc, char **argv)
     for (const char *name : Switches)
         parser.addOption(QCommandLineOption(QLatin1String(name)));
     if (!parser.parse(args))
-        return UsageError(ParseProblem(parser, args));
+        return UsageError(ParseProblem(parser, args, translated));
     for (const QString &file : parser.positionalArguments())
         files.push_back(Bytes(file));
 
@@ -350,7 +406,7 @@ int main(int argc, char **argv)
         const std::string value =
             problem.empty() ? std::string() : Bytes(parser.values(option)[taken[option]++]);
         if (name == "--help") {
-            return PrintAndExit(Usage);
+            return PrintAndExit(Say(Usage));
         } else if (name == "--version") {
             return PrintAndExit("reefwick-report " REEFWICK_VERSION "\n");
         } else if (name == "--raw") {
@@ -359,12 +415,16 @@ int main(int argc, char **argv)
             strength = true;
         } else if (name == "--safety") {
             if (!ParseSafety(value, safety))
-                return UsageError("malformed --safety \"" + value +
-                                  "\": a positive number is needed, as in --safety 3.8");
+                return UsageError(
+                    Say(QT_TRANSLATE_NOOP("ReportTool",
+                                          "malformed --safety \"%1\": a positive number is needed, as "
+                                          "in --safety 3.8"),
+                        {value}));
             haveSafety = true;
         } else if (name == "--salinity" || name == "--sg" || name == "--conductivity") {
             if (salinityOption)
-                return UsageError(name + " after " + salinityOption + ": give the salinity once");
+                return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "%1 after %2: give the salinity once"),
+                                      {name, salinityOption}));
             salinityOption = name == "--salinity" ? "--salinity" : name == "--sg" ? "--sg" : "--conductivity";
             double number = 0.0;
             if (!ParseNumber(value, number))
@@ -374,9 +434,9 @@ int main(int argc, char **argv)
                                           : name == "--sg" ? Seawater::specificGravityRange()
                                                            : Seawater::conductivityRange();
             if (!range.contains(number))
-                return UsageError(name + " " + value +
-                                  " is out of range: " + NumberText::general(range.m_low, 6) + " to " +
-                                  NumberText::general(range.m_high, 6));
+                return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "%1 %2 is out of range: %3 to %4"),
+                                      {name, value, NumberText::general(range.m_low, 6),
+                                       NumberText::general(range.m_high, 6)}));
             water.m_salinity = name == "--salinity" ? number
                                : name == "--sg"     ? Seawater::salinityFromSpecificGravity(number)
                                                     : Seawater::salinityFromConductivity(number);
@@ -385,7 +445,8 @@ int main(int argc, char **argv)
             if (!ParseNumber(value, number))
                 return UsageError(problem);
             if (!Seawater::coversSalinity(number))
-                return UsageError("--measured " + value + " is out of range: 0 to 42");
+                return UsageError(
+                    Say(QT_TRANSLATE_NOOP("ReportTool", "--measured %1 is out of range: 0 to 42"), {value}));
             water.m_measuredSalinity = number;
         } else if (name == "--dose") {
             WaterText::Doses doses;
@@ -397,24 +458,29 @@ int main(int argc, char **argv)
             if (!ParseNumber(value, number))
                 return UsageError(problem);
             if (!(number > 0.0 && number <= 100.0))
-                return UsageError("--change " + value + " is out of range: more than 0, at most 100");
+                return UsageError(Say(
+                    QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
+                    {value}));
             water.m_changePercent = number;
         } else if (name == "--units") {
             if (!ParseUnits(value, units))
-                return UsageError("malformed --units \"" + value +
-                                  "\": six integer codes separated by commas are needed");
+                return UsageError(
+                    Say(QT_TRANSLATE_NOOP("ReportTool", "malformed --units \"%1\": six integer codes "
+                                                        "separated by commas are needed"),
+                        {value}));
             if (const std::string unknown = UnknownUnit(units); !unknown.empty())
                 return UsageError(unknown);
             haveUnits = true;
         }
     }
     if (files.empty())
-        return UsageError("no tank file given");
+        return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "no tank file given")));
 
     if (haveSafety && !strength)
-        return UsageError("--safety applies only with --strength");
+        return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "--safety applies only with --strength")));
     if (water.m_measuredSalinity && !water.m_salinity)
-        return UsageError("--measured applies only with --salinity, --sg or --conductivity");
+        return UsageError(Say(QT_TRANSLATE_NOOP(
+            "ReportTool", "--measured applies only with --salinity, --sg or --conductivity")));
     if (!haveUnits || (strength && !haveSafety)) {
         const QtProfileStore settings;
         if (!haveUnits)

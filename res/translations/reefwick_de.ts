@@ -269,6 +269,203 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     </message>
 </context>
 <context>
+    <name>ReportTool</name>
+    <message>
+        <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
+                       [--salinity S | --sg G | --conductivity C [--measured S]]
+                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...
+Print the results report of each tank file (.rwk), in the order given.
+A FILE of - is read from standard input.
+
+  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat
+                       power and temperature (default: the units saved by
+                       Reefwick, or 2,5,2,2,1,1)
+                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm
+                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
+                                      4 gal (UK), 5 gal (US), 6 L
+                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
+                         weight:      0 kgf, 1 N, 2 lbf
+                         heat power:  0 kW, 1 W
+                         temperature: 0 Celsius, 1 Fahrenheit
+  --strength           after each report, whether the walls are thick
+                       enough: one line per panel (annealed glass or cast
+                       acrylic, each panel held on all four edges, top
+                       braced, water to the top)
+  --safety S           the target safety factor for glass (default: the one
+                       saved by Reefwick, or 3.8)
+  --salinity S         the salinity in ppt (0 to 42): its density at the
+                       tank&apos;s water temperature, specific gravity,
+                       conductivity and the dry salt for the tank
+  --sg G               the same from a specific gravity (25/25 degrees C)
+  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C
+  --measured S         a salinity measured now (ppt): the fresh water that
+                       brings it down to the one given
+  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium
+                       (mg/L): the grams of each chemical for the tank
+  --change P           a water change of P percent (more than 0, at most
+                       100): its volume, the level drop, what is left of a
+                       pollutant
+  --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
+                       instead of UTF-8 with LF line ends
+  --help               show this help and exit
+  --version            show the version and exit
+
+Exit status: 0 when every file was reported, 1 when a file could not be
+read, 2 for a usage error.
+</source>
+        <translation>Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
+            [--salinity S | --sg G | --conductivity C [--measured S]]
+            [--dose ALK,CA,MG] [--change P] [--raw] DATEI...
+Gibt den Ergebnisbericht jeder Beckendatei (.rwk) aus, in der angegebenen
+Reihenfolge. Eine DATEI - wird von der Standardeingabe gelesen.
+Der Bericht selbst bleibt englisch, in jeder Sprache: sein festes Format lesen
+andere Programme, die frühere Version und reefwick-report --raw. Zahlen auf
+der Befehlszeile stehen mit Punkt, wie 3.8.
+
+  --units L,V,M,W,H,T  Einheitencodes für Länge, Volumen, Masse, Gewicht,
+                       Heizleistung und Temperatur (Vorgabe: die von
+                       Reefwick gespeicherten Einheiten, sonst 2,5,2,2,1,1)
+                         Länge:        0 cm, 1 ft, 2 in, 3 m, 4 mm
+                         Volumen:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
+                                       4 gal (UK), 5 gal (US), 6 L
+                         Masse:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
+                         Gewicht:      0 kgf, 1 N, 2 lbf
+                         Heizleistung: 0 kW, 1 W
+                         Temperatur:   0 Celsius, 1 Fahrenheit
+  --strength           nach jedem Bericht, ob die Scheiben dick genug sind:
+                       eine Zeile je Scheibe (Floatglas oder gegossenes
+                       Acrylglas, jede Scheibe an allen vier Rändern
+                       gelagert, Oberkante ausgesteift, Wasser bis zur
+                       Oberkante)
+  --safety S           der angestrebte Sicherheitsfaktor für Glas (Vorgabe:
+                       der von Reefwick gespeicherte, sonst 3.8)
+  --salinity S         der Salzgehalt in ppt (0 bis 42): seine Dichte bei der
+                       Wassertemperatur des Beckens, das spezifische Gewicht,
+                       die Leitfähigkeit und das Trockensalz für das Becken
+  --sg G               dasselbe aus einem spezifischen Gewicht (25/25 Grad C)
+  --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
+  --measured S         ein jetzt gemessener Salzgehalt (ppt): das Süßwasser,
+                       das ihn auf den angegebenen senkt
+  --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
+                       (mg/L): die Gramm jeder Chemikalie für das Becken
+  --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
+                       100): sein Volumen, das Absinken des Wasserstands und
+                       was von einem Schadstoff bleibt
+  --raw                die genauen Bytes des Berichts (Windows-1252, CR LF)
+                       statt UTF-8 mit LF als Zeilenende
+  --help               diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+
+Rückgabewert: 0, wenn jede Datei berichtet wurde, 1, wenn eine Datei nicht
+gelesen werden konnte, 2 bei einem Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;reefwick-report --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit „reefwick-report --help“.</translation>
+    </message>
+    <message>
+        <source>length unit %1 is not one of %2</source>
+        <translation>Längeneinheit %1 ist keiner der Codes %2</translation>
+    </message>
+    <message>
+        <source>volume unit %1 is not one of %2</source>
+        <translation>Volumeneinheit %1 ist keiner der Codes %2</translation>
+    </message>
+    <message>
+        <source>mass unit %1 is not one of %2</source>
+        <translation>Masseneinheit %1 ist keiner der Codes %2</translation>
+    </message>
+    <message>
+        <source>weight unit %1 is not one of %2</source>
+        <translation>Gewichtseinheit %1 ist keiner der Codes %2</translation>
+    </message>
+    <message>
+        <source>heat power unit %1 is not one of %2</source>
+        <translation>Heizleistungseinheit %1 ist keiner der Codes %2</translation>
+    </message>
+    <message>
+        <source>temperature unit %1 is not one of %2</source>
+        <translation>Temperatureinheit %1 ist keiner der Codes %2</translation>
+    </message>
+    <message>
+        <source>--units needs six codes, as in --units 2,5,2,2,1,1</source>
+        <translation>--units braucht sechs Codes, wie in --units 2,5,2,2,1,1</translation>
+    </message>
+    <message>
+        <source>--safety needs a number, as in --safety 3.8</source>
+        <translation>--safety braucht eine Zahl, wie in --safety 3.8</translation>
+    </message>
+    <message>
+        <source>--salinity needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07</source>
+        <translation>--salinity braucht eine Zahl, wie in --salinity 35, --sg 1.0264 oder --conductivity 53.07</translation>
+    </message>
+    <message>
+        <source>--sg needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07</source>
+        <translation>--sg braucht eine Zahl, wie in --salinity 35, --sg 1.0264 oder --conductivity 53.07</translation>
+    </message>
+    <message>
+        <source>--conductivity needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07</source>
+        <translation>--conductivity braucht eine Zahl, wie in --salinity 35, --sg 1.0264 oder --conductivity 53.07</translation>
+    </message>
+    <message>
+        <source>--measured needs a salinity in ppt, as in --measured 36</source>
+        <translation>--measured braucht einen Salzgehalt in ppt, wie in --measured 36</translation>
+    </message>
+    <message>
+        <source>--dose needs three numbers of 0 or more, as in --dose 1.5,20,50</source>
+        <translation>--dose braucht drei Zahlen von 0 oder mehr, wie in --dose 1.5,20,50</translation>
+    </message>
+    <message>
+        <source>--change needs a percentage, as in --change 10</source>
+        <translation>--change braucht einen Prozentwert, wie in --change 10</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>malformed --safety &quot;%1&quot;: a positive number is needed, as in --safety 3.8</source>
+        <translation>ungültiges --safety „%1“: nötig ist eine positive Zahl, wie in --safety 3.8</translation>
+    </message>
+    <message>
+        <source>%1 after %2: give the salinity once</source>
+        <translation>%1 nach %2: den Salzgehalt nur einmal angeben</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: %3 to %4</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs: %3 bis %4</translation>
+    </message>
+    <message>
+        <source>--measured %1 is out of range: 0 to 42</source>
+        <translation>--measured %1 liegt außerhalb des Bereichs: 0 bis 42</translation>
+    </message>
+    <message>
+        <source>--change %1 is out of range: more than 0, at most 100</source>
+        <translation>--change %1 liegt außerhalb des Bereichs: mehr als 0, höchstens 100</translation>
+    </message>
+    <message>
+        <source>malformed --units &quot;%1&quot;: six integer codes separated by commas are needed</source>
+        <translation>ungültiges --units „%1“: nötig sind sechs ganzzahlige Codes, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>no tank file given</source>
+        <translation>keine Beckendatei angegeben</translation>
+    </message>
+    <message>
+        <source>--safety applies only with --strength</source>
+        <translation>--safety gilt nur mit --strength</translation>
+    </message>
+    <message>
+        <source>--measured applies only with --salinity, --sg or --conductivity</source>
+        <translation>--measured gilt nur mit --salinity, --sg oder --conductivity</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>5. Results</source>

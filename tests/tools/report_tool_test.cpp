@@ -96,12 +96,14 @@ protected:
         std::vector<std::string> env;
         for (char **e = environ; *e; ++e) {
             const std::string entry = *e;
-            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
-                entry.rfind("LC_ALL=", 0) != 0)
+            bool ours = false;
+            for (const char *name :
+                 {"HOME=", "XDG_CONFIG_HOME=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="})
+                ours = ours || entry.rfind(name, 0) == 0;
+            if (!ours)
                 env.push_back(entry);
         }
-        // Nothing the tool prints may follow the locale.
-        env.push_back("LC_ALL=de_DE.UTF-8");
+        env.insert(env.end(), m_locale.begin(), m_locale.end());
         env.push_back("HOME=" + m_home.string());
         env.push_back("XDG_CONFIG_HOME=" + (m_home / ".config").string());
 
@@ -170,6 +172,9 @@ protected:
         return run;
     }
 
+    // A German locale, whose numbers have the decimal comma, that the
+    // reports must not follow; the messages are asked for in English.
+    std::vector<std::string> m_locale{"LC_ALL=de_DE.UTF-8", "LANGUAGE=en"};
     const TempFolder m_folder{"reefwick-report-"};
     const fs::path m_dir = m_folder.Path(), m_home = m_dir / "home";
 };
@@ -457,14 +462,95 @@ TEST_F(ReportTool, HelpAndVersion)
     EXPECT_EQ(run.out, "reefwick-report " REEFWICK_VERSION "\n");
 }
 
-// /dev/full takes the open and refuses every write with ENOSPC.
+// The messages and the help follow the language the environment names, as
+// the desktop program's texts do; a C locale keeps them English.
+struct LanguageCase {
+    const char *name;
+    std::vector<std::string> locale;
+    const char *unknownOption, *malformed, *tryHelp, *helpStart;
+};
+
+const LanguageCase LanguageCases[] = {
+    {"LanguageGerman",
+     {"LANGUAGE=de"},
+     "unbekannte Option --frobnicate",
+     "ungültiges --safety „\xFC“: nötig ist eine positive Zahl, wie in --safety 3.8",
+     "Weitere Informationen mit „reefwick-report --help“.",
+     "Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"},
+    {"LangGerman",
+     {"LANG=de_DE.UTF-8"},
+     "unbekannte Option --frobnicate",
+     "ungültiges --safety „\xFC“: nötig ist eine positive Zahl, wie in --safety 3.8",
+     "Weitere Informationen mit „reefwick-report --help“.",
+     "Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"},
+    {"LangC",
+     {"LANG=C"},
+     "unknown option --frobnicate",
+     "malformed --safety \"\xFC\": a positive number is needed, as in --safety 3.8",
+     "Try 'reefwick-report --help' for more information.",
+     "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"},
+};
+
+class ReportToolLanguage : public ReportTool, public ::testing::WithParamInterface<LanguageCase> {};
+
+// The value typed, a Latin-1 byte that is no UTF-8, comes back as typed
+// within the translated text.
+TEST_P(ReportToolLanguage, UsageErrorsAndHelpSpeakIt)
+{
+    const LanguageCase &c = GetParam();
+    m_locale = c.locale;
+    const std::string tryHelp = std::string("\n") + c.tryHelp + "\n";
+    Outcome run = Start({"--frobnicate", Rectangular});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "reefwick-report: " + std::string(c.unknownOption) + tryHelp);
+    run = Start({"--strength", "--safety", "\xFC", Rectangular});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "reefwick-report: " + std::string(c.malformed) + tryHelp);
+    run = Start({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind(c.helpStart, 0), 0u) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolLanguage, ::testing::ValuesIn(LanguageCases),
+                         CaseTable::Name());
+
+// Other programs read the report, so it stays English in every language,
+// the wall-strength and water lines with it.
+TEST_F(ReportTool, ReportLinesAreTheSameInGerman)
+{
+    const std::vector<std::string> args{"--units", "2,5,2,2,1,1", "--strength", "--salinity", "35",
+                                        "--dose",  "1.5,20,50",   "--change",   "10",         Rectangular};
+    std::vector<std::string> rawArgs = args;
+    rawArgs.insert(rawArgs.begin(), "--raw");
+    m_locale = {"LANG=C"};
+    const Outcome english = Start(args), englishRaw = Start(rawArgs);
+    ASSERT_EQ(english.status, 0) << english.err;
+    EXPECT_EQ(english.out.rfind(AsPrinted(Samples::RectangularReport), 0), 0u);
+    EXPECT_NE(english.out.find("\nWall strength: annealed glass, target safety factor "), std::string::npos)
+        << english.out;
+    EXPECT_NE(english.out.find("\nSalinity 35.00 ppt at 77.00 \xC2\xB0"), std::string::npos) << english.out;
+    for (const std::vector<std::string> &german :
+         {std::vector<std::string>{"LANG=de_DE.UTF-8"},
+          std::vector<std::string>{"LANGUAGE=de", "LC_ALL=de_DE.UTF-8"}}) {
+        m_locale = german;
+        EXPECT_EQ(Start(args).out, english.out) << german.front();
+        EXPECT_EQ(Start(rawArgs).out, englishRaw.out) << german.front();
+    }
+}
+
+// /dev/full takes the open and refuses every write with ENOSPC. The
+// message is not a usage message and stays English, the C library's part
+// of it too, where the C library has German texts of its own.
 TEST_F(ReportTool, HelpAndVersionOnAFullDiskSayWhyTheyFailed)
 {
-    for (const char *option : {"--help", "--version"}) {
-        const Outcome run = Start({option}, "/dev/full");
-        EXPECT_EQ(run.status, 1) << option;
-        EXPECT_EQ(run.err, "reefwick-report: cannot write to standard output: No space left on device\n")
-            << option;
+    for (const std::vector<std::string> &locale : {m_locale, std::vector<std::string>{"LANG=de_DE.UTF-8"}}) {
+        m_locale = locale;
+        for (const char *option : {"--help", "--version"}) {
+            const Outcome run = Start({option}, "/dev/full");
+            EXPECT_EQ(run.status, 1) << option;
+            EXPECT_EQ(run.err, "reefwick-report: cannot write to standard output: No space left on device\n")
+                << option << " under " << locale.front();
+        }
     }
 }
 

@@ -1,0 +1,53 @@
+#include "platform/Language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+QString ProgramTranslation(const QString &language)
+{
+    return QStringLiteral(":/i18n/reefwick_") + language + QStringLiteral(".qm");
+}
+
+void Install(QCoreApplication &application, const QString &file, const QString &folder)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(file, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+} // namespace
+
+QString Language::choose(const QStringList &uiLanguages)
+{
+    for (const QString &name : uiLanguages) {
+        // "C" and "POSIX" ask for no translation at all.
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+            break;
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::English)
+            break;
+        // A name QLocale cannot read comes back as C; it says nothing about
+        // the entries after it.
+        if (language == QLocale::C || language == QLocale::AnyLanguage)
+            continue;
+        const QString code = QLocale::languageToCode(language);
+        if (QFile::exists(ProgramTranslation(code)))
+            return code;
+    }
+    return QString::fromLatin1(SourceLanguage);
+}
+
+void Language::installTranslators(QCoreApplication &application, const QString &language)
+{
+    if (language == QLatin1String(SourceLanguage))
+        return;
+    // A system without Qt's translations still gets the program's own.
+    Install(application, QStringLiteral("qtbase_") + language,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Install(application, ProgramTranslation(language), {});
+}
