@@ -2,11 +2,6 @@
 
 #include <QLocale>
 
-QString Translations::chooseLanguage(const QStringList &uiLanguages)
-{
-    return Language::choose(uiLanguages);
-}
-
 QString Translations::install(QCoreApplication &application)
 {
     const QString language = Language::choose(QLocale::system().uiLanguages());

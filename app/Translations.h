@@ -9,7 +9,6 @@
 // tips file); a test passes a language of its choice instead.
 
 #include <QString>
-#include <QStringList>
 
 #include "platform/Language.h"
 
@@ -18,10 +17,6 @@ class QCoreApplication;
 namespace Translations {
 // The language of the texts in the sources.
 using Language::SourceLanguage;
-
-// The program's language for the desktop's list of languages: a code such
-// as "de", or SourceLanguage.
-QString chooseLanguage(const QStringList &uiLanguages);
 
 // Installs the program's and Qt's translators for the desktop's language
 // into `application`, which owns them, and makes the language's locale the

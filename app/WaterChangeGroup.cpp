@@ -36,7 +36,7 @@ void WaterChangeGroup::refresh()
 {
     const WaterText::WaterChangeFigures figures = WaterText::waterChangeFigures(
         m_water.m_tank, m_water.m_volume, m_percentBox->value(), m_water.m_units);
-    const bool beyond = !figures.m_beyondSubstrate.empty();
+    const bool beyond = !figures.m_aboveSubstrate.empty();
     for (QWidget *widget : std::as_const(m_figureRows))
         widget->setVisible(!beyond);
     m_beyond->setVisible(beyond);

@@ -131,11 +131,6 @@ SalinityFigures salinityFigures(double salinity, double celsius, double netVolum
                                     .text(gravityReferenceText(units))
                                     .text(")")
                                     .take();
-    figures.m_conductivity = LineWriter(units)
-                                 .number(Seawater::conductivity(salinity), 2)
-                                 .text(" mS/cm at ")
-                                 .text(conductivityReferenceText(units))
-                                 .take();
     figures.m_conductivityValue =
         LineWriter(units).number(Seawater::conductivity(salinity), 2).text(" mS/cm").take();
     figures.m_drySalt = LineWriter(units)
@@ -154,7 +149,10 @@ std::string salinityLine(double salinity, double celsius, double netVolume, cons
     line.text("Salinity ").text(figures.m_salinity).text(" at ").temperature(celsius, 2);
     line.text(": density ").text(figures.m_density);
     line.text(", specific gravity ").text(figures.m_specificGravity);
-    line.text(", conductivity ").text(figures.m_conductivity);
+    line.text(", conductivity ")
+        .text(figures.m_conductivityValue)
+        .text(" at ")
+        .text(conductivityReferenceText(units));
     return line.text("; dry salt for ").volume(netVolume).text(": ").text(figures.m_drySalt).take();
 }
 
@@ -172,25 +170,18 @@ DilutionFigures dilutionFigures(double measured, double target, double celsius, 
     return figures;
 }
 
-std::string dilutionAdvice(double measured, double target, double celsius, double netVolume,
-                           const UnitChoice &units)
+std::string dilutionLine(double measured, double target, double celsius, double netVolume,
+                         const UnitChoice &units)
 {
     const DilutionFigures figures = dilutionFigures(measured, target, celsius, netVolume, units);
     LineWriter line(units);
+    line.text("Salinity ").number(measured, 2).text(" ppt to ").number(target, 2).text(" ppt: ");
     if (!figures.m_needed)
         return line.text("no fresh water needed").take();
     line.text("replace ").text(figures.m_replace).text(" of tank water with fresh water");
     if (!figures.m_add.empty())
         line.text(", or add ").text(figures.m_add).text(" of fresh water");
     return line.take();
-}
-
-std::string dilutionLine(double measured, double target, double celsius, double netVolume,
-                         const UnitChoice &units)
-{
-    LineWriter line(units);
-    line.text("Salinity ").number(measured, 2).text(" ppt to ").number(target, 2).text(" ppt: ");
-    return line.text(dilutionAdvice(measured, target, celsius, netVolume, units)).take();
 }
 
 NotCoveredFigures temperatureNotCoveredFigures(double celsius, const UnitChoice &units)
@@ -224,8 +215,6 @@ WaterText::DoseFigures DoseParts(std::string rise, std::string equivalent, doubl
     figures.m_secondGrams = Grams(secondGrams);
     figures.m_firstChemical = first;
     figures.m_secondChemical = second;
-    figures.m_first = figures.m_firstGrams + ' ' + first;
-    figures.m_second = figures.m_secondGrams + ' ' + second;
     return figures;
 }
 
@@ -271,7 +260,8 @@ std::string DoseLine(const char *what, const DoseFigures &figures, double netVol
     if (!figures.m_equivalent.empty())
         line.text(" (").text(figures.m_equivalent).text(")");
     line.text(" in ").volume(netVolume).text(": ");
-    return line.text(figures.m_first).text(", or ").text(figures.m_second).take();
+    line.text(figures.m_firstGrams).text(" ").text(figures.m_firstChemical);
+    return line.text(", or ").text(figures.m_secondGrams).text(" ").text(figures.m_secondChemical).take();
 }
 } // namespace
 
@@ -299,22 +289,14 @@ WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double
     if (plan.m_beyondSubstrate) {
         figures.m_aboveSubstrate =
             LineWriter(units).number(plan.m_aboveSubstratePercent, 2).text(" %").take();
-        figures.m_beyondSubstrate =
-            "more than the " + figures.m_aboveSubstrate + " of the water above the substrate";
         return figures;
     }
     figures.m_volume = volumeText(plan.m_volume, units);
     figures.m_levelDrop = LineWriter(units).level(plan.m_levelDrop).take();
     figures.m_perVolume = volumeText(plan.m_volumePerLevel, units);
     figures.m_levelStep = LineWriter(units).levelStep().take();
-    figures.m_volumePerLevel = figures.m_perVolume + " per " + figures.m_levelStep;
     figures.m_remaining = LineWriter(units).number(plan.m_remainingPercent, 1).text(" %").take();
-    if (plan.m_changesToHalve) {
-        const long long changes = *plan.m_changesToHalve;
-        figures.m_changesToHalve = changes;
-        figures.m_halving =
-            "half after " + NumberText::integer(changes) + (changes == 1 ? " change" : " changes");
-    }
+    figures.m_changesToHalve = plan.m_changesToHalve;
     return figures;
 }
 
@@ -323,13 +305,18 @@ std::string waterChangeLine(const Tank &tank, double netVolume, double percent, 
     const WaterChangeFigures figures = waterChangeFigures(tank, netVolume, percent, units);
     LineWriter line(units);
     line.text("Water change ").text(figures.m_percent).text(": ");
-    if (!figures.m_beyondSubstrate.empty())
-        return line.text(figures.m_beyondSubstrate).take();
+    if (!figures.m_aboveSubstrate.empty())
+        return line.text("more than the ")
+            .text(figures.m_aboveSubstrate)
+            .text(" of the water above the substrate")
+            .take();
     line.text(figures.m_volume).text(", level down ").text(figures.m_levelDrop);
-    line.text(" (").text(figures.m_volumePerLevel).text(")");
+    line.text(" (").text(figures.m_perVolume).text(" per ").text(figures.m_levelStep).text(")");
     line.text("; a pollutant falls to ").text(figures.m_remaining);
-    if (!figures.m_halving.empty())
-        line.text(" (").text(figures.m_halving).text(")");
+    if (const std::optional<long long> changes = figures.m_changesToHalve) {
+        line.text(" (half after ").text(NumberText::integer(*changes));
+        line.text(*changes == 1 ? " change)" : " changes)");
+    }
     return line.take();
 }
 

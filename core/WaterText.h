@@ -34,16 +34,12 @@ struct SalinityFigures {
     std::string m_salinity;          // "35.00 ppt"
     std::string m_density;           // "1023.34 kg/m^3", at the tank's temperature
     std::string m_specificGravity;   // "1.0264 (77/77 \xB0F)"
-    std::string m_conductivity;      // "53.07 mS/cm at 77 \xB0F"
-    std::string m_conductivityValue; // "53.07 mS/cm", without its reference
+    std::string m_conductivityValue; // "53.07 mS/cm", without its reference (at 25 \xB0C)
     std::string m_drySalt;           // "7.25 kg (15.98 lbm)"
 };
 SalinityFigures salinityFigures(double salinity, double celsius, double netVolume, const UnitChoice &units);
-// "replace 1.52 gal (US) of tank water with fresh water, or add ...", or
-// "no fresh water needed".
-std::string dilutionAdvice(double measured, double target, double celsius, double netVolume,
-                           const UnitChoice &units);
-// The volumes of that advice, for a window that words it in its own language.
+// The volumes of the advice that brings a measured salinity down to the
+// target.
 struct DilutionFigures {
     bool m_needed = false;
     std::string m_replace; // "1.52 gal (US)" of tank water to replace
@@ -55,9 +51,8 @@ DilutionFigures dilutionFigures(double measured, double target, double celsius, 
 struct DoseFigures {
     std::string m_rise;       // "+1.50 dKH", "+20.0 mg/L"
     std::string m_equivalent; // "+0.53 meq/L" for alkalinity, else empty
-    std::string m_first;      // "9.05 g sodium bicarbonate"
-    std::string m_second;     // "5.71 g sodium carbonate"
-    // The same in parts, the chemicals by their English names.
+    // The grams of each of the two chemicals, which go by their English
+    // names: "9.05 g" of "sodium bicarbonate".
     std::string m_firstGrams;  // "9.05 g"
     std::string m_secondGrams; // "5.71 g"
     const char *m_firstChemical = "";
@@ -70,18 +65,14 @@ DoseFigures magnesiumFigures(double riseMgPerLitre, double netVolume);
 struct WaterChangeFigures {
     std::string m_percent; // "10.0 %"
     // Set when the change takes more than the water above the substrate,
-    // in place of every figure below: "more than the 96.45 % of the water
-    // above the substrate".
-    std::string m_beyondSubstrate;
-    std::string m_volume;         // "5.32 gal (US)"
-    std::string m_levelDrop;      // "1.970 in"
-    std::string m_volumePerLevel; // "2.70 gal (US) per 1 in"
-    std::string m_remaining;      // "90.0 %" of a pollutant
-    std::string m_halving;        // "half after 7 changes"; empty when none
-    // The parts of the figures above that hold words.
-    std::string m_aboveSubstrate; // "96.45 %" of the water, when beyond it
-    std::string m_perVolume;      // "2.70 gal (US)"
-    std::string m_levelStep;      // "1 in"
+    // the share of the water that stands above it ("96.45 %"), in place of
+    // every figure below.
+    std::string m_aboveSubstrate;
+    std::string m_volume;    // "5.32 gal (US)"
+    std::string m_levelDrop; // "1.970 in"
+    std::string m_perVolume; // "2.70 gal (US)" per
+    std::string m_levelStep; // "1 in" of level
+    std::string m_remaining; // "90.0 %" of a pollutant
     std::optional<long long> m_changesToHalve;
 };
 WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double percent,

@@ -8,6 +8,7 @@
 
 #include "CaseTable.h"
 #include "app/Translations.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class LanguageListTest : public ::testing::TestWithParam<LanguageListCase> {};
 
 TEST_P(LanguageListTest, FirstLanguageWithTextsOrEnglish)
 {
-    EXPECT_EQ(Translations::chooseLanguage(GetParam().wanted).toStdString(), GetParam().chosen);
+    EXPECT_EQ(Language::choose(GetParam().wanted).toStdString(), GetParam().chosen);
 }
 
 const LanguageListCase LanguageListCases[] = {
