@@ -823,7 +823,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
         <translation>&amp;Temperatur:</translation>
     </message>
     <message>
-        <source>These selections determine the output of Reefwick&apos;s calculations. When you click OK or Apply, the selections are saved to the registry. To revert to the original Reefwick settings, click on Defaults.</source>
+        <source>These selections determine the output of Reefwick&apos;s calculations. When you click OK or Apply, the selections are saved. To revert to the original Reefwick settings, click on Defaults.</source>
         <translation>Diese Auswahl bestimmt, in welchen Einheiten Reefwick seine Ergebnisse angibt. Mit OK oder Übernehmen wird sie in den Einstellungen gespeichert. Zu den ursprünglichen Einstellungen von Reefwick kehren Sie mit Standard zurück.</translation>
     </message>
     <message>
