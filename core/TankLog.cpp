@@ -303,19 +303,19 @@ double gramsPerUnitRise(Chemical chemical, double volume)
 {
     switch (chemical) {
     case Chemical::SodiumBicarbonate:
-        return Dosing::alkalinityDose(1.0, volume).m_sodiumBicarbonate;
+        return Dosing::alkalinityDose(1.0, volume).sodiumBicarbonate;
     case Chemical::SodiumCarbonate:
-        return Dosing::alkalinityDose(1.0, volume).m_sodiumCarbonate;
+        return Dosing::alkalinityDose(1.0, volume).sodiumCarbonate;
     case Chemical::CalciumChlorideDihydrate:
-        return Dosing::calciumDose(1.0, volume).m_chlorideDihydrate;
+        return Dosing::calciumDose(1.0, volume).chlorideDihydrate;
     case Chemical::CalciumChlorideAnhydrous:
-        return Dosing::calciumDose(1.0, volume).m_chlorideAnhydrous;
+        return Dosing::calciumDose(1.0, volume).chlorideAnhydrous;
     case Chemical::MagnesiumChlorideHexahydrate:
-        return Dosing::magnesiumDose(1.0, volume).m_chlorideHexahydrate;
+        return Dosing::magnesiumDose(1.0, volume).chlorideHexahydrate;
     case Chemical::MagnesiumSulfateHeptahydrate:
         break;
     }
-    return Dosing::magnesiumDose(1.0, volume).m_sulfateHeptahydrate;
+    return Dosing::magnesiumDose(1.0, volume).sulfateHeptahydrate;
 }
 
 bool isValid(const Entry &entry, std::int64_t now)
