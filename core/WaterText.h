@@ -102,6 +102,11 @@ std::string magnesiumLine(double riseMgPerLitre, double netVolume, const UnitCho
 
 std::string waterChangeLine(const Tank &tank, double netVolume, double percent, const UnitChoice &units);
 
+// The largest rises taken, by the Water dialog's boxes and
+// reefwick-report's --dose alike; far beyond any single dose. The least is 0.
+inline constexpr double MaxAlkalinityRise = 50.0; // dKH
+inline constexpr double MaxElementRise = 1000.0;  // mg/L of calcium or magnesium
+
 struct Doses {
     double m_alkalinityDkh = 0.0;
     double m_calciumMgPerLitre = 0.0;
