@@ -433,8 +433,7 @@ bool ParseNumber(std::string_view text, double &number)
 // Three numbers separated by commas, each 0 or more.
 bool ParseDoses(std::string_view text, WaterText::Doses &doses)
 {
-    double *const parts[] = {&doses.m_alkalinityDkh, &doses.m_calciumMgPerLitre,
-                             &doses.m_magnesiumMgPerLitre};
+    double *const parts[] = {&doses.alkalinityDkh, &doses.calciumMgPerLitre, &doses.magnesiumMgPerLitre};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t comma = i < 2 ? text.find(',') : text.size();
         if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), *parts[i]) ||
@@ -522,10 +521,10 @@ std::string TakeSalinity(const ValueOption &option, const std::string &value, Ch
                                             : Seawater::conductivityRange();
     if (!range.contains(number))
         return Say(QT_TRANSLATE_NOOP("ReportTool", "%1 %2 is out of range: %3 to %4"),
-                   {name, value, NumberText::general(range.m_low, 6), NumberText::general(range.m_high, 6)});
-    choices.water.m_salinity = practical ? number
-                               : gravity ? Seawater::salinityFromSpecificGravity(number)
-                                         : Seawater::salinityFromConductivity(number);
+                   {name, value, NumberText::general(range.low, 6), NumberText::general(range.high, 6)});
+    choices.water.salinity = practical ? number
+                             : gravity ? Seawater::salinityFromSpecificGravity(number)
+                                       : Seawater::salinityFromConductivity(number);
     return {};
 }
 
@@ -536,7 +535,7 @@ std::string TakeMeasured(const ValueOption &option, const std::string &value, Ch
         return Say(option.needs);
     if (!Seawater::coversSalinity(number))
         return Say(QT_TRANSLATE_NOOP("ReportTool", "--measured %1 is out of range: 0 to 42"), {value});
-    choices.water.m_measuredSalinity = number;
+    choices.water.measuredSalinity = number;
     return {};
 }
 
@@ -545,14 +544,14 @@ std::string TakeDose(const ValueOption &option, const std::string &value, Choice
     WaterText::Doses doses;
     if (!ParseDoses(value, doses))
         return Say(option.needs);
-    if (doses.m_alkalinityDkh > WaterText::MaxAlkalinityRise ||
-        doses.m_calciumMgPerLitre > WaterText::MaxElementRise ||
-        doses.m_magnesiumMgPerLitre > WaterText::MaxElementRise)
+    if (doses.alkalinityDkh > WaterText::MaxAlkalinityRise ||
+        doses.calciumMgPerLitre > WaterText::MaxElementRise ||
+        doses.magnesiumMgPerLitre > WaterText::MaxElementRise)
         return Say(QT_TRANSLATE_NOOP("ReportTool", "--dose %1 is out of range: alkalinity 0 to %2 dKH, "
                                                    "calcium and magnesium 0 to %3 mg/L"),
                    {value, NumberText::general(WaterText::MaxAlkalinityRise, 6),
                     NumberText::general(WaterText::MaxElementRise, 6)});
-    choices.water.m_doses = doses;
+    choices.water.doses = doses;
     return {};
 }
 
@@ -564,7 +563,7 @@ std::string TakeChange(const ValueOption &option, const std::string &value, Choi
     if (!WaterChange::coversPercent(number))
         return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
                    {value});
-    choices.water.m_changePercent = number;
+    choices.water.changePercent = number;
     return {};
 }
 
@@ -846,7 +845,7 @@ int main(int argc, char **argv)
 
     if (choices.haveSafety && !choices.strength)
         return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "--safety applies only with --strength")));
-    if (choices.water.m_measuredSalinity && !choices.water.m_salinity)
+    if (choices.water.measuredSalinity && !choices.water.salinity)
         return UsageError(Say(QT_TRANSLATE_NOOP(
             "ReportTool", "--measured applies only with --salinity, --sg or --conductivity")));
     const auto readsInput = [](const std::vector<std::string> &names) {
