@@ -56,8 +56,12 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
 
 // Overwrites the existing regular file `target` with `bytes` and flushes it
 // to disk, under an exclusive lock on the file (waited for a few seconds at
-// most), so that two programs saving it at once take turns. A failure part
-// way leaves a damaged file: only for a folder that refuses the atomic way.
+// most), so that two programs saving it at once take turns. The new length
+// is made sure of first (the file-size limit, then the room for what goes
+// past the old end, written before anything else), so that a full disk or
+// a limit leaves the file byte for byte as it was; only a disk that fails
+// part way through the old bytes can leave it damaged. For a folder that
+// refuses the atomic way.
 bool writeInPlace(const std::filesystem::path &target, std::string_view bytes);
 
 } // namespace OsFile

@@ -1,5 +1,6 @@
 #include "storage/OsFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <io.h>
@@ -20,6 +21,13 @@ bool WriteAll(HANDLE handle, std::string_view bytes)
         bytes.remove_prefix(written);
     }
     return true;
+}
+
+bool SeekTo(HANDLE handle, long long offset)
+{
+    LARGE_INTEGER position{};
+    position.QuadPart = offset;
+    return ::SetFilePointerEx(handle, position, nullptr, FILE_BEGIN) != 0;
 }
 
 // A folder whose access list forbids a new file, or a write-protected
@@ -145,12 +153,25 @@ bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    // Under a lock, written over the old bytes and cut to length
-    // afterwards, as on POSIX; the lock goes with the handle. Another
+    // Under a lock, as on POSIX; the lock goes with the handle. Another
     // writer may open the file meanwhile, so that it waits for the lock
-    // instead of failing at once.
-    const bool ok = IsDiskFile(handle) && LockExclusively(handle) && WriteAll(handle, bytes) &&
-                    ::SetEndOfFile(handle) && ::FlushFileBuffers(handle);
+    // instead of failing at once. The size is asked under the lock.
+    LARGE_INTEGER oldSize{};
+    bool ok = IsDiskFile(handle) && LockExclusively(handle) && ::GetFileSizeEx(handle, &oldSize);
+    // What goes past the old end is written (and flushed) first, so that a
+    // full disk is met before any old byte is overwritten and leaves the
+    // file as it was; the rest goes over blocks the file already has.
+    const std::size_t kept =
+        ok ? std::min(bytes.size(), static_cast<std::size_t>(oldSize.QuadPart)) : std::size_t{0};
+    if (ok && bytes.size() > kept) {
+        ok = SeekTo(handle, oldSize.QuadPart) && WriteAll(handle, bytes.substr(kept)) &&
+             ::FlushFileBuffers(handle);
+        if (!ok && SeekTo(handle, oldSize.QuadPart))
+            ::SetEndOfFile(handle);
+    }
+    ok = ok && SeekTo(handle, 0) && WriteAll(handle, bytes.substr(0, kept)) &&
+         SeekTo(handle, static_cast<long long>(bytes.size())) && ::SetEndOfFile(handle) &&
+         ::FlushFileBuffers(handle);
     return ::CloseHandle(handle) && ok;
 }
 
