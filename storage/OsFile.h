@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace OsFile {
@@ -37,6 +38,22 @@ bool isOwnedByUser(const std::filesystem::path &path);
 // The id of this process, which keeps the temporary names of two programs
 // saving at once apart.
 unsigned long processId();
+
+// What tells one state of a file on disk from another: the file itself
+// (its device and number, which a save by renaming changes), its length
+// and the time it was last written, to the nanosecond where the system
+// keeps that.
+struct FileStamp {
+    unsigned long long device = 0;
+    unsigned long long file = 0;
+    unsigned long long size = 0;
+    long long modified = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of the file `path` names, following symbolic links; none when
+// there is no such file or it cannot be asked.
+std::optional<FileStamp> stampOf(const std::filesystem::path &path);
 
 enum class ReplaceResult {
     Replaced,

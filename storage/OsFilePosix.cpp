@@ -153,6 +153,19 @@ unsigned long processId()
     return static_cast<unsigned long>(::getpid());
 }
 
+std::optional<FileStamp> stampOf(const std::filesystem::path &path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.device = static_cast<unsigned long long>(info.st_dev);
+    stamp.file = static_cast<unsigned long long>(info.st_ino);
+    stamp.size = static_cast<unsigned long long>(info.st_size);
+    stamp.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
 ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string_view bytes,
                                 const std::function<std::filesystem::path()> &nextTemporary)
 {

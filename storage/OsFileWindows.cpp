@@ -111,6 +111,32 @@ unsigned long processId()
     return ::GetCurrentProcessId();
 }
 
+std::optional<FileStamp> stampOf(const std::filesystem::path &path)
+{
+    // Opened for its attributes alone, shared every way, so that neither a
+    // reader nor a writer elsewhere is in the way or disturbed.
+    const HANDLE handle = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = ::GetFileInformationByHandle(handle, &info) != 0;
+    ::CloseHandle(handle);
+    if (!ok)
+        return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<unsigned long long>(high) << 32) | low;
+    };
+    FileStamp stamp;
+    stamp.device = info.dwVolumeSerialNumber;
+    stamp.file = join(info.nFileIndexHigh, info.nFileIndexLow);
+    stamp.size = join(info.nFileSizeHigh, info.nFileSizeLow);
+    stamp.modified =
+        static_cast<long long>(join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+    return stamp;
+}
+
 ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string_view bytes,
                                 const std::function<std::filesystem::path()> &nextTemporary)
 {
