@@ -206,6 +206,7 @@ QString TankFormView::dialogFolder(bool forSaving) const
     if (isSheetShown() && m_hasFile)
         candidates << QFileInfo(m_pathName).absolutePath();
     candidates << m_app->preferences().lastFolder();
+    candidates << workingFolderForTanks();
     candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return firstUsableFolder(candidates, forSaving, QDir::homePath());
 }
