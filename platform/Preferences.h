@@ -88,8 +88,8 @@ public:
     double wallSafety() const;
     void setWallSafety(double target);
 
-    // The Water dialog's entries for a tank of `waterType` (each water
-    // type keeps its own target salinity).
+    // The Water dialog's entries for a tank of `waterType` (each water type
+    // keeps its own target salinity).
     WaterSettings::Entries waterEntries(WaterType waterType) const;
     void setWaterEntries(WaterType waterType, const WaterSettings::Entries &entries);
 
