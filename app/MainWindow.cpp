@@ -221,7 +221,7 @@ void MainWindow::showWater()
     // As for the wall check: the figures are those of the tank as read.
     if (!sheet->commitPages())
         return;
-    WaterDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->profile(),
+    WaterDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->preferences().water(),
                        m_app->desktop(), this);
     dialog.exec();
 }

@@ -1,13 +1,13 @@
 #include "app/WaterDialog.h"
 
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/DecimalSpinBox.h"
 #include "app/ToolDialogButtons.h"
 #include "app/WaterChangeGroup.h"
 #include "app/WaterDosingGroup.h"
@@ -16,17 +16,18 @@
 #include "core/WaterText.h"
 #include "platform/Desktop.h"
 #include "platform/FieldReader.h"
+#include "platform/WaterEntries.h"
 #include "storage/WaterSettings.h"
 
-WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile, Desktop &desktop,
+WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, WaterEntries &entries, Desktop &desktop,
                          QWidget *parent)
-    : QDialog(parent), m_tank(tank), m_units(units), m_profile(profile), m_desktop(desktop)
+    : QDialog(parent), m_tank(tank), m_units(units), m_entries(entries), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("waterDialog"));
     setWindowTitle(tr("Water"));
 
     const WaterTank water{tank, calculateTank(tank).waterVolume, units};
-    const WaterSettings::Entries entries = WaterSettings::read(profile, tank.waterType);
+    const WaterSettings::Entries held = entries.entries(tank.waterType);
 
     auto *summary =
         new QLabel(tr("Water in the tank, once the substrate is in: %1 at %2.")
@@ -36,8 +37,8 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
                                 QString::fromLatin1(WaterText::temperatureText(tank.waterTemp, units)))),
                    this);
     summary->setObjectName(QStringLiteral("waterSummary"));
-    m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),
-                new WaterChangeGroup(water, entries, this)};
+    m_groups = {new WaterSalinityGroup(water, held, this), new WaterDosingGroup(water, held, this),
+                new WaterChangeGroup(water, held, this)};
 
     QHBoxLayout *buttons = ToolDialogButtons::make(
         *this, [this] { copyToClipboard(); }, [this] { showHelp(); });
@@ -54,11 +55,11 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
         group->setCaptionWidth(captionWidth);
     // The entry boxes as wide as one another, so that the figures after
     // them start in one column too.
-    const QList<QDoubleSpinBox *> boxes = findChildren<QDoubleSpinBox *>();
+    const QList<DecimalSpinBox *> boxes = findChildren<DecimalSpinBox *>();
     int boxWidth = 0;
-    for (const QDoubleSpinBox *box : boxes)
+    for (const DecimalSpinBox *box : boxes)
         boxWidth = std::max(boxWidth, box->sizeHint().width());
-    for (QDoubleSpinBox *box : boxes)
+    for (DecimalSpinBox *box : boxes)
         box->setMinimumWidth(boxWidth);
 }
 
@@ -70,18 +71,18 @@ void WaterDialog::done(int result)
 
 void WaterDialog::keepEntries()
 {
-    WaterSettings::Entries entries;
+    // What the settings hold stays for an entry that gives no value.
+    WaterSettings::Entries entries = m_entries.entries(m_tank.waterType);
     for (const WaterGroup *group : std::as_const(m_groups))
         group->takeEntries(entries);
-    WaterSettings::write(m_profile, m_tank.waterType, entries);
+    m_entries.setEntries(m_tank.waterType, entries);
 }
 
 QString WaterDialog::linesText() const
 {
-    WaterText::Request request;
+    std::string lines;
     for (const WaterGroup *group : std::as_const(m_groups))
-        group->addToRequest(request);
-    const std::string lines = WaterText::waterLines(m_tank, calculateTank(m_tank), request, m_units);
+        lines += group->lines();
     // Windows-1252 (whose degree sign Latin-1 shares) with CR LF, as the
     // report is held; the clipboard takes text as reefwick-report prints it.
     return QString::fromLatin1(lines).replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -15,6 +15,7 @@
 
 #include "core/Units.h"
 #include "platform/FontChoice.h"
+#include "platform/WaterEntries.h"
 
 class ProfileStore;
 
@@ -57,6 +58,9 @@ public:
     double wallSafety() const;
     void setWallSafety(double target);
 
+    // The Water dialog's entries, with a signal of their own.
+    WaterEntries &water() { return m_water; }
+
 signals:
     void unitsChanged();
     void outputFontChanged();
@@ -69,4 +73,5 @@ private:
     FontChoice m_font;
     bool m_outputWindowWanted = false;
     WindowEdges m_outputWindowEdges;
+    WaterEntries m_water{m_profile};
 };

@@ -4,15 +4,16 @@
 // dry salt and the fresh water for a measured salinity. That is the
 // costliest group: the other two work out plain products.
 #include <QApplication>
-#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "app/DecimalSpinBox.h"
 #include "app/WaterDialog.h"
 #include "bench/ui/NoDialogs.h"
 #include "core/Tank.h"
+#include "platform/WaterEntries.h"
 #include "tests/support/MemoryProfileStore.h"
 
 namespace {
@@ -32,16 +33,16 @@ struct WaterDialogUp {
         // down, so that every figure of the group is worked out.
         profile.writeInt("Settings", "WaterSalinityEntry", 1);
         profile.writeString("Settings", "WaterSalinitySalt", "35");
-        profile.writeInt("Settings", "WaterMeasuredOn", 1);
-        profile.writeString("Settings", "WaterMeasured", "36");
+        profile.writeInt("Settings", "WaterMeasuredOnSalt", 1);
+        profile.writeString("Settings", "WaterMeasuredSalt", "36");
         // The first sample tank in inches and US gallons, with salt water.
         const double inch = 0.0254;
         Tank tank;
         tank.setAll(TankCode::Salt, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
                     0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
-        dialog = std::make_unique<WaterDialog>(tank, UnitChoice{2, 5, 2, 2, 1, 1}, profile, desktop);
+        dialog = std::make_unique<WaterDialog>(tank, UnitChoice{2, 5, 2, 2, 1, 1}, entries, desktop);
         dialog->show();
-        box = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("salinity"));
+        box = dialog->findChild<DecimalSpinBox *>(QStringLiteral("salinity"));
         practical = dialog->findChild<QLabel *>(QStringLiteral("practicalSalinity"));
         box->setFocus();
         box->selectAll();
@@ -70,9 +71,10 @@ struct WaterDialogUp {
     }
 
     MemoryProfileStore profile;
+    WaterEntries entries{profile};
     NoDialogs desktop;
     std::unique_ptr<WaterDialog> dialog;
-    QDoubleSpinBox *box = nullptr;
+    DecimalSpinBox *box = nullptr;
     QLabel *practical = nullptr;
 
 private:

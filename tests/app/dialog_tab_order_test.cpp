@@ -109,17 +109,19 @@ const TabCase TabCases[] = {
     {"Water",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
          return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
-                                              app.profile(), desktop);
+                                              app.preferences().water(), desktop);
      },
-     "salinityScale salinity measuredOn alkalinity calcium magnesium changePercent btnCopy btnHelp btnClose"},
+     "salinityScale salinity measuredOn alkalinityUnit doseMeasuredOn alkalinity calcium magnesium "
+     "changePercent "
+     "btnCopy btnHelp btnClose"},
     {"WaterWithAMeasuredSalinity",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         app.profile().writeInt("Settings", "WaterMeasuredOn", 1);
+         app.profile().writeInt("Settings", "WaterMeasuredOnFresh", 1);
          return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
-                                              app.profile(), desktop);
+                                              app.preferences().water(), desktop);
      },
-     "salinityScale salinity measuredOn measured alkalinity calcium magnesium changePercent btnCopy btnHelp "
-     "btnClose"},
+     "salinityScale salinity measuredOn measured alkalinityUnit doseMeasuredOn alkalinity calcium magnesium "
+     "changePercent btnCopy btnHelp btnClose"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTabOrderCases, ::testing::ValuesIn(TabCases), CaseTable::Name());

@@ -134,7 +134,10 @@ TEST_P(MenuMnemonicsTest, NoWindowTakesALetterOfTheMenuBar)
         {QStringLiteral("Wall Strength"),
          [&] { return std::make_unique<WallStrengthDialog>(tank, 2, app->preferences(), desktop); }},
         {QStringLiteral("Water"),
-         [&] { return std::make_unique<WaterDialog>(tank, app->preferences().units(), profile, desktop); }},
+         [&] {
+             return std::make_unique<WaterDialog>(tank, app->preferences().units(),
+                                                  app->preferences().water(), desktop);
+         }},
         {QStringLiteral("Tip of the Day"), [&] { return std::make_unique<TipDialog>(profile, desktop); }},
         {QStringLiteral("About"), [] { return std::make_unique<AboutDialog>(); }},
         {QStringLiteral("Help"), [&] { return std::make_unique<HelpWindow>(desktop); }},

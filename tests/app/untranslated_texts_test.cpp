@@ -120,7 +120,7 @@ protected:
         AddTexts(&unitsDialog, texts);
         WallStrengthDialog wall(Samples::Rectangular(), UnitCode::Millimeters, app->preferences(), desktop);
         AddTexts(&wall, texts);
-        WaterDialog water(Samples::Hexagonal(), units, profile, desktop);
+        WaterDialog water(Samples::Hexagonal(), units, app->preferences().water(), desktop);
         AddTexts(&water, texts);
         TipDialog tip(profile, desktop, nullptr, language);
         AddTexts(&tip, texts);
