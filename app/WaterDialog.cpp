@@ -16,18 +16,18 @@
 #include "core/WaterText.h"
 #include "platform/Desktop.h"
 #include "platform/FieldReader.h"
-#include "platform/WaterEntries.h"
+#include "platform/Preferences.h"
 #include "storage/WaterSettings.h"
 
-WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, WaterEntries &entries, Desktop &desktop,
-                         QWidget *parent)
-    : QDialog(parent), m_tank(tank), m_units(units), m_entries(entries), m_desktop(desktop)
+WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences,
+                         Desktop &desktop, QWidget *parent)
+    : QDialog(parent), m_tank(tank), m_units(units), m_preferences(preferences), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("waterDialog"));
     setWindowTitle(tr("Water"));
 
     const WaterTank water{tank, calculateTank(tank).waterVolume, units};
-    const WaterSettings::Entries held = entries.entries(tank.waterType);
+    const WaterSettings::Entries held = preferences.waterEntries(tank.waterType);
 
     auto *summary =
         new QLabel(tr("Water in the tank, once the substrate is in: %1 at %2.")
@@ -72,10 +72,10 @@ void WaterDialog::done(int result)
 void WaterDialog::keepEntries()
 {
     // What the settings hold stays for an entry that gives no value.
-    WaterSettings::Entries entries = m_entries.entries(m_tank.waterType);
+    WaterSettings::Entries entries = m_preferences.waterEntries(m_tank.waterType);
     for (const WaterGroup *group : std::as_const(m_groups))
         group->takeEntries(entries);
-    m_entries.setEntries(m_tank.waterType, entries);
+    m_preferences.setWaterEntries(m_tank.waterType, entries);
 }
 
 QString WaterDialog::linesText() const

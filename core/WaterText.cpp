@@ -12,6 +12,18 @@ namespace {
 
 constexpr const char *LineEnd = "\r\n";
 
+// Volume codes (Units.h) of the large units, where a few litres would
+// read 0.00.
+constexpr int CubicFeet = 1;
+constexpr int CubicMetres = 3;
+
+// Four decimals in m^3 and ft^3 (a tenth of a litre, three millilitres),
+// two in the others.
+int VolumeDecimals(int code)
+{
+    return code == CubicFeet || code == CubicMetres ? 4 : 2;
+}
+
 class LineWriter {
 public:
     explicit LineWriter(const UnitChoice &units) : m_units(units) {}
@@ -22,17 +34,18 @@ public:
         return *this;
     }
 
+    // A zero is 0 whatever its sign: "+-0.00 dKH" would read as a fault.
     LineWriter &number(double value, int decimals)
     {
-        NumberText::appendFixed(m_line, value, decimals);
+        NumberText::appendFixed(m_line, value, decimals, NumberText::Zero::Unsigned);
         return *this;
     }
 
     LineWriter &volume(double cubicMetres)
     {
-        number(m_converter.volumeFromCubicMeters(cubicMetres, m_units.volume), 2);
+        number(Units::volumeFromCubicMeters(cubicMetres, m_units.volume), VolumeDecimals(m_units.volume));
         m_line += ' ';
-        m_line += m_converter.volumeLabel(m_units.volume);
+        m_line += Units::volumeLabel(m_units.volume);
         return *this;
     }
 
@@ -43,45 +56,44 @@ public:
 
     LineWriter &temperatureValue(double celsius, int decimals)
     {
-        return number(m_converter.temperatureFromCelsius(celsius, m_units.temperature), decimals);
+        return number(Units::temperatureFromCelsius(celsius, m_units.temperature), decimals);
     }
 
     // The end of a range: as many digits as it needs, so that -2 degrees
     // Celsius reads 28.4 in Fahrenheit.
     LineWriter &temperatureBound(double celsius)
     {
-        m_line += NumberText::general(m_converter.temperatureFromCelsius(celsius, m_units.temperature), 6);
+        m_line += NumberText::general(Units::temperatureFromCelsius(celsius, m_units.temperature), 6);
         return *this;
     }
 
     LineWriter &temperatureUnit()
     {
         m_line += ' ';
-        m_line += m_converter.temperatureLabel(m_units.temperature);
+        m_line += Units::temperatureLabel(m_units.temperature);
         return *this;
     }
 
     LineWriter &level(double metres)
     {
-        number(m_converter.lengthFromMeters(metres, m_units.length),
-               UnitCode::fineLengthDecimals(m_units.length));
+        number(Units::lengthFromMeters(metres, m_units.length), UnitCode::fineLengthDecimals(m_units.length));
         m_line += ' ';
-        m_line += m_converter.lengthLabel(m_units.length);
+        m_line += Units::lengthLabel(m_units.length);
         return *this;
     }
 
     LineWriter &levelStep()
     {
         m_line += "1 ";
-        m_line += m_converter.lengthLabel(WaterChange::levelStep(m_units.length).lengthUnit);
+        m_line += Units::lengthLabel(WaterChange::levelStep(m_units.length).lengthUnit);
         return *this;
     }
 
     LineWriter &mass(double kilograms, int unit)
     {
-        number(m_converter.massFromKilograms(kilograms, unit), 2);
+        number(Units::massFromKilograms(kilograms, unit), 2);
         m_line += ' ';
-        m_line += m_converter.massLabel(unit);
+        m_line += Units::massLabel(unit);
         return *this;
     }
 
@@ -89,7 +101,6 @@ public:
 
 private:
     const UnitChoice m_units;
-    const Units m_converter;
     std::string m_line;
 };
 

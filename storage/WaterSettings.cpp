@@ -22,12 +22,12 @@ struct TypeKeys {
     Settings::StringKey measured;
 };
 
-TypeKeys KeysOf(int waterType)
+TypeKeys KeysOf(WaterType waterType)
 {
     switch (waterType) {
-    case TankCode::Brackish:
+    case WaterType::Brackish:
         return {Key::WaterSalinityBrackish, Key::WaterMeasuredOnBrackish, Key::WaterMeasuredBrackish};
-    case TankCode::Salt:
+    case WaterType::Salt:
         return {Key::WaterSalinitySalt, Key::WaterMeasuredOnSalt, Key::WaterMeasuredSalt};
     default:
         return {Key::WaterSalinityFresh, Key::WaterMeasuredOnFresh, Key::WaterMeasuredFresh};
@@ -86,7 +86,7 @@ double ReadLevel(const ProfileStore &store, Settings::StringKey key, double fall
 }
 } // namespace
 
-Entries read(const ProfileStore &store, int waterType)
+Entries read(const ProfileStore &store, WaterType waterType)
 {
     const TypeKeys keys = KeysOf(waterType);
     Entries entries;
@@ -97,7 +97,7 @@ Entries read(const ProfileStore &store, int waterType)
     // Before the measured salinity was kept for each water type, one was
     // kept for all; it is taken for salt water, where it was most likely
     // measured, until salt water keeps its own.
-    const bool shared = waterType == TankCode::Salt && Settings::readInt(store, keys.measuredOn, -1) == -1;
+    const bool shared = waterType == WaterType::Salt && Settings::readInt(store, keys.measuredOn, -1) == -1;
     entries.m_measuredOn = Settings::readInt(store, shared ? Key::WaterMeasuredOn : keys.measuredOn) == 1;
     entries.m_measured = ReadNumber(store, keys.measured, Seawater::coversSalinity)
                              .value_or(shared ? ReadNumber(store, Key::WaterMeasured, entries.m_salinity,
@@ -132,36 +132,25 @@ Entries read(const ProfileStore &store, int waterType)
     return entries;
 }
 
-void write(ProfileStore &store, int waterType, const Entries &entries, const Entries *held)
+void write(ProfileStore &store, WaterType waterType, const Entries &entries)
 {
     const TypeKeys keys = KeysOf(waterType);
-    const auto changed = [held, &entries](auto field) { return !held || held->*field != entries.*field; };
-    const auto number = [&](Settings::StringKey key, double Entries::*field) {
-        if (changed(field))
-            WriteNumber(store, key, entries.*field);
-    };
-    const auto flag = [&](Settings::IntKey key, bool Entries::*field) {
-        if (changed(field))
-            Settings::writeInt(store, key, entries.*field ? 1 : 0);
-    };
-    if (changed(&Entries::m_scale))
-        Settings::writeInt(store, Key::WaterSalinityEntry, static_cast<int>(entries.m_scale));
-    number(keys.salinity, &Entries::m_salinity);
-    flag(keys.measuredOn, &Entries::m_measuredOn);
-    number(keys.measured, &Entries::m_measured);
-    number(Key::WaterDoseAlk, &Entries::m_alkalinityDkh);
-    number(Key::WaterDoseCa, &Entries::m_calciumMgPerLitre);
-    number(Key::WaterDoseMg, &Entries::m_magnesiumMgPerLitre);
-    flag(Key::WaterDoseMeasuredOn, &Entries::m_doseMeasuredOn);
-    if (changed(&Entries::m_alkalinityUnit))
-        Settings::writeInt(store, Key::WaterAlkUnit, static_cast<int>(entries.m_alkalinityUnit));
-    number(Key::WaterDoseAlkTarget, &Entries::m_alkalinityTargetDkh);
-    number(Key::WaterDoseCaTarget, &Entries::m_calciumTarget);
-    number(Key::WaterDoseMgTarget, &Entries::m_magnesiumTarget);
-    number(Key::WaterDoseAlkMeasured, &Entries::m_alkalinityMeasuredDkh);
-    number(Key::WaterDoseCaMeasured, &Entries::m_calciumMeasured);
-    number(Key::WaterDoseMgMeasured, &Entries::m_magnesiumMeasured);
-    number(Key::WaterChange, &Entries::m_changePercent);
+    Settings::writeInt(store, Key::WaterSalinityEntry, static_cast<int>(entries.m_scale));
+    WriteNumber(store, keys.salinity, entries.m_salinity);
+    Settings::writeInt(store, keys.measuredOn, entries.m_measuredOn ? 1 : 0);
+    WriteNumber(store, keys.measured, entries.m_measured);
+    WriteNumber(store, Key::WaterDoseAlk, entries.m_alkalinityDkh);
+    WriteNumber(store, Key::WaterDoseCa, entries.m_calciumMgPerLitre);
+    WriteNumber(store, Key::WaterDoseMg, entries.m_magnesiumMgPerLitre);
+    Settings::writeInt(store, Key::WaterDoseMeasuredOn, entries.m_doseMeasuredOn ? 1 : 0);
+    Settings::writeInt(store, Key::WaterAlkUnit, static_cast<int>(entries.m_alkalinityUnit));
+    WriteNumber(store, Key::WaterDoseAlkTarget, entries.m_alkalinityTargetDkh);
+    WriteNumber(store, Key::WaterDoseCaTarget, entries.m_calciumTarget);
+    WriteNumber(store, Key::WaterDoseMgTarget, entries.m_magnesiumTarget);
+    WriteNumber(store, Key::WaterDoseAlkMeasured, entries.m_alkalinityMeasuredDkh);
+    WriteNumber(store, Key::WaterDoseCaMeasured, entries.m_calciumMeasured);
+    WriteNumber(store, Key::WaterDoseMgMeasured, entries.m_magnesiumMeasured);
+    WriteNumber(store, Key::WaterChange, entries.m_changePercent);
 }
 
 } // namespace WaterSettings

@@ -9,13 +9,15 @@
 // default.
 
 #include "core/Dosing.h"
+#include "core/Tank.h"
+#include "core/WaterText.h"
 #include "storage/ProfileStore.h"
 
 namespace WaterSettings {
 
-// The largest rises the dialog takes; far beyond any single dose.
-inline constexpr double MaxAlkalinityRise = 50.0; // dKH
-inline constexpr double MaxElementRise = 1000.0;  // mg/L of calcium or magnesium
+// The largest rises the dialog takes, as reefwick-report takes them.
+inline constexpr double MaxAlkalinityRise = WaterText::MaxAlkalinityRise; // dKH
+inline constexpr double MaxElementRise = WaterText::MaxElementRise;       // mg/L
 // The highest levels a target or a measurement may give; sea water holds
 // about 7 dKH, 420 mg/L of calcium and 1300 of magnesium.
 inline constexpr double MaxAlkalinity = 50.0;  // dKH
@@ -47,9 +49,7 @@ struct Entries {
     friend bool operator==(const Entries &, const Entries &) = default;
 };
 
-Entries read(const ProfileStore &store, int waterType);
-// With `held`, what the store holds now, only the entries that differ from
-// it are written.
-void write(ProfileStore &store, int waterType, const Entries &entries, const Entries *held = nullptr);
+Entries read(const ProfileStore &store, WaterType waterType);
+void write(ProfileStore &store, WaterType waterType, const Entries &entries);
 
 } // namespace WaterSettings

@@ -13,7 +13,7 @@
 #include "app/WaterDialog.h"
 #include "bench/ui/NoDialogs.h"
 #include "core/Tank.h"
-#include "platform/WaterEntries.h"
+#include "platform/Preferences.h"
 #include "tests/support/MemoryProfileStore.h"
 
 namespace {
@@ -37,10 +37,18 @@ struct WaterDialogUp {
         profile.writeString("Settings", "WaterMeasuredSalt", "36");
         // The first sample tank in inches and US gallons, with salt water.
         const double inch = 0.0254;
-        Tank tank;
-        tank.setAll(TankCode::Salt, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
-                    0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
-        dialog = std::make_unique<WaterDialog>(tank, UnitChoice{2, 5, 2, 2, 1, 1}, entries, desktop);
+        Tank tank{.shape = Shape::Rectangular,
+                  .waterType = WaterType::Salt,
+                  .material = Material::Glass,
+                  .length = 48 * inch,
+                  .width = 13 * inch,
+                  .height = 21 * inch,
+                  .wallThickness = 0.01,
+                  .substrate = Substrate::MediumRock,
+                  .substrateDepth = 2 * inch,
+                  .airTemp = 20.0,
+                  .waterTemp = 25.0};
+        dialog = std::make_unique<WaterDialog>(tank, UnitChoice{2, 5, 2, 2, 1, 1}, preferences, desktop);
         dialog->show();
         box = dialog->findChild<DecimalSpinBox *>(QStringLiteral("salinity"));
         practical = dialog->findChild<QLabel *>(QStringLiteral("practicalSalinity"));
@@ -71,7 +79,7 @@ struct WaterDialogUp {
     }
 
     MemoryProfileStore profile;
-    WaterEntries entries{profile};
+    Preferences preferences{profile};
     NoDialogs desktop;
     std::unique_ptr<WaterDialog> dialog;
     DecimalSpinBox *box = nullptr;

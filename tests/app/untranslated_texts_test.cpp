@@ -120,9 +120,9 @@ protected:
         AddTexts(&unitsDialog, texts);
         WallStrengthDialog wall(Samples::Rectangular(), UnitCode::Millimeters, app->preferences(), desktop);
         AddTexts(&wall, texts);
-        WaterDialog water(Samples::Hexagonal(), units, app->preferences().water(), desktop);
+        WaterDialog water(Samples::Hexagonal(), units, app->preferences(), desktop);
         AddTexts(&water, texts);
-        TipDialog tip(profile, desktop, nullptr, language);
+        TipDialog tip(app->preferences(), desktop, nullptr, language);
         AddTexts(&tip, texts);
         AboutDialog about;
         AddTexts(&about, texts);

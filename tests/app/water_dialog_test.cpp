@@ -33,7 +33,7 @@ class WaterDialogTest : public UiFixture {
 protected:
     void Open(const Tank &tank, const UnitChoice &units)
     {
-        dialog = std::make_unique<WaterDialog>(tank, units, app->preferences().water(), desktop);
+        dialog = std::make_unique<WaterDialog>(tank, units, app->preferences(), desktop);
         dialog->show();
     }
 
@@ -209,21 +209,21 @@ TEST_F(WaterDialogTest, EntriesComeBackInTheNextDialog)
 TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnSalinity)
 {
     const struct {
-        int waterType;
+        WaterType waterType;
         double salinity;
-    } rows[] = {{TankCode::Fresh, 0.0}, {TankCode::Brackish, 10.0}, {TankCode::Salt, 35.0}};
+    } rows[] = {{WaterType::Fresh, 0.0}, {WaterType::Brackish, 10.0}, {WaterType::Salt, 35.0}};
     for (const auto &row : rows) {
         Tank tank = Samples::Rectangular();
         tank.waterType = row.waterType;
         Open(tank, SampleUnits);
-        EXPECT_EQ(Find<DecimalSpinBox>("salinity")->value(), row.salinity) << row.waterType;
+        EXPECT_EQ(Find<DecimalSpinBox>("salinity")->value(), row.salinity) << codeOf(row.waterType);
     }
     Type("salinity", QStringLiteral("30"));
     Close();
     EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterSalinitySalt", "?"), "30");
 
     Tank brackish = Samples::Rectangular();
-    brackish.waterType = TankCode::Brackish;
+    brackish.waterType = WaterType::Brackish;
     Open(brackish, SampleUnits);
     EXPECT_EQ(Find<DecimalSpinBox>("salinity")->value(), 10.0);
     EXPECT_FALSE(profile.Has(SettingsKey::Section, "WaterSalinityBrackish"));
@@ -358,7 +358,7 @@ TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnMeasuredSalinity)
     Close();
 
     Tank fresh = Samples::Hexagonal();
-    fresh.waterType = TankCode::Fresh;
+    fresh.waterType = WaterType::Fresh;
     Open(fresh, Samples::MetricUnits);
     EXPECT_FALSE(Find<QCheckBox>("measuredOn")->isChecked());
     EXPECT_EQ(Find<DecimalSpinBox>("measured")->text().toStdString(), "0.00");
@@ -369,7 +369,7 @@ TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnMeasuredSalinity)
     EXPECT_TRUE(Find<QCheckBox>("measuredOn")->isChecked());
     EXPECT_EQ(Find<DecimalSpinBox>("measured")->text().toStdString(), "36.00");
     EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterMeasuredSalt", "?"), "36");
-    EXPECT_FALSE(profile.Has(SettingsKey::Section, "WaterMeasuredFresh"));
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterMeasuredFresh", "?"), "0");
 }
 
 // The one measured salinity an earlier version kept for every water type
@@ -383,7 +383,7 @@ TEST_F(WaterDialogTest, AnEarlierSharedMeasuredSalinityIsTakenForSaltWaterOnly)
     EXPECT_EQ(Text("dilution"),
               "replace 5.07 L of tank water with fresh water, or add 5.23 L of fresh water");
     Tank brackish = Samples::Hexagonal();
-    brackish.waterType = TankCode::Brackish;
+    brackish.waterType = WaterType::Brackish;
     Open(brackish, Samples::MetricUnits);
     EXPECT_FALSE(Find<QCheckBox>("measuredOn")->isChecked());
 }
