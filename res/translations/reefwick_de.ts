@@ -42,6 +42,105 @@ Web: https://marrowdale.example/reefwick/</translation>
     </message>
 </context>
 <context>
+    <name>FloorLoadDialog</name>
+    <message>
+        <source>Floor Load</source>
+        <translation>Bodenlast</translation>
+    </message>
+    <message>
+        <source>The tank with its water and substrate, as the report weighs it: %1 %2.</source>
+        <translation>Das Becken mit Wasser und Bodengrund, wie der Bericht es wiegt: %1 %2.</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Unterschrank</translation>
+    </message>
+    <message>
+        <source>Length of the footprint</source>
+        <translation>Länge der Standfläche</translation>
+    </message>
+    <message>
+        <source>Width of the footprint</source>
+        <translation>Breite der Standfläche</translation>
+    </message>
+    <message>
+        <source>Legs</source>
+        <translation>Füße</translation>
+    </message>
+    <message>
+        <source>none, on its whole base</source>
+        <translation>keine, liegt ganz auf</translation>
+    </message>
+    <message>
+        <source>Mass of the stand</source>
+        <translation>Masse des Unterschranks</translation>
+    </message>
+    <message>
+        <source>Mass of rock, sump and equipment</source>
+        <translation>Masse von Gestein, Technikbecken und Technik</translation>
+    </message>
+    <message>
+        <source>&amp;Length of the footprint:</source>
+        <translation>&amp;Länge der Standfläche:</translation>
+    </message>
+    <message>
+        <source>&amp;Width of the footprint:</source>
+        <translation>&amp;Breite der Standfläche:</translation>
+    </message>
+    <message>
+        <source>Le&amp;gs:</source>
+        <translation>&amp;Füße:</translation>
+    </message>
+    <message>
+        <source>&amp;Stand&apos;s own mass:</source>
+        <translation>&amp;Masse des Unterschranks:</translation>
+    </message>
+    <message>
+        <source>&amp;Rock, sump, equipment:</source>
+        <translation>&amp;Gestein, Technikbecken, Technik:</translation>
+    </message>
+    <message>
+        <source>On the floor</source>
+        <translation>Auf dem Boden</translation>
+    </message>
+    <message>
+        <source>Whole load:</source>
+        <translation>Ganze Last:</translation>
+    </message>
+    <message>
+        <source>Pressure on the footprint:</source>
+        <translation>Druck auf die Standfläche:</translation>
+    </message>
+    <message>
+        <source>Load on each leg:</source>
+        <translation>Last auf jedem Fuß:</translation>
+    </message>
+    <message>
+        <source>More than three legs share a load in a way no calculator can know: one may carry far more.</source>
+        <translation>Mehr als drei Füße teilen eine Last auf eine Weise, die kein Rechner wissen kann: Einer kann weit mehr tragen.</translation>
+    </message>
+    <message>
+        <source>Homes are designed for a load spread over the whole floor: 1.92 kPa (40 psf) in living rooms and 1.44 kPa (30 psf) in bedrooms (IRC R301.5; Eurocode countries set theirs in the national annex to EN 1991-1-1, the UK 1.5 kPa). A tank on a small footprint far exceeds that without the floor failing. What matters is the span of the floor, which way its joists run and a bearing wall nearby, and for a large tank a structural engineer.</source>
+        <translation>Wohnungen werden für eine über den ganzen Boden verteilte Last ausgelegt: 1,92 kPa (40 psf) in Wohnräumen und 1,44 kPa (30 psf) in Schlafzimmern (IRC R301.5; die Länder der Eurocodes legen ihre im Nationalen Anhang zu EN 1991-1-1 fest, das Vereinigte Königreich 1,5 kPa). Ein Becken auf kleiner Standfläche übersteigt das weit, ohne dass der Boden versagt. Es kommt auf die Spannweite des Bodens an, auf die Richtung seiner Balken und auf eine tragende Wand in der Nähe, und bei einem großen Becken auf einen Tragwerksplaner.</translation>
+    </message>
+    <message>
+        <source>Please enter a footprint larger than 0.</source>
+        <translation>Bitte geben Sie eine Standfläche größer als 0 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a mass of 0 or more.</source>
+        <translation>Bitte geben Sie eine Masse von 0 oder mehr ein.</translation>
+    </message>
+    <message>
+        <source>(enter the stand above)</source>
+        <translation>(oben den Unterschrank eingeben)</translation>
+    </message>
+    <message>
+        <source>%1 %2, if the stand shares it equally</source>
+        <translation>%1 %2, wenn der Unterschrank sie gleichmäßig verteilt</translation>
+    </message>
+</context>
+<context>
     <name>GeometryPage</name>
     <message>
         <source>L&amp;ength:</source>
@@ -208,6 +307,14 @@ Web: https://marrowdale.example/reefwick/</translation>
     <message>
         <source>Ti&amp;p of the Day...</source>
         <translation>&amp;Tipp des Tages...</translation>
+    </message>
+    <message>
+        <source>&amp;Floor Load...</source>
+        <translation>&amp;Bodenlast...</translation>
+    </message>
+    <message>
+        <source>What the tank puts on the floor.</source>
+        <translation>Was das Becken auf den Boden bringt.</translation>
     </message>
 </context>
 <context>
