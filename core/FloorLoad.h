@@ -32,7 +32,7 @@ inline constexpr const char *DesignLoads =
     "spread over the whole floor (IRC R301.5; elsewhere the national annex to EN 1991-1-1, in the UK "
     "1.5 kPa); a tank on a small footprint far exceeds that without the floor failing: what matters is "
     "the span, the joists' direction and a bearing wall nearby, and for a large tank a structural "
-    "engineer";
+    "engineer.";
 
 struct Stand {
     double m_length = 0.0;    // m, the footprint on the floor

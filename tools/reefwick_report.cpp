@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "core/FloorLoad.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "core/Seawater.h"
@@ -54,7 +56,8 @@ constexpr char Context[] = "ReportTool";
 constexpr const char *Usage = QT_TRANSLATE_NOOP(
     "ReportTool", "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"
                   "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
-                  "                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...\n"
+                  "                       [--dose ALK,CA,MG] [--change P]\n"
+                  "                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw] FILE...\n"
                   "Print the results report of each tank file (.rwk), in the order given.\n"
                   "A FILE of - is read from standard input.\n"
                   "\n"
@@ -86,6 +89,13 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
                   "  --change P           a water change of P percent (more than 0, at most\n"
                   "                       100): its volume, the level drop, what is left of a\n"
                   "                       pollutant\n"
+                  "  --floor L,W[,LEGS[,STAND[,EXTRA]]]\n"
+                  "                       what the tank puts on the floor of a stand L by W\n"
+                  "                       (more than 0, in the length unit) on LEGS legs (0 to\n"
+                  "                       12, 0 for a stand on its whole base), weighing STAND\n"
+                  "                       with EXTRA more of rock, sump and equipment (0 or\n"
+                  "                       more, in the mass unit): the whole load, the pressure\n"
+                  "                       in kPa and psf, the load on each leg\n"
                   "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
                   "                       instead of UTF-8 with LF line ends\n"
                   "  --help               show this help and exit\n"
@@ -251,6 +261,42 @@ bool ParseNumber(std::string_view text, double &number)
     return used > 0 && used == text.size() && std::isfinite(number);
 }
 
+// The stand of --floor as typed, in the user's length and mass units.
+struct FloorRequest {
+    double length = 0.0, width = 0.0;
+    int legs = 0;
+    double standMass = 0.0, extraMass = 0.0;
+};
+
+// L,W[,LEGS[,STAND[,EXTRA]]]: a footprint above 0, a whole number of legs
+// 0 to FloorLoad::MaxLegs, masses of 0 or more; nothing else.
+bool ParseFloor(std::string_view text, FloorRequest &floor)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
+        parts.push_back(text.substr(0, comma));
+    parts.push_back(text);
+    if (parts.size() < 2 || parts.size() > 5)
+        return false;
+    if (!ParseNumber(parts[0], floor.length) || !(floor.length > 0.0) ||
+        !ParseNumber(parts[1], floor.width) || !(floor.width > 0.0))
+        return false;
+    if (parts.size() > 2) {
+        const std::string_view legs = parts[2];
+        if (legs.empty() || legs.size() > 2 || legs.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        floor.legs = NumberText::parseLeadingInt(legs);
+        if (!FloorLoad::coversLegs(floor.legs))
+            return false;
+    }
+    double *const masses[] = {&floor.standMass, &floor.extraMass};
+    for (std::size_t i = 3; i < parts.size(); ++i) {
+        if (!ParseNumber(parts[i], *masses[i - 3]) || !(*masses[i - 3] >= 0.0))
+            return false;
+    }
+    return true;
+}
+
 // Three numbers separated by commas, each 0 or more.
 bool ParseDoses(std::string_view text, WaterText::Doses &doses)
 {
@@ -302,6 +348,8 @@ const struct ValueOption {
     {"dose",
      QT_TRANSLATE_NOOP("ReportTool", "--dose needs three numbers of 0 or more, as in --dose 1.5,20,50")},
     {"change", QT_TRANSLATE_NOOP("ReportTool", "--change needs a percentage, as in --change 10")},
+    {"floor",
+     QT_TRANSLATE_NOOP("ReportTool", "--floor needs a stand's footprint, as in --floor 48.8,13.8,4,60,80")},
 };
 
 const char *const Switches[] = {"help", "version", "raw", "strength"};
@@ -370,6 +418,7 @@ int main(int argc, char **argv)
     bool haveSafety = false;
     WaterText::Request water;
     const char *salinityOption = nullptr;
+    std::optional<FloorRequest> floor;
     std::vector<std::string> files;
 
     // Qt sees no argument but the program's name: the parser below reads
@@ -462,6 +511,16 @@ int main(int argc, char **argv)
                     QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
                     {value}));
             water.m_changePercent = number;
+        } else if (name == "--floor") {
+            FloorRequest request;
+            if (!ParseFloor(value, request))
+                return UsageError(
+                    Say(QT_TRANSLATE_NOOP(
+                            "ReportTool",
+                            "malformed --floor \"%1\": a footprint L,W above 0, then 0 to 12 legs and "
+                            "masses of 0 or more, as in --floor 48.8,13.8,4,60,80"),
+                        {value}));
+            floor = request;
         } else if (name == "--units") {
             if (!ParseUnits(value, units))
                 return UsageError(
@@ -510,6 +569,15 @@ int main(int argc, char **argv)
         if (strength)
             report += wallStrengthLines(checkWallStrength(tank, safety), units.length);
         report += WaterText::waterLines(tank, results, water, units);
+        if (floor) {
+            const Units convert;
+            const FloorLoad::Stand stand{convert.lengthToMeters(floor->length, units.length),
+                                         convert.lengthToMeters(floor->width, units.length), floor->legs,
+                                         FloorLoad::massToKilograms(floor->standMass, units.mass),
+                                         FloorLoad::massToKilograms(floor->extraMass, units.mass)};
+            report += FloorLoad::floorLoadLines(FloorLoad::compute(results.m_totalWeight, stand),
+                                                stand.m_legs, units);
+        }
         const std::string text = raw ? report : ToUtf8(report);
         if (!first)
             std::fputs(raw ? "\r\n" : "\n", stdout);

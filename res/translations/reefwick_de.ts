@@ -378,96 +378,6 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
 <context>
     <name>ReportTool</name>
     <message>
-        <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
-                       [--salinity S | --sg G | --conductivity C [--measured S]]
-                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...
-Print the results report of each tank file (.rwk), in the order given.
-A FILE of - is read from standard input.
-
-  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat
-                       power and temperature (default: the units saved by
-                       Reefwick, or 2,5,2,2,1,1)
-                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm
-                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
-                                      4 gal (UK), 5 gal (US), 6 L
-                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
-                         weight:      0 kgf, 1 N, 2 lbf
-                         heat power:  0 kW, 1 W
-                         temperature: 0 Celsius, 1 Fahrenheit
-  --strength           after each report, whether the walls are thick
-                       enough: one line per panel (annealed glass or cast
-                       acrylic, each panel held on all four edges, top
-                       braced, water to the top)
-  --safety S           the target safety factor for glass (default: the one
-                       saved by Reefwick, or 3.8)
-  --salinity S         the salinity in ppt (0 to 42): its density at the
-                       tank&apos;s water temperature, specific gravity,
-                       conductivity and the dry salt for the tank
-  --sg G               the same from a specific gravity (25/25 degrees C)
-  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C
-  --measured S         a salinity measured now (ppt): the fresh water that
-                       brings it down to the one given
-  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium
-                       (mg/L): the grams of each chemical for the tank
-  --change P           a water change of P percent (more than 0, at most
-                       100): its volume, the level drop, what is left of a
-                       pollutant
-  --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
-                       instead of UTF-8 with LF line ends
-  --help               show this help and exit
-  --version            show the version and exit
-
-Exit status: 0 when every file was reported, 1 when a file could not be
-read, 2 for a usage error.
-</source>
-        <translation>Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
-            [--salinity S | --sg G | --conductivity C [--measured S]]
-            [--dose ALK,CA,MG] [--change P] [--raw] DATEI...
-Gibt den Ergebnisbericht jeder Beckendatei (.rwk) aus, in der angegebenen
-Reihenfolge. Eine DATEI - wird von der Standardeingabe gelesen.
-Der Bericht selbst bleibt englisch, in jeder Sprache: sein festes Format lesen
-andere Programme, die frühere Version und reefwick-report --raw. Zahlen auf
-der Befehlszeile stehen mit Punkt, wie 3.8.
-
-  --units L,V,M,W,H,T  Einheitencodes für Länge, Volumen, Masse, Gewicht,
-                       Heizleistung und Temperatur (Vorgabe: die von
-                       Reefwick gespeicherten Einheiten, sonst 2,5,2,2,1,1)
-                         Länge:        0 cm, 1 ft, 2 in, 3 m, 4 mm
-                         Volumen:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
-                                       4 gal (UK), 5 gal (US), 6 L
-                         Masse:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
-                         Gewicht:      0 kgf, 1 N, 2 lbf
-                         Heizleistung: 0 kW, 1 W
-                         Temperatur:   0 Celsius, 1 Fahrenheit
-  --strength           nach jedem Bericht, ob die Scheiben dick genug sind:
-                       eine Zeile je Scheibe (Floatglas oder gegossenes
-                       Acrylglas, jede Scheibe an allen vier Rändern
-                       gelagert, Oberkante ausgesteift, Wasser bis zur
-                       Oberkante)
-  --safety S           der angestrebte Sicherheitsfaktor für Glas (Vorgabe:
-                       der von Reefwick gespeicherte, sonst 3.8)
-  --salinity S         der Salzgehalt in ppt (0 bis 42): seine Dichte bei der
-                       Wassertemperatur des Beckens, das spezifische Gewicht,
-                       die Leitfähigkeit und das Trockensalz für das Becken
-  --sg G               dasselbe aus einem spezifischen Gewicht (25/25 Grad C)
-  --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
-  --measured S         ein jetzt gemessener Salzgehalt (ppt): das Süßwasser,
-                       das ihn auf den angegebenen senkt
-  --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
-                       (mg/L): die Gramm jeder Chemikalie für das Becken
-  --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
-                       100): sein Volumen, das Absinken des Wasserstands und
-                       was von einem Schadstoff bleibt
-  --raw                die genauen Bytes des Berichts (Windows-1252, CR LF)
-                       statt UTF-8 mit LF als Zeilenende
-  --help               diese Hilfe zeigen und beenden
-  --version            die Version zeigen und beenden
-
-Rückgabewert: 0, wenn jede Datei berichtet wurde, 1, wenn eine Datei nicht
-gelesen werden konnte, 2 bei einem Aufruffehler.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;reefwick-report --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „reefwick-report --help“.</translation>
     </message>
@@ -570,6 +480,121 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>--measured applies only with --salinity, --sg or --conductivity</source>
         <translation>--measured gilt nur mit --salinity, --sg oder --conductivity</translation>
+    </message>
+    <message>
+        <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
+                       [--salinity S | --sg G | --conductivity C [--measured S]]
+                       [--dose ALK,CA,MG] [--change P]
+                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw] FILE...
+Print the results report of each tank file (.rwk), in the order given.
+A FILE of - is read from standard input.
+
+  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat
+                       power and temperature (default: the units saved by
+                       Reefwick, or 2,5,2,2,1,1)
+                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm
+                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
+                                      4 gal (UK), 5 gal (US), 6 L
+                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
+                         weight:      0 kgf, 1 N, 2 lbf
+                         heat power:  0 kW, 1 W
+                         temperature: 0 Celsius, 1 Fahrenheit
+  --strength           after each report, whether the walls are thick
+                       enough: one line per panel (annealed glass or cast
+                       acrylic, each panel held on all four edges, top
+                       braced, water to the top)
+  --safety S           the target safety factor for glass (default: the one
+                       saved by Reefwick, or 3.8)
+  --salinity S         the salinity in ppt (0 to 42): its density at the
+                       tank&apos;s water temperature, specific gravity,
+                       conductivity and the dry salt for the tank
+  --sg G               the same from a specific gravity (25/25 degrees C)
+  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C
+  --measured S         a salinity measured now (ppt): the fresh water that
+                       brings it down to the one given
+  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium
+                       (mg/L): the grams of each chemical for the tank
+  --change P           a water change of P percent (more than 0, at most
+                       100): its volume, the level drop, what is left of a
+                       pollutant
+  --floor L,W[,LEGS[,STAND[,EXTRA]]]
+                       what the tank puts on the floor of a stand L by W
+                       (more than 0, in the length unit) on LEGS legs (0 to
+                       12, 0 for a stand on its whole base), weighing STAND
+                       with EXTRA more of rock, sump and equipment (0 or
+                       more, in the mass unit): the whole load, the pressure
+                       in kPa and psf, the load on each leg
+  --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
+                       instead of UTF-8 with LF line ends
+  --help               show this help and exit
+  --version            show the version and exit
+
+Exit status: 0 when every file was reported, 1 when a file could not be
+read, 2 for a usage error.
+</source>
+        <translation>Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
+            [--salinity S | --sg G | --conductivity C [--measured S]]
+            [--dose ALK,CA,MG] [--change P]
+            [--floor L,B[,FÜSSE[,SCHRANK[,MEHR]]]] [--raw] DATEI...
+Gibt den Ergebnisbericht jeder Beckendatei (.rwk) aus, in der angegebenen
+Reihenfolge. Eine DATEI - wird von der Standardeingabe gelesen.
+Der Bericht selbst bleibt englisch, in jeder Sprache: sein festes Format lesen
+andere Programme, die frühere Version und reefwick-report --raw. Zahlen auf
+der Befehlszeile stehen mit Punkt, wie 3.8.
+
+  --units L,V,M,W,H,T  Einheitencodes für Länge, Volumen, Masse, Gewicht,
+                       Heizleistung und Temperatur (Vorgabe: die von
+                       Reefwick gespeicherten Einheiten, sonst 2,5,2,2,1,1)
+                         Länge:        0 cm, 1 ft, 2 in, 3 m, 4 mm
+                         Volumen:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
+                                       4 gal (UK), 5 gal (US), 6 L
+                         Masse:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
+                         Gewicht:      0 kgf, 1 N, 2 lbf
+                         Heizleistung: 0 kW, 1 W
+                         Temperatur:   0 Celsius, 1 Fahrenheit
+  --strength           nach jedem Bericht, ob die Scheiben dick genug sind:
+                       eine Zeile je Scheibe (Floatglas oder gegossenes
+                       Acrylglas, jede Scheibe an allen vier Rändern
+                       gelagert, Oberkante ausgesteift, Wasser bis zur
+                       Oberkante)
+  --safety S           der angestrebte Sicherheitsfaktor für Glas (Vorgabe:
+                       der von Reefwick gespeicherte, sonst 3.8)
+  --salinity S         der Salzgehalt in ppt (0 bis 42): seine Dichte bei der
+                       Wassertemperatur des Beckens, das spezifische Gewicht,
+                       die Leitfähigkeit und das Trockensalz für das Becken
+  --sg G               dasselbe aus einem spezifischen Gewicht (25/25 Grad C)
+  --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
+  --measured S         ein jetzt gemessener Salzgehalt (ppt): das Süßwasser,
+                       das ihn auf den angegebenen senkt
+  --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
+                       (mg/L): die Gramm jeder Chemikalie für das Becken
+  --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
+                       100): sein Volumen, das Absinken des Wasserstands und
+                       was von einem Schadstoff bleibt
+  --floor L,B[,FÜSSE[,SCHRANK[,MEHR]]]
+                       was das Becken auf den Boden bringt, auf einem
+                       Unterschrank von L mal B (mehr als 0, in der
+                       Längeneinheit) mit FÜSSE Füßen (0 bis 12, 0 für einen
+                       Unterschrank, der ganz aufliegt), der SCHRANK wiegt,
+                       mit MEHR für Gestein, Technikbecken und Technik (0
+                       oder mehr, in der Masseneinheit): die ganze Last, der
+                       Druck in kPa und psf, die Last auf jedem Fuß
+  --raw                die genauen Bytes des Berichts (Windows-1252, CR LF)
+                       statt UTF-8 mit LF als Zeilenende
+  --help               diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+
+Rückgabewert: 0, wenn jede Datei berichtet wurde, 1, wenn eine Datei nicht
+gelesen werden konnte, 2 bei einem Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>--floor needs a stand&apos;s footprint, as in --floor 48.8,13.8,4,60,80</source>
+        <translation>--floor braucht die Standfläche eines Unterschranks, wie in --floor 48.8,13.8,4,60,80</translation>
+    </message>
+    <message>
+        <source>malformed --floor &quot;%1&quot;: a footprint L,W above 0, then 0 to 12 legs and masses of 0 or more, as in --floor 48.8,13.8,4,60,80</source>
+        <translation>ungültiges --floor „%1“: nötig ist eine Standfläche L,B über 0, dann 0 bis 12 Füße und Massen von 0 oder mehr, wie in --floor 48.8,13.8,4,60,80</translation>
     </message>
 </context>
 <context>
