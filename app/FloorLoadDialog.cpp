@@ -38,7 +38,7 @@ QString Label(const std::string &label)
 FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile,
                                  Desktop &desktop, QWidget *parent)
     : QDialog(parent), m_units(units), m_profile(profile), m_desktop(desktop),
-      m_tankWeight(calculateTank(tank).m_totalWeight)
+      m_tankWeight(calculateTank(tank).totalWeight)
 {
     setObjectName(QStringLiteral("floorLoadDialog"));
     setWindowTitle(tr("Floor Load"));
@@ -84,7 +84,7 @@ FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, Prof
     addEntry(0, tr("&Length of the footprint:"), m_lengthEdit, lengthUnit);
     addEntry(1, tr("&Width of the footprint:"), m_widthEdit, lengthUnit);
     addEntry(2, tr("Le&gs:"), m_legsSpin, QString());
-    addEntry(3, tr("&Stand's own mass:"), m_standEdit, massUnit);
+    addEntry(3, tr("Stand's own &mass:"), m_standEdit, massUnit);
     addEntry(4, tr("&Rock, sump, equipment:"), m_extraEdit, massUnit);
 
     auto *floorGroup = new QGroupBox(tr("On the floor"), this);
@@ -133,12 +133,12 @@ FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, Prof
     summary->setMinimumWidth(caveat->minimumWidth());
 
     const OutsideMeasures::Footprint footprint = OutsideMeasures::outsideFootprint(tank);
-    FieldReader::showNumber(m_lengthEdit, FloorLoad::roundedUpFootprint(footprint.m_length, units.length));
-    FieldReader::showNumber(m_widthEdit, FloorLoad::roundedUpFootprint(footprint.m_width, units.length));
+    FieldReader::showNumber(m_lengthEdit, FloorLoad::roundedUpFootprint(footprint.length, units.length));
+    FieldReader::showNumber(m_widthEdit, FloorLoad::roundedUpFootprint(footprint.width, units.length));
     const FloorLoadSettings::Entries kept = FloorLoadSettings::read(profile);
-    m_legsSpin->setValue(kept.m_legs);
-    FieldReader::showNumber(m_standEdit, convert.massFromKilograms(kept.m_standMass, units.mass));
-    FieldReader::showNumber(m_extraEdit, convert.massFromKilograms(kept.m_extraMass, units.mass));
+    m_legsSpin->setValue(kept.legs);
+    FieldReader::showNumber(m_standEdit, convert.massFromKilograms(kept.standMass, units.mass));
+    FieldReader::showNumber(m_extraEdit, convert.massFromKilograms(kept.extraMass, units.mass));
     recalculate();
 }
 
@@ -194,16 +194,15 @@ void FloorLoadDialog::recalculate()
     const Units convert;
     const QString weightUnit = Label(convert.weightLabel(m_units.weight));
     m_loadLabel->setText(QStringLiteral("%1 %2").arg(
-        Figure(convert.weightFromNewtons(load.m_load, m_units.weight), 2), weightUnit));
+        Figure(convert.weightFromNewtons(load.load, m_units.weight), 2), weightUnit));
     // Units and figures only: the same in every language.
     m_pressureLabel->setText(QStringLiteral("%1 kPa (%2 psf)")
-                                 .arg(Figure(FloorLoad::kilopascals(load.m_pressure), 2),
-                                      Figure(FloorLoad::poundsPerSquareFoot(load.m_pressure), 1)));
+                                 .arg(Figure(FloorLoad::kilopascals(load.pressure), 2),
+                                      Figure(FloorLoad::poundsPerSquareFoot(load.pressure), 1)));
     m_legLabel->setText(
-        load.m_perLeg
-            ? tr("%1 %2, if the stand shares it equally")
-                  .arg(Figure(convert.weightFromNewtons(*load.m_perLeg, m_units.weight), 2), weightUnit)
-            : QString());
+        load.perLeg ? tr("%1 %2, if the stand shares it equally")
+                          .arg(Figure(convert.weightFromNewtons(*load.perLeg, m_units.weight), 2), weightUnit)
+                    : QString());
 }
 
 bool FloorLoadDialog::eventFilter(QObject *watched, QEvent *event)
@@ -251,13 +250,13 @@ void FloorLoadDialog::done(int result)
     // was not touched (shown with 15 digits, it would lose the rest), keeps
     // what was stored.
     FloorLoadSettings::Entries kept = FloorLoadSettings::read(m_profile);
-    kept.m_legs = m_legsSpin->value();
+    kept.legs = m_legsSpin->value();
     const auto keep = [this](const QLineEdit *edit, double &kilograms) {
         if (const std::optional<double> mass = entry(edit); mass && edit->isModified())
             kilograms = *mass;
     };
-    keep(m_standEdit, kept.m_standMass);
-    keep(m_extraEdit, kept.m_extraMass);
+    keep(m_standEdit, kept.standMass);
+    keep(m_extraEdit, kept.extraMass);
     FloorLoadSettings::write(m_profile, kept);
     QDialog::done(result);
 }
@@ -268,7 +267,7 @@ QString FloorLoadDialog::linesText() const
     if (!entries)
         return QString();
     const std::string lines =
-        FloorLoad::floorLoadLines(FloorLoad::compute(m_tankWeight, *entries), entries->m_legs, m_units);
+        FloorLoad::floorLoadLines(FloorLoad::compute(m_tankWeight, *entries), entries->legs, m_units);
     return QString::fromLatin1(lines).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 

@@ -88,3 +88,16 @@ QString firstUsableFolder(const QStringList &candidates, bool forSaving, const Q
     }
     return fallback;
 }
+
+QString workingFolderForTanks()
+{
+    // Compared as the folders they are, so that a home reached through a
+    // link (or "/" written another way) is still recognised.
+    const QFileInfo working(QDir::currentPath());
+    const QString folder = working.canonicalFilePath();
+    if (folder.isEmpty() || !working.isDir() || !working.isWritable())
+        return {};
+    if (folder == QDir::rootPath() || folder == QFileInfo(QDir::homePath()).canonicalFilePath())
+        return {};
+    return folder;
+}

@@ -32,3 +32,9 @@ QString withDefaultExtension(const QString &path);
 // list, as if it held no tanks), and for a Save As one that can be written
 // to as well. `fallback` when none is.
 QString firstUsableFolder(const QStringList &candidates, bool forSaving, const QString &fallback);
+
+// The working folder as a place for tanks: the folder the program runs in
+// when the user can write there and it is neither the root folder nor the
+// home folder (a program started from the desktop menu runs in home, one
+// started from a terminal in a folder of tanks runs there). Empty otherwise.
+QString workingFolderForTanks();

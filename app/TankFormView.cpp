@@ -207,6 +207,7 @@ QString TankFormView::dialogFolder(bool forSaving) const
     if (isSheetShown() && m_hasFile)
         candidates << QFileInfo(m_pathName).absolutePath();
     candidates << QString::fromStdString(Settings::readString(m_app->profile(), Settings::Key::LastFolder));
+    candidates << workingFolderForTanks();
     candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return firstUsableFolder(candidates, forSaving, QDir::homePath());
 }

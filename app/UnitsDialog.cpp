@@ -118,7 +118,7 @@ UnitsDialog::UnitsDialog(ReefwickApp &app, QWidget *parent)
 
     auto *explanation = new QLabel(
         tr("These selections determine the output of Reefwick's calculations. When you click OK or "
-           "Apply, the selections are saved to the registry. To revert to the original Reefwick "
+           "Apply, the selections are saved. To revert to the original Reefwick "
            "settings, click on Defaults."),
         this);
     explanation->setObjectName(QStringLiteral("lblExplanation"));

@@ -77,7 +77,7 @@ QString CoreText(const std::string &english)
 // flat rectangles only.
 QString NotCoveredText(const Tank &tank, const std::string &reason)
 {
-    if (tank.m_shape == TankCode::Circular)
+    if (tank.shape == TankCode::Circular)
         return WallStrengthDialog::tr(
             "Not covered: a circular tank. Its curved wall carries the water in hoop tension, not "
             "by bending, so the tables for flat panels do not apply.");
@@ -135,7 +135,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     // worked out, and a target stored, at 1.0 would say every panel is thick
     // enough.
     m_targetSpin->setKeyboardTracking(false);
-    m_targetSpin->setEnabled(tank.m_material == TankCode::Glass);
+    m_targetSpin->setEnabled(tank.material == TankCode::Glass);
     targetLabel->setBuddy(m_targetSpin);
 
     QHBoxLayout *buttons = ToolDialogButtons::make(
@@ -176,30 +176,30 @@ void WallStrengthDialog::recalculate()
 {
     m_strength = checkWallStrength(m_tank, m_targetSpin->value());
 
-    const bool glass = m_tank.m_material == TankCode::Glass;
+    const bool glass = m_tank.material == TankCode::Glass;
     QString wall =
         (glass ? tr("Annealed glass") : tr("Cast acrylic")) +
-        tr(" walls %1 %2 thick").arg(length(m_tank.m_wallThickness), text(Units().lengthLabel(m_lengthUnit)));
+        tr(" walls %1 %2 thick").arg(length(m_tank.wallThickness), text(Units().lengthLabel(m_lengthUnit)));
     if (m_strength.isCovered())
         wall += glass ? tr("; allowed stress %1 N/mm\u00B2 (%2 divided by the target)")
-                            .arg(fixed(m_strength.m_allowedStress),
+                            .arg(fixed(m_strength.allowedStress),
                                  figure(NumberText::fixed(WallStrength::GlassStrength, 1)))
-                      : tr("; allowed stress %1 N/mm\u00B2").arg(fixed(m_strength.m_allowedStress));
+                      : tr("; allowed stress %1 N/mm\u00B2").arg(fixed(m_strength.allowedStress));
     m_wallLabel->setText(wall + QLatin1Char('.'));
 
-    m_table->setRowCount(int(m_strength.m_panels.size()));
+    m_table->setRowCount(int(m_strength.panels.size()));
     for (int row = 0; row < m_table->rowCount(); ++row) {
-        const PanelStrength &panel = m_strength.m_panels[std::size_t(row)];
+        const PanelStrength &panel = m_strength.panels[std::size_t(row)];
         QStringList cells(ColumnCount);
-        cells[PanelColumn] = CoreText(panel.m_name);
+        cells[PanelColumn] = CoreText(panel.name);
         if (panel.isCovered()) {
-            cells[MinimumColumn] = length(panel.m_minThickness);
-            cells[DeflectionColumn] = length(panel.m_deflection);
-            cells[StressColumn] = fixed(panel.m_stress);
-            cells[SafetyColumn] = panel.m_safetyFactor ? fixed(*panel.m_safetyFactor) : QString();
-            cells[VerdictColumn] = panel.m_thickEnough ? tr("thick enough") : tr("too thin");
+            cells[MinimumColumn] = length(panel.minThickness);
+            cells[DeflectionColumn] = length(panel.deflection);
+            cells[StressColumn] = fixed(panel.stress);
+            cells[SafetyColumn] = panel.safetyFactor ? fixed(*panel.safetyFactor) : QString();
+            cells[VerdictColumn] = panel.thickEnough ? tr("thick enough") : tr("too thin");
         } else {
-            cells[VerdictColumn] = tr("not covered (%1)").arg(CoreText(panel.m_notCovered));
+            cells[VerdictColumn] = tr("not covered (%1)").arg(CoreText(panel.notCovered));
         }
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
@@ -212,7 +212,7 @@ void WallStrengthDialog::recalculate()
     m_table->setVisible(m_strength.isCovered());
     m_notCoveredLabel->setVisible(!m_strength.isCovered());
     m_notCoveredLabel->setText(m_strength.isCovered() ? QString()
-                                                      : NotCoveredText(m_tank, m_strength.m_notCovered));
+                                                      : NotCoveredText(m_tank, m_strength.notCovered));
 
     // The table shows every row and column without scrolling.
     m_table->resizeColumnsToContents();

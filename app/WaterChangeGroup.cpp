@@ -36,23 +36,22 @@ void WaterChangeGroup::refresh()
 {
     const WaterText::WaterChangeFigures figures = WaterText::waterChangeFigures(
         m_water.m_tank, m_water.m_volume, m_percentBox->value(), m_water.m_units);
-    const bool beyond = !figures.m_aboveSubstrate.empty();
+    const bool beyond = !figures.aboveSubstrate.empty();
     for (QWidget *widget : std::as_const(m_figureRows))
         widget->setVisible(!beyond);
     m_beyond->setVisible(beyond);
     m_beyond->setText(tr("The change is more than the %1 of the water above the substrate.")
-                          .arg(text(figures.m_aboveSubstrate)));
-    m_volume->setText(text(figures.m_volume));
+                          .arg(text(figures.aboveSubstrate)));
+    m_volume->setText(text(figures.volume));
     m_level->setText(
-        tr("%1 (%2 per %3)")
-            .arg(text(figures.m_levelDrop), text(figures.m_perVolume), text(figures.m_levelStep)));
-    if (!figures.m_changesToHalve)
-        m_remaining->setText(text(figures.m_remaining));
-    else if (*figures.m_changesToHalve == 1)
-        m_remaining->setText(tr("%1 (half after 1 change)").arg(text(figures.m_remaining)));
+        tr("%1 (%2 per %3)").arg(text(figures.levelDrop), text(figures.perVolume), text(figures.levelStep)));
+    if (!figures.changesToHalve)
+        m_remaining->setText(text(figures.remaining));
+    else if (*figures.changesToHalve == 1)
+        m_remaining->setText(tr("%1 (half after 1 change)").arg(text(figures.remaining)));
     else
         m_remaining->setText(tr("%1 (half after %2 changes)")
-                                 .arg(text(figures.m_remaining), QString::number(*figures.m_changesToHalve)));
+                                 .arg(text(figures.remaining), QString::number(*figures.changesToHalve)));
 }
 
 void WaterChangeGroup::takeEntries(WaterSettings::Entries &entries) const
@@ -62,5 +61,5 @@ void WaterChangeGroup::takeEntries(WaterSettings::Entries &entries) const
 
 void WaterChangeGroup::addToRequest(WaterText::Request &request) const
 {
-    request.m_changePercent = m_percentBox->value();
+    request.changePercent = m_percentBox->value();
 }

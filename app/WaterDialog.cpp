@@ -25,15 +25,15 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
     setObjectName(QStringLiteral("waterDialog"));
     setWindowTitle(tr("Water"));
 
-    const WaterTank water{tank, calculateTank(tank).m_waterVolume, units};
-    const WaterSettings::Entries entries = WaterSettings::read(profile, tank.m_waterType);
+    const WaterTank water{tank, calculateTank(tank).waterVolume, units};
+    const WaterSettings::Entries entries = WaterSettings::read(profile, tank.waterType);
 
     auto *summary =
         new QLabel(tr("Water in the tank, once the substrate is in: %1 at %2.")
                        .arg(FieldReader::withDecimalMark(
                                 QString::fromLatin1(WaterText::volumeText(water.m_volume, units))),
                             FieldReader::withDecimalMark(
-                                QString::fromLatin1(WaterText::temperatureText(tank.m_waterTemp, units)))),
+                                QString::fromLatin1(WaterText::temperatureText(tank.waterTemp, units)))),
                    this);
     summary->setObjectName(QStringLiteral("waterSummary"));
     m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),
@@ -73,7 +73,7 @@ void WaterDialog::keepEntries()
     WaterSettings::Entries entries;
     for (const WaterGroup *group : std::as_const(m_groups))
         group->takeEntries(entries);
-    WaterSettings::write(m_profile, m_tank.m_waterType, entries);
+    WaterSettings::write(m_profile, m_tank.waterType, entries);
 }
 
 QString WaterDialog::linesText() const

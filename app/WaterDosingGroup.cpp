@@ -52,11 +52,11 @@ WaterDosingGroup::Row WaterDosingGroup::addRow(const QString &caption, const cha
 
 void WaterDosingGroup::show(const Row &row, const WaterText::DoseFigures &figures)
 {
-    row.equivalent->setText(text(figures.m_equivalent));
+    row.equivalent->setText(text(figures.equivalent));
     // The core names the chemicals in English; the names are keys here.
-    row.first->setText(tr("%1 %2").arg(text(figures.m_firstGrams), tr(figures.m_firstChemical)));
+    row.first->setText(tr("%1 %2").arg(text(figures.firstGrams), tr(figures.firstChemical)));
     row.second->setText(
-        tr("or %1").arg(tr("%1 %2").arg(text(figures.m_secondGrams), tr(figures.m_secondChemical))));
+        tr("or %1").arg(tr("%1 %2").arg(text(figures.secondGrams), tr(figures.secondChemical))));
 }
 
 void WaterDosingGroup::refresh()
@@ -76,6 +76,6 @@ void WaterDosingGroup::takeEntries(WaterSettings::Entries &entries) const
 
 void WaterDosingGroup::addToRequest(WaterText::Request &request) const
 {
-    request.m_doses =
+    request.doses =
         WaterText::Doses{m_alkalinity.rise->value(), m_calcium.rise->value(), m_magnesium.rise->value()};
 }

@@ -43,14 +43,14 @@ Seawater::Range RangeOf(SalinityScale scale)
     else if (scale == SalinityScale::Conductivity)
         range = Seawater::conductivityRange();
     const double unit = std::pow(10.0, ScaleOf(scale).decimals);
-    return {std::ceil(range.m_low * unit - 1e-9) / unit, std::floor(range.m_high * unit + 1e-9) / unit};
+    return {std::ceil(range.low * unit - 1e-9) / unit, std::floor(range.high * unit + 1e-9) / unit};
 }
 } // namespace
 
 WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettings::Entries &entries,
                                        QWidget *parent)
     : WaterGroup(tr("Salinity"), water, parent), m_scale(entries.m_scale), m_salinity(entries.m_salinity),
-      m_measured(entries.m_measured), m_covered(Seawater::coversTemperature(water.m_tank.m_waterTemp))
+      m_measured(entries.m_measured), m_covered(Seawater::coversTemperature(water.m_tank.waterTemp))
 {
     setObjectName(QStringLiteral("salinityGroup"));
     const UnitChoice &units = water.m_units;
@@ -81,9 +81,9 @@ WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettin
     saltNote->setObjectName(QStringLiteral("saltNote"));
     m_notCovered = addFigure("salinityNotCovered");
     const WaterText::NotCoveredFigures range =
-        WaterText::temperatureNotCoveredFigures(water.m_tank.m_waterTemp, units);
+        WaterText::temperatureNotCoveredFigures(water.m_tank.waterTemp, units);
     m_notCovered->setText(tr("Salinity: not covered at %1 (the equation of state holds from %2 to %3)")
-                              .arg(text(range.m_temperature), text(range.m_lowest), text(range.m_highest)));
+                              .arg(text(range.temperature), text(range.lowest), text(range.highest)));
 
     int row = 0;
     m_grid->addWidget(addCaption(tr("&Entered as:"), m_scaleCombo), row, 0);
@@ -100,7 +100,7 @@ WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettin
     addFigureRow(tr("Practical salinity:"), m_practical);
     addFigureRow(tr("Specific gravity:"), m_gravity);
     addFigureRow(tr("Conductivity:"), m_conductivity);
-    addFigureRow(tr("Density at %1:").arg(text(WaterText::temperatureText(water.m_tank.m_waterTemp, units))),
+    addFigureRow(tr("Density at %1:").arg(text(WaterText::temperatureText(water.m_tank.waterTemp, units))),
                  m_density);
     addFigureRow(tr("Dry salt for %1:").arg(text(WaterText::volumeText(water.m_volume, units))), m_drySalt);
     m_grid->addWidget(saltNote, row++, 1);
@@ -134,7 +134,7 @@ void WaterSalinityGroup::chooseScale(int scale)
     for (QDoubleSpinBox *box : {m_salinityBox, m_measuredBox}) {
         const QSignalBlocker blocker(box);
         box->setDecimals(look.decimals);
-        box->setRange(range.m_low, range.m_high);
+        box->setRange(range.low, range.high);
         box->setSingleStep(look.step);
         box->setSuffix(QLatin1String(look.suffix));
     }
@@ -181,29 +181,29 @@ void WaterSalinityGroup::refresh()
     if (!m_covered)
         return;
     const UnitChoice &units = m_water.m_units;
-    const double celsius = m_water.m_tank.m_waterTemp;
+    const double celsius = m_water.m_tank.waterTemp;
     const WaterText::SalinityFigures figures =
         WaterText::salinityFigures(m_salinity, celsius, m_water.m_volume, units);
-    m_practical->setText(text(figures.m_salinity));
-    m_gravity->setText(text(figures.m_specificGravity));
+    m_practical->setText(text(figures.salinity));
+    m_gravity->setText(text(figures.specificGravity));
     m_conductivity->setText(
         tr("%1 at %2")
-            .arg(text(figures.m_conductivityValue), text(WaterText::conductivityReferenceText(units))));
-    m_density->setText(text(figures.m_density));
-    m_drySalt->setText(text(figures.m_drySalt));
+            .arg(text(figures.conductivityValue), text(WaterText::conductivityReferenceText(units))));
+    m_density->setText(text(figures.density));
+    m_drySalt->setText(text(figures.drySalt));
     m_dilution->setText(m_measuredCheck->isChecked() ? dilutionText() : QString());
 }
 
 QString WaterSalinityGroup::dilutionText() const
 {
     const WaterText::DilutionFigures dilution = WaterText::dilutionFigures(
-        m_measured, m_salinity, m_water.m_tank.m_waterTemp, m_water.m_volume, m_water.m_units);
-    if (!dilution.m_needed)
+        m_measured, m_salinity, m_water.m_tank.waterTemp, m_water.m_volume, m_water.m_units);
+    if (!dilution.needed)
         return tr("no fresh water needed");
-    if (dilution.m_add.empty())
-        return tr("replace %1 of tank water with fresh water").arg(text(dilution.m_replace));
+    if (dilution.add.empty())
+        return tr("replace %1 of tank water with fresh water").arg(text(dilution.replace));
     return tr("replace %1 of tank water with fresh water, or add %2 of fresh water")
-        .arg(text(dilution.m_replace), text(dilution.m_add));
+        .arg(text(dilution.replace), text(dilution.add));
 }
 
 void WaterSalinityGroup::takeEntries(WaterSettings::Entries &entries) const
@@ -216,7 +216,7 @@ void WaterSalinityGroup::takeEntries(WaterSettings::Entries &entries) const
 
 void WaterSalinityGroup::addToRequest(WaterText::Request &request) const
 {
-    request.m_salinity = m_salinity;
+    request.salinity = m_salinity;
     if (m_measuredCheck->isChecked())
-        request.m_measuredSalinity = m_measured;
+        request.measuredSalinity = m_measured;
 }

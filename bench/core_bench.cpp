@@ -140,9 +140,8 @@ BENCHMARK(SeawaterDrySaltMass);
 
 void SeawaterDilute(benchmark::State &state)
 {
-    OverSalinities(state, [](double s) {
-        return Seawater::dilute(s + 1.0, s, TankCelsius, TankVolume).m_replaceVolume;
-    });
+    OverSalinities(
+        state, [](double s) { return Seawater::dilute(s + 1.0, s, TankCelsius, TankVolume).replaceVolume; });
 }
 BENCHMARK(SeawaterDilute);
 
@@ -153,10 +152,10 @@ void WaterLines(benchmark::State &state)
     const Tank tank = Samples::Rectangular();
     const TankResults results = calculateTank(tank);
     WaterText::Request request;
-    request.m_salinity = 35.0;
-    request.m_measuredSalinity = 36.0;
-    request.m_doses = WaterText::Doses{1.5, 20.0, 50.0};
-    request.m_changePercent = 10.0;
+    request.salinity = 35.0;
+    request.measuredSalinity = 36.0;
+    request.doses = WaterText::Doses{1.5, 20.0, 50.0};
+    request.changePercent = 10.0;
     const UnitChoice units;
     for (auto _ : state) {
         std::string lines = WaterText::waterLines(tank, results, request, units);

@@ -52,22 +52,22 @@ double elementSalt(double riseMgPerLitre, double volume, double saltMolarMass, d
 
 // Grams of each chemical, for a rise in dKH.
 struct AlkalinityDose {
-    double m_sodiumBicarbonate = 0.0; // NaHCO3, one equivalent per mole
-    double m_sodiumCarbonate = 0.0;   // Na2CO3, two
+    double sodiumBicarbonate = 0.0; // NaHCO3, one equivalent per mole
+    double sodiumCarbonate = 0.0;   // Na2CO3, two
 };
 AlkalinityDose alkalinityDose(double riseDkh, double volume);
 
 // Grams of each chemical, for a rise in mg/L of calcium.
 struct CalciumDose {
-    double m_chlorideDihydrate = 0.0; // CaCl2.2H2O
-    double m_chlorideAnhydrous = 0.0; // CaCl2
+    double chlorideDihydrate = 0.0; // CaCl2.2H2O
+    double chlorideAnhydrous = 0.0; // CaCl2
 };
 CalciumDose calciumDose(double riseMgPerLitre, double volume);
 
 // Grams of each chemical, for a rise in mg/L of magnesium.
 struct MagnesiumDose {
-    double m_chlorideHexahydrate = 0.0; // MgCl2.6H2O
-    double m_sulfateHeptahydrate = 0.0; // MgSO4.7H2O
+    double chlorideHexahydrate = 0.0; // MgCl2.6H2O
+    double sulfateHeptahydrate = 0.0; // MgSO4.7H2O
 };
 MagnesiumDose magnesiumDose(double riseMgPerLitre, double volume);
 

@@ -32,11 +32,11 @@ bool coversMass(double kilograms)
 Load compute(double tankWeight, const Stand &stand)
 {
     Load load;
-    load.m_load = tankWeight + (stand.m_standMass + stand.m_extraMass) * StandardGravity;
-    load.m_area = stand.m_length * stand.m_width;
-    load.m_pressure = load.m_load / load.m_area;
-    if (stand.m_legs > 0)
-        load.m_perLeg = load.m_load / stand.m_legs;
+    load.load = tankWeight + (stand.standMass + stand.extraMass) * StandardGravity;
+    load.area = stand.length * stand.width;
+    load.pressure = load.load / load.area;
+    if (stand.legs > 0)
+        load.perLeg = load.load / stand.legs;
     return load;
 }
 
@@ -69,14 +69,14 @@ std::string floorLoadLines(const Load &load, int legs, const UnitChoice &units)
     const std::string weightLabel = " " + convert.weightLabel(units.weight);
 
     std::string text =
-        "Floor load: " + NumberText::fixed(convert.weightFromNewtons(load.m_load, units.weight), 2) +
-        weightLabel + " on " + NumberText::fixed(load.m_area * perMetre * perMetre, 2) + " " +
+        "Floor load: " + NumberText::fixed(convert.weightFromNewtons(load.load, units.weight), 2) +
+        weightLabel + " on " + NumberText::fixed(load.area * perMetre * perMetre, 2) + " " +
         convert.lengthLabel(units.length) +
-        "^2 of stand footprint: " + NumberText::fixed(kilopascals(load.m_pressure), 2) + " kPa (" +
-        NumberText::fixed(poundsPerSquareFoot(load.m_pressure), 1) + " psf)" + LineEnd;
-    if (load.m_perLeg)
+        "^2 of stand footprint: " + NumberText::fixed(kilopascals(load.pressure), 2) + " kPa (" +
+        NumberText::fixed(poundsPerSquareFoot(load.pressure), 1) + " psf)" + LineEnd;
+    if (load.perLeg)
         text += "Each of " + NumberText::integer(legs) +
-                " legs: " + NumberText::fixed(convert.weightFromNewtons(*load.m_perLeg, units.weight), 2) +
+                " legs: " + NumberText::fixed(convert.weightFromNewtons(*load.perLeg, units.weight), 2) +
                 weightLabel + ", if the stand shares the load equally" + LineEnd;
     text += std::string(DesignLoads) + LineEnd;
     return text;

@@ -35,11 +35,11 @@ inline constexpr const char *DesignLoads =
     "engineer.";
 
 struct Stand {
-    double m_length = 0.0;    // m, the footprint on the floor
-    double m_width = 0.0;     // m
-    int m_legs = 0;           // 0: the stand rests on its whole base
-    double m_standMass = 0.0; // kg
-    double m_extraMass = 0.0; // kg: rock, sump, equipment the report leaves out
+    double length = 0.0;    // m, the footprint on the floor
+    double width = 0.0;     // m
+    int legs = 0;           // 0: the stand rests on its whole base
+    double standMass = 0.0; // kg
+    double extraMass = 0.0; // kg: rock, sump, equipment the report leaves out
 };
 
 // Whether an entry is one the calculation takes: a footprint above 0, 0 to
@@ -49,10 +49,10 @@ bool coversLegs(int legs);
 bool coversMass(double kilograms);
 
 struct Load {
-    double m_load = 0.0;            // N, tank, stand and the rest
-    double m_area = 0.0;            // m^2 of footprint
-    double m_pressure = 0.0;        // Pa on the footprint
-    std::optional<double> m_perLeg; // N, with legs: the load shared equally among them
+    double load = 0.0;            // N, tank, stand and the rest
+    double area = 0.0;            // m^2 of footprint
+    double pressure = 0.0;        // Pa on the footprint
+    std::optional<double> perLeg; // N, with legs: the load shared equally among them
 };
 
 // `tankWeight` in newtons: the report's approximate total weight.

@@ -34,10 +34,10 @@ Measures insideFromOutside(int shape, const Measures &outside, double wallThickn
     if (!isKnown(shape))
         return outside;
     Measures inside = outside;
-    inside.m_length = outside.m_length - lengthAllowance(shape) * wallThickness;
+    inside.length = outside.length - lengthAllowance(shape) * wallThickness;
     if (shape == TankCode::Rectangular)
-        inside.m_width = outside.m_width - 2.0 * wallThickness;
-    inside.m_height = outside.m_height - wallThickness;
+        inside.width = outside.width - 2.0 * wallThickness;
+    inside.height = outside.height - wallThickness;
     return inside;
 }
 
@@ -46,31 +46,31 @@ Measures outsideFromInside(int shape, const Measures &inside, double wallThickne
     if (!isKnown(shape))
         return inside;
     Measures outside = inside;
-    outside.m_length = inside.m_length + lengthAllowance(shape) * wallThickness;
+    outside.length = inside.length + lengthAllowance(shape) * wallThickness;
     if (shape == TankCode::Rectangular)
-        outside.m_width = inside.m_width + 2.0 * wallThickness;
-    outside.m_height = inside.m_height + wallThickness;
+        outside.width = inside.width + 2.0 * wallThickness;
+    outside.height = inside.height + wallThickness;
     return outside;
 }
 
 bool leaveRoom(int shape, const Measures &inside)
 {
-    if (!(inside.m_length > 0.0 && inside.m_height > 0.0))
+    if (!(inside.length > 0.0 && inside.height > 0.0))
         return false;
-    return shape != TankCode::Rectangular || inside.m_width > 0.0;
+    return shape != TankCode::Rectangular || inside.width > 0.0;
 }
 
 Footprint outsideFootprint(const Tank &tank)
 {
     const Measures outside =
-        outsideFromInside(tank.m_shape, {tank.m_length, tank.m_width, tank.m_height}, tank.m_wallThickness);
-    switch (tank.m_shape) {
+        outsideFromInside(tank.shape, {tank.length, tank.width, tank.height}, tank.wallThickness);
+    switch (tank.shape) {
     case TankCode::Rectangular:
-        return {outside.m_length, outside.m_width};
+        return {outside.length, outside.width};
     case TankCode::Hexagonal:
-        return {outside.m_length, outside.m_length * std::sqrt(3.0) / 2.0};
+        return {outside.length, outside.length * std::sqrt(3.0) / 2.0};
     case TankCode::Circular:
-        return {outside.m_length, outside.m_length};
+        return {outside.length, outside.length};
     default:
         return {};
     }

@@ -12,9 +12,9 @@
 namespace OutsideMeasures {
 
 struct Measures {
-    double m_length = 0.0; // the diameter of a hexagonal or circular tank
-    double m_width = 0.0;
-    double m_height = 0.0;
+    double length = 0.0; // the diameter of a hexagonal or circular tank
+    double width = 0.0;
+    double height = 0.0;
 };
 
 Measures insideFromOutside(int shape, const Measures &outside, double wallThickness);
@@ -27,8 +27,8 @@ bool leaveRoom(int shape, const Measures &inside);
 // What the tank stands on: its outside length and width, the rectangle
 // around a hexagonal (corner to corner by across the sides) or circular one.
 struct Footprint {
-    double m_length = 0.0;
-    double m_width = 0.0;
+    double length = 0.0;
+    double width = 0.0;
 };
 Footprint outsideFootprint(const Tank &tank);
 

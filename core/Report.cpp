@@ -106,55 +106,52 @@ std::string buildReport(const Tank &tank, const TankResults &results, const Unit
     ReportWriter w(report);
 
     report += "Results computed by Reefwick 2.0.\r\n\r\n";
-    w.Word("Water Type.....................", WaterWord(tank.m_waterType));
-    w.Word("Tank Material..................", MaterialWord(tank.m_material));
+    w.Word("Water Type.....................", WaterWord(tank.waterType));
+    w.Word("Tank Material..................", MaterialWord(tank.material));
 
-    const std::string_view shape = ShapeWord(tank.m_shape);
+    const std::string_view shape = ShapeWord(tank.shape);
     if (!shape.empty()) {
         w.Word("Tank Shape.....................", shape);
-        const double len = u.lengthFromMeters(tank.m_length, units.length);
-        if (tank.m_shape == TankCode::Rectangular) {
+        const double len = u.lengthFromMeters(tank.length, units.length);
+        if (tank.shape == TankCode::Rectangular) {
             w.Value("Length.........................", len, length);
-            w.Value("Width..........................", u.lengthFromMeters(tank.m_width, units.length),
-                    length);
+            w.Value("Width..........................", u.lengthFromMeters(tank.width, units.length), length);
         } else {
             w.Value("Diameter.......................", len, length);
         }
-        w.Value("Height.........................", u.lengthFromMeters(tank.m_height, units.length), length);
+        w.Value("Height.........................", u.lengthFromMeters(tank.height, units.length), length);
     }
 
-    w.Value("Wall Thickness.................", u.lengthFromMeters(tank.m_wallThickness, units.length),
-            length);
-    w.Value("Tank Volume....................", u.volumeFromCubicMeters(results.m_tankVolume, units.volume),
+    w.Value("Wall Thickness.................", u.lengthFromMeters(tank.wallThickness, units.length), length);
+    w.Value("Tank Volume....................", u.volumeFromCubicMeters(results.tankVolume, units.volume),
             volume);
-    w.Value("Tank Material Weight...........", u.weightFromNewtons(results.m_materialWeight, units.weight),
+    w.Value("Tank Material Weight...........", u.weightFromNewtons(results.materialWeight, units.weight),
             weight);
-    w.Value("Water Volume...................", u.volumeFromCubicMeters(results.m_waterVolume, units.volume),
+    w.Value("Water Volume...................", u.volumeFromCubicMeters(results.waterVolume, units.volume),
             volume);
-    w.Value("Water Weight...................", u.weightFromNewtons(results.m_waterWeight, units.weight),
+    w.Value("Water Weight...................", u.weightFromNewtons(results.waterWeight, units.weight),
             weight);
 
     // Only an exact zero means "no substrate"; a negative depth (the
     // not-set -1.0 among them) still prints the lines.
-    if (tank.m_substrateDepth != 0.0) {
-        w.Word("Substrate Type.................", SubstrateWord(tank.m_substrate));
-        w.Value("Substrate Depth................", u.lengthFromMeters(tank.m_substrateDepth, units.length),
+    if (tank.substrateDepth != 0.0) {
+        w.Word("Substrate Type.................", SubstrateWord(tank.substrate));
+        w.Value("Substrate Depth................", u.lengthFromMeters(tank.substrateDepth, units.length),
                 length);
-        w.Value("Substrate Weight...............",
-                u.weightFromNewtons(results.m_substrateWeight, units.weight), weight);
+        w.Value("Substrate Weight...............", u.weightFromNewtons(results.substrateWeight, units.weight),
+                weight);
     }
 
-    w.Value("Approximate Total Weight.......", u.weightFromNewtons(results.m_totalWeight, units.weight),
+    w.Value("Approximate Total Weight.......", u.weightFromNewtons(results.totalWeight, units.weight),
             weight);
-    w.Value("Air Temperature................", u.temperatureFromCelsius(tank.m_airTemp, units.temperature),
+    w.Value("Air Temperature................", u.temperatureFromCelsius(tank.airTemp, units.temperature),
             temperature);
-    w.Value("Water Temperature..............", u.temperatureFromCelsius(tank.m_waterTemp, units.temperature),
+    w.Value("Water Temperature..............", u.temperatureFromCelsius(tank.waterTemp, units.temperature),
             temperature);
-    w.Value(results.m_heating ? "Heating Capability Required...." : "Cooling Capability Required....",
-            u.heatFromWatts(results.m_heatPower, units.heat), u.heatLabel(units.heat));
-    w.Value("Approx. Total Fish Length......", u.lengthFromMeters(results.m_fishLength, units.length),
-            length);
-    w.Value("Mass Required for 1 PPM........", u.massFromKilograms(results.m_ppmMass, units.mass),
+    w.Value(results.heating ? "Heating Capability Required...." : "Cooling Capability Required....",
+            u.heatFromWatts(results.heatPower, units.heat), u.heatLabel(units.heat));
+    w.Value("Approx. Total Fish Length......", u.lengthFromMeters(results.fishLength, units.length), length);
+    w.Value("Mass Required for 1 PPM........", u.massFromKilograms(results.ppmMass, units.mass),
             u.massLabel(units.mass));
     return report;
 }

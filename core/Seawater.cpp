@@ -284,12 +284,12 @@ Dilution dilute(double measured, double target, double celsius, double volume)
     Dilution dilution;
     if (!(measured > target))
         return dilution;
-    dilution.m_needed = true;
+    dilution.needed = true;
     const double measuredDensity = density(measured, celsius);
-    dilution.m_replaceVolume =
+    dilution.replaceVolume =
         volume * (1.0 - target * density(target, celsius) / (measured * measuredDensity));
     if (target > 0.0)
-        dilution.m_addVolume =
+        dilution.addVolume =
             measuredDensity * volume * (measured / target - 1.0) / freshWaterDensity(celsius);
     return dilution;
 }

@@ -31,10 +31,10 @@ bool coversSalinity(double salinity);
 bool coversTemperature(double celsius);
 
 struct Range {
-    double m_low = 0.0;
-    double m_high = 0.0;
+    double low = 0.0;
+    double high = 0.0;
 
-    bool contains(double value) const { return value >= m_low && value <= m_high; }
+    bool contains(double value) const { return value >= low && value <= high; }
 };
 
 // The specific gravities and the conductivities of salinities 0 to 42.
@@ -78,12 +78,12 @@ double drySaltMass(double salinity, double celsius, double volume);
 // Bringing water measured at `measured` down to `target` with fresh water,
 // salt conserved by mass.
 struct Dilution {
-    bool m_needed = false; // the measured salinity is above the target
+    bool needed = false; // the measured salinity is above the target
     // Tank water to take out and replace with fresh water, m^3.
-    double m_replaceVolume = 0.0;
+    double replaceVolume = 0.0;
     // Or fresh water to add where there is room, m^3 at the density of
     // fresh water; none when the target is 0, which no amount reaches.
-    std::optional<double> m_addVolume;
+    std::optional<double> addVolume;
 };
 
 Dilution dilute(double measured, double target, double celsius, double volume);

@@ -2,34 +2,34 @@
 
 void Tank::reset()
 {
-    m_shape = -1;
-    m_waterType = -1;
-    m_material = -1;
-    m_length = -1.0;
-    m_width = -1.0;
-    m_height = -1.0;
-    m_wallThickness = -1.0;
-    m_substrate = -1;
-    m_substrateDepth = -1.0;
-    m_airTemp = -1.0;
-    m_waterTemp = -1.0;
+    shape = -1;
+    waterType = -1;
+    material = -1;
+    length = -1.0;
+    width = -1.0;
+    height = -1.0;
+    wallThickness = -1.0;
+    substrate = -1;
+    substrateDepth = -1.0;
+    airTemp = -1.0;
+    waterTemp = -1.0;
 }
 
 bool Tank::setAll(int waterType, int material, int shape, double length, double width, double height,
                   double wallThickness, int substrate, double substrateDepth, double airTemp,
                   double waterTemp)
 {
-    m_waterType = waterType;
-    m_material = material;
-    m_shape = shape;
-    m_length = length;
-    m_width = width;
-    m_height = height;
-    m_wallThickness = wallThickness;
-    m_substrate = substrate;
-    m_substrateDepth = substrateDepth;
-    m_airTemp = airTemp;
-    m_waterTemp = waterTemp;
+    this->waterType = waterType;
+    this->material = material;
+    this->shape = shape;
+    this->length = length;
+    this->width = width;
+    this->height = height;
+    this->wallThickness = wallThickness;
+    this->substrate = substrate;
+    this->substrateDepth = substrateDepth;
+    this->airTemp = airTemp;
+    this->waterTemp = waterTemp;
     return true;
 }
 
@@ -41,9 +41,8 @@ void Tank::setNewTank()
 
 bool operator==(const Tank &a, const Tank &b)
 {
-    return a.m_shape == b.m_shape && a.m_waterType == b.m_waterType && a.m_material == b.m_material &&
-           a.m_length == b.m_length && a.m_width == b.m_width && a.m_height == b.m_height &&
-           a.m_wallThickness == b.m_wallThickness && a.m_substrate == b.m_substrate &&
-           a.m_substrateDepth == b.m_substrateDepth && a.m_airTemp == b.m_airTemp &&
-           a.m_waterTemp == b.m_waterTemp;
+    return a.shape == b.shape && a.waterType == b.waterType && a.material == b.material &&
+           a.length == b.length && a.width == b.width && a.height == b.height &&
+           a.wallThickness == b.wallThickness && a.substrate == b.substrate &&
+           a.substrateDepth == b.substrateDepth && a.airTemp == b.airTemp && a.waterTemp == b.waterTemp;
 }

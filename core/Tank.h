@@ -27,17 +27,17 @@ public:
     // quarter-inch walls, air at 21 °C and water at 25 °C.
     void setNewTank();
 
-    int m_shape;
-    int m_waterType;
-    int m_material;
-    double m_length;
-    double m_width;
-    double m_height;
-    double m_wallThickness;
-    int m_substrate;
-    double m_substrateDepth;
-    double m_airTemp;
-    double m_waterTemp;
+    int shape;
+    int waterType;
+    int material;
+    double length;
+    double width;
+    double height;
+    double wallThickness;
+    int substrate;
+    double substrateDepth;
+    double airTemp;
+    double waterTemp;
 };
 
 bool operator==(const Tank &a, const Tank &b);

@@ -78,19 +78,19 @@ double StockingArea(int waterType, bool warm)
 
 TankResults calculateTank(const Tank &tank)
 {
-    const double L = tank.m_length;
-    const double W = tank.m_width;
-    const double H = tank.m_height;
-    const double T = tank.m_wallThickness;
-    const double D = tank.m_substrateDepth;
+    const double L = tank.length;
+    const double W = tank.width;
+    const double H = tank.height;
+    const double T = tank.wallThickness;
+    const double D = tank.substrateDepth;
     const double sqrt3 = std::sqrt(3.0);
-    const bool knownShape = tank.m_shape == TankCode::Rectangular || tank.m_shape == TankCode::Hexagonal ||
-                            tank.m_shape == TankCode::Circular;
+    const bool knownShape = tank.shape == TankCode::Rectangular || tank.shape == TankCode::Hexagonal ||
+                            tank.shape == TankCode::Circular;
 
     TankResults r;
 
     double A = 0.0;
-    switch (tank.m_shape) {
+    switch (tank.shape) {
     case TankCode::Rectangular:
         A = L * W;
         break;
@@ -102,35 +102,35 @@ TankResults calculateTank(const Tank &tank)
         break;
     }
 
-    r.m_tankVolume = A * H;
+    r.tankVolume = A * H;
 
-    const Substrate substrate = LookUpSubstrate(tank.m_substrate);
-    r.m_substrateWeight = substrate.specificWeight * A * D;
-    r.m_waterVolume = (r.m_tankVolume - A * D) + substrate.porosity * A * D;
+    const Substrate substrate = LookUpSubstrate(tank.substrate);
+    r.substrateWeight = substrate.specificWeight * A * D;
+    r.waterVolume = (r.tankVolume - A * D) + substrate.porosity * A * D;
 
     Material material;
-    const bool knownMaterial = LookUpMaterial(tank.m_material, material);
-    switch (tank.m_shape) {
+    const bool knownMaterial = LookUpMaterial(tank.material, material);
+    switch (tank.shape) {
     case TankCode::Rectangular:
-        r.m_materialWeight =
+        r.materialWeight =
             (L * W * T + 2 * T * (L + 2 * T) * (H + T) + 2 * W * T * (H + T)) * material.density * Gravity;
         break;
     case TankCode::Hexagonal:
-        r.m_materialWeight =
+        r.materialWeight =
             (T * A + (H + T) * (sqrt3 * 0.375 * (L + T) * (L + T) - A)) * material.density * Gravity;
         break;
     case TankCode::Circular:
-        r.m_materialWeight =
+        r.materialWeight =
             (T * L * L / 4 + (H + T) * ((L + T) * (L + T) / 4 - L * L / 4)) * material.density * PiGravity;
         break;
     }
 
-    r.m_waterMass = waterDensity(tank.m_waterType) * r.m_waterVolume;
-    r.m_waterWeight = r.m_waterMass * Gravity;
+    r.waterMass = waterDensity(tank.waterType) * r.waterVolume;
+    r.waterWeight = r.waterMass * Gravity;
 
-    const double Ka = tank.m_airTemp + CelsiusToKelvin;
-    const double Kw = tank.m_waterTemp + CelsiusToKelvin;
-    r.m_heating = !(Ka > Kw);
+    const double Ka = tank.airTemp + CelsiusToKelvin;
+    const double Kw = tank.waterTemp + CelsiusToKelvin;
+    r.heating = !(Ka > Kw);
 
     // A wall of unknown material, or a tank of unknown shape, has no
     // conductivity or no area to work with; such codes come only from a
@@ -138,7 +138,7 @@ TankResults calculateTank(const Tank &tank)
     // infinity or NaN that the formula would give.
     if (knownShape && knownMaterial) {
         double S = 0.0;
-        switch (tank.m_shape) {
+        switch (tank.shape) {
         case TankCode::Rectangular:
             S = A + 2 * (H * W + H * L);
             break;
@@ -150,14 +150,14 @@ TankResults calculateTank(const Tank &tank)
             break;
         }
         const double R = T / (S * material.conductivity) + 1 / (S * FilmCoefficient);
-        r.m_heatPower = r.m_heating ? (Kw - Ka) / R : (Ka - Kw) / R;
+        r.heatPower = r.heating ? (Kw - Ka) / R : (Ka - Kw) / R;
     }
 
-    const double stocking = StockingArea(tank.m_waterType, tank.m_waterTemp >= WarmWater);
-    r.m_fishLength = stocking != 0.0 ? A / stocking * Inch : 0.0;
+    const double stocking = StockingArea(tank.waterType, tank.waterTemp >= WarmWater);
+    r.fishLength = stocking != 0.0 ? A / stocking * Inch : 0.0;
 
-    r.m_ppmMass = r.m_waterMass * PartPerMillion;
-    r.m_totalWeight = r.m_substrateWeight + r.m_waterWeight + r.m_materialWeight;
+    r.ppmMass = r.waterMass * PartPerMillion;
+    r.totalWeight = r.substrateWeight + r.waterWeight + r.materialWeight;
     return r;
 }
 

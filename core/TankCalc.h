@@ -17,17 +17,17 @@
 #include "core/Tank.h"
 
 struct TankResults {
-    double m_tankVolume = 0.0;      // m^3
-    double m_materialWeight = 0.0;  // N
-    double m_waterVolume = 0.0;     // m^3
-    double m_waterMass = 0.0;       // kg
-    double m_waterWeight = 0.0;     // N
-    double m_substrateWeight = 0.0; // N
-    double m_totalWeight = 0.0;     // N
-    bool m_heating = true;          // false: cooling is required
-    double m_heatPower = 0.0;       // W, never negative
-    double m_fishLength = 0.0;      // m
-    double m_ppmMass = 0.0;         // kg
+    double tankVolume = 0.0;      // m^3
+    double materialWeight = 0.0;  // N
+    double waterVolume = 0.0;     // m^3
+    double waterMass = 0.0;       // kg
+    double waterWeight = 0.0;     // N
+    double substrateWeight = 0.0; // N
+    double totalWeight = 0.0;     // N
+    bool heating = true;          // false: cooling is required
+    double heatPower = 0.0;       // W, never negative
+    double fishLength = 0.0;      // m
+    double ppmMass = 0.0;         // kg
 };
 
 TankResults calculateTank(const Tank &tank);

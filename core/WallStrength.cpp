@@ -67,26 +67,26 @@ PanelStrength Check(const char *name, const TablePoint &coefficients, double spa
                     const Plate &plate)
 {
     PanelStrength panel;
-    panel.m_name = name;
+    panel.name = name;
     // The stress times the square of the thickness: fixed by the load alone.
     const double load = coefficients.beta * q * span * span;
     const double stress = load / (thickness * thickness);
-    panel.m_minThickness = std::sqrt(load / plate.allowedStress) / MillimetresPerMetre;
-    panel.m_thickness = thickness / MillimetresPerMetre;
-    panel.m_stress = stress;
-    panel.m_deflection = coefficients.alpha * q * std::pow(span, 4) /
-                         (plate.modulus * thickness * thickness * thickness) / MillimetresPerMetre;
+    panel.minThickness = std::sqrt(load / plate.allowedStress) / MillimetresPerMetre;
+    panel.thickness = thickness / MillimetresPerMetre;
+    panel.stress = stress;
+    panel.deflection = coefficients.alpha * q * std::pow(span, 4) /
+                       (plate.modulus * thickness * thickness * thickness) / MillimetresPerMetre;
     if (plate.glass)
-        panel.m_safetyFactor = WallStrength::GlassStrength / stress;
-    panel.m_thickEnough = stress <= plate.allowedStress;
+        panel.safetyFactor = WallStrength::GlassStrength / stress;
+    panel.thickEnough = stress <= plate.allowedStress;
     return panel;
 }
 
 PanelStrength NotCovered(const char *name, const char *reason)
 {
     PanelStrength panel;
-    panel.m_name = name;
-    panel.m_notCovered = reason;
+    panel.name = name;
+    panel.notCovered = reason;
     return panel;
 }
 
@@ -95,53 +95,53 @@ PanelStrength NotCovered(const char *name, const char *reason)
 WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
 {
     WallStrengthCheck result;
-    const bool rectangular = tank.m_shape == TankCode::Rectangular;
-    if (tank.m_shape == TankCode::Circular) {
+    const bool rectangular = tank.shape == TankCode::Rectangular;
+    if (tank.shape == TankCode::Circular) {
         // A curved wall carries the water in hoop tension, not by bending.
-        result.m_notCovered = "circular tank";
+        result.notCovered = "circular tank";
         return result;
     }
-    if (!rectangular && tank.m_shape != TankCode::Hexagonal) {
-        result.m_notCovered = "unknown shape";
+    if (!rectangular && tank.shape != TankCode::Hexagonal) {
+        result.notCovered = "unknown shape";
         return result;
     }
 
     Plate plate{};
-    switch (tank.m_material) {
+    switch (tank.material) {
     case TankCode::Glass:
         if (!IsPositive(targetSafetyFactor)) {
-            result.m_notCovered = "no valid safety factor";
+            result.notCovered = "no valid safety factor";
             return result;
         }
         plate = {WallStrength::GlassStrength / targetSafetyFactor, WallStrength::GlassModulus, true};
-        result.m_targetSafetyFactor = targetSafetyFactor;
+        result.targetSafetyFactor = targetSafetyFactor;
         break;
     case TankCode::Acrylic:
         plate = {WallStrength::AcrylicAllowedStress, WallStrength::AcrylicModulus, false};
         break;
     default:
-        result.m_notCovered = "unknown material";
+        result.notCovered = "unknown material";
         return result;
     }
-    result.m_allowedStress = plate.allowedStress;
+    result.allowedStress = plate.allowedStress;
 
     // The densities the other calculations use, so the water weighs the
     // same in every figure of a tank.
-    const double density = waterDensity(tank.m_waterType);
+    const double density = waterDensity(tank.waterType);
     if (density <= 0.0) {
-        result.m_notCovered = "unknown water type";
+        result.notCovered = "unknown water type";
         return result;
     }
 
     // Zero, negative or missing sizes would turn every figure into a
     // division by zero; such a tank has not been described yet.
-    const double length = tank.m_length * MillimetresPerMetre;
-    const double width = tank.m_width * MillimetresPerMetre;
-    const double height = tank.m_height * MillimetresPerMetre;
-    const double thickness = tank.m_wallThickness * MillimetresPerMetre;
+    const double length = tank.length * MillimetresPerMetre;
+    const double width = tank.width * MillimetresPerMetre;
+    const double height = tank.height * MillimetresPerMetre;
+    const double thickness = tank.wallThickness * MillimetresPerMetre;
     if (!IsPositive(length) || !IsPositive(height) || !IsPositive(thickness) ||
         (rectangular && !IsPositive(width))) {
-        result.m_notCovered = "dimensions missing";
+        result.notCovered = "dimensions missing";
         return result;
     }
 
@@ -151,16 +151,16 @@ WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
         return Check(name, Interpolate(HydrostaticPanel, panelWidth / height), height, q, thickness, plate);
     };
     if (rectangular) {
-        result.m_panels.push_back(side("Front and back", length));
-        result.m_panels.push_back(side("Ends", width));
+        result.panels.push_back(side("Front and back", length));
+        result.panels.push_back(side("Ends", width));
         const double longSide = std::max(length, width);
         const double shortSide = std::min(length, width);
-        result.m_panels.push_back(
+        result.panels.push_back(
             Check("Bottom", Interpolate(UniformPanel, longSide / shortSide), shortSide, q, thickness, plate));
     } else {
         // Six equal sides: each as wide as the radius to a corner.
-        result.m_panels.push_back(side("Sides", length / 2.0));
-        result.m_panels.push_back(NotCovered("Bottom", "bottom of a hexagonal tank"));
+        result.panels.push_back(side("Sides", length / 2.0));
+        result.panels.push_back(NotCovered("Bottom", "bottom of a hexagonal tank"));
     }
     return result;
 }

@@ -28,27 +28,27 @@ inline constexpr double AcrylicModulus = 3100.0;
 } // namespace WallStrength
 
 struct PanelStrength {
-    std::string m_name;                   // "Front and back", "Ends", "Bottom" or "Sides"
-    std::string m_notCovered;             // why the panel was not checked; empty when it was
-    double m_minThickness = 0.0;          // m, the least that keeps the stress allowed
-    double m_thickness = 0.0;             // m, the wall's own
-    double m_stress = 0.0;                // N/mm^2 in the wall as it is
-    double m_deflection = 0.0;            // m, at the panel's middle
-    std::optional<double> m_safetyFactor; // glass only: its strength over the stress
-    bool m_thickEnough = false;           // the stress is no more than the allowed one
+    std::string name;                   // "Front and back", "Ends", "Bottom" or "Sides"
+    std::string notCovered;             // why the panel was not checked; empty when it was
+    double minThickness = 0.0;          // m, the least that keeps the stress allowed
+    double thickness = 0.0;             // m, the wall's own
+    double stress = 0.0;                // N/mm^2 in the wall as it is
+    double deflection = 0.0;            // m, at the panel's middle
+    std::optional<double> safetyFactor; // glass only: its strength over the stress
+    bool thickEnough = false;           // the stress is no more than the allowed one
 
-    bool isCovered() const { return m_notCovered.empty(); }
+    bool isCovered() const { return notCovered.empty(); }
 };
 
 struct WallStrengthCheck {
-    std::string m_notCovered;                   // why the tank was not checked at all; empty when it was
-    std::optional<double> m_targetSafetyFactor; // glass only
-    double m_allowedStress = 0.0;               // N/mm^2
+    std::string notCovered;                   // why the tank was not checked at all; empty when it was
+    std::optional<double> targetSafetyFactor; // glass only
+    double allowedStress = 0.0;               // N/mm^2
     // Rectangular: front and back, ends, bottom. Hexagonal: sides, then the
     // bottom, which is not covered. Empty when the tank is not covered.
-    std::vector<PanelStrength> m_panels;
+    std::vector<PanelStrength> panels;
 
-    bool isCovered() const { return m_notCovered.empty(); }
+    bool isCovered() const { return notCovered.empty(); }
 };
 
 // `targetSafetyFactor` applies to glass; it must be a positive number.

@@ -22,30 +22,29 @@ std::string wallStrengthLength(double metres, int lengthUnit)
 std::string wallStrengthLines(const WallStrengthCheck &strength, int lengthUnit)
 {
     if (!strength.isCovered())
-        return "Wall strength: not covered (" + strength.m_notCovered + ")" + LineEnd;
+        return "Wall strength: not covered (" + strength.notCovered + ")" + LineEnd;
 
     std::string text = "Wall strength: ";
-    if (strength.m_targetSafetyFactor)
-        text +=
-            "annealed glass, target safety factor " + NumberText::fixed(*strength.m_targetSafetyFactor, 2);
+    if (strength.targetSafetyFactor)
+        text += "annealed glass, target safety factor " + NumberText::fixed(*strength.targetSafetyFactor, 2);
     else
-        text += "cast acrylic, allowed stress " + NumberText::fixed(strength.m_allowedStress, 2) + " MPa";
+        text += "cast acrylic, allowed stress " + NumberText::fixed(strength.allowedStress, 2) + " MPa";
     text += ", top braced";
     text += LineEnd;
 
     const Units units;
-    for (const PanelStrength &panel : strength.m_panels) {
+    for (const PanelStrength &panel : strength.panels) {
         // A panel the method cannot describe (the floor of a hexagonal
         // tank) has no figures to print; the help topic says why.
         if (!panel.isCovered())
             continue;
-        text += panel.m_name + ": minimum " + length(units, panel.m_minThickness, lengthUnit) + "; wall " +
-                length(units, panel.m_thickness, lengthUnit) + ": ";
-        if (panel.m_safetyFactor)
-            text += "safety factor " + NumberText::fixed(*panel.m_safetyFactor, 2) + ", ";
-        text += "stress " + NumberText::fixed(panel.m_stress, 2) + " MPa, deflection " +
-                length(units, panel.m_deflection, lengthUnit) + "; " +
-                (panel.m_thickEnough ? "thick enough" : "too thin") + LineEnd;
+        text += panel.name + ": minimum " + length(units, panel.minThickness, lengthUnit) + "; wall " +
+                length(units, panel.thickness, lengthUnit) + ": ";
+        if (panel.safetyFactor)
+            text += "safety factor " + NumberText::fixed(*panel.safetyFactor, 2) + ", ";
+        text += "stress " + NumberText::fixed(panel.stress, 2) + " MPa, deflection " +
+                length(units, panel.deflection, lengthUnit) + "; " +
+                (panel.thickEnough ? "thick enough" : "too thin") + LineEnd;
     }
     return text;
 }

@@ -41,7 +41,7 @@ double footprint(int shape, double length, double width)
 
 double footprint(const Tank &tank)
 {
-    return footprint(tank.m_shape, tank.m_length, tank.m_width);
+    return footprint(tank.shape, tank.length, tank.width);
 }
 
 LevelStep levelStep(int lengthUnit)
@@ -71,20 +71,20 @@ std::optional<long long> changesToHalve(double percent)
 
 double aboveSubstratePercent(const Tank &tank, double netVolume)
 {
-    return 100.0 * footprint(tank) * (tank.m_height - tank.m_substrateDepth) / netVolume;
+    return 100.0 * footprint(tank) * (tank.height - tank.substrateDepth) / netVolume;
 }
 
 Plan plan(const Tank &tank, double netVolume, double percent, int lengthUnit)
 {
     const double area = footprint(tank);
     Plan plan;
-    plan.m_volume = percent / 100.0 * netVolume;
-    plan.m_levelDrop = plan.m_volume / area;
-    plan.m_volumePerLevel = area * levelStep(lengthUnit).m_metres;
-    plan.m_remainingPercent = 100.0 - percent;
-    plan.m_changesToHalve = changesToHalve(percent);
-    plan.m_aboveSubstratePercent = aboveSubstratePercent(tank, netVolume);
-    plan.m_beyondSubstrate = percent > plan.m_aboveSubstratePercent * (1.0 + SameWater);
+    plan.volume = percent / 100.0 * netVolume;
+    plan.levelDrop = plan.volume / area;
+    plan.volumePerLevel = area * levelStep(lengthUnit).metres;
+    plan.remainingPercent = 100.0 - percent;
+    plan.changesToHalve = changesToHalve(percent);
+    plan.aboveSubstratePercent = aboveSubstratePercent(tank, netVolume);
+    plan.beyondSubstrate = percent > plan.aboveSubstratePercent * (1.0 + SameWater);
     return plan;
 }
 

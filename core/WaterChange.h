@@ -23,8 +23,8 @@ double footprint(const Tank &tank);
 // The level that the volume per level is given for: 1 in when lengths are
 // in feet or inches, else 1 cm.
 struct LevelStep {
-    double m_metres = 0.0;
-    int m_lengthUnit = 0; // UnitCode, the unit the step is 1 of
+    double metres = 0.0;
+    int lengthUnit = 0; // UnitCode, the unit the step is 1 of
 };
 LevelStep levelStep(int lengthUnit);
 
@@ -38,15 +38,15 @@ std::optional<long long> changesToHalve(double percent);
 double aboveSubstratePercent(const Tank &tank, double netVolume);
 
 struct Plan {
-    double m_volume = 0.0;           // m^3 taken out and put back
-    double m_levelDrop = 0.0;        // m, while the level stays above the substrate
-    double m_volumePerLevel = 0.0;   // m^3 per levelStep() of level
-    double m_remainingPercent = 0.0; // of a pollutant the new water does not carry
-    std::optional<long long> m_changesToHalve;
-    double m_aboveSubstratePercent = 0.0;
+    double volume = 0.0;           // m^3 taken out and put back
+    double levelDrop = 0.0;        // m, while the level stays above the substrate
+    double volumePerLevel = 0.0;   // m^3 per levelStep() of level
+    double remainingPercent = 0.0; // of a pollutant the new water does not carry
+    std::optional<long long> changesToHalve;
+    double aboveSubstratePercent = 0.0;
     // The change takes more than the water above the substrate, so the
     // level drop means nothing.
-    bool m_beyondSubstrate = false;
+    bool beyondSubstrate = false;
 };
 
 Plan plan(const Tank &tank, double netVolume, double percent, int lengthUnit);

@@ -73,7 +73,7 @@ public:
     LineWriter &levelStep()
     {
         m_line += "1 ";
-        m_line += m_converter.lengthLabel(WaterChange::levelStep(m_units.length).m_lengthUnit);
+        m_line += m_converter.lengthLabel(WaterChange::levelStep(m_units.length).lengthUnit);
         return *this;
     }
 
@@ -122,23 +122,23 @@ SalinityFigures salinityFigures(double salinity, double celsius, double netVolum
 {
     const double salt = Seawater::drySaltMass(salinity, celsius, netVolume);
     SalinityFigures figures;
-    figures.m_salinity = LineWriter(units).number(salinity, 2).text(" ppt").take();
-    figures.m_density =
+    figures.salinity = LineWriter(units).number(salinity, 2).text(" ppt").take();
+    figures.density =
         LineWriter(units).number(Seawater::density(salinity, celsius), 2).text(" kg/m^3").take();
-    figures.m_specificGravity = LineWriter(units)
-                                    .number(Seawater::specificGravity(salinity), 4)
-                                    .text(" (")
-                                    .text(gravityReferenceText(units))
-                                    .text(")")
-                                    .take();
-    figures.m_conductivityValue =
+    figures.specificGravity = LineWriter(units)
+                                  .number(Seawater::specificGravity(salinity), 4)
+                                  .text(" (")
+                                  .text(gravityReferenceText(units))
+                                  .text(")")
+                                  .take();
+    figures.conductivityValue =
         LineWriter(units).number(Seawater::conductivity(salinity), 2).text(" mS/cm").take();
-    figures.m_drySalt = LineWriter(units)
-                            .mass(salt, UnitCode::Kilograms)
-                            .text(" (")
-                            .mass(salt, UnitCode::PoundsMass)
-                            .text(")")
-                            .take();
+    figures.drySalt = LineWriter(units)
+                          .mass(salt, UnitCode::Kilograms)
+                          .text(" (")
+                          .mass(salt, UnitCode::PoundsMass)
+                          .text(")")
+                          .take();
     return figures;
 }
 
@@ -146,14 +146,14 @@ std::string salinityLine(double salinity, double celsius, double netVolume, cons
 {
     const SalinityFigures figures = salinityFigures(salinity, celsius, netVolume, units);
     LineWriter line(units);
-    line.text("Salinity ").text(figures.m_salinity).text(" at ").temperature(celsius, 2);
-    line.text(": density ").text(figures.m_density);
-    line.text(", specific gravity ").text(figures.m_specificGravity);
+    line.text("Salinity ").text(figures.salinity).text(" at ").temperature(celsius, 2);
+    line.text(": density ").text(figures.density);
+    line.text(", specific gravity ").text(figures.specificGravity);
     line.text(", conductivity ")
-        .text(figures.m_conductivityValue)
+        .text(figures.conductivityValue)
         .text(" at ")
         .text(conductivityReferenceText(units));
-    return line.text("; dry salt for ").volume(netVolume).text(": ").text(figures.m_drySalt).take();
+    return line.text("; dry salt for ").volume(netVolume).text(": ").text(figures.drySalt).take();
 }
 
 DilutionFigures dilutionFigures(double measured, double target, double celsius, double netVolume,
@@ -161,12 +161,12 @@ DilutionFigures dilutionFigures(double measured, double target, double celsius, 
 {
     const Seawater::Dilution dilution = Seawater::dilute(measured, target, celsius, netVolume);
     DilutionFigures figures;
-    figures.m_needed = dilution.m_needed;
-    if (!dilution.m_needed)
+    figures.needed = dilution.needed;
+    if (!dilution.needed)
         return figures;
-    figures.m_replace = volumeText(dilution.m_replaceVolume, units);
-    if (dilution.m_addVolume)
-        figures.m_add = volumeText(*dilution.m_addVolume, units);
+    figures.replace = volumeText(dilution.replaceVolume, units);
+    if (dilution.addVolume)
+        figures.add = volumeText(*dilution.addVolume, units);
     return figures;
 }
 
@@ -176,11 +176,11 @@ std::string dilutionLine(double measured, double target, double celsius, double 
     const DilutionFigures figures = dilutionFigures(measured, target, celsius, netVolume, units);
     LineWriter line(units);
     line.text("Salinity ").number(measured, 2).text(" ppt to ").number(target, 2).text(" ppt: ");
-    if (!figures.m_needed)
+    if (!figures.needed)
         return line.text("no fresh water needed").take();
-    line.text("replace ").text(figures.m_replace).text(" of tank water with fresh water");
-    if (!figures.m_add.empty())
-        line.text(", or add ").text(figures.m_add).text(" of fresh water");
+    line.text("replace ").text(figures.replace).text(" of tank water with fresh water");
+    if (!figures.add.empty())
+        line.text(", or add ").text(figures.add).text(" of fresh water");
     return line.take();
 }
 
@@ -209,12 +209,12 @@ WaterText::DoseFigures DoseParts(std::string rise, std::string equivalent, doubl
                                  const char *first, double secondGrams, const char *second)
 {
     WaterText::DoseFigures figures;
-    figures.m_rise = std::move(rise);
-    figures.m_equivalent = std::move(equivalent);
-    figures.m_firstGrams = Grams(firstGrams);
-    figures.m_secondGrams = Grams(secondGrams);
-    figures.m_firstChemical = first;
-    figures.m_secondChemical = second;
+    figures.rise = std::move(rise);
+    figures.equivalent = std::move(equivalent);
+    figures.firstGrams = Grams(firstGrams);
+    figures.secondGrams = Grams(secondGrams);
+    figures.firstChemical = first;
+    figures.secondChemical = second;
     return figures;
 }
 
@@ -233,22 +233,21 @@ DoseFigures alkalinityFigures(double riseDkh, double netVolume)
                          .number(Dosing::meqPerLitreFromDkh(riseDkh), 2)
                          .text(" meq/L")
                          .take(),
-                     dose.m_sodiumBicarbonate, "sodium bicarbonate", dose.m_sodiumCarbonate,
-                     "sodium carbonate");
+                     dose.sodiumBicarbonate, "sodium bicarbonate", dose.sodiumCarbonate, "sodium carbonate");
 }
 
 DoseFigures calciumFigures(double riseMgPerLitre, double netVolume)
 {
     const Dosing::CalciumDose dose = Dosing::calciumDose(riseMgPerLitre, netVolume);
-    return DoseParts(MilligramsPerLitreRise(riseMgPerLitre), "", dose.m_chlorideDihydrate,
-                     "calcium chloride dihydrate", dose.m_chlorideAnhydrous, "anhydrous calcium chloride");
+    return DoseParts(MilligramsPerLitreRise(riseMgPerLitre), "", dose.chlorideDihydrate,
+                     "calcium chloride dihydrate", dose.chlorideAnhydrous, "anhydrous calcium chloride");
 }
 
 DoseFigures magnesiumFigures(double riseMgPerLitre, double netVolume)
 {
     const Dosing::MagnesiumDose dose = Dosing::magnesiumDose(riseMgPerLitre, netVolume);
-    return DoseParts(MilligramsPerLitreRise(riseMgPerLitre), "", dose.m_chlorideHexahydrate,
-                     "magnesium chloride hexahydrate", dose.m_sulfateHeptahydrate,
+    return DoseParts(MilligramsPerLitreRise(riseMgPerLitre), "", dose.chlorideHexahydrate,
+                     "magnesium chloride hexahydrate", dose.sulfateHeptahydrate,
                      "magnesium sulfate heptahydrate");
 }
 
@@ -256,12 +255,12 @@ namespace {
 std::string DoseLine(const char *what, const DoseFigures &figures, double netVolume, const UnitChoice &units)
 {
     LineWriter line(units);
-    line.text(what).text(" ").text(figures.m_rise);
-    if (!figures.m_equivalent.empty())
-        line.text(" (").text(figures.m_equivalent).text(")");
+    line.text(what).text(" ").text(figures.rise);
+    if (!figures.equivalent.empty())
+        line.text(" (").text(figures.equivalent).text(")");
     line.text(" in ").volume(netVolume).text(": ");
-    line.text(figures.m_firstGrams).text(" ").text(figures.m_firstChemical);
-    return line.text(", or ").text(figures.m_secondGrams).text(" ").text(figures.m_secondChemical).take();
+    line.text(figures.firstGrams).text(" ").text(figures.firstChemical);
+    return line.text(", or ").text(figures.secondGrams).text(" ").text(figures.secondChemical).take();
 }
 } // namespace
 
@@ -285,18 +284,17 @@ WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double
 {
     const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, percent, units.length);
     WaterChangeFigures figures;
-    figures.m_percent = LineWriter(units).number(percent, 1).text(" %").take();
-    if (plan.m_beyondSubstrate) {
-        figures.m_aboveSubstrate =
-            LineWriter(units).number(plan.m_aboveSubstratePercent, 2).text(" %").take();
+    figures.percent = LineWriter(units).number(percent, 1).text(" %").take();
+    if (plan.beyondSubstrate) {
+        figures.aboveSubstrate = LineWriter(units).number(plan.aboveSubstratePercent, 2).text(" %").take();
         return figures;
     }
-    figures.m_volume = volumeText(plan.m_volume, units);
-    figures.m_levelDrop = LineWriter(units).level(plan.m_levelDrop).take();
-    figures.m_perVolume = volumeText(plan.m_volumePerLevel, units);
-    figures.m_levelStep = LineWriter(units).levelStep().take();
-    figures.m_remaining = LineWriter(units).number(plan.m_remainingPercent, 1).text(" %").take();
-    figures.m_changesToHalve = plan.m_changesToHalve;
+    figures.volume = volumeText(plan.volume, units);
+    figures.levelDrop = LineWriter(units).level(plan.levelDrop).take();
+    figures.perVolume = volumeText(plan.volumePerLevel, units);
+    figures.levelStep = LineWriter(units).levelStep().take();
+    figures.remaining = LineWriter(units).number(plan.remainingPercent, 1).text(" %").take();
+    figures.changesToHalve = plan.changesToHalve;
     return figures;
 }
 
@@ -304,16 +302,16 @@ std::string waterChangeLine(const Tank &tank, double netVolume, double percent, 
 {
     const WaterChangeFigures figures = waterChangeFigures(tank, netVolume, percent, units);
     LineWriter line(units);
-    line.text("Water change ").text(figures.m_percent).text(": ");
-    if (!figures.m_aboveSubstrate.empty())
+    line.text("Water change ").text(figures.percent).text(": ");
+    if (!figures.aboveSubstrate.empty())
         return line.text("more than the ")
-            .text(figures.m_aboveSubstrate)
+            .text(figures.aboveSubstrate)
             .text(" of the water above the substrate")
             .take();
-    line.text(figures.m_volume).text(", level down ").text(figures.m_levelDrop);
-    line.text(" (").text(figures.m_perVolume).text(" per ").text(figures.m_levelStep).text(")");
-    line.text("; a pollutant falls to ").text(figures.m_remaining);
-    if (const std::optional<long long> changes = figures.m_changesToHalve) {
+    line.text(figures.volume).text(", level down ").text(figures.levelDrop);
+    line.text(" (").text(figures.perVolume).text(" per ").text(figures.levelStep).text(")");
+    line.text("; a pollutant falls to ").text(figures.remaining);
+    if (const std::optional<long long> changes = figures.changesToHalve) {
         line.text(" (half after ").text(NumberText::integer(*changes));
         line.text(*changes == 1 ? " change)" : " changes)");
     }
@@ -323,29 +321,29 @@ std::string waterChangeLine(const Tank &tank, double netVolume, double percent, 
 std::string waterLines(const Tank &tank, const TankResults &results, const Request &request,
                        const UnitChoice &units)
 {
-    const double celsius = tank.m_waterTemp;
-    const double volume = results.m_waterVolume;
+    const double celsius = tank.waterTemp;
+    const double volume = results.waterVolume;
     std::string text;
     const auto add = [&text](const std::string &line) {
         text += line;
         text += LineEnd;
     };
-    if (request.m_salinity) {
+    if (request.salinity) {
         if (!Seawater::coversTemperature(celsius)) {
             add(temperatureNotCoveredLine(celsius, units));
         } else {
-            add(salinityLine(*request.m_salinity, celsius, volume, units));
-            if (request.m_measuredSalinity)
-                add(dilutionLine(*request.m_measuredSalinity, *request.m_salinity, celsius, volume, units));
+            add(salinityLine(*request.salinity, celsius, volume, units));
+            if (request.measuredSalinity)
+                add(dilutionLine(*request.measuredSalinity, *request.salinity, celsius, volume, units));
         }
     }
-    if (request.m_doses) {
-        add(alkalinityLine(request.m_doses->m_alkalinityDkh, volume, units));
-        add(calciumLine(request.m_doses->m_calciumMgPerLitre, volume, units));
-        add(magnesiumLine(request.m_doses->m_magnesiumMgPerLitre, volume, units));
+    if (request.doses) {
+        add(alkalinityLine(request.doses->alkalinityDkh, volume, units));
+        add(calciumLine(request.doses->calciumMgPerLitre, volume, units));
+        add(magnesiumLine(request.doses->magnesiumMgPerLitre, volume, units));
     }
-    if (request.m_changePercent)
-        add(waterChangeLine(tank, volume, *request.m_changePercent, units));
+    if (request.changePercent)
+        add(waterChangeLine(tank, volume, *request.changePercent, units));
     return text;
 }
 

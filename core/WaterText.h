@@ -31,49 +31,49 @@ std::string gravityReferenceText(const UnitChoice &units);
 std::string conductivityReferenceText(const UnitChoice &units);
 
 struct SalinityFigures {
-    std::string m_salinity;          // "35.00 ppt"
-    std::string m_density;           // "1023.34 kg/m^3", at the tank's temperature
-    std::string m_specificGravity;   // "1.0264 (77/77 \xB0F)"
-    std::string m_conductivityValue; // "53.07 mS/cm", without its reference (at 25 \xB0C)
-    std::string m_drySalt;           // "7.25 kg (15.98 lbm)"
+    std::string salinity;          // "35.00 ppt"
+    std::string density;           // "1023.34 kg/m^3", at the tank's temperature
+    std::string specificGravity;   // "1.0264 (77/77 \xB0F)"
+    std::string conductivityValue; // "53.07 mS/cm", without its reference (at 25 \xB0C)
+    std::string drySalt;           // "7.25 kg (15.98 lbm)"
 };
 SalinityFigures salinityFigures(double salinity, double celsius, double netVolume, const UnitChoice &units);
 // The volumes of the advice that brings a measured salinity down to the
 // target.
 struct DilutionFigures {
-    bool m_needed = false;
-    std::string m_replace; // "1.52 gal (US)" of tank water to replace
-    std::string m_add;     // of fresh water to add instead; empty when none
+    bool needed = false;
+    std::string replace; // "1.52 gal (US)" of tank water to replace
+    std::string add;     // of fresh water to add instead; empty when none
 };
 DilutionFigures dilutionFigures(double measured, double target, double celsius, double netVolume,
                                 const UnitChoice &units);
 
 struct DoseFigures {
-    std::string m_rise;       // "+1.50 dKH", "+20.0 mg/L"
-    std::string m_equivalent; // "+0.53 meq/L" for alkalinity, else empty
+    std::string rise;       // "+1.50 dKH", "+20.0 mg/L"
+    std::string equivalent; // "+0.53 meq/L" for alkalinity, else empty
     // The grams of each of the two chemicals, which go by their English
     // names: "9.05 g" of "sodium bicarbonate".
-    std::string m_firstGrams;  // "9.05 g"
-    std::string m_secondGrams; // "5.71 g"
-    const char *m_firstChemical = "";
-    const char *m_secondChemical = "";
+    std::string firstGrams;  // "9.05 g"
+    std::string secondGrams; // "5.71 g"
+    const char *firstChemical = "";
+    const char *secondChemical = "";
 };
 DoseFigures alkalinityFigures(double riseDkh, double netVolume);
 DoseFigures calciumFigures(double riseMgPerLitre, double netVolume);
 DoseFigures magnesiumFigures(double riseMgPerLitre, double netVolume);
 
 struct WaterChangeFigures {
-    std::string m_percent; // "10.0 %"
+    std::string percent; // "10.0 %"
     // Set when the change takes more than the water above the substrate,
     // the share of the water that stands above it ("96.45 %"), in place of
     // every figure below.
-    std::string m_aboveSubstrate;
-    std::string m_volume;    // "5.32 gal (US)"
-    std::string m_levelDrop; // "1.970 in"
-    std::string m_perVolume; // "2.70 gal (US)" per
-    std::string m_levelStep; // "1 in" of level
-    std::string m_remaining; // "90.0 %" of a pollutant
-    std::optional<long long> m_changesToHalve;
+    std::string aboveSubstrate;
+    std::string volume;    // "5.32 gal (US)"
+    std::string levelDrop; // "1.970 in"
+    std::string perVolume; // "2.70 gal (US)" per
+    std::string levelStep; // "1 in" of level
+    std::string remaining; // "90.0 %" of a pollutant
+    std::optional<long long> changesToHalve;
 };
 WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double percent,
                                       const UnitChoice &units);
@@ -88,9 +88,9 @@ std::string dilutionLine(double measured, double target, double celsius, double 
 std::string temperatureNotCoveredLine(double celsius, const UnitChoice &units);
 // Its figures: the tank's temperature and the range that is covered.
 struct NotCoveredFigures {
-    std::string m_temperature; // "78.08 \xB0F"
-    std::string m_lowest;      // "28.4"
-    std::string m_highest;     // "104 \xB0F"
+    std::string temperature; // "78.08 \xB0F"
+    std::string lowest;      // "28.4"
+    std::string highest;     // "104 \xB0F"
 };
 NotCoveredFigures temperatureNotCoveredFigures(double celsius, const UnitChoice &units);
 
@@ -101,17 +101,17 @@ std::string magnesiumLine(double riseMgPerLitre, double netVolume, const UnitCho
 std::string waterChangeLine(const Tank &tank, double netVolume, double percent, const UnitChoice &units);
 
 struct Doses {
-    double m_alkalinityDkh = 0.0;
-    double m_calciumMgPerLitre = 0.0;
-    double m_magnesiumMgPerLitre = 0.0;
+    double alkalinityDkh = 0.0;
+    double calciumMgPerLitre = 0.0;
+    double magnesiumMgPerLitre = 0.0;
 };
 
 // What to print; each part that is set adds its lines, in this order.
 struct Request {
-    std::optional<double> m_salinity;         // ppt, however it was entered
-    std::optional<double> m_measuredSalinity; // ppt; printed only with m_salinity
-    std::optional<Doses> m_doses;
-    std::optional<double> m_changePercent;
+    std::optional<double> salinity;         // ppt, however it was entered
+    std::optional<double> measuredSalinity; // ppt; printed only with salinity
+    std::optional<Doses> doses;
+    std::optional<double> changePercent;
 };
 
 // The lines for the tank's water temperature and its net water volume.

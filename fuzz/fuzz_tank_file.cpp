@@ -30,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Tank again;
     if (!TankFile::parse(written, again))
         std::abort();
-    if (again.m_waterType != tank.m_waterType || again.m_material != tank.m_material ||
-        again.m_shape != tank.m_shape || again.m_substrate != tank.m_substrate)
+    if (again.waterType != tank.waterType || again.material != tank.material || again.shape != tank.shape ||
+        again.substrate != tank.substrate)
         std::abort();
     // Six decimals keep every finite value to within half a millionth, give
     // or take the rounding of the double itself on the way out and back.
-    for (const auto field : {&Tank::m_length, &Tank::m_width, &Tank::m_height, &Tank::m_wallThickness,
-                             &Tank::m_substrateDepth, &Tank::m_airTemp, &Tank::m_waterTemp}) {
+    for (const auto field : {&Tank::length, &Tank::width, &Tank::height, &Tank::wallThickness,
+                             &Tank::substrateDepth, &Tank::airTemp, &Tank::waterTemp}) {
         const double before = tank.*field, after = again.*field;
         const double slack = 5e-7 + 4 * std::abs(before) * 2.220446049250313e-16;
         if (std::isfinite(before) && std::abs(before) < 1e9 && std::abs(after - before) > slack)

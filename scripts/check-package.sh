@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it the way a user meets it: its name
 # and dependencies, lintian's findings, the hardening of its programs,
-# installing it with apt-get, the installed commands, the example tanks, the
+# installing it with apt-get, the installed commands and where they take
+# their libraries from, the example tanks, the
 # changelog and copyright files, the desktop entry, file type, icons and
 # manual pages, a start from the desktop entry on a private X server by a new
 # user in a fresh home who saves a tank with the keyboard alone and finds it
@@ -214,6 +215,16 @@ if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net --pedantic /usr/share/metainfo/$desktop_id.metainfo.xml >"$work/appstream.log" ||
         { cat "$work/appstream.log"; fail "appstreamcli validate"; }
     ok "appstreamcli validate"
+fi
+
+step "libraries"
+# The installed programs find their libraries in the system's folders alone:
+# one planted in the folder they are started from is never opened.
+if bash tests/faults/working_folder_libraries.sh /usr/bin/reefwick /usr/bin/reefwick-report >"$work/libraries.log"; then
+    ok "no library search path of their own; planted libraries in the working folder left alone"
+else
+    sed 's/^/  /' "$work/libraries.log"
+    problem "the installed programs look for libraries in the working folder"
 fi
 
 step "example tanks and reefwick-report"

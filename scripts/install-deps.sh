@@ -21,6 +21,7 @@ run_packages=(
     fonts-dejavu-core fonts-liberation   # text for widgets, PDFs and the default "Courier New"
     qt6-wayland            # natively on a Wayland desktop
     qt6-translations-l10n  # Qt's own buttons and dialogs in the user's language
+    libqt6sql6-sqlite      # the tank's log: Qt SQL's SQLite driver, loaded at run time
 )
 test_packages=(
     # tests and benchmarks

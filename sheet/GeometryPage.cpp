@@ -226,11 +226,11 @@ void GeometryPage::loadFromTank()
     const Tank &tank = host().document().tank();
     const int unit = host().preferences().units().length;
     const Units units;
-    m_shape = tank.m_shape;
-    m_length = units.lengthFromMeters(tank.m_length, unit);
-    m_width = units.lengthFromMeters(tank.m_width, unit);
-    m_height = units.lengthFromMeters(tank.m_height, unit);
-    m_wallThickness = units.lengthFromMeters(tank.m_wallThickness, unit);
+    m_shape = tank.shape;
+    m_length = units.lengthFromMeters(tank.length, unit);
+    m_width = units.lengthFromMeters(tank.width, unit);
+    m_height = units.lengthFromMeters(tank.height, unit);
+    m_wallThickness = units.lengthFromMeters(tank.wallThickness, unit);
     if (!m_initialized)
         return;
     showValues();
@@ -241,14 +241,14 @@ bool GeometryPage::commitToTank()
 {
     const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
-    tank.m_shape = m_shape;
+    tank.shape = m_shape;
     setShape(m_shape);
     const int unit = host().preferences().units().length;
     const Units units;
-    tank.m_length = units.lengthToMeters(m_length, unit);
-    tank.m_width = units.lengthToMeters(m_width, unit);
-    tank.m_height = units.lengthToMeters(m_height, unit);
-    tank.m_wallThickness = units.lengthToMeters(m_wallThickness, unit);
+    tank.length = units.lengthToMeters(m_length, unit);
+    tank.width = units.lengthToMeters(m_width, unit);
+    tank.height = units.lengthToMeters(m_height, unit);
+    tank.wallThickness = units.lengthToMeters(m_wallThickness, unit);
     host().document().setTank(tank);
     return read;
 }
@@ -270,11 +270,11 @@ void GeometryPage::onQuickPickSelected(int index)
         return;
     m_currentQuickPick = picks[static_cast<std::size_t>(index - 1)];
     Tank tank = host().document().tank();
-    tank.m_length = m_currentQuickPick.length();
-    tank.m_width = m_currentQuickPick.width();
-    tank.m_height = m_currentQuickPick.height();
-    tank.m_wallThickness = m_currentQuickPick.wallThickness();
-    tank.m_shape = m_currentQuickPick.shape();
+    tank.length = m_currentQuickPick.length();
+    tank.width = m_currentQuickPick.width();
+    tank.height = m_currentQuickPick.height();
+    tank.wallThickness = m_currentQuickPick.wallThickness();
+    tank.shape = m_currentQuickPick.shape();
     host().document().setTank(tank);
     host().document().setModified(true);
     loadFromTank();
@@ -302,7 +302,7 @@ void GeometryPage::onShapeClicked(int code)
     };
     if (!readBeforeClick(m_shapeGroup, m_shape, widthOutOfReach))
         return;
-    if (host().document().tank().m_shape != code)
+    if (host().document().tank().shape != code)
         markModified();
     setShape(code);
     if (revealWidth) {

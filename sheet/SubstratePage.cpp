@@ -137,8 +137,8 @@ void SubstratePage::convertHeldValues(int from, int to)
 void SubstratePage::loadFromTank()
 {
     const Tank &tank = host().document().tank();
-    m_substrate = tank.m_substrate;
-    m_depth = Units().lengthFromMeters(tank.m_substrateDepth, host().preferences().units().length);
+    m_substrate = tank.substrate;
+    m_depth = Units().lengthFromMeters(tank.substrateDepth, host().preferences().units().length);
     if (m_initialized)
         showValues();
 }
@@ -147,8 +147,8 @@ bool SubstratePage::commitToTank()
 {
     const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
-    tank.m_substrate = m_substrate;
-    tank.m_substrateDepth = Units().lengthToMeters(m_depth, host().preferences().units().length);
+    tank.substrate = m_substrate;
+    tank.substrateDepth = Units().lengthToMeters(m_depth, host().preferences().units().length);
     host().document().setTank(tank);
     return read;
 }
@@ -160,7 +160,7 @@ void SubstratePage::onSubstrateClicked(int code)
     // for the user to correct.
     if (!readBeforeClick(m_substrateGroup, m_substrate))
         return;
-    if (host().document().tank().m_substrate != code)
+    if (host().document().tank().substrate != code)
         markModified();
     setSubstrate(code);
 }

@@ -121,8 +121,8 @@ void TemperaturePage::loadFromTank()
     const Tank &tank = host().document().tank();
     const int unit = host().preferences().units().temperature;
     const Units units;
-    m_airTemp = units.temperatureFromCelsius(tank.m_airTemp, unit);
-    m_waterTemp = units.temperatureFromCelsius(tank.m_waterTemp, unit);
+    m_airTemp = units.temperatureFromCelsius(tank.airTemp, unit);
+    m_waterTemp = units.temperatureFromCelsius(tank.waterTemp, unit);
     if (m_initialized)
         showValues();
 }
@@ -133,8 +133,8 @@ bool TemperaturePage::commitToTank()
     Tank tank = host().document().tank();
     const int unit = host().preferences().units().temperature;
     const Units units;
-    tank.m_airTemp = units.temperatureToCelsius(m_airTemp, unit);
-    tank.m_waterTemp = units.temperatureToCelsius(m_waterTemp, unit);
+    tank.airTemp = units.temperatureToCelsius(m_airTemp, unit);
+    tank.waterTemp = units.temperatureToCelsius(m_waterTemp, unit);
     host().document().setTank(tank);
     return read;
 }

@@ -36,17 +36,17 @@ Entries read(const ProfileStore &store)
 {
     Entries entries;
     const int legs = Settings::readInt(store, Key::FloorLegs);
-    entries.m_legs = FloorLoad::coversLegs(legs) ? legs : 0;
-    entries.m_standMass = ReadMass(store, Key::FloorStandMass);
-    entries.m_extraMass = ReadMass(store, Key::FloorExtraMass);
+    entries.legs = FloorLoad::coversLegs(legs) ? legs : 0;
+    entries.standMass = ReadMass(store, Key::FloorStandMass);
+    entries.extraMass = ReadMass(store, Key::FloorExtraMass);
     return entries;
 }
 
 void write(ProfileStore &store, const Entries &entries)
 {
-    Settings::writeInt(store, Key::FloorLegs, entries.m_legs);
-    WriteMass(store, Key::FloorStandMass, entries.m_standMass);
-    WriteMass(store, Key::FloorExtraMass, entries.m_extraMass);
+    Settings::writeInt(store, Key::FloorLegs, entries.legs);
+    WriteMass(store, Key::FloorStandMass, entries.standMass);
+    WriteMass(store, Key::FloorExtraMass, entries.extraMass);
 }
 
 } // namespace FloorLoadSettings

@@ -10,9 +10,9 @@
 namespace FloorLoadSettings {
 
 struct Entries {
-    int m_legs = 0;
-    double m_standMass = 0.0; // kg
-    double m_extraMass = 0.0; // kg
+    int legs = 0;
+    double standMass = 0.0; // kg
+    double extraMass = 0.0; // kg
 };
 
 Entries read(const ProfileStore &store);

@@ -157,17 +157,17 @@ std::string format(const Tank &tank)
     };
     text += Header;
     text += "\r\n";
-    code(tank.m_waterType);
-    code(tank.m_material);
-    code(tank.m_shape);
-    value(tank.m_length);
-    value(tank.m_width);
-    value(tank.m_height);
-    value(tank.m_wallThickness);
-    code(tank.m_substrate);
-    value(tank.m_substrateDepth);
-    value(tank.m_airTemp);
-    value(tank.m_waterTemp);
+    code(tank.waterType);
+    code(tank.material);
+    code(tank.shape);
+    value(tank.length);
+    value(tank.width);
+    value(tank.height);
+    value(tank.wallThickness);
+    code(tank.substrate);
+    value(tank.substrateDepth);
+    value(tank.airTemp);
+    value(tank.waterTemp);
     return text;
 }
 

@@ -300,8 +300,7 @@ bool ParseFloor(std::string_view text, FloorRequest &floor)
 // Three numbers separated by commas, each 0 or more.
 bool ParseDoses(std::string_view text, WaterText::Doses &doses)
 {
-    double *const parts[] = {&doses.m_alkalinityDkh, &doses.m_calciumMgPerLitre,
-                             &doses.m_magnesiumMgPerLitre};
+    double *const parts[] = {&doses.alkalinityDkh, &doses.calciumMgPerLitre, &doses.magnesiumMgPerLitre};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t comma = i < 2 ? text.find(',') : text.size();
         if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), *parts[i]) ||
@@ -483,12 +482,12 @@ int main(int argc, char **argv)
                                           : name == "--sg" ? Seawater::specificGravityRange()
                                                            : Seawater::conductivityRange();
             if (!range.contains(number))
-                return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "%1 %2 is out of range: %3 to %4"),
-                                      {name, value, NumberText::general(range.m_low, 6),
-                                       NumberText::general(range.m_high, 6)}));
-            water.m_salinity = name == "--salinity" ? number
-                               : name == "--sg"     ? Seawater::salinityFromSpecificGravity(number)
-                                                    : Seawater::salinityFromConductivity(number);
+                return UsageError(Say(
+                    QT_TRANSLATE_NOOP("ReportTool", "%1 %2 is out of range: %3 to %4"),
+                    {name, value, NumberText::general(range.low, 6), NumberText::general(range.high, 6)}));
+            water.salinity = name == "--salinity" ? number
+                             : name == "--sg"     ? Seawater::salinityFromSpecificGravity(number)
+                                                  : Seawater::salinityFromConductivity(number);
         } else if (name == "--measured") {
             double number = 0.0;
             if (!ParseNumber(value, number))
@@ -496,12 +495,12 @@ int main(int argc, char **argv)
             if (!Seawater::coversSalinity(number))
                 return UsageError(
                     Say(QT_TRANSLATE_NOOP("ReportTool", "--measured %1 is out of range: 0 to 42"), {value}));
-            water.m_measuredSalinity = number;
+            water.measuredSalinity = number;
         } else if (name == "--dose") {
             WaterText::Doses doses;
             if (!ParseDoses(value, doses))
                 return UsageError(problem);
-            water.m_doses = doses;
+            water.doses = doses;
         } else if (name == "--change") {
             double number = 0.0;
             if (!ParseNumber(value, number))
@@ -510,7 +509,7 @@ int main(int argc, char **argv)
                 return UsageError(Say(
                     QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
                     {value}));
-            water.m_changePercent = number;
+            water.changePercent = number;
         } else if (name == "--floor") {
             FloorRequest request;
             if (!ParseFloor(value, request))
@@ -537,7 +536,7 @@ int main(int argc, char **argv)
 
     if (haveSafety && !strength)
         return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "--safety applies only with --strength")));
-    if (water.m_measuredSalinity && !water.m_salinity)
+    if (water.measuredSalinity && !water.salinity)
         return UsageError(Say(QT_TRANSLATE_NOOP(
             "ReportTool", "--measured applies only with --salinity, --sg or --conductivity")));
     if (!haveUnits || (strength && !haveSafety)) {
@@ -575,8 +574,8 @@ int main(int argc, char **argv)
                                          convert.lengthToMeters(floor->width, units.length), floor->legs,
                                          FloorLoad::massToKilograms(floor->standMass, units.mass),
                                          FloorLoad::massToKilograms(floor->extraMass, units.mass)};
-            report += FloorLoad::floorLoadLines(FloorLoad::compute(results.m_totalWeight, stand),
-                                                stand.m_legs, units);
+            report +=
+                FloorLoad::floorLoadLines(FloorLoad::compute(results.totalWeight, stand), stand.legs, units);
         }
         const std::string text = raw ? report : ToUtf8(report);
         if (!first)

@@ -89,10 +89,10 @@ Web: https://marrowdale.example/reefwick/</translation>
     </message>
     <message>
         <source>Le&amp;gs:</source>
-        <translation>&amp;Füße:</translation>
+        <translation>&amp;Zahl der Füße:</translation>
     </message>
     <message>
-        <source>&amp;Stand&apos;s own mass:</source>
+        <source>Stand&apos;s own &amp;mass:</source>
         <translation>&amp;Masse des Unterschranks:</translation>
     </message>
     <message>
@@ -156,7 +156,7 @@ Web: https://marrowdale.example/reefwick/</translation>
     </message>
     <message>
         <source>Diam&amp;eter:</source>
-        <translation>&amp;Durchmesser:</translation>
+        <translation>Dur&amp;chmesser:</translation>
     </message>
     <message>
         <source>Unused:</source>
@@ -204,7 +204,7 @@ Web: https://marrowdale.example/reefwick/</translation>
     </message>
     <message>
         <source>Hei&amp;ght:</source>
-        <translation>&amp;Höhe:</translation>
+        <translation>H&amp;öhe:</translation>
     </message>
     <message>
         <source>Wall &amp;Thickness:</source>
@@ -564,7 +564,7 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
                        die Leitfähigkeit und das Trockensalz für das Becken
   --sg G               dasselbe aus einem spezifischen Gewicht (25/25 Grad C)
   --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
-  --measured S         ein jetzt gemessener Salzgehalt (ppt): das Süßwasser,
+  --measured S         ein aktuell gemessener Salzgehalt (ppt): das Süßwasser,
                        das ihn auf den angegebenen senkt
   --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
                        (mg/L): die Gramm jeder Chemikalie für das Becken
@@ -613,7 +613,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation>&amp;Drucken...</translation>
+        <translation>Dr&amp;ucken...</translation>
     </message>
     <message>
         <source>Click on Calculate to compute aquarium results.</source>
@@ -676,7 +676,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Average Substrate &amp;Depth:</source>
-        <translation>Mittlere Bodengrund&amp;höhe:</translation>
+        <translation>&amp;Mittlere Bodengrundhöhe:</translation>
     </message>
     <message>
         <source>inches</source>
@@ -838,7 +838,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation>Hil&amp;fe</translation>
     </message>
     <message>
         <source>Close</source>
@@ -849,15 +849,15 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     <name>TypeMaterialPage</name>
     <message>
         <source>Freshwater is the most common type of water for an aquarium. Freshwater contains no salt. Reefwick uses a specific gravity of 1.000 for freshwater.</source>
-        <translation>Süßwasser ist die häufigste Wasserart im Aquarium. Süßwasser enthält kein Salz. Reefwick rechnet für Süßwasser mit einer relativen Dichte von 1,000.</translation>
+        <translation>Süßwasser ist die häufigste Wasserart im Aquarium. Süßwasser enthält kein Salz. Reefwick rechnet für Süßwasser mit einem spezifischen Gewicht von 1,000.</translation>
     </message>
     <message>
         <source>Brackish water is found where the rivers meet the sea. It contains a mixture of fresh and salt water. Reefwick uses a specific gravity of 1.005 for brackish water.</source>
-        <translation>Brackwasser findet sich dort, wo Flüsse ins Meer münden. Es ist eine Mischung aus Süß- und Salzwasser. Reefwick rechnet für Brackwasser mit einer relativen Dichte von 1,005.</translation>
+        <translation>Brackwasser findet sich dort, wo Flüsse ins Meer münden. Es ist eine Mischung aus Süß- und Salzwasser. Reefwick rechnet für Brackwasser mit einem spezifischen Gewicht von 1,005.</translation>
     </message>
     <message>
         <source>Saltwater tanks can be fish-only or reef tanks. They typically cost more and are kept by experienced aquarists. Reefwick uses a specific gravity of 1.021 for saltwater.</source>
-        <translation>Meerwasserbecken können reine Fischbecken oder Riffaquarien sein. Sie kosten meist mehr und werden von erfahrenen Aquarianern gepflegt. Reefwick rechnet für Meerwasser mit einer relativen Dichte von 1,021.</translation>
+        <translation>Meerwasserbecken können reine Fischbecken oder Riffaquarien sein. Sie kosten meist mehr und werden von erfahrenen Aquarianern gepflegt. Reefwick rechnet für Meerwasser mit einem spezifischen Gewicht von 1,021.</translation>
     </message>
     <message>
         <source>Glass is heavier than acrylic and has more distortion when viewing from an angle. However, it is cheaper and harder to scratch than acrylic.</source>
@@ -885,7 +885,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>&amp;Sa&amp;ltwater</source>
-        <translation>&amp;Meer&amp;wasser</translation>
+        <translation>&amp;Meerwasser</translation>
     </message>
     <message>
         <source>Saltwater</source>
@@ -928,7 +928,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation>Hil&amp;fe</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
@@ -948,14 +948,14 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>H&amp;eat Power:</source>
-        <translation>H&amp;eizleistung:</translation>
+        <translation>He&amp;izleistung:</translation>
     </message>
     <message>
         <source>&amp;Temperature:</source>
         <translation>&amp;Temperatur:</translation>
     </message>
     <message>
-        <source>These selections determine the output of Reefwick&apos;s calculations. When you click OK or Apply, the selections are saved to the registry. To revert to the original Reefwick settings, click on Defaults.</source>
+        <source>These selections determine the output of Reefwick&apos;s calculations. When you click OK or Apply, the selections are saved. To revert to the original Reefwick settings, click on Defaults.</source>
         <translation>Diese Auswahl bestimmt, in welchen Einheiten Reefwick seine Ergebnisse angibt. Mit OK oder Übernehmen wird sie in den Einstellungen gespeichert. Zu den ursprünglichen Einstellungen von Reefwick kehren Sie mit Standard zurück.</translation>
     </message>
     <message>
@@ -1099,7 +1099,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source> Not covered: circular tanks, the bottom of a hexagonal tank, rimless tanks, tempered or laminated glass.</source>
-        <translation> Nicht abgedeckt: runde Becken, der Boden eines sechseckigen Beckens, Becken ohne umlaufende Aussteifung, Einscheiben-Sicherheitsglas und Verbundglas.</translation>
+        <translation> Nicht berechnet: runde Becken, der Boden eines sechseckigen Beckens, Becken ohne umlaufende Aussteifung, Einscheiben-Sicherheitsglas und Verbundglas.</translation>
     </message>
     <message>
         <source>&amp;Target safety factor (glass):</source>
@@ -1135,7 +1135,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>not covered (%1)</source>
-        <translation>nicht abgedeckt (%1)</translation>
+        <translation>nicht berechnet (%1)</translation>
     </message>
     <message>
         <source>Front and back</source>
@@ -1147,7 +1147,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Sides</source>
-        <translation>Seiten</translation>
+        <translation>Seitenscheiben</translation>
     </message>
     <message>
         <source>Bottom</source>
@@ -1183,11 +1183,11 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Not covered: a circular tank. Its curved wall carries the water in hoop tension, not by bending, so the tables for flat panels do not apply.</source>
-        <translation>Nicht abgedeckt: ein rundes Becken. Seine gewölbte Scheibe trägt das Wasser über Ringzug, nicht über Biegung; die Tafeln für ebene Scheiben gelten daher nicht.</translation>
+        <translation>Nicht berechnet: ein rundes Becken. Seine gewölbte Scheibe trägt das Wasser über Ringzug, nicht über Biegung; die Tafeln für ebene Scheiben gelten daher nicht.</translation>
     </message>
     <message>
         <source>Not covered: %1.</source>
-        <translation>Nicht abgedeckt: %1.</translation>
+        <translation>Nicht berechnet: %1.</translation>
     </message>
     <message>
         <source>Annealed float glass (or cast acrylic), each panel held on all four edges (top braced), water to the top, bottom supported at its edges.</source>
@@ -1210,7 +1210,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Level down:</source>
-        <translation>Pegel sinkt um:</translation>
+        <translation>Wasserstand sinkt um:</translation>
     </message>
     <message>
         <source>A pollutant falls to:</source>
@@ -1218,7 +1218,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>The change is more than the %1 of the water above the substrate.</source>
-        <translation>Der Wechsel beträgt mehr als die %1 des Wassers über dem Bodengrund.</translation>
+        <translation>Der Wechsel ist größer als das Wasser über dem Bodengrund (%1).</translation>
     </message>
     <message>
         <source>%1 (%2 per %3)</source>
@@ -1272,7 +1272,7 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source> mg/L</source>
-        <translation> mg/l</translation>
+        <translation> mg/L</translation>
     </message>
     <message>
         <source>Ma&amp;gnesium:</source>
@@ -1339,11 +1339,11 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>&amp;Measured now:</source>
-        <translation>&amp;Jetzt gemessen:</translation>
+        <translation>Ak&amp;tuell gemessen:</translation>
     </message>
     <message>
         <source>Salinity measured now</source>
-        <translation>Jetzt gemessener Salzgehalt</translation>
+        <translation>Aktuell gemessener Salzgehalt</translation>
     </message>
     <message>
         <source>Commercial salt mixes carry water and weigh somewhat more.</source>
@@ -1379,11 +1379,11 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>To bring it down:</source>
-        <translation>Zum Absenken:</translation>
+        <translation>Salzgehalt senken:</translation>
     </message>
     <message>
         <source>Salinity: not covered at %1 (the equation of state holds from %2 to %3)</source>
-        <translation>Salzgehalt: nicht abgedeckt bei %1 (die Zustandsgleichung gilt von %2 bis %3)</translation>
+        <translation>Salzgehalt: nicht berechnet bei %1 (die Zustandsgleichung gilt von %2 bis %3)</translation>
     </message>
     <message>
         <source>%1 at %2</source>

@@ -64,8 +64,8 @@ TEST_P(DialogTabOrderCases, TabWalksTheControlsInTheOrderTheyStand)
 Tank Circular()
 {
     Tank tank = Samples::Hexagonal();
-    tank.m_shape = TankCode::Circular;
-    tank.m_material = TankCode::Glass;
+    tank.shape = TankCode::Circular;
+    tank.material = TankCode::Glass;
     return tank;
 }
 

@@ -1,6 +1,7 @@
 // The folder the Open and Save As dialogs start in: where the user keeps
-// tanks, never the working directory (for an installed program, the data
-// folder it must not write to).
+// tanks. The working folder counts only where the user can write and it is
+// neither "/" nor home (a terminal in a folder of tanks, not the desktop
+// menu).
 
 #include <QFileInfo>
 #include <filesystem>
@@ -102,6 +103,7 @@ struct FolderCase {
     const char *name;
     Tank tank;            // a tank read from the folder "tanks"
     const char *last;     // LastFolder: a folder under the test's root, "unwritable", or none
+    const char *working;  // the working folder: "home", "/", "unwritable" or one under the root
     bool documents;       // whether ~/Documents exists
     const char *openIn;   // folder expected for Open ...
     const char *saveAsIn; // ... and for Save As: "tanks", "last", "Documents", "home", "unwritable"
@@ -141,6 +143,11 @@ TEST_P(FolderOrderTest, DialogsStartWhereTheUserKeepsTanks)
     if (c.documents) {
         ASSERT_TRUE(QDir().mkpath(Home() + QStringLiteral("/Documents")));
     }
+    const QString working = QString::fromLatin1(c.working);
+    ASSERT_TRUE(QDir::setCurrent(working == QLatin1String("home")         ? Home()
+                                 : working == QLatin1String("unwritable") ? Unwritable
+                                 : working.startsWith(QLatin1Char('/'))   ? working
+                                                                          : Folder(working)));
 
     auto expected = [this](const char *which) {
         const QString name = QString::fromLatin1(which);
@@ -158,16 +165,27 @@ TEST_P(FolderOrderTest, DialogsStartWhereTheUserKeepsTanks)
 }
 
 const FolderCase FolderCases[] = {
-    {"OpenTanksFolderComesFirst", Tank::Open, "last", true, "tanks", "tanks"},
-    {"LastFolderWithoutATank", Tank::None, "last", true, "last", "last"},
-    {"ClosedTanksFolderNoLongerCounts", Tank::Closed, "last", true, "last", "last"},
-    {"DocumentsWithoutALastFolder", Tank::None, nullptr, true, "Documents", "Documents"},
-    {"HomeWithoutDocuments", Tank::None, nullptr, false, "home", "home"},
-    {"SaveAsPassesOverAFolderItCannotWriteTo", Tank::None, "unwritable", true, "unwritable", "Documents"},
-    {"SaveAsFallsBackToHomeAfterThat", Tank::None, "unwritable", false, "unwritable", "home"},
+    {"OpenTanksFolderComesFirst", Tank::Open, "last", "work", true, "tanks", "tanks"},
+    {"LastFolderWithoutATank", Tank::None, "last", "work", true, "last", "last"},
+    {"ClosedTanksFolderNoLongerCounts", Tank::Closed, "last", "home", true, "last", "last"},
+    // Started from a terminal in a folder of tanks.
+    {"WorkingFolderWithoutALastFolder", Tank::None, nullptr, "work", true, "work", "work"},
+    {"WorkingFolderBeforeHome", Tank::None, nullptr, "work", false, "work", "work"},
+    {"WorkingFolderAfterAnUnreadableLastFolder", Tank::None, "unlistable", "work", true, "work", "work"},
+    // Started from the desktop menu (home), in "/", or where it cannot write.
+    {"DocumentsWhenStartedInHome", Tank::None, nullptr, "home", true, "Documents", "Documents"},
+    {"DocumentsWhenStartedInTheRootFolder", Tank::None, nullptr, "/", true, "Documents", "Documents"},
+    {"DocumentsWhenTheWorkingFolderIsUnwritable", Tank::None, nullptr, "unwritable", true, "Documents",
+     "Documents"},
+    {"HomeWithoutDocuments", Tank::None, nullptr, "home", false, "home", "home"},
+    {"SaveAsPassesOverAFolderItCannotWriteTo", Tank::None, "unwritable", "home", true, "unwritable",
+     "Documents"},
+    {"SaveAsPassesOverItToTheWorkingFolder", Tank::None, "unwritable", "work", true, "unwritable", "work"},
+    {"SaveAsFallsBackToHomeAfterThat", Tank::None, "unwritable", "/", false, "unwritable", "home"},
     // A folder whose names cannot be read would show an empty list.
-    {"UnreadableLastFolderGivesWayToDocuments", Tank::None, "unlistable", true, "Documents", "Documents"},
-    {"UnreadableLastFolderGivesWayToHome", Tank::None, "unlistable", false, "home", "home"},
+    {"UnreadableLastFolderGivesWayToDocuments", Tank::None, "unlistable", "home", true, "Documents",
+     "Documents"},
+    {"UnreadableLastFolderGivesWayToHome", Tank::None, "unlistable", "home", false, "home", "home"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FolderOrderTest, ::testing::ValuesIn(FolderCases), CaseTable::Name());

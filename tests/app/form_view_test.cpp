@@ -240,7 +240,7 @@ TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitt
         form->newTank();
     } else {
         if (c.start == Start::MetreTankShownInMillimetres) {
-            tank.m_length = 10.5;
+            tank.length = 10.5;
             app->preferences().setUnits({3, 5, 2, 2, 1, 1}, false);
         }
         path = WriteTank(QStringLiteral("Reef.rwk"), tank);
@@ -294,7 +294,7 @@ const UnreadCase UnreadCases[] = {
      Answer::Cancel,
      {"Please enter a number.", "Save changes to Untitled?"},
      false,
-     &Tank::m_height,
+     &Tank::height,
      0.5079999999994513}, // 20 x 0.02539999999997257: read before the width stopped the read
     {"UnreadableWidthKeepsTheHeldWidth",
      Start::NewTank,
@@ -302,7 +302,7 @@ const UnreadCase UnreadCases[] = {
      Answer::Cancel,
      {"Please enter a number.", "Save changes to Untitled?"},
      false,
-     &Tank::m_width,
+     &Tank::width,
      0.0},
     {"WallOutOfRangeIsCommittedThenNo",
      Start::NewTank,
@@ -310,7 +310,7 @@ const UnreadCase UnreadCases[] = {
      Answer::No,
      {"Please enter a number between 0.0001 and 10000.", "Save changes to Untitled?"},
      true,
-     &Tank::m_wallThickness,
+     &Tank::wallThickness,
      0.0},
     {"FileTankYesWritesTheHeldWidth",
      Start::FileTank,
@@ -318,7 +318,7 @@ const UnreadCase UnreadCases[] = {
      Answer::Yes,
      {"Please enter a number.", "Save changes to Reef?"},
      true,
-     &Tank::m_width,
+     &Tank::width,
      0.3048},
     {"OutOfRangeAfterAUnitChangeIsNoEditAndAsksNothing",
      Start::MetreTankShownInMillimetres,
@@ -326,7 +326,7 @@ const UnreadCase UnreadCases[] = {
      std::nullopt,
      {"Please enter a number between 0 and 10000."},
      true,
-     &Tank::m_length,
+     &Tank::length,
      10.5},
 };
 

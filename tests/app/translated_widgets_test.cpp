@@ -71,9 +71,9 @@ TEST_F(GermanTextsTest, WallStrengthPanelsAndReasonsAreGerman)
     WallStrengthDialog dialog(tank, UnitCode::Millimeters, app->preferences(), desktop);
     auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("strengthTable"));
     ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(0, 0)->text().toStdString(), "Seiten");
+    EXPECT_EQ(table->item(0, 0)->text().toStdString(), "Seitenscheiben");
     EXPECT_EQ(table->item(1, 0)->text().toStdString(), "Bodenscheibe");
-    EXPECT_EQ(table->item(1, 5)->text().toStdString(), "nicht abgedeckt (Boden eines sechseckigen Beckens)");
+    EXPECT_EQ(table->item(1, 5)->text().toStdString(), "nicht berechnet (Boden eines sechseckigen Beckens)");
 }
 
 // The figures the core words in English, and its decimal points, reach the

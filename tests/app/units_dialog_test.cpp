@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "CaseTable.h"
@@ -105,6 +106,20 @@ TEST_F(UnitsDialogTest, ShowsTheStoredChoiceWithApplyDisabled)
     EXPECT_EQ(Shown(), metricCodes);
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
     EXPECT_EQ(dialog->cancelButton()->text(), QStringLiteral("Cancel"));
+}
+
+// The choice is kept in the settings file on Linux and in the registry on
+// Windows; the dialog says what holds on both.
+TEST_F(UnitsDialogTest, ExplanationSaysTheChoiceIsSavedOnEverySystem)
+{
+    Open();
+    auto *explanation = dialog->findChild<QLabel *>(QStringLiteral("lblExplanation"));
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_EQ(
+        explanation->text(),
+        QStringLiteral("These selections determine the output of Reefwick's calculations. When you click OK "
+                       "or Apply, the selections are saved. To revert to the original Reefwick settings, "
+                       "click on Defaults."));
 }
 
 TEST_F(UnitsDialogTest, OpeningOnAFirstRunStoresTheDefaults)

@@ -228,7 +228,7 @@ TEST_F(WallStrengthDialogTest, AcrylicHasNoSafetyFactorAndNoTarget)
 TEST_F(WallStrengthDialogTest, CircularTankIsNotCoveredAndSaysWhy)
 {
     Tank tank = WorkedTank();
-    tank.m_shape = TankCode::Circular;
+    tank.shape = TankCode::Circular;
     Open(tank, UnitCode::Millimeters);
     EXPECT_FALSE(Table()->isVisible());
     EXPECT_TRUE(Label("notCovered")->isVisible());

@@ -211,7 +211,7 @@ TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnSalinity)
     } rows[] = {{TankCode::Fresh, 0.0}, {TankCode::Brackish, 10.0}, {TankCode::Salt, 35.0}};
     for (const auto &row : rows) {
         Tank tank = Samples::Rectangular();
-        tank.m_waterType = row.waterType;
+        tank.waterType = row.waterType;
         Open(tank, SampleUnits);
         EXPECT_EQ(Find<QDoubleSpinBox>("salinity")->value(), row.salinity) << row.waterType;
     }
@@ -220,7 +220,7 @@ TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnSalinity)
     EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterSalinitySalt", "?"), "30");
 
     Tank brackish = Samples::Rectangular();
-    brackish.m_waterType = TankCode::Brackish;
+    brackish.waterType = TankCode::Brackish;
     Open(brackish, SampleUnits);
     EXPECT_EQ(Find<QDoubleSpinBox>("salinity")->value(), 10.0);
     EXPECT_FALSE(profile.Has(SettingsKey::Section, "WaterSalinityBrackish"));
@@ -257,7 +257,7 @@ TEST_F(WaterDialogTest, BoxesRefuseWhatTheMethodDoesNotCover)
 TEST_F(WaterDialogTest, BeyondTheEquationOfStateOnlyTheNotCoveredLineShows)
 {
     Tank tank = Samples::Rectangular();
-    tank.m_waterTemp = 45.0;
+    tank.waterTemp = 45.0;
     Open(tank, SampleUnits);
     EXPECT_TRUE(Find("salinityNotCovered")->isVisible());
     EXPECT_EQ(

@@ -55,28 +55,28 @@ TEST(Dosing, DkhAndMilliequivalents)
 TEST(Dosing, OneDkhInOneHundredLitres)
 {
     const Dosing::AlkalinityDose dose = Dosing::alkalinityDose(1.0, 0.1);
-    EXPECT_NEAR(dose.m_sodiumBicarbonate, 2.996, 5e-4); // what keepers know
-    EXPECT_NEAR(dose.m_sodiumBicarbonate, 2.99609269616637, 1e-12);
+    EXPECT_NEAR(dose.sodiumBicarbonate, 2.996, 5e-4); // what keepers know
+    EXPECT_NEAR(dose.sodiumBicarbonate, 2.99609269616637, 1e-12);
     // Carbonate brings two equivalents per mole: half the moles.
-    EXPECT_NEAR(dose.m_sodiumCarbonate, 1.89003660226758, 1e-12);
+    EXPECT_NEAR(dose.sodiumCarbonate, 1.89003660226758, 1e-12);
 }
 
 TEST(Dosing, ThreeDkhInAQuarterCubicMetre)
 {
     const Dosing::AlkalinityDose dose = Dosing::alkalinityDose(3.0, 0.25);
-    EXPECT_NEAR(dose.m_sodiumBicarbonate, 22.4706952212478, 1e-11);
-    EXPECT_NEAR(dose.m_sodiumCarbonate, 14.1752745170069, 1e-11);
+    EXPECT_NEAR(dose.sodiumBicarbonate, 22.4706952212478, 1e-11);
+    EXPECT_NEAR(dose.sodiumCarbonate, 14.1752745170069, 1e-11);
 }
 
 // 20 mg/L in 100 L is 2 g of calcium; 50 mg/L is 5 g of magnesium.
 TEST(Dosing, CalciumAndMagnesiumInOneHundredLitres)
 {
     const Dosing::CalciumDose calcium = Dosing::calciumDose(20.0, 0.1);
-    EXPECT_NEAR(calcium.m_chlorideDihydrate, 2.0 * 147.0117 / 40.078, 1e-12);
-    EXPECT_NEAR(calcium.m_chlorideAnhydrous, 2.0 * 110.981 / 40.078, 1e-12);
+    EXPECT_NEAR(calcium.chlorideDihydrate, 2.0 * 147.0117 / 40.078, 1e-12);
+    EXPECT_NEAR(calcium.chlorideAnhydrous, 2.0 * 110.981 / 40.078, 1e-12);
     const Dosing::MagnesiumDose magnesium = Dosing::magnesiumDose(50.0, 0.1);
-    EXPECT_NEAR(magnesium.m_chlorideHexahydrate, 5.0 * 203.3006 / 24.3055, 1e-12);
-    EXPECT_NEAR(magnesium.m_sulfateHeptahydrate, 5.0 * 246.47805 / 24.3055, 1e-12);
+    EXPECT_NEAR(magnesium.chlorideHexahydrate, 5.0 * 203.3006 / 24.3055, 1e-12);
+    EXPECT_NEAR(magnesium.sulfateHeptahydrate, 5.0 * 246.47805 / 24.3055, 1e-12);
 }
 
 TEST(Dosing, GenericSalts)
@@ -90,9 +90,9 @@ TEST(Dosing, GenericSalts)
 
 TEST(Dosing, NoRiseNoDose)
 {
-    EXPECT_EQ(Dosing::alkalinityDose(0.0, 0.2).m_sodiumCarbonate, 0.0);
-    EXPECT_EQ(Dosing::calciumDose(0.0, 0.2).m_chlorideAnhydrous, 0.0);
-    EXPECT_EQ(Dosing::magnesiumDose(0.0, 0.2).m_sulfateHeptahydrate, 0.0);
+    EXPECT_EQ(Dosing::alkalinityDose(0.0, 0.2).sodiumCarbonate, 0.0);
+    EXPECT_EQ(Dosing::calciumDose(0.0, 0.2).chlorideAnhydrous, 0.0);
+    EXPECT_EQ(Dosing::magnesiumDose(0.0, 0.2).sulfateHeptahydrate, 0.0);
 }
 
 TEST(Dosing, CoveredRises)

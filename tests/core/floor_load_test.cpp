@@ -21,12 +21,12 @@ TEST(FloorLoad, AddsTheStandAndSpreadsTheLoad)
     // 1000 N of tank, 20 + 10.2 kg on a 0.5 x 0.4 m stand with four legs:
     // 1000 + 30.2 x 9.80665 = 1296.16083 N on 0.2 m^2, 6480.80 Pa.
     const FloorLoad::Load load = FloorLoad::compute(1000.0, {0.5, 0.4, 4, 20.0, 10.2});
-    EXPECT_NEAR(load.m_load, 1296.16083, 1e-5);
-    EXPECT_NEAR(load.m_area, 0.2, 1e-12);
-    EXPECT_NEAR(load.m_pressure, 6480.80415, 1e-5);
-    ASSERT_TRUE(load.m_perLeg);
-    EXPECT_NEAR(*load.m_perLeg, 324.0402075, 1e-6);
-    EXPECT_NEAR(FloorLoad::poundsPerSquareFoot(load.m_pressure), 135.3545, 1e-4);
+    EXPECT_NEAR(load.load, 1296.16083, 1e-5);
+    EXPECT_NEAR(load.area, 0.2, 1e-12);
+    EXPECT_NEAR(load.pressure, 6480.80415, 1e-5);
+    ASSERT_TRUE(load.perLeg);
+    EXPECT_NEAR(*load.perLeg, 324.0402075, 1e-6);
+    EXPECT_NEAR(FloorLoad::poundsPerSquareFoot(load.pressure), 135.3545, 1e-4);
 
     EXPECT_EQ(FloorLoad::floorLoadLines(load, 4, {3, 3, 1, 1, 1, 0}),
               Samples::CrLf({"Floor load: 1296.16 N on 0.20 m^2 of stand footprint: 6.48 kPa (135.4 psf)",
@@ -39,7 +39,7 @@ TEST(FloorLoad, AStandOnItsWholeBaseHasNoLegLine)
     // 2000 N over a 1 ft square: 2000 N / 0.09290304 m^2 = 21527.8 Pa, in
     // pounds force 449.62 lbf, 449.6 psf.
     const FloorLoad::Load load = FloorLoad::compute(2000.0, {0.3048, 0.3048, 0, 0.0, 0.0});
-    EXPECT_FALSE(load.m_perLeg);
+    EXPECT_FALSE(load.perLeg);
     const std::string lines = FloorLoad::floorLoadLines(load, 0, {1, 5, 3, 2, 1, 1});
     EXPECT_EQ(lines,
               Samples::CrLf({"Floor load: 449.62 lbf on 1.00 ft^2 of stand footprint: 21.53 kPa (449.6 psf)",
@@ -70,8 +70,8 @@ TEST(FloorLoad, MassesAndFootprintInTheUsersUnits)
 
     // The example tank stands 48 in + 2 x 0.01 m = 48.7874 in by 13.7874 in.
     const OutsideMeasures::Footprint footprint = OutsideMeasures::outsideFootprint(Samples::Rectangular());
-    EXPECT_EQ(FloorLoad::roundedUpFootprint(footprint.m_length, UnitCode::Inches), 48.79);
-    EXPECT_EQ(FloorLoad::roundedUpFootprint(footprint.m_width, UnitCode::Inches), 13.79);
+    EXPECT_EQ(FloorLoad::roundedUpFootprint(footprint.length, UnitCode::Inches), 48.79);
+    EXPECT_EQ(FloorLoad::roundedUpFootprint(footprint.width, UnitCode::Inches), 13.79);
     // A foot converted there and back is not a hundredth more.
     EXPECT_EQ(FloorLoad::roundedUpFootprint(Samples::Foot, UnitCode::Feet), 1.0);
     EXPECT_EQ(FloorLoad::roundedUpFootprint(0.123401, UnitCode::Meters), 0.13);
@@ -109,13 +109,13 @@ TEST_P(OutsideToInside, BothWays)
     const MeasuresRow &row = GetParam();
     const OutsideMeasures::Measures inside =
         OutsideMeasures::insideFromOutside(row.shape, row.outside, row.wall);
-    EXPECT_NEAR(inside.m_length, row.inside.m_length, 1e-12);
-    EXPECT_NEAR(inside.m_width, row.inside.m_width, 1e-12);
-    EXPECT_NEAR(inside.m_height, row.inside.m_height, 1e-12);
+    EXPECT_NEAR(inside.length, row.inside.length, 1e-12);
+    EXPECT_NEAR(inside.width, row.inside.width, 1e-12);
+    EXPECT_NEAR(inside.height, row.inside.height, 1e-12);
     const OutsideMeasures::Measures back = OutsideMeasures::outsideFromInside(row.shape, inside, row.wall);
-    EXPECT_NEAR(back.m_length, row.outside.m_length, 1e-12);
-    EXPECT_NEAR(back.m_width, row.outside.m_width, 1e-12);
-    EXPECT_NEAR(back.m_height, row.outside.m_height, 1e-12);
+    EXPECT_NEAR(back.length, row.outside.length, 1e-12);
+    EXPECT_NEAR(back.width, row.outside.width, 1e-12);
+    EXPECT_NEAR(back.height, row.outside.height, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutsideToInside, ::testing::ValuesIn(MeasuresRows), CaseTable::Name());
@@ -137,11 +137,11 @@ TEST(OutsideMeasures, FootprintOfEachShape)
     // Hexagonal: 0.6096 + 4 x 0.0127 / sqrt(3) = 0.638929 corner to corner,
     // 0.553329 across the sides.
     const OutsideMeasures::Footprint hexagon = OutsideMeasures::outsideFootprint(Samples::Hexagonal());
-    EXPECT_NEAR(hexagon.m_length, 0.6389294, 1e-7);
-    EXPECT_NEAR(hexagon.m_width, 0.5533291, 1e-7);
+    EXPECT_NEAR(hexagon.length, 0.6389294, 1e-7);
+    EXPECT_NEAR(hexagon.width, 0.5533291, 1e-7);
     const OutsideMeasures::Footprint circle = OutsideMeasures::outsideFootprint(Samples::CircularBrackish());
-    EXPECT_NEAR(circle.m_length, 0.616, 1e-12);
-    EXPECT_NEAR(circle.m_width, 0.616, 1e-12);
+    EXPECT_NEAR(circle.length, 0.616, 1e-12);
+    EXPECT_NEAR(circle.width, 0.616, 1e-12);
 }
 
 } // namespace

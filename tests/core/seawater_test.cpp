@@ -190,16 +190,16 @@ TEST(Seawater, CoveredSalinitiesAndTemperatures)
 TEST(Seawater, RangesOfGravityAndConductivity)
 {
     const Seawater::Range gravity = Seawater::specificGravityRange();
-    EXPECT_EQ(gravity.m_low, 1.0);
-    EXPECT_NEAR(gravity.m_high, 1.0316897677539305, 1e-15);
+    EXPECT_EQ(gravity.low, 1.0);
+    EXPECT_NEAR(gravity.high, 1.0316897677539305, 1e-15);
     const Seawater::Range conductivity = Seawater::conductivityRange();
-    EXPECT_EQ(conductivity.m_low, 0.0);
-    EXPECT_NEAR(conductivity.m_high, 62.3581343980123, 1e-11);
+    EXPECT_EQ(conductivity.low, 0.0);
+    EXPECT_NEAR(conductivity.high, 62.3581343980123, 1e-11);
 
-    EXPECT_EQ(Seawater::salinityFromSpecificGravity(gravity.m_low), 0.0);
-    EXPECT_EQ(Seawater::salinityFromConductivity(conductivity.m_low), 0.0);
-    const double topByGravity = Seawater::salinityFromSpecificGravity(gravity.m_high);
-    const double topByConductivity = Seawater::salinityFromConductivity(conductivity.m_high);
+    EXPECT_EQ(Seawater::salinityFromSpecificGravity(gravity.low), 0.0);
+    EXPECT_EQ(Seawater::salinityFromConductivity(conductivity.low), 0.0);
+    const double topByGravity = Seawater::salinityFromSpecificGravity(gravity.high);
+    const double topByConductivity = Seawater::salinityFromConductivity(conductivity.high);
     EXPECT_NEAR(topByGravity, 42.0, 1e-12);
     EXPECT_NEAR(topByConductivity, 42.0, 1e-12);
     EXPECT_TRUE(Seawater::coversSalinity(topByGravity));
@@ -209,12 +209,12 @@ TEST(Seawater, RangesOfGravityAndConductivity)
 TEST(Seawater, InversionsRefuseWhatLiesOutsideTheirRanges)
 {
     const Seawater::Range gravity = Seawater::specificGravityRange();
-    EXPECT_TRUE(std::isnan(Seawater::salinityFromSpecificGravity(std::nextafter(gravity.m_low, 0.0))));
-    EXPECT_TRUE(std::isnan(Seawater::salinityFromSpecificGravity(gravity.m_high + 1e-9)));
+    EXPECT_TRUE(std::isnan(Seawater::salinityFromSpecificGravity(std::nextafter(gravity.low, 0.0))));
+    EXPECT_TRUE(std::isnan(Seawater::salinityFromSpecificGravity(gravity.high + 1e-9)));
     EXPECT_TRUE(std::isnan(Seawater::salinityFromSpecificGravity(NaN)));
     const Seawater::Range conductivity = Seawater::conductivityRange();
     EXPECT_TRUE(std::isnan(Seawater::salinityFromConductivity(-1e-9)));
-    EXPECT_TRUE(std::isnan(Seawater::salinityFromConductivity(conductivity.m_high + 1e-9)));
+    EXPECT_TRUE(std::isnan(Seawater::salinityFromConductivity(conductivity.high + 1e-9)));
     EXPECT_TRUE(std::isnan(Seawater::conductivityRatio(42.5, 25.0)));
     EXPECT_TRUE(std::isnan(Seawater::conductivityRatio(-0.1, 25.0)));
     EXPECT_TRUE(std::isnan(Seawater::conductivity(43.0)));
@@ -235,10 +235,10 @@ TEST(Seawater, ReferenceSalinityAndDrySalt)
 TEST(Seawater, DilutionFromAHighSalinity)
 {
     const Seawater::Dilution dilution = Seawater::dilute(36.0, 35.0, 25.0, 1.0);
-    EXPECT_TRUE(dilution.m_needed);
-    EXPECT_NEAR(dilution.m_replaceVolume, 0.0284954630842161, 1e-13);
-    ASSERT_TRUE(dilution.m_addVolume);
-    EXPECT_NEAR(*dilution.m_addVolume, 0.0293465979228591, 1e-13);
+    EXPECT_TRUE(dilution.needed);
+    EXPECT_NEAR(dilution.replaceVolume, 0.0284954630842161, 1e-13);
+    ASSERT_TRUE(dilution.addVolume);
+    EXPECT_NEAR(*dilution.addVolume, 0.0293465979228591, 1e-13);
 }
 
 // Whichever way, the salt that stays is the salt the target holds.
@@ -249,10 +249,10 @@ TEST(Seawater, DilutionConservesTheSalt)
     const Seawater::Dilution dilution = Seawater::dilute(40.0, 30.0, celsius, volume);
     const double saltNow = 40.0 * Seawater::density(40.0, celsius);
     const double saltWanted = 30.0 * Seawater::density(30.0, celsius) * volume;
-    EXPECT_NEAR(saltNow * (volume - dilution.m_replaceVolume), saltWanted, 1e-9);
-    ASSERT_TRUE(dilution.m_addVolume);
+    EXPECT_NEAR(saltNow * (volume - dilution.replaceVolume), saltWanted, 1e-9);
+    ASSERT_TRUE(dilution.addVolume);
     const double massAfter = Seawater::density(40.0, celsius) * volume +
-                             *dilution.m_addVolume * Seawater::freshWaterDensity(celsius);
+                             *dilution.addVolume * Seawater::freshWaterDensity(celsius);
     EXPECT_NEAR(saltNow * volume / massAfter, 30.0, 1e-12);
 }
 
@@ -261,9 +261,9 @@ TEST(Seawater, NoDilutionWhenNotAboveTheTarget)
     for (double measured : {34.0, 35.0}) {
         SCOPED_TRACE(measured);
         const Seawater::Dilution dilution = Seawater::dilute(measured, 35.0, 25.0, 1.0);
-        EXPECT_FALSE(dilution.m_needed);
-        EXPECT_EQ(dilution.m_replaceVolume, 0.0);
-        EXPECT_FALSE(dilution.m_addVolume);
+        EXPECT_FALSE(dilution.needed);
+        EXPECT_EQ(dilution.replaceVolume, 0.0);
+        EXPECT_FALSE(dilution.addVolume);
     }
 }
 
@@ -271,9 +271,9 @@ TEST(Seawater, NoDilutionWhenNotAboveTheTarget)
 TEST(Seawater, DilutionToFreshWaterReplacesAll)
 {
     const Seawater::Dilution dilution = Seawater::dilute(5.0, 0.0, 25.0, 0.3);
-    EXPECT_TRUE(dilution.m_needed);
-    EXPECT_DOUBLE_EQ(dilution.m_replaceVolume, 0.3);
-    EXPECT_FALSE(dilution.m_addVolume);
+    EXPECT_TRUE(dilution.needed);
+    EXPECT_DOUBLE_EQ(dilution.replaceVolume, 0.3);
+    EXPECT_FALSE(dilution.addVolume);
 }
 
 TEST(Seawater, UsualSalinityOfEachWaterType)

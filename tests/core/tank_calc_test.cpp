@@ -74,17 +74,17 @@ TEST_P(SampleTankTest, GivesEveryFigure)
 {
     const Figures &e = GetParam().expected;
     const TankResults r = calculateTank(GetParam().tank());
-    EXPECT_TRUE(Close(r.m_tankVolume, e.tankVolume)) << "tank volume";
-    EXPECT_TRUE(Close(r.m_materialWeight, e.wallWeight)) << "wall weight";
-    EXPECT_TRUE(Close(r.m_waterVolume, e.waterVolume)) << "water volume";
-    EXPECT_TRUE(Close(r.m_waterMass, e.waterMass)) << "water mass";
-    EXPECT_TRUE(Close(r.m_waterWeight, e.waterWeight)) << "water weight";
-    EXPECT_TRUE(Close(r.m_substrateWeight, e.substrateWeight)) << "substrate weight";
-    EXPECT_TRUE(Close(r.m_totalWeight, e.totalWeight)) << "total weight";
-    EXPECT_EQ(r.m_heating, e.heating);
-    EXPECT_TRUE(Close(r.m_heatPower, e.heatPower)) << "heat power";
-    EXPECT_TRUE(Close(r.m_fishLength, e.fishLength)) << "fish length";
-    EXPECT_TRUE(Close(r.m_ppmMass, e.ppmMass)) << "1 ppm mass";
+    EXPECT_TRUE(Close(r.tankVolume, e.tankVolume)) << "tank volume";
+    EXPECT_TRUE(Close(r.materialWeight, e.wallWeight)) << "wall weight";
+    EXPECT_TRUE(Close(r.waterVolume, e.waterVolume)) << "water volume";
+    EXPECT_TRUE(Close(r.waterMass, e.waterMass)) << "water mass";
+    EXPECT_TRUE(Close(r.waterWeight, e.waterWeight)) << "water weight";
+    EXPECT_TRUE(Close(r.substrateWeight, e.substrateWeight)) << "substrate weight";
+    EXPECT_TRUE(Close(r.totalWeight, e.totalWeight)) << "total weight";
+    EXPECT_EQ(r.heating, e.heating);
+    EXPECT_TRUE(Close(r.heatPower, e.heatPower)) << "heat power";
+    EXPECT_TRUE(Close(r.fishLength, e.fishLength)) << "fish length";
+    EXPECT_TRUE(Close(r.ppmMass, e.ppmMass)) << "1 ppm mass";
 }
 
 INSTANTIATE_TEST_SUITE_P(TankCalc, SampleTankTest, ::testing::ValuesIn(SampleTanks), CaseTable::Name());
@@ -122,48 +122,47 @@ using namespace TankCode;
 // table through the one figure it moves.
 const TableRowCase TableRows[] = {
     // Walls 0.0283845 m^3: the outer box 1.024 x 0.524 x 0.612 less the cavity.
-    {"GlassDensityInWallWeight", Box(Glass), &TankResults::m_materialWeight, 723.7281339724806},
-    {"AcrylicDensityInWallWeight", Box(Acrylic), &TankResults::m_materialWeight, 389.6997644467204},
+    {"GlassDensityInWallWeight", Box(Glass), &TankResults::materialWeight, 723.7281339724806},
+    {"AcrylicDensityInWallWeight", Box(Acrylic), &TankResults::materialWeight, 389.6997644467204},
     // 8 K x 2.3 m^2 / (0.012 m / k + 0.1 m^2 K/W).
-    {"GlassConductivityInHeatPower", Box(Glass), &TankResults::m_heatPower, 160.25806451612902},
-    {"AcrylicConductivityInHeatPower", Box(Acrylic), &TankResults::m_heatPower, 107.86206896551722},
+    {"GlassConductivityInHeatPower", Box(Glass), &TankResults::heatPower, 160.25806451612902},
+    {"AcrylicConductivityInHeatPower", Box(Acrylic), &TankResults::heatPower, 107.86206896551722},
     // 0.3 m^3 of water.
-    {"FreshWaterDensityInWaterMass", Box(Glass, Fresh), &TankResults::m_waterMass, 299.13},
-    {"BrackishWaterDensityInWaterMass", Box(Glass, Brackish), &TankResults::m_waterMass, 300.62564999999995},
-    {"SaltWaterDensityInWaterMass", Box(Glass, Salt), &TankResults::m_waterMass, 305.41173},
+    {"FreshWaterDensityInWaterMass", Box(Glass, Fresh), &TankResults::waterMass, 299.13},
+    {"BrackishWaterDensityInWaterMass", Box(Glass, Brackish), &TankResults::waterMass, 300.62564999999995},
+    {"SaltWaterDensityInWaterMass", Box(Glass, Salt), &TankResults::waterMass, 305.41173},
     // A layer 5 cm deep is 0.025 m^3; its pores keep their water.
-    {"LargeRockSpecificWeight", Box(Glass, Fresh, LargeRock, 0.05), &TankResults::m_substrateWeight,
+    {"LargeRockSpecificWeight", Box(Glass, Fresh, LargeRock, 0.05), &TankResults::substrateWeight,
      370.68521625},
-    {"LargeRockPorosity", Box(Glass, Fresh, LargeRock, 0.05), &TankResults::m_waterVolume, 0.2845},
-    {"MediumRockSpecificWeight", Box(Glass, Fresh, MediumRock, 0.05), &TankResults::m_substrateWeight,
+    {"LargeRockPorosity", Box(Glass, Fresh, LargeRock, 0.05), &TankResults::waterVolume, 0.2845},
+    {"MediumRockSpecificWeight", Box(Glass, Fresh, MediumRock, 0.05), &TankResults::substrateWeight,
      389.21947725},
-    {"MediumRockPorosity", Box(Glass, Fresh, MediumRock, 0.05), &TankResults::m_waterVolume, 0.28375},
-    {"SmallRockSpecificWeight", Box(Glass, Fresh, SmallRock, 0.05), &TankResults::m_substrateWeight,
+    {"MediumRockPorosity", Box(Glass, Fresh, MediumRock, 0.05), &TankResults::waterVolume, 0.28375},
+    {"SmallRockSpecificWeight", Box(Glass, Fresh, SmallRock, 0.05), &TankResults::substrateWeight,
      361.41800624000007},
-    {"SmallRockPorosity", Box(Glass, Fresh, SmallRock, 0.05), &TankResults::m_waterVolume, 0.28415},
-    {"SandSpecificWeight", Box(Glass, Fresh, Sand, 0.05), &TankResults::m_substrateWeight,
-     361.41800624000007},
-    {"SandPorosity", Box(Glass, Fresh, Sand, 0.05), &TankResults::m_waterVolume, 0.28405},
-    {"CrushedCoralSpecificWeight", Box(Glass, Fresh, CrushedCoral, 0.05), &TankResults::m_substrateWeight,
+    {"SmallRockPorosity", Box(Glass, Fresh, SmallRock, 0.05), &TankResults::waterVolume, 0.28415},
+    {"SandSpecificWeight", Box(Glass, Fresh, Sand, 0.05), &TankResults::substrateWeight, 361.41800624000007},
+    {"SandPorosity", Box(Glass, Fresh, Sand, 0.05), &TankResults::waterVolume, 0.28405},
+    {"CrushedCoralSpecificWeight", Box(Glass, Fresh, CrushedCoral, 0.05), &TankResults::substrateWeight,
      305.81523605},
-    {"CrushedCoralPorosity", Box(Glass, Fresh, CrushedCoral, 0.05), &TankResults::m_waterVolume, 0.28595},
+    {"CrushedCoralPorosity", Box(Glass, Fresh, CrushedCoral, 0.05), &TankResults::waterVolume, 0.28595},
     // About 775 square inches of bottom, at 25 (warm) and 18 (cold) degrees.
-    {"FreshWarmStocking", Box(Glass, Fresh, LargeRock, 0.0, 25.0), &TankResults::m_fishLength,
+    {"FreshWarmStocking", Box(Glass, Fresh, LargeRock, 0.0, 25.0), &TankResults::fishLength,
      1.6404199475065617},
-    {"FreshColdStocking", Box(Glass, Fresh, LargeRock, 0.0, 18.0), &TankResults::m_fishLength,
+    {"FreshColdStocking", Box(Glass, Fresh, LargeRock, 0.0, 18.0), &TankResults::fishLength,
      0.6561679790026247},
-    {"BrackishWarmStocking", Box(Glass, Brackish, LargeRock, 0.0, 25.0), &TankResults::m_fishLength,
+    {"BrackishWarmStocking", Box(Glass, Brackish, LargeRock, 0.0, 25.0), &TankResults::fishLength,
      0.9931906846659303},
-    {"BrackishColdStocking", Box(Glass, Brackish, LargeRock, 0.0, 18.0), &TankResults::m_fishLength,
+    {"BrackishColdStocking", Box(Glass, Brackish, LargeRock, 0.0, 18.0), &TankResults::fishLength,
      0.39711598487146943},
-    {"SaltWarmStocking", Box(Glass, Salt, LargeRock, 0.0, 25.0), &TankResults::m_fishLength,
+    {"SaltWarmStocking", Box(Glass, Salt, LargeRock, 0.0, 25.0), &TankResults::fishLength,
      0.41010498687664043},
-    {"SaltColdStocking", Box(Glass, Salt, LargeRock, 0.0, 18.0), &TankResults::m_fishLength,
+    {"SaltColdStocking", Box(Glass, Salt, LargeRock, 0.0, 18.0), &TankResults::fishLength,
      0.16404199475065617},
     // A round tank 0.8 m across and 0.6 m high loses heat through its
     // bottom and one curved side: 2.0106 m^2.
-    {"CircularAcrylicCooling", Round(Acrylic, 30.0, 24.0), &TankResults::m_heatPower, 75.95672904679823},
-    {"CircularGlassHeating", Round(Glass, 18.0, 26.0), &TankResults::m_heatPower, 143.17376981284008},
+    {"CircularAcrylicCooling", Round(Acrylic, 30.0, 24.0), &TankResults::heatPower, 75.95672904679823},
+    {"CircularGlassHeating", Round(Glass, 18.0, 26.0), &TankResults::heatPower, 143.17376981284008},
 };
 
 class TableRowTest : public ::testing::TestWithParam<TableRowCase> {};
@@ -179,10 +178,10 @@ INSTANTIATE_TEST_SUITE_P(TankCalc, TableRowTest, ::testing::ValuesIn(TableRows),
 TEST(TankCalc, EqualTemperaturesNeedHeatingOfZero)
 {
     Tank tank = Samples::Rectangular();
-    tank.m_airTemp = tank.m_waterTemp;
+    tank.airTemp = tank.waterTemp;
     const TankResults r = calculateTank(tank);
-    EXPECT_TRUE(r.m_heating);
-    EXPECT_EQ(r.m_heatPower, 0.0);
+    EXPECT_TRUE(r.heating);
+    EXPECT_EQ(r.heatPower, 0.0);
 }
 
 // The sample's bottom is 48 x 13 = 624 square inches: 52 inches of fish at
@@ -190,10 +189,10 @@ TEST(TankCalc, EqualTemperaturesNeedHeatingOfZero)
 TEST(TankCalc, WarmStockingStartsAtExactly21Point1Degrees)
 {
     Tank tank = Samples::Rectangular();
-    tank.m_waterTemp = 21.1;
-    EXPECT_NEAR(calculateTank(tank).m_fishLength, 52 * 0.0254, 1e-9);
-    tank.m_waterTemp = 21.09;
-    EXPECT_NEAR(calculateTank(tank).m_fishLength, 20.8 * 0.0254, 1e-9);
+    tank.waterTemp = 21.1;
+    EXPECT_NEAR(calculateTank(tank).fishLength, 52 * 0.0254, 1e-9);
+    tank.waterTemp = 21.09;
+    EXPECT_NEAR(calculateTank(tank).fishLength, 20.8 * 0.0254, 1e-9);
 }
 
 // Codes that only a damaged file can hold. Each row changes one code of the
@@ -206,11 +205,11 @@ struct UnknownCodeCase {
 };
 
 const UnknownCodeCase UnknownCodes[] = {
-    {"ShapeThree", [](Tank &t) { t.m_shape = 3; }, true, true, true, true, true, true},
-    {"ShapeMinusOne", [](Tank &t) { t.m_shape = -1; }, true, true, true, true, true, true},
-    {"MaterialTwo", [](Tank &t) { t.m_material = 2; }, false, true, false, false, true, false},
-    {"WaterThree", [](Tank &t) { t.m_waterType = 3; }, false, false, false, true, false, true},
-    {"SubstrateFive", [](Tank &t) { t.m_substrate = 5; }, false, false, true, false, false, false},
+    {"ShapeThree", [](Tank &t) { t.shape = 3; }, true, true, true, true, true, true},
+    {"ShapeMinusOne", [](Tank &t) { t.shape = -1; }, true, true, true, true, true, true},
+    {"MaterialTwo", [](Tank &t) { t.material = 2; }, false, true, false, false, true, false},
+    {"WaterThree", [](Tank &t) { t.waterType = 3; }, false, false, false, true, false, true},
+    {"SubstrateFive", [](Tank &t) { t.substrate = 5; }, false, false, true, false, false, false},
 };
 
 class UnknownCode : public ::testing::TestWithParam<UnknownCodeCase> {};
@@ -223,17 +222,17 @@ TEST_P(UnknownCode, ZeroesTheFiguresItDecides)
     const TankResults r = calculateTank(tank);
     const TankResults sample = calculateTank(Samples::Rectangular());
 
-    EXPECT_EQ(r.m_tankVolume == 0.0, c.noArea);
-    EXPECT_EQ(r.m_materialWeight == 0.0, c.noWalls);
-    EXPECT_EQ(r.m_substrateWeight == 0.0, c.noSubstrate);
-    EXPECT_EQ(r.m_waterWeight == 0.0, c.noWater);
-    EXPECT_EQ(r.m_waterMass == 0.0 && r.m_ppmMass == 0.0, c.noWater);
-    EXPECT_EQ(r.m_heatPower == 0.0, c.noHeat);
-    EXPECT_EQ(r.m_fishLength == 0.0, c.noFish);
-    EXPECT_TRUE(r.m_heating);
-    EXPECT_EQ(r.m_totalWeight, r.m_substrateWeight + r.m_waterWeight + r.m_materialWeight);
+    EXPECT_EQ(r.tankVolume == 0.0, c.noArea);
+    EXPECT_EQ(r.materialWeight == 0.0, c.noWalls);
+    EXPECT_EQ(r.substrateWeight == 0.0, c.noSubstrate);
+    EXPECT_EQ(r.waterWeight == 0.0, c.noWater);
+    EXPECT_EQ(r.waterMass == 0.0 && r.ppmMass == 0.0, c.noWater);
+    EXPECT_EQ(r.heatPower == 0.0, c.noHeat);
+    EXPECT_EQ(r.fishLength == 0.0, c.noFish);
+    EXPECT_TRUE(r.heating);
+    EXPECT_EQ(r.totalWeight, r.substrateWeight + r.waterWeight + r.materialWeight);
     if (!c.noHeat) {
-        EXPECT_EQ(r.m_heatPower, sample.m_heatPower);
+        EXPECT_EQ(r.heatPower, sample.heatPower);
     }
 }
 
@@ -243,9 +242,9 @@ INSTANTIATE_TEST_SUITE_P(TankCalc, UnknownCode, ::testing::ValuesIn(UnknownCodes
 TEST(TankCalc, UnknownSubstrateTakesTheWholeLayerOutOfTheWater)
 {
     Tank tank = Samples::Rectangular();
-    tank.m_substrate = 5;
+    tank.substrate = 5;
     // 48 x 13 x (21 - 2) cubic inches.
-    EXPECT_TRUE(Close(calculateTank(tank).m_waterVolume, 0.19428503078337053));
+    EXPECT_TRUE(Close(calculateTank(tank).waterVolume, 0.19428503078337053));
 }
 
 TEST(TankCalc, NewTankWeighsOnlyItsWallCorners)
@@ -253,20 +252,20 @@ TEST(TankCalc, NewTankWeighsOnlyItsWallCorners)
     const TankResults r = calculateTank(Samples::NewTank());
     const double t = 0.00635;
     const double corners = 4 * t * t * t * 2600 * 9.80665;
-    EXPECT_DOUBLE_EQ(r.m_materialWeight, corners);
-    EXPECT_NEAR(r.m_materialWeight, 0.026, 0.0005);
-    EXPECT_EQ(r.m_totalWeight, r.m_materialWeight);
-    for (const double figure : {r.m_tankVolume, r.m_waterVolume, r.m_waterMass, r.m_waterWeight,
-                                r.m_substrateWeight, r.m_heatPower, r.m_fishLength, r.m_ppmMass})
+    EXPECT_DOUBLE_EQ(r.materialWeight, corners);
+    EXPECT_NEAR(r.materialWeight, 0.026, 0.0005);
+    EXPECT_EQ(r.totalWeight, r.materialWeight);
+    for (const double figure : {r.tankVolume, r.waterVolume, r.waterMass, r.waterWeight, r.substrateWeight,
+                                r.heatPower, r.fishLength, r.ppmMass})
         EXPECT_EQ(figure, 0.0);
-    EXPECT_TRUE(r.m_heating);
+    EXPECT_TRUE(r.heating);
 }
 
 TEST(TankCalc, ZeroAreaWithZeroWallsGivesNoNumberForThePower)
 {
     Tank tank = Samples::NewTank();
-    tank.m_wallThickness = 0.0;
-    EXPECT_TRUE(std::isnan(calculateTank(tank).m_heatPower));
+    tank.wallThickness = 0.0;
+    EXPECT_TRUE(std::isnan(calculateTank(tank).heatPower));
 }
 
 // The outer diameter of round tanks adds one wall thickness, not two.
@@ -275,9 +274,9 @@ TEST(TankCalc, RoundWallsUseTheDiameterPlusOneThickness)
     // Glass 0.6 m across inside, 0.5 m high, 8 mm walls: an outer solid
     // 0.608 m across and 0.508 m high less the cavity.
     Tank tank = Samples::CircularBrackish();
-    EXPECT_TRUE(Close(calculateTank(tank).m_materialWeight, 155.9850601449891));
-    tank.m_shape = TankCode::Hexagonal;
-    EXPECT_TRUE(Close(calculateTank(tank).m_materialWeight, 128.99860636804948));
+    EXPECT_TRUE(Close(calculateTank(tank).materialWeight, 155.9850601449891));
+    tank.shape = TankCode::Hexagonal;
+    EXPECT_TRUE(Close(calculateTank(tank).materialWeight, 128.99860636804948));
 }
 
 } // namespace

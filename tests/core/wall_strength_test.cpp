@@ -32,8 +32,8 @@ Tank MakeTank(int water, int material, int shape, double lengthMm, double widthM
 
 const PanelStrength *FindPanel(const WallStrengthCheck &result, const std::string &name)
 {
-    for (const PanelStrength &panel : result.m_panels) {
-        if (panel.m_name == name)
+    for (const PanelStrength &panel : result.panels) {
+        if (panel.name == name)
             return &panel;
     }
     return nullptr;
@@ -46,18 +46,18 @@ TEST(WallStrength, WorkedGlassFront)
     const WallStrengthCheck result = checkWallStrength(
         MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3000, 1000, 1000, 19), 3.8);
     ASSERT_TRUE(result.isCovered());
-    EXPECT_NEAR(result.m_allowedStress, 19.2 / 3.8, 1e-12);
-    ASSERT_TRUE(result.m_targetSafetyFactor);
-    EXPECT_EQ(*result.m_targetSafetyFactor, 3.8);
+    EXPECT_NEAR(result.allowedStress, 19.2 / 3.8, 1e-12);
+    ASSERT_TRUE(result.targetSafetyFactor);
+    EXPECT_EQ(*result.targetSafetyFactor, 3.8);
     const PanelStrength *front = FindPanel(result, "Front and back");
     ASSERT_NE(front, nullptr);
-    EXPECT_NEAR(front->m_minThickness / Mm, 26.76, 0.005);
-    EXPECT_NEAR(front->m_thickness / Mm, 19.0, 1e-9);
-    EXPECT_NEAR(front->m_stress, 10.02, 0.005);
-    ASSERT_TRUE(front->m_safetyFactor);
-    EXPECT_NEAR(*front->m_safetyFactor, 1.92, 0.005);
-    EXPECT_NEAR(front->m_deflection / Mm, 1.38, 0.005);
-    EXPECT_FALSE(front->m_thickEnough);
+    EXPECT_NEAR(front->minThickness / Mm, 26.76, 0.005);
+    EXPECT_NEAR(front->thickness / Mm, 19.0, 1e-9);
+    EXPECT_NEAR(front->stress, 10.02, 0.005);
+    ASSERT_TRUE(front->safetyFactor);
+    EXPECT_NEAR(*front->safetyFactor, 1.92, 0.005);
+    EXPECT_NEAR(front->deflection / Mm, 1.38, 0.005);
+    EXPECT_FALSE(front->thickEnough);
 }
 
 // The hexagonal acrylic salt-water sample of the examples folder: its six
@@ -66,22 +66,22 @@ TEST(WallStrength, HexagonalAcrylicSample)
 {
     const WallStrengthCheck result = checkWallStrength(Samples::Hexagonal(), 3.8);
     ASSERT_TRUE(result.isCovered());
-    EXPECT_FALSE(result.m_targetSafetyFactor) << "acrylic has an allowed stress, not a target";
-    EXPECT_EQ(result.m_allowedStress, 5.17);
-    ASSERT_EQ(result.m_panels.size(), 2u);
+    EXPECT_FALSE(result.targetSafetyFactor) << "acrylic has an allowed stress, not a target";
+    EXPECT_EQ(result.allowedStress, 5.17);
+    ASSERT_EQ(result.panels.size(), 2u);
 
-    const PanelStrength &sides = result.m_panels[0];
-    EXPECT_EQ(sides.m_name, "Sides");
-    EXPECT_NEAR(sides.m_minThickness / Mm, 8.52, 0.005);
-    EXPECT_NEAR(sides.m_thickness / Mm, 12.70, 1e-9);
-    EXPECT_NEAR(sides.m_stress, 2.33, 0.005);
-    EXPECT_NEAR(sides.m_deflection / Mm, 1.21, 0.005);
-    EXPECT_FALSE(sides.m_safetyFactor);
-    EXPECT_TRUE(sides.m_thickEnough);
+    const PanelStrength &sides = result.panels[0];
+    EXPECT_EQ(sides.name, "Sides");
+    EXPECT_NEAR(sides.minThickness / Mm, 8.52, 0.005);
+    EXPECT_NEAR(sides.thickness / Mm, 12.70, 1e-9);
+    EXPECT_NEAR(sides.stress, 2.33, 0.005);
+    EXPECT_NEAR(sides.deflection / Mm, 1.21, 0.005);
+    EXPECT_FALSE(sides.safetyFactor);
+    EXPECT_TRUE(sides.thickEnough);
 
-    const PanelStrength &bottom = result.m_panels[1];
-    EXPECT_EQ(bottom.m_name, "Bottom");
-    EXPECT_EQ(bottom.m_notCovered, "bottom of a hexagonal tank");
+    const PanelStrength &bottom = result.panels[1];
+    EXPECT_EQ(bottom.name, "Bottom");
+    EXPECT_EQ(bottom.notCovered, "bottom of a hexagonal tank");
 }
 
 struct PanelFigures {
@@ -108,25 +108,25 @@ TEST_P(WallStrengthCases, PanelFigures)
     const StrengthCase &c = GetParam();
     const WallStrengthCheck result = checkWallStrength(
         MakeTank(c.water, c.material, c.shape, c.lengthMm, c.widthMm, c.heightMm, c.wallMm), c.target);
-    ASSERT_TRUE(result.isCovered()) << result.m_notCovered;
+    ASSERT_TRUE(result.isCovered()) << result.notCovered;
     const std::size_t extra = c.shape == TankCode::Hexagonal ? 1 : 0;
-    ASSERT_EQ(result.m_panels.size(), c.panels.size() + extra);
+    ASSERT_EQ(result.panels.size(), c.panels.size() + extra);
     for (std::size_t i = 0; i < c.panels.size(); ++i) {
         const PanelFigures &want = c.panels[i];
-        const PanelStrength &got = result.m_panels[i];
+        const PanelStrength &got = result.panels[i];
         SCOPED_TRACE(want.name);
-        EXPECT_EQ(got.m_name, want.name);
+        EXPECT_EQ(got.name, want.name);
         EXPECT_TRUE(got.isCovered());
-        EXPECT_NEAR(got.m_minThickness / Mm, want.minimumMm, 1e-9 * want.minimumMm);
-        EXPECT_NEAR(got.m_stress, want.stress, 1e-9 * want.stress);
-        EXPECT_NEAR(got.m_deflection / Mm, want.deflectionMm, 1e-9 * want.deflectionMm);
+        EXPECT_NEAR(got.minThickness / Mm, want.minimumMm, 1e-9 * want.minimumMm);
+        EXPECT_NEAR(got.stress, want.stress, 1e-9 * want.stress);
+        EXPECT_NEAR(got.deflection / Mm, want.deflectionMm, 1e-9 * want.deflectionMm);
         if (want.safetyFactor == NoFactor) {
-            EXPECT_FALSE(got.m_safetyFactor);
+            EXPECT_FALSE(got.safetyFactor);
         } else {
-            ASSERT_TRUE(got.m_safetyFactor);
-            EXPECT_NEAR(*got.m_safetyFactor, want.safetyFactor, 1e-9 * want.safetyFactor);
+            ASSERT_TRUE(got.safetyFactor);
+            EXPECT_NEAR(*got.safetyFactor, want.safetyFactor, 1e-9 * want.safetyFactor);
         }
-        EXPECT_EQ(got.m_thickEnough, want.thickEnough);
+        EXPECT_EQ(got.thickEnough, want.thickEnough);
     }
 }
 
@@ -245,8 +245,8 @@ class WallStrengthUncovered : public ::testing::TestWithParam<UncoveredCase> {};
 TEST_P(WallStrengthUncovered, SaysWhy)
 {
     const WallStrengthCheck result = checkWallStrength(GetParam().tank, GetParam().target);
-    EXPECT_EQ(result.m_notCovered, GetParam().reason);
-    EXPECT_TRUE(result.m_panels.empty());
+    EXPECT_EQ(result.notCovered, GetParam().reason);
+    EXPECT_TRUE(result.panels.empty());
 }
 
 Tank WithWall(double wallMm)
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WallStrength, ChecksOnlyWhatTheShapeAndMaterialUse)
 {
     Tank hexagon = Samples::Hexagonal();
-    hexagon.m_width = -1.0;
+    hexagon.width = -1.0;
     EXPECT_TRUE(checkWallStrength(hexagon, 0.0).isCovered());
 }
 

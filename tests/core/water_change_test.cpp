@@ -53,25 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WaterChange, TenPercentOfTheRectangularSample)
 {
     const Tank tank = Samples::Rectangular();
-    const double netVolume = calculateTank(tank).m_waterVolume;
+    const double netVolume = calculateTank(tank).waterVolume;
     const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, 10.0, UnitCode::Inches);
-    EXPECT_NEAR(plan.m_volume / CubicInch, 1229.28, 1e-9);
-    EXPECT_NEAR(plan.m_levelDrop / Inch, 1229.28 / 624.0, 1e-12);
-    EXPECT_NEAR(plan.m_volumePerLevel, 624.0 * SquareInch * 0.0254, 1e-15);
-    EXPECT_NEAR(plan.m_remainingPercent, 90.0, 1e-12);
-    EXPECT_EQ(plan.m_changesToHalve, std::optional<long long>(7));
-    EXPECT_NEAR(plan.m_aboveSubstratePercent, 100.0 * 11856.0 / 12292.8, 1e-10);
-    EXPECT_FALSE(plan.m_beyondSubstrate);
+    EXPECT_NEAR(plan.volume / CubicInch, 1229.28, 1e-9);
+    EXPECT_NEAR(plan.levelDrop / Inch, 1229.28 / 624.0, 1e-12);
+    EXPECT_NEAR(plan.volumePerLevel, 624.0 * SquareInch * 0.0254, 1e-15);
+    EXPECT_NEAR(plan.remainingPercent, 90.0, 1e-12);
+    EXPECT_EQ(plan.changesToHalve, std::optional<long long>(7));
+    EXPECT_NEAR(plan.aboveSubstratePercent, 100.0 * 11856.0 / 12292.8, 1e-10);
+    EXPECT_FALSE(plan.beyondSubstrate);
 }
 
 TEST(WaterChange, VolumePerCentimetreInMetricUnits)
 {
     const Tank tank = Samples::Rectangular();
-    const double netVolume = calculateTank(tank).m_waterVolume;
+    const double netVolume = calculateTank(tank).waterVolume;
     for (int unit : {UnitCode::Centimeters, UnitCode::Meters, UnitCode::Millimeters}) {
         SCOPED_TRACE(unit);
-        EXPECT_NEAR(WaterChange::plan(tank, netVolume, 10.0, unit).m_volumePerLevel,
-                    624.0 * SquareInch * 0.01, 1e-15);
+        EXPECT_NEAR(WaterChange::plan(tank, netVolume, 10.0, unit).volumePerLevel, 624.0 * SquareInch * 0.01,
+                    1e-15);
     }
 }
 
@@ -79,13 +79,13 @@ TEST(WaterChange, LevelStepIsAnInchForFeetAndInches)
 {
     for (int unit : {UnitCode::Feet, UnitCode::Inches}) {
         SCOPED_TRACE(unit);
-        EXPECT_EQ(WaterChange::levelStep(unit).m_metres, 0.0254);
-        EXPECT_EQ(WaterChange::levelStep(unit).m_lengthUnit, UnitCode::Inches);
+        EXPECT_EQ(WaterChange::levelStep(unit).metres, 0.0254);
+        EXPECT_EQ(WaterChange::levelStep(unit).lengthUnit, UnitCode::Inches);
     }
     for (int unit : {UnitCode::Centimeters, UnitCode::Meters, UnitCode::Millimeters}) {
         SCOPED_TRACE(unit);
-        EXPECT_EQ(WaterChange::levelStep(unit).m_metres, 0.01);
-        EXPECT_EQ(WaterChange::levelStep(unit).m_lengthUnit, UnitCode::Centimeters);
+        EXPECT_EQ(WaterChange::levelStep(unit).metres, 0.01);
+        EXPECT_EQ(WaterChange::levelStep(unit).lengthUnit, UnitCode::Centimeters);
     }
 }
 
@@ -93,10 +93,10 @@ TEST(WaterChange, LevelStepIsAnInchForFeetAndInches)
 TEST(WaterChange, MoreThanTheWaterAboveTheSubstrate)
 {
     const Tank tank = Samples::Rectangular();
-    const double netVolume = calculateTank(tank).m_waterVolume;
-    EXPECT_FALSE(WaterChange::plan(tank, netVolume, 96.44, UnitCode::Inches).m_beyondSubstrate);
-    EXPECT_TRUE(WaterChange::plan(tank, netVolume, 96.45, UnitCode::Inches).m_beyondSubstrate);
-    EXPECT_TRUE(WaterChange::plan(tank, netVolume, 100.0, UnitCode::Inches).m_beyondSubstrate);
+    const double netVolume = calculateTank(tank).waterVolume;
+    EXPECT_FALSE(WaterChange::plan(tank, netVolume, 96.44, UnitCode::Inches).beyondSubstrate);
+    EXPECT_TRUE(WaterChange::plan(tank, netVolume, 96.45, UnitCode::Inches).beyondSubstrate);
+    EXPECT_TRUE(WaterChange::plan(tank, netVolume, 100.0, UnitCode::Inches).beyondSubstrate);
 }
 
 // Without substrate all the water stands above it, however the report's
@@ -107,13 +107,13 @@ TEST(WaterChange, AllTheWaterOfATankWithoutSubstrate)
     hexagon.setAll(TankCode::Salt, TankCode::Glass, TankCode::Hexagonal, 0.7, 0.0, 0.55, 0.01, TankCode::Sand,
                    0.0, 21.0, 25.0);
     for (const Tank &tank : {Samples::CircularBrackish(), hexagon}) {
-        SCOPED_TRACE(tank.m_shape);
-        const double netVolume = calculateTank(tank).m_waterVolume;
+        SCOPED_TRACE(tank.shape);
+        const double netVolume = calculateTank(tank).waterVolume;
         const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, 100.0, UnitCode::Centimeters);
-        EXPECT_NEAR(plan.m_aboveSubstratePercent, 100.0, 1e-9);
-        EXPECT_FALSE(plan.m_beyondSubstrate);
-        EXPECT_NEAR(plan.m_levelDrop, tank.m_height, 1e-12);
-        EXPECT_EQ(plan.m_remainingPercent, 0.0);
+        EXPECT_NEAR(plan.aboveSubstratePercent, 100.0, 1e-9);
+        EXPECT_FALSE(plan.beyondSubstrate);
+        EXPECT_NEAR(plan.levelDrop, tank.height, 1e-12);
+        EXPECT_EQ(plan.remainingPercent, 0.0);
     }
 }
 

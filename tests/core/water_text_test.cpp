@@ -30,10 +30,10 @@ std::string LinesOf(const Tank &tank, const WaterText::Request &request, const U
 WaterText::Request Everything()
 {
     WaterText::Request request;
-    request.m_salinity = 35.0;
-    request.m_measuredSalinity = 36.0;
-    request.m_doses = WaterText::Doses{1.5, 20.0, 50.0};
-    request.m_changePercent = 10.0;
+    request.salinity = 35.0;
+    request.measuredSalinity = 36.0;
+    request.doses = WaterText::Doses{1.5, 20.0, 50.0};
+    request.changePercent = 10.0;
     return request;
 }
 
@@ -71,7 +71,7 @@ TEST(WaterText, SixLinesOfTheRectangularSample)
 TEST(WaterText, HexagonalSampleInMetricUnits)
 {
     WaterText::Request request = Everything();
-    request.m_doses.reset();
+    request.doses.reset();
     EXPECT_EQ(
         LinesOf(Samples::Hexagonal(), request, Samples::MetricUnits),
         Samples::CrLf({
@@ -101,11 +101,11 @@ TEST_P(WaterTextVariants, OfTheRectangularSample)
 {
     const VariantCase &c = GetParam();
     Tank tank = Samples::Rectangular();
-    tank.m_waterTemp = c.waterCelsius;
+    tank.waterTemp = c.waterCelsius;
     WaterText::Request request;
-    request.m_salinity = c.salinity;
-    request.m_measuredSalinity = c.measured;
-    request.m_changePercent = c.change;
+    request.salinity = c.salinity;
+    request.measuredSalinity = c.measured;
+    request.changePercent = c.change;
     EXPECT_EQ(LinesOf(tank, request, c.units), c.lines);
 }
 
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WaterText, DosesAndChangeFollowTheNotCoveredLine)
 {
     Tank tank = Samples::Rectangular();
-    tank.m_waterTemp = 45.0;
+    tank.waterTemp = 45.0;
     EXPECT_EQ(
         LinesOf(tank, Everything(), SampleUnits),
         Samples::CrLf({
@@ -199,7 +199,7 @@ TEST(WaterText, DosesAndChangeFollowTheNotCoveredLine)
 TEST(WaterText, DosesAlone)
 {
     WaterText::Request request;
-    request.m_doses = WaterText::Doses{0.0, 0.0, 0.0};
+    request.doses = WaterText::Doses{0.0, 0.0, 0.0};
     EXPECT_EQ(
         LinesOf(Samples::Rectangular(), request, SampleUnits),
         Samples::CrLf({

@@ -198,7 +198,7 @@ TEST_P(FullDiskTest, FailedSaveKeepsTheEarlierFileAndTheChanges)
     EXPECT_FALSE(app->document().isModified());
     Tank saved;
     ASSERT_EQ(TankFile::read(copyPath.toStdString(), saved), TankFile::ReadResult::Ok);
-    EXPECT_NEAR(saved.m_waterTemp, 25.555556, 1e-6);
+    EXPECT_NEAR(saved.waterTemp, 25.555556, 1e-6);
     EXPECT_EQ(Contents(tankPath), earlier);
 }
 

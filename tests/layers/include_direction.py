@@ -4,7 +4,8 @@
 core/ uses the C++ standard library only; storage/ uses core/ and the
 standard library (no Qt), with the operating system's headers in its one
 file per system (storage/OsFile*.cpp); platform/ and tools/ stand below the
-UI; sheet/ stands below app/. The check reads the sources, so a wrong
+UI; log/ (the tank's log, Qt and core/) stands below tools/ and the UI and
+above core/; sheet/ stands below app/. The check reads the sources, so a wrong
 include fails here even where the linker would happen to accept it.
 
 Usage: include_direction.py SOURCE_ROOT      check the tree
@@ -35,7 +36,7 @@ csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar
 cwctype
 """.split())
 
-PRODUCT_LAYERS = ("core", "storage", "platform", "tools", "sheet", "app")
+PRODUCT_LAYERS = ("core", "storage", "platform", "log", "tools", "sheet", "app")
 
 # The files of storage/ that hold one system's calls, and so its headers.
 PER_SYSTEM = re.compile(r"OsFile[A-Za-z]*\.cpp")
@@ -60,9 +61,13 @@ def violation(layer, name, kind, header):
             return "storage/ does not use Qt"
         if kind == "<" and header not in STANDARD and not PER_SYSTEM.fullmatch(name):
             return "storage/ keeps the operating system's headers in OsFile*.cpp"
-        if project in ("platform", "app", "sheet", "tools"):
+        if project in ("platform", "log", "app", "sheet", "tools"):
             return "storage/ uses core/ only"
         return None
+    if layer in ("core", "storage", "platform") and project == "log":
+        return f"{layer}/ stands below log/"
+    if layer == "log" and project in ("storage", "platform", "app", "sheet", "tools"):
+        return "log/ uses core/ and Qt only"
     if layer == "platform" and project in ("app", "sheet"):
         return "platform/ stands below app/ and sheet/"
     if layer == "sheet" and project == "app":
@@ -128,6 +133,13 @@ def self_test():
         ("tools/A.cpp", '#include "sheet/TankDocument.h"', True),
         ("tools/A.cpp", '#include "app/ReefwickApp.h"', True),
         ("app/A.cpp", '#include "sheet/TankSheet.h"', False),
+        ("log/A.cpp", "#include <QSqlQuery>", False),
+        ("log/A.cpp", '#include "core/TankLog.h"', False),
+        ("log/A.cpp", '#include "platform/Desktop.h"', True),
+        ("log/A.cpp", '#include "app/MainWindow.h"', True),
+        ("platform/A.cpp", '#include "log/LogStore.h"', True),
+        ("tools/A.cpp", '#include "log/LogStore.h"', False),
+        ("app/A.cpp", '#include "log/LogStore.h"', False),
     ]
     failures = 0
     for where, line, wrong in cases:

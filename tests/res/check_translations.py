@@ -9,7 +9,7 @@ the update_translations target does, so that a text added to the sources
 and never taken into the file counts as unfinished here. The check fails
 on an entry that is unfinished, vanished or obsolete, on an empty
 translation, and on a translation that drops or adds a placeholder (%1) or
-the mnemonic (&) of its source.
+the mnemonic (&) of its source, or marks more than one letter.
 """
 import os
 import re
@@ -45,7 +45,9 @@ def problems_of(root):
                     problems.append(f"empty translation: {where}")
                 elif sorted(set(PLACEHOLDER.findall(text))) != sorted(set(PLACEHOLDER.findall(source))):
                     problems.append(f"placeholders differ in {text!r}: {where}")
-                elif mnemonic_count(text) != mnemonic_count(source):
+                elif mnemonic_count(text) != min(mnemonic_count(source), 1):
+                    # A source that marks two letters gives Qt the first
+                    # one only; a translation marks the one it means.
                     problems.append(f"mnemonic dropped or added in {text!r}: {where}")
     return problems
 
@@ -65,6 +67,8 @@ def self_test():
         ("PlaceholderLost", ts("Minimum (%1)", "<translation>Minimum</translation>"), 1),
         ("PlaceholdersReordered", ts("%1 of %2", "<translation>%2: %1</translation>"), 0),
         ("MnemonicLost", ts("&amp;Help", "<translation>Hilfe</translation>"), 1),
+        ("TwoMarkedLettersTranslatedAsOne", ts("&amp;Sa&amp;lt", "<translation>&amp;Meer</translation>"), 0),
+        ("TwoMarkedLettersKeptInTheTranslation", ts("&amp;Sa&amp;lt", "<translation>&amp;Me&amp;er</translation>"), 1),
         ("AmpersandIsNoMnemonic", ts("A &amp;&amp; B", "<translation>A &amp;&amp; B</translation>"), 0),
     ]
     failed = 0

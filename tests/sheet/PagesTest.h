@@ -28,10 +28,10 @@ public:
     void Choose(const Choices &choices)
     {
         EditTank([&](Tank &tank) {
-            tank.m_waterType = choices.water;
-            tank.m_material = choices.material;
-            tank.m_shape = choices.shape;
-            tank.m_substrate = choices.substrate;
+            tank.waterType = choices.water;
+            tank.material = choices.material;
+            tank.shape = choices.shape;
+            tank.substrate = choices.substrate;
         });
     }
     bool Checked(int page, const char *button) const

@@ -44,11 +44,11 @@ TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
     EXPECT_FALSE(host.document().isModified()) << "choosing \"Quick Pick\" changes nothing";
 
     emit QuickPickBox()->activated(2);
-    EXPECT_EQ(host.document().tank().m_shape, 2);
-    EXPECT_EQ(host.document().tank().m_length, 0.5);
-    EXPECT_EQ(host.document().tank().m_width, 0.25);
-    EXPECT_EQ(host.document().tank().m_height, 0.6);
-    EXPECT_EQ(host.document().tank().m_wallThickness, 0.01);
+    EXPECT_EQ(host.document().tank().shape, 2);
+    EXPECT_EQ(host.document().tank().length, 0.5);
+    EXPECT_EQ(host.document().tank().width, 0.25);
+    EXPECT_EQ(host.document().tank().height, 0.6);
+    EXPECT_EQ(host.document().tank().wallThickness, 0.01);
     EXPECT_TRUE(host.document().isModified());
     EXPECT_EQ(Str(1, "editLength"), "19.6850393701");
     EXPECT_TRUE(Checked(1, "radioCircular"));
@@ -70,8 +70,8 @@ TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
 {
     const ShapeCase &c = GetParam();
     EditTank([&](Tank &tank) {
-        tank.m_width = 0.3;
-        tank.m_shape = 1;
+        tank.width = 0.3;
+        tank.shape = 1;
     });
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(1));
@@ -81,7 +81,7 @@ TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
     EXPECT_EQ(Hint(1), c.hint);
     EXPECT_EQ(Find<QLineEdit>(1, "editWidth")->isEnabled(), c.widthEnabled);
     sheet->commitPages();
-    EXPECT_NEAR(host.document().tank().m_width, 0.3, 1e-12);
+    EXPECT_NEAR(host.document().tank().width, 0.3, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +100,7 @@ TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
     EXPECT_FALSE(host.document().isModified());
     Click(1, "radioHexagonal");
     EXPECT_TRUE(host.document().isModified());
-    EXPECT_EQ(host.document().tank().m_shape, 0) << "a click does not write the record";
+    EXPECT_EQ(host.document().tank().shape, 0) << "a click does not write the record";
 }
 
 TEST_F(GeometryTest, ShapeClickKeepsTypedDimensions)
@@ -137,8 +137,8 @@ TEST_F(GeometryTest, ShapeClickRevealsAnUnreachableWidthInsteadOfRefusing)
 {
     setUnits(Meters, Fahrenheit);
     EditTank([&](Tank &tank) {
-        tank.m_shape = 2;
-        tank.m_width = 10.5;
+        tank.shape = 2;
+        tank.width = 10.5;
     });
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(1));
@@ -204,9 +204,9 @@ TEST_F(GeometryTest, UnitChangeConvertsShownValuesAndRelabels)
 
 TEST_F(GeometryTest, UnitChangeOnAPageNeverShownConvertsOnlyItsHeldValues)
 {
-    EditTank([&](Tank &tank) { tank.m_length = 0.9144; });
+    EditTank([&](Tank &tank) { tank.length = 0.9144; });
     MakeSheet();
-    EditTank([&](Tank &tank) { tank.m_length = 5.0; }); // the page must not reload from the record
+    EditTank([&](Tank &tank) { tank.length = 5.0; }); // the page must not reload from the record
     setUnits(Centimeters, Fahrenheit);
     EXPECT_TRUE(Str(1, "editLength").empty());
     ASSERT_TRUE(sheet->setActivePage(1));
@@ -217,7 +217,7 @@ TEST_F(GeometryTest, UnitChangeOnAPageNeverShownConvertsOnlyItsHeldValues)
 TEST_F(GeometryTest, ValueOutOfRangeAfterAUnitChangeFailsTheNextRead)
 {
     setUnits(Meters, Fahrenheit);
-    EditTank([&](Tank &tank) { tank.m_length = 10.5; });
+    EditTank([&](Tank &tank) { tank.length = 10.5; });
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(1));
     setUnits(Millimeters, Fahrenheit);

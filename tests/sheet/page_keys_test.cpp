@@ -28,8 +28,8 @@ TEST_F(PageKeysTest, RevealingARefusedWidthKeepsTheOtherTypedFields)
 {
     setUnits(Meters, Fahrenheit);
     EditTank([&](Tank &tank) {
-        tank.m_shape = 2;
-        tank.m_width = 10.5;
+        tank.shape = 2;
+        tank.width = 10.5;
     });
     MakeSheet();
     showSheet();
@@ -47,9 +47,9 @@ TEST_F(PageKeysTest, RevealingARefusedWidthKeepsTheOtherTypedFields)
     Type(GeometryPageIndex, "editWidth", QStringLiteral("300"));
     ASSERT_TRUE(sheet->setActivePage(SubstratePageIndex));
     sheet->commitPages();
-    EXPECT_DOUBLE_EQ(host.document().tank().m_wallThickness, 0.007);
-    EXPECT_DOUBLE_EQ(host.document().tank().m_length, 0.4);
-    EXPECT_DOUBLE_EQ(host.document().tank().m_width, 0.3);
+    EXPECT_DOUBLE_EQ(host.document().tank().wallThickness, 0.007);
+    EXPECT_DOUBLE_EQ(host.document().tank().length, 0.4);
+    EXPECT_DOUBLE_EQ(host.document().tank().width, 0.3);
 }
 
 struct ArrowCase {
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GroupArrowTest,
 // record does not hold, and a depth that does not read refuses the move.
 TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
 {
-    EditTank([&](Tank &tank) { tank.m_substrate = 3; });
+    EditTank([&](Tank &tank) { tank.substrate = 3; });
     MakeSheet();
     showSheet();
     ASSERT_TRUE(sheet->setActivePage(SubstratePageIndex));
@@ -119,7 +119,7 @@ TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
     EXPECT_TRUE(Find<QAbstractButton>(SubstratePageIndex, "radioSand")->isChecked());
     EXPECT_FALSE(Find<QAbstractButton>(SubstratePageIndex, "radioCrushedCoral")->isChecked());
     EXPECT_EQ(Focus(), Find<QLineEdit>(SubstratePageIndex, "editDepth"));
-    EXPECT_EQ(host.document().tank().m_substrate, 3);
+    EXPECT_EQ(host.document().tank().substrate, 3);
 }
 
 struct FocusCase {

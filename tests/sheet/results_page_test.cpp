@@ -65,7 +65,7 @@ TEST_F(ResultsPageTest, CalculateCommitsThePagesFirstAndShowsTheReportInBothView
     ShowResults();
     // What the pages show must win over anything the record held before:
     // the commit comes before the calculation.
-    EditTank([&](Tank &tank) { tank.m_length = 0.5; });
+    EditTank([&](Tank &tank) { tank.length = 0.5; });
     Button("btnCalculate")->click();
 
     EXPECT_EQ(Page()->results(), Samples::RectangularReport);

@@ -38,7 +38,7 @@ TEST(SheetHostTest, PagesFollowTheDocumentAndTheUnitChoice)
 
     Tank tank;
     tank.setNewTank();
-    tank.m_length = 0.6096; // 24 in
+    tank.length = 0.6096; // 24 in
     host.document().load(tank);
     EXPECT_NEAR(LengthShown(*sheet).toDouble(), 24.0, 1e-6);
 

@@ -28,8 +28,8 @@ TEST_F(PagesTest, SubstrateLoadSwitchesValuesButKeepsTheHint)
     ASSERT_TRUE(sheet->setActivePage(2));
     Click(2, "radioSand");
     EditTank([&](Tank &tank) {
-        tank.m_substrate = 4;
-        tank.m_substrateDepth = 0.05;
+        tank.substrate = 4;
+        tank.substrateDepth = 0.05;
     });
     sheet->loadAllPages();
     EXPECT_TRUE(Checked(2, "radioCrushedCoral"));
@@ -39,7 +39,7 @@ TEST_F(PagesTest, SubstrateLoadSwitchesValuesButKeepsTheHint)
 
 TEST_F(PagesTest, SubstrateDepthFocusWithBadTextShowsTheHeldDepth)
 {
-    EditTank([&](Tank &tank) { tank.m_substrateDepth = 0.0762; });
+    EditTank([&](Tank &tank) { tank.substrateDepth = 0.0762; });
     MakeSheet();
     showSheet();
     ASSERT_TRUE(sheet->setActivePage(2));
@@ -86,7 +86,7 @@ TEST_F(PagesTest, SubstrateDepthRange)
 
 TEST_F(PagesTest, SubstrateUnitChangeConvertsAShownPageEvenWhenInactive)
 {
-    EditTank([&](Tank &tank) { tank.m_substrateDepth = 0.0254 * 3; });
+    EditTank([&](Tank &tank) { tank.substrateDepth = 0.0254 * 3; });
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(2));
     ASSERT_TRUE(sheet->setActivePage(0));
@@ -113,7 +113,7 @@ class SubstrateTypedDepthTest : public PagesTest, public ::testing::WithParamInt
 TEST_P(SubstrateTypedDepthTest, UnitChangeReadsTheTypedDepthFirst)
 {
     const TypedDepthCase &c = GetParam();
-    EditTank([&](Tank &tank) { tank.m_substrateDepth = 0.0508; }); // 2 inches
+    EditTank([&](Tank &tank) { tank.substrateDepth = 0.0508; }); // 2 inches
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(2));
     Type(2, "editDepth", QString::fromLatin1(c.typed));
@@ -123,11 +123,11 @@ TEST_P(SubstrateTypedDepthTest, UnitChangeReadsTheTypedDepthFirst)
     EXPECT_EQ(desktop.MessageTexts().join(QLatin1Char('|')).toStdString(), c.message);
     EXPECT_EQ(Str(2, "editDepth"), c.shown);
     EXPECT_EQ(Str(2, "labelDepthUnit"), "cm");
-    EXPECT_DOUBLE_EQ(host.document().tank().m_substrateDepth, 0.0508)
+    EXPECT_DOUBLE_EQ(host.document().tank().substrateDepth, 0.0508)
         << "a units change does not write the record";
     desktop.messages.clear();
     sheet->commitPages();
-    EXPECT_NEAR(host.document().tank().m_substrateDepth, c.committed, 1e-12);
+    EXPECT_NEAR(host.document().tank().substrateDepth, c.committed, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SubstrateTypedDepthTest,

@@ -26,10 +26,10 @@ TEST(TankDocumentTest, SignalsOnlyRealChanges)
     Tank tank = document.tank();
     document.setTank(tank);
     EXPECT_EQ(tankChanged.count(), 0) << "the same values";
-    tank.m_length = 0.5;
+    tank.length = 0.5;
     document.setTank(tank);
     EXPECT_EQ(tankChanged.count(), 1);
-    EXPECT_EQ(document.tank().m_length, 0.5);
+    EXPECT_EQ(document.tank().length, 0.5);
     EXPECT_EQ(modifiedChanged.count(), 2) << "a new tank is not by itself a change to save";
 }
 
@@ -37,9 +37,9 @@ TEST(TankDocumentTest, KeepsTheSignOfZeroThatTheFileWrites)
 {
     TankDocument document;
     Tank tank = document.tank();
-    tank.m_length = 0.0;
+    tank.length = 0.0;
     document.setTank(tank);
-    tank.m_length = -0.0;
+    tank.length = -0.0;
     document.setTank(tank);
-    EXPECT_TRUE(std::signbit(document.tank().m_length));
+    EXPECT_TRUE(std::signbit(document.tank().length));
 }

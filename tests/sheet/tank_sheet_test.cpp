@@ -206,11 +206,11 @@ TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
 
 TEST_F(SheetTest, PageNeverShownCommitsItsHeldValuesSilently)
 {
-    EditTank([&](Tank &tank) { tank.m_length = 1.0; });
+    EditTank([&](Tank &tank) { tank.length = 1.0; });
     MakeSheet();
-    EditTank([&](Tank &tank) { tank.m_length = 2.0; });
+    EditTank([&](Tank &tank) { tank.length = 2.0; });
     sheet->commitPages();
-    EXPECT_DOUBLE_EQ(host.document().tank().m_length, 1.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().length, 1.0);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(text(1, "editLength").isEmpty());
 }
@@ -228,9 +228,9 @@ TEST_F(SheetTest, FailedReadDuringCommitStillCommitsEveryPage)
 
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
     // Height comes before length in the page's fields, so it was read.
-    EXPECT_NEAR(host.document().tank().m_height, 0.762, 1e-9);
-    EXPECT_EQ(host.document().tank().m_length, 0.0);
-    EXPECT_DOUBLE_EQ(host.document().tank().m_airTemp, 10.0);
+    EXPECT_NEAR(host.document().tank().height, 0.762, 1e-9);
+    EXPECT_EQ(host.document().tank().length, 0.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().airTemp, 10.0);
 }
 
 TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
@@ -242,8 +242,8 @@ TEST_F(SheetTest, LoadShowsNewValuesOnShownPagesAtOnceAndOnOthersWhenShown)
     EXPECT_EQ(text(1, "editLength").toStdString(), "0");
 
     EditTank([&](Tank &tank) {
-        tank.m_length = 1.5;
-        tank.m_substrateDepth = 0.05;
+        tank.length = 1.5;
+        tank.substrateDepth = 0.05;
     });
     sheet->loadAllPages();
     EXPECT_EQ(text(1, "editLength").toStdString(), "1.5");
@@ -349,7 +349,7 @@ TEST_P(SheetWindowKeyTest, ReachesTheSheetBeforeTheFocusedControl)
     EXPECT_EQ(QApplication::focusWidget(), focus);
     EXPECT_EQ(text(1, "editLength").toStdString(), "36");
     EXPECT_EQ(list->currentIndex(), 0);
-    EXPECT_EQ(host.document().tank().m_shape, 0) << "no quick pick was taken";
+    EXPECT_EQ(host.document().tank().shape, 0) << "no quick pick was taken";
     EXPECT_TRUE(desktop.messages.empty());
 }
 

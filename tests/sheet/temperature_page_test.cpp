@@ -109,8 +109,8 @@ TEST_F(PagesTest, TemperatureBadAirStopsTheReadBeforeTheWater)
     Type(3, "editWater", QStringLiteral("50"));
     sheet->commitPages();
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number."});
-    EXPECT_DOUBLE_EQ(host.document().tank().m_airTemp, 21.0);
-    EXPECT_DOUBLE_EQ(host.document().tank().m_waterTemp, 25.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().airTemp, 21.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().waterTemp, 25.0);
 }
 
 TEST_F(PagesTest, TemperatureAirOutOfRangeStillHoldsBothValues)
@@ -121,8 +121,8 @@ TEST_F(PagesTest, TemperatureAirOutOfRangeStillHoldsBothValues)
     Type(3, "editWater", QStringLiteral("50"));
     sheet->commitPages();
     EXPECT_EQ(desktop.MessageTexts(), QStringList{"Please enter a number between 0 and 120."});
-    EXPECT_DOUBLE_EQ(host.document().tank().m_airTemp, 100.0);
-    EXPECT_DOUBLE_EQ(host.document().tank().m_waterTemp, 10.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().airTemp, 100.0);
+    EXPECT_DOUBLE_EQ(host.document().tank().waterTemp, 10.0);
 }
 
 TEST_F(PagesTest, TemperatureFocusChangesTheHintAndRewritesTheFields)

@@ -263,8 +263,8 @@ TEST_F(Save, TwoSavesInPlaceAtOnceLeaveOneOfTheTwoWhole)
     // Of different lengths, so that a cut to one length with the other's
     // bytes in the file shows.
     Tank larger = Samples::Rectangular();
-    larger.m_length = 123456.5;
-    larger.m_airTemp = -12.25;
+    larger.length = 123456.5;
+    larger.airTemp = -12.25;
     const Tank smaller = Samples::NewTank();
     const std::string largerFile = TankFile::format(larger), smallerFile = TankFile::format(smaller);
     ASSERT_NE(largerFile.size(), smallerFile.size());

@@ -67,8 +67,8 @@ TEST_F(TankFileLimits, TheMegabyteOfTheTwelveLinesIsExact)
         Tank tank = Samples::Hexagonal();
         EXPECT_EQ(TankFile::read(path.string(), tank), c.result) << c.name;
         if (c.result == TankFile::ReadResult::Ok) {
-            EXPECT_EQ(tank.m_length, 1.25) << c.name;
-            EXPECT_EQ(tank.m_waterTemp, 25.0) << c.name;
+            EXPECT_EQ(tank.length, 1.25) << c.name;
+            EXPECT_EQ(tank.waterTemp, 25.0) << c.name;
         } else {
             EXPECT_EQ(tank, Samples::Hexagonal()) << c.name;
         }

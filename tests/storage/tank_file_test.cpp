@@ -45,17 +45,17 @@ TEST(TankFile, NewTankIsTheTwelveLines)
 TEST(TankFile, ValuesAreRoundedToSixDecimals)
 {
     Tank tank = Samples::NewTank();
-    tank.m_width = 0.3048;
-    tank.m_wallThickness = 0.0000004;
-    tank.m_length = -1.0;
-    tank.m_shape = -7;
+    tank.width = 0.3048;
+    tank.wallThickness = 0.0000004;
+    tank.length = -1.0;
+    tank.shape = -7;
     const std::string text = TankFile::format(tank);
     EXPECT_NE(text.find("\r\n-7\r\n-1.000000\r\n0.304800\r\n0.000000\r\n0.000000\r\n"), std::string::npos)
         << text;
     Tank back;
     ASSERT_TRUE(TankFile::parse(text, back));
-    EXPECT_EQ(back.m_wallThickness, 0.0);
-    EXPECT_EQ(back.m_width, 0.3048);
+    EXPECT_EQ(back.wallThickness, 0.0);
+    EXPECT_EQ(back.width, 0.3048);
 }
 
 // Each row is the new-tank file with one change, and what the reader must
@@ -107,41 +107,40 @@ const DamagedCase DamagedFiles[] = {
     {"ElevenLines", NewTankFile.substr(0, NewTankFile.rfind("25.000000")), false, nullptr},
     {"EmptyFile", "", false, nullptr},
     {"EmptyTwelfthLineStillCounts", NewTankFile.substr(0, NewTankFile.rfind("25.000000")) + "\r\n", true,
-     [](const Tank &t) { EXPECT_EQ(t.m_waterTemp, 0.0); }},
-    {"BlankValueLineIsZero", WithLine(11, " \t  "), true, [](const Tank &t) { EXPECT_EQ(t.m_airTemp, 0.0); }},
-    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const Tank &t) { EXPECT_EQ(t.m_waterType, 0); }},
-    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true, [](const Tank &t) { EXPECT_EQ(t.m_waterType, 7); }},
-    {"LeadingTabOnValue", WithLine(5, "\t 1.5"), true, [](const Tank &t) { EXPECT_EQ(t.m_length, 1.5); }},
-    {"LettersOnCode", WithLine(3, "glass"), true, [](const Tank &t) { EXPECT_EQ(t.m_material, 0); }},
-    {"LettersOnValue", WithLine(12, "warm"), true, [](const Tank &t) { EXPECT_EQ(t.m_waterTemp, 0.0); }},
-    {"Exponent", WithLine(6, "1e-3"), true, [](const Tank &t) { EXPECT_EQ(t.m_width, 0.001); }},
-    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const Tank &t) { EXPECT_EQ(t.m_shape, 2); }},
-    {"TextAfterCode", WithLine(9, "12abc"), true, [](const Tank &t) { EXPECT_EQ(t.m_substrate, 12); }},
+     [](const Tank &t) { EXPECT_EQ(t.waterTemp, 0.0); }},
+    {"BlankValueLineIsZero", WithLine(11, " \t  "), true, [](const Tank &t) { EXPECT_EQ(t.airTemp, 0.0); }},
+    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const Tank &t) { EXPECT_EQ(t.waterType, 0); }},
+    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true, [](const Tank &t) { EXPECT_EQ(t.waterType, 7); }},
+    {"LeadingTabOnValue", WithLine(5, "\t 1.5"), true, [](const Tank &t) { EXPECT_EQ(t.length, 1.5); }},
+    {"LettersOnCode", WithLine(3, "glass"), true, [](const Tank &t) { EXPECT_EQ(t.material, 0); }},
+    {"LettersOnValue", WithLine(12, "warm"), true, [](const Tank &t) { EXPECT_EQ(t.waterTemp, 0.0); }},
+    {"Exponent", WithLine(6, "1e-3"), true, [](const Tank &t) { EXPECT_EQ(t.width, 0.001); }},
+    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const Tank &t) { EXPECT_EQ(t.shape, 2); }},
+    {"TextAfterCode", WithLine(9, "12abc"), true, [](const Tank &t) { EXPECT_EQ(t.substrate, 12); }},
     {"CodeBeyondInt32", WithLine(2, "99999999999"), true,
-     [](const Tank &t) { EXPECT_EQ(t.m_waterType, INT_MAX); }},
+     [](const Tank &t) { EXPECT_EQ(t.waterType, INT_MAX); }},
     {"CodeBelowInt32", WithLine(2, "-99999999999"), true,
-     [](const Tank &t) { EXPECT_EQ(t.m_waterType, INT_MIN); }},
-    {"NanIsNoNumber", WithLine(7, "nan"), true, [](const Tank &t) { EXPECT_EQ(t.m_height, 0.0); }},
-    {"InfIsNoNumber", WithLine(7, "-inf"), true, [](const Tank &t) { EXPECT_EQ(t.m_height, 0.0); }},
-    {"HexIsNoNumber", WithLine(7, "0x1p4"), true, [](const Tank &t) { EXPECT_EQ(t.m_height, 0.0); }},
-    {"OverflowIsInfinite", WithLine(7, "1e999"), true,
-     [](const Tank &t) { EXPECT_EQ(t.m_height, INFINITY); }},
+     [](const Tank &t) { EXPECT_EQ(t.waterType, INT_MIN); }},
+    {"NanIsNoNumber", WithLine(7, "nan"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
+    {"InfIsNoNumber", WithLine(7, "-inf"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
+    {"HexIsNoNumber", WithLine(7, "0x1p4"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
+    {"OverflowIsInfinite", WithLine(7, "1e999"), true, [](const Tank &t) { EXPECT_EQ(t.height, INFINITY); }},
     {"CommaDecimalStopsTheNumber", WithLine(11, "21,5"), true,
-     [](const Tank &t) { EXPECT_EQ(t.m_airTemp, 21.0); }},
+     [](const Tank &t) { EXPECT_EQ(t.airTemp, 21.0); }},
     {"UnknownCodeAndNegativeLengthStored", WithLine(5, "-2.5", WithLine(4, "7")), true,
      [](const Tank &t) {
-         EXPECT_EQ(t.m_shape, 7);
-         EXPECT_EQ(t.m_length, -2.5);
+         EXPECT_EQ(t.shape, 7);
+         EXPECT_EQ(t.length, -2.5);
      }},
     // A long line is one line: the fields after it keep their places.
     {"VeryLongLine", WithLine(5, "1.25" + std::string(5000, ' ') + "x"), true,
      [](const Tank &t) {
-         EXPECT_EQ(t.m_length, 1.25);
-         EXPECT_EQ(t.m_wallThickness, 0.00635);
-         EXPECT_EQ(t.m_waterTemp, 25.0);
+         EXPECT_EQ(t.length, 1.25);
+         EXPECT_EQ(t.wallThickness, 0.00635);
+         EXPECT_EQ(t.waterTemp, 25.0);
      }},
     {"VeryLongNumber", WithLine(8, "0." + std::string(300, '0') + "1e301"), true,
-     [](const Tank &t) { EXPECT_EQ(t.m_wallThickness, 1.0); }},
+     [](const Tank &t) { EXPECT_EQ(t.wallThickness, 1.0); }},
     {"BinaryGarbageWithoutLines", std::string("\x00\xff\x7f\x80garbage\x01\x02", 14), false, nullptr},
     {"BinaryGarbageOfTwelveLines", Replace(std::string(12, '\n'), "\n", std::string("\x00\xfe\r\x1b\n", 5)),
      true, IsAllZero},
@@ -187,8 +186,8 @@ TEST_F(TankFileOnDisk, ReadReportsWhyItFailed)
     WriteBytes(m_dir / "long.rwk",
                WithLine(5, "1.25" + std::string(100000, '#')) + std::string(2 * TankFile::MaxLinesSize, 'x'));
     ASSERT_EQ(TankFile::read((m_dir / "long.rwk").string(), tank), TankFile::ReadResult::Ok);
-    EXPECT_EQ(tank.m_length, 1.25);
-    EXPECT_EQ(tank.m_waterTemp, 25.0);
+    EXPECT_EQ(tank.length, 1.25);
+    EXPECT_EQ(tank.waterTemp, 25.0);
 
     tank = Samples::Hexagonal();
     WriteBytes(m_dir / "zeros.img", std::string(TankFile::MaxLinesSize + 1, '\0'));
