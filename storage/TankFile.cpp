@@ -151,8 +151,11 @@ std::string format(const Tank &tank)
         text += NumberText::integer(value);
         text += "\r\n";
     };
+    // A value that rounds to zero is written as 0.000000, without the
+    // minus sign printf would give -0.0 (or -1e-9): every other value is
+    // written as printf writes it.
     const auto value = [&text](double v) {
-        NumberText::appendFixed(text, v, 6);
+        NumberText::appendFixed(text, v, 6, NumberText::Zero::Unsigned);
         text += "\r\n";
     };
     text += Header;

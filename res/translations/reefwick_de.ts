@@ -482,10 +482,31 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <translation>--measured gilt nur mit --salinity, --sg oder --conductivity</translation>
     </message>
     <message>
+        <source>--floor needs a stand&apos;s footprint, as in --floor 48.8,13.8,4,60,80</source>
+        <translation>--floor braucht die Standfläche eines Unterschranks, wie in --floor 48.8,13.8,4,60,80</translation>
+    </message>
+    <message>
+        <source>malformed --floor &quot;%1&quot;: a footprint L,W above 0, then 0 to 12 legs and masses of 0 or more, as in --floor 48.8,13.8,4,60,80</source>
+        <translation>ungültiges --floor „%1“: nötig ist eine Standfläche L,B über 0, dann 0 bis 12 Füße und Massen von 0 oder mehr, wie in --floor 48.8,13.8,4,60,80</translation>
+    </message>
+    <message>
+        <source>--dose %1 is out of range: alkalinity 0 to %2 dKH, calcium and magnesium 0 to %3 mg/L</source>
+        <translation>--dose %1 liegt außerhalb des Bereichs: Karbonathärte 0 bis %2 dKH, Calcium und Magnesium 0 bis %3 mg/L</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file of names, as in --files-from list.txt</source>
+        <translation>--files-from braucht eine Datei mit Namen, wie in --files-from liste.txt</translation>
+    </message>
+    <message>
+        <source>--files-from - and a FILE of - would both read standard input</source>
+        <translation>--files-from - und eine DATEI - würden beide die Standardeingabe lesen</translation>
+    </message>
+    <message>
         <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
                        [--salinity S | --sg G | --conductivity C [--measured S]]
                        [--dose ALK,CA,MG] [--change P]
-                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw] FILE...
+                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw]
+                       FILE... | --files-from LIST [FILE...]
 Print the results report of each tank file (.rwk), in the order given.
 A FILE of - is read from standard input.
 
@@ -517,13 +538,15 @@ A FILE of - is read from standard input.
   --change P           a water change of P percent (more than 0, at most
                        100): its volume, the level drop, what is left of a
                        pollutant
-  --floor L,W[,LEGS[,STAND[,EXTRA]]]
-                       what the tank puts on the floor of a stand L by W
-                       (more than 0, in the length unit) on LEGS legs (0 to
-                       12, 0 for a stand on its whole base), weighing STAND
-                       with EXTRA more of rock, sump and equipment (0 or
-                       more, in the mass unit): the whole load, the pressure
-                       in kPa and psf, the load on each leg
+  --floor L,W,...      what the tank puts on the floor, for a stand of
+                       L,W[,LEGS[,STAND[,EXTRA]]]: L by W (more than 0, in
+                       the length unit) on LEGS legs (0 to 12, 0 for a stand
+                       on its whole base), weighing STAND with EXTRA more of
+                       rock, sump and equipment (0 or more, in the mass
+                       unit): the whole load, the pressure in kPa and psf,
+                       the load on each leg
+  --files-from LIST    after the FILEs, each file named in LIST, one name a
+                       line (a LIST of - is read from standard input)
   --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
                        instead of UTF-8 with LF line ends
   --help               show this help and exit
@@ -533,9 +556,10 @@ Exit status: 0 when every file was reported, 1 when a file could not be
 read, 2 for a usage error.
 </source>
         <translation>Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
-            [--salinity S | --sg G | --conductivity C [--measured S]]
-            [--dose ALK,CA,MG] [--change P]
-            [--floor L,B[,FÜSSE[,SCHRANK[,MEHR]]]] [--raw] DATEI...
+                        [--salinity S | --sg G | --conductivity C
+                        [--measured S]] [--dose ALK,CA,MG] [--change P]
+                        [--floor L,B[,FÜSSE[,SCHRANK[,MEHR]]]]
+                        [--raw] DATEI... | --files-from LISTE [DATEI...]
 Gibt den Ergebnisbericht jeder Beckendatei (.rwk) aus, in der angegebenen
 Reihenfolge. Eine DATEI - wird von der Standardeingabe gelesen.
 Der Bericht selbst bleibt englisch, in jeder Sprache: sein festes Format lesen
@@ -571,14 +595,17 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
   --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
                        100): sein Volumen, das Absinken des Wasserstands und
                        was von einem Schadstoff bleibt
-  --floor L,B[,FÜSSE[,SCHRANK[,MEHR]]]
-                       was das Becken auf den Boden bringt, auf einem
-                       Unterschrank von L mal B (mehr als 0, in der
-                       Längeneinheit) mit FÜSSE Füßen (0 bis 12, 0 für einen
-                       Unterschrank, der ganz aufliegt), der SCHRANK wiegt,
-                       mit MEHR für Gestein, Technikbecken und Technik (0
-                       oder mehr, in der Masseneinheit): die ganze Last, der
-                       Druck in kPa und psf, die Last auf jedem Fuß
+  --floor L,B,...      was das Becken auf den Boden bringt, auf einem
+                       Unterschrank L,B[,FÜSSE[,SCHRANK[,MEHR]]]: L mal B
+                       (mehr als 0, in der Längeneinheit) mit FÜSSE Füßen
+                       (0 bis 12, 0 für einen Unterschrank, der ganz
+                       aufliegt), der SCHRANK wiegt, mit MEHR für Gestein,
+                       Technikbecken und Technik (0 oder mehr, in der
+                       Masseneinheit): die ganze Last, der Druck in kPa und
+                       psf, die Last auf jedem Fuß
+  --files-from LISTE   nach den DATEIen jede in LISTE genannte Datei, ein
+                       Name je Zeile (eine LISTE - wird von der
+                       Standardeingabe gelesen)
   --raw                die genauen Bytes des Berichts (Windows-1252, CR LF)
                        statt UTF-8 mit LF als Zeilenende
   --help               diese Hilfe zeigen und beenden
@@ -587,14 +614,6 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
 Rückgabewert: 0, wenn jede Datei berichtet wurde, 1, wenn eine Datei nicht
 gelesen werden konnte, 2 bei einem Aufruffehler.
 </translation>
-    </message>
-    <message>
-        <source>--floor needs a stand&apos;s footprint, as in --floor 48.8,13.8,4,60,80</source>
-        <translation>--floor braucht die Standfläche eines Unterschranks, wie in --floor 48.8,13.8,4,60,80</translation>
-    </message>
-    <message>
-        <source>malformed --floor &quot;%1&quot;: a footprint L,W above 0, then 0 to 12 legs and masses of 0 or more, as in --floor 48.8,13.8,4,60,80</source>
-        <translation>ungültiges --floor „%1“: nötig ist eine Standfläche L,B über 0, dann 0 bis 12 Füße und Massen von 0 oder mehr, wie in --floor 48.8,13.8,4,60,80</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,20 @@ TEST_F(TankFileOnDisk, NewTankRoundTrip)
         << "no temporary file may be left behind";
 }
 
+// A zero read as "-0" (or a value that rounds to zero from below) is
+// written back as 0.000000; a negative value that shows a digit keeps its
+// sign.
+TEST_F(TankFileOnDisk, AZeroIsWrittenBackWithoutASign)
+{
+    const fs::path path = m_dir / "zero.rwk";
+    WriteBytes(path, WithLine(11, "-0", WithLine(12, "-0.0000001", WithLine(5, "-0.0000006"))));
+    Tank tank;
+    ASSERT_EQ(TankFile::read(path.string(), tank), TankFile::ReadResult::Ok);
+    EXPECT_TRUE(std::signbit(tank.airTemp));
+    ASSERT_TRUE(TankFile::write(path.string(), tank));
+    EXPECT_EQ(ReadBytes(path), WithLine(11, "0.000000", WithLine(12, "0.000000", WithLine(5, "-0.000001"))));
+}
+
 TEST_F(TankFileOnDisk, ReadReportsWhyItFailed)
 {
     Tank tank = Samples::Hexagonal();
