@@ -19,7 +19,7 @@
 #include "core/TankCalc.h"
 #include "platform/Desktop.h"
 #include "platform/FieldReader.h"
-#include "storage/FloorLoadSettings.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -35,21 +35,20 @@ QString Label(const std::string &label)
 
 } // namespace
 
-FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile,
+FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences,
                                  Desktop &desktop, QWidget *parent)
-    : QDialog(parent), m_units(units), m_profile(profile), m_desktop(desktop),
+    : QDialog(parent), m_units(units), m_preferences(preferences), m_desktop(desktop),
       m_tankWeight(calculateTank(tank).totalWeight)
 {
     setObjectName(QStringLiteral("floorLoadDialog"));
     setWindowTitle(tr("Floor Load"));
-    const Units convert;
-    const QString lengthUnit = Label(convert.lengthLabel(units.length));
-    const QString massUnit = Label(convert.massLabel(units.mass));
-    const QString weightUnit = Label(convert.weightLabel(units.weight));
+    const QString lengthUnit = Label(Units::lengthLabel(units.length));
+    const QString massUnit = Label(Units::massLabel(units.mass));
+    const QString weightUnit = Label(Units::weightLabel(units.weight));
 
     auto *summary =
         new QLabel(tr("The tank with its water and substrate, as the report weighs it: %1 %2.")
-                       .arg(Figure(convert.weightFromNewtons(m_tankWeight, units.weight), 2), weightUnit),
+                       .arg(Figure(Units::weightFromNewtons(m_tankWeight, units.weight), 2), weightUnit),
                    this);
     summary->setObjectName(QStringLiteral("tankWeight"));
     summary->setWordWrap(true);
@@ -135,10 +134,10 @@ FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, Prof
     const OutsideMeasures::Footprint footprint = OutsideMeasures::outsideFootprint(tank);
     FieldReader::showNumber(m_lengthEdit, FloorLoad::roundedUpFootprint(footprint.length, units.length));
     FieldReader::showNumber(m_widthEdit, FloorLoad::roundedUpFootprint(footprint.width, units.length));
-    const FloorLoadSettings::Entries kept = FloorLoadSettings::read(profile);
+    const FloorLoadSettings::Entries kept = preferences.floorLoadEntries();
     m_legsSpin->setValue(kept.legs);
-    FieldReader::showNumber(m_standEdit, convert.massFromKilograms(kept.standMass, units.mass));
-    FieldReader::showNumber(m_extraEdit, convert.massFromKilograms(kept.extraMass, units.mass));
+    FieldReader::showNumber(m_standEdit, Units::massFromKilograms(kept.standMass, units.mass));
+    FieldReader::showNumber(m_extraEdit, Units::massFromKilograms(kept.extraMass, units.mass));
     recalculate();
 }
 
@@ -151,7 +150,7 @@ std::optional<double> FloorLoadDialog::entry(const QLineEdit *edit, QString *pro
         return std::nullopt;
     }
     if (edit == m_lengthEdit || edit == m_widthEdit) {
-        const double metres = Units().lengthToMeters(*typed, m_units.length);
+        const double metres = Units::lengthToMeters(*typed, m_units.length);
         if (FloorLoad::coversFootprint(metres) && *typed > 0.0)
             return metres;
         if (problem)
@@ -191,17 +190,16 @@ void FloorLoadDialog::recalculate()
         return;
     }
     const FloorLoad::Load load = FloorLoad::compute(m_tankWeight, *entries);
-    const Units convert;
-    const QString weightUnit = Label(convert.weightLabel(m_units.weight));
+    const QString weightUnit = Label(Units::weightLabel(m_units.weight));
     m_loadLabel->setText(QStringLiteral("%1 %2").arg(
-        Figure(convert.weightFromNewtons(load.load, m_units.weight), 2), weightUnit));
+        Figure(Units::weightFromNewtons(load.load, m_units.weight), 2), weightUnit));
     // Units and figures only: the same in every language.
     m_pressureLabel->setText(QStringLiteral("%1 kPa (%2 psf)")
                                  .arg(Figure(FloorLoad::kilopascals(load.pressure), 2),
                                       Figure(FloorLoad::poundsPerSquareFoot(load.pressure), 1)));
     m_legLabel->setText(
         load.perLeg ? tr("%1 %2, if the stand shares it equally")
-                          .arg(Figure(convert.weightFromNewtons(*load.perLeg, m_units.weight), 2), weightUnit)
+                          .arg(Figure(Units::weightFromNewtons(*load.perLeg, m_units.weight), 2), weightUnit)
                     : QString());
 }
 
@@ -249,7 +247,7 @@ void FloorLoadDialog::done(int result)
     // What was typed and reads is kept; an entry that does not read, or
     // was not touched (shown with 15 digits, it would lose the rest), keeps
     // what was stored.
-    FloorLoadSettings::Entries kept = FloorLoadSettings::read(m_profile);
+    FloorLoadSettings::Entries kept = m_preferences.floorLoadEntries();
     kept.legs = m_legsSpin->value();
     const auto keep = [this](const QLineEdit *edit, double &kilograms) {
         if (const std::optional<double> mass = entry(edit); mass && edit->isModified())
@@ -257,7 +255,7 @@ void FloorLoadDialog::done(int result)
     };
     keep(m_standEdit, kept.standMass);
     keep(m_extraEdit, kept.extraMass);
-    FloorLoadSettings::write(m_profile, kept);
+    m_preferences.setFloorLoadEntries(kept);
     QDialog::done(result);
 }
 

@@ -9,7 +9,7 @@
 //
 // The footprint starts as the tank's outside footprint, rounded up to the
 // hundredth of the length unit; the other entries are kept in the settings
-// (storage/FloorLoadSettings) when the dialog closes and come back the next
+// (through Preferences) when the dialog closes and come back the next
 // time. An entry that does not read is refused when it is left, with its
 // field keeping the focus, and Close refuses it as well; Copy puts on the
 // clipboard the lines reefwick-report --floor prints for the same entries.
@@ -22,7 +22,7 @@
 #include "core/Units.h"
 
 class Desktop;
-class ProfileStore;
+class Preferences;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -33,7 +33,7 @@ public:
     static constexpr int HelpContext = 8;
 
     // `tank` is in metres, as the record holds it.
-    FloorLoadDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile, Desktop &desktop,
+    FloorLoadDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences, Desktop &desktop,
                     QWidget *parent = nullptr);
 
     // The lines for the entries as they stand, with LF line ends; empty
@@ -57,7 +57,7 @@ private:
     void copyToClipboard();
 
     UnitChoice m_units;
-    ProfileStore &m_profile;
+    Preferences &m_preferences;
     Desktop &m_desktop;
     double m_tankWeight = 0.0; // N, the report's approximate total weight
 

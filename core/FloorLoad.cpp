@@ -52,31 +52,30 @@ double poundsPerSquareFoot(double pascals)
 
 double massToKilograms(double value, int code)
 {
-    const double perKilogram = Units().massFromKilograms(1.0, code);
+    const double perKilogram = Units::massFromKilograms(1.0, code);
     return perKilogram > 0.0 ? value / perKilogram : -1.0;
 }
 
 double roundedUpFootprint(double metres, int code)
 {
-    const double inUnit = Units().lengthFromMeters(metres, code);
+    const double inUnit = Units::lengthFromMeters(metres, code);
     return std::ceil(inUnit * 100.0 - SameHundredth) / 100.0;
 }
 
 std::string floorLoadLines(const Load &load, int legs, const UnitChoice &units)
 {
-    const Units convert;
-    const double perMetre = convert.lengthFromMeters(1.0, units.length);
-    const std::string weightLabel = " " + convert.weightLabel(units.weight);
+    const double perMetre = Units::lengthFromMeters(1.0, units.length);
+    const std::string weightLabel = " " + Units::weightLabel(units.weight);
 
     std::string text =
-        "Floor load: " + NumberText::fixed(convert.weightFromNewtons(load.load, units.weight), 2) +
+        "Floor load: " + NumberText::fixed(Units::weightFromNewtons(load.load, units.weight), 2) +
         weightLabel + " on " + NumberText::fixed(load.area * perMetre * perMetre, 2) + " " +
-        convert.lengthLabel(units.length) +
+        Units::lengthLabel(units.length) +
         "^2 of stand footprint: " + NumberText::fixed(kilopascals(load.pressure), 2) + " kPa (" +
         NumberText::fixed(poundsPerSquareFoot(load.pressure), 1) + " psf)" + LineEnd;
     if (load.perLeg)
         text += "Each of " + NumberText::integer(legs) +
-                " legs: " + NumberText::fixed(convert.weightFromNewtons(*load.perLeg, units.weight), 2) +
+                " legs: " + NumberText::fixed(Units::weightFromNewtons(*load.perLeg, units.weight), 2) +
                 weightLabel + ", if the stand shares the load equally" + LineEnd;
     text += std::string(DesignLoads) + LineEnd;
     return text;

@@ -17,12 +17,12 @@ struct Measures {
     double height = 0.0;
 };
 
-Measures insideFromOutside(int shape, const Measures &outside, double wallThickness);
-Measures outsideFromInside(int shape, const Measures &inside, double wallThickness);
+Measures insideFromOutside(Shape shape, const Measures &outside, double wallThickness);
+Measures outsideFromInside(Shape shape, const Measures &inside, double wallThickness);
 
 // Whether inside measures leave room for water: a length (or diameter) and
 // a height above 0, and a width above 0 for a rectangular tank.
-bool leaveRoom(int shape, const Measures &inside);
+bool leaveRoom(Shape shape, const Measures &inside);
 
 // What the tank stands on: its outside length and width, the rectangle
 // around a hexagonal (corner to corner by across the sides) or circular one.

@@ -783,10 +783,9 @@ void Reporter::report(const std::string &path, bool dashIsInput)
         report += wallStrengthLines(checkWallStrength(tank, m_choices.safety), m_choices.units.length);
     report += WaterText::waterLines(tank, results, m_choices.water, m_choices.units);
     if (const std::optional<FloorRequest> &floor = m_choices.floor) {
-        const Units convert;
         const UnitChoice &units = m_choices.units;
-        const FloorLoad::Stand stand{convert.lengthToMeters(floor->length, units.length),
-                                     convert.lengthToMeters(floor->width, units.length), floor->legs,
+        const FloorLoad::Stand stand{Units::lengthToMeters(floor->length, units.length),
+                                     Units::lengthToMeters(floor->width, units.length), floor->legs,
                                      FloorLoad::massToKilograms(floor->standMass, units.mass),
                                      FloorLoad::massToKilograms(floor->extraMass, units.mass)};
         report +=

@@ -18,6 +18,7 @@
 #include "UiFixture.h"
 #include "app/FloorLoadDialog.h"
 #include "core/FloorLoad.h"
+#include "platform/Preferences.h"
 #include "platform/QtProfileStore.h"
 
 namespace {
@@ -32,9 +33,13 @@ constexpr UnitChoice KilogramUnits{0, 6, 1, 0, 0, 0};
 
 class FloorLoadDialogTest : public UiFixture {
 protected:
+    // The dialog keeps its entries through a Preferences of its own over
+    // `store`; Finish() lets it go, which stores what it held back.
     void Open(const Tank &tank, const UnitChoice &units, ProfileStore &store)
     {
-        dialog = std::make_unique<FloorLoadDialog>(tank, units, store, desktop);
+        dialog.reset();
+        preferences = std::make_unique<Preferences>(store);
+        dialog = std::make_unique<FloorLoadDialog>(tank, units, *preferences, desktop);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
     }
@@ -60,6 +65,13 @@ protected:
     }
     void Close() const { QTest::mouseClick(Find<QPushButton>("btnClose"), Qt::LeftButton); }
 
+    void Finish()
+    {
+        dialog.reset();
+        preferences.reset();
+    }
+
+    std::unique_ptr<Preferences> preferences;
     std::unique_ptr<FloorLoadDialog> dialog;
 };
 
@@ -82,8 +94,8 @@ class FloorLoadDialogStands : public FloorLoadDialogTest, public ::testing::With
 TEST_P(FloorLoadDialogStands, ShowTheFiguresOfReefwickReport)
 {
     const StandCase &c = GetParam();
-    MemoryProfileStore store;
-    Open(c.tank, c.units, store);
+
+    Open(c.tank, c.units, profile);
     EXPECT_EQ(Text("tankWeight"),
               std::string("The tank with its water and substrate, as the report weighs it: ") + c.tankWeight +
                   ".");
@@ -190,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Tanks, FloorLoadDialogStands, ::testing::ValuesIn(Stand
 
 TEST_F(FloorLoadDialogTest, AnEntryThatDoesNotReadIsRefusedWhereItIsTyped)
 {
-    MemoryProfileStore store;
-    Open(Samples::Rectangular(), PoundUnits, store);
+
+    Open(Samples::Rectangular(), PoundUnits, profile);
     const struct {
         const char *field;
         const char *typed;
@@ -237,6 +249,7 @@ TEST_F(FloorLoadDialogTest, TheStandIsKeptInTheSettingsFileButNotTheFootprint)
         Type("standMass", QStringLiteral("60"));
         Type("extraMass", QStringLiteral("80"));
         Close();
+        Finish();
     }
     {
         // Kept in kilograms, shown again in grams: 60 / 2.20462262185 kg.
@@ -251,6 +264,7 @@ TEST_F(FloorLoadDialogTest, TheStandIsKeptInTheSettingsFileButNotTheFootprint)
         Type("standMass", QStringLiteral("-1"));
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
         EXPECT_FALSE(dialog->isVisible());
+        Finish();
     }
     QtProfileStore store(ini);
     EXPECT_EQ(store.readInt("Settings", "FloorLegs", -1), 0);

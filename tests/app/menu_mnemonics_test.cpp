@@ -138,9 +138,11 @@ TEST_P(MenuMnemonicsTest, NoWindowTakesALetterOfTheMenuBar)
          [&] { return std::make_unique<WaterDialog>(tank, app->preferences().units(), profile, desktop); }},
         {QStringLiteral("Floor Load"),
          [&] {
-             return std::make_unique<FloorLoadDialog>(tank, app->preferences().units(), profile, desktop);
+             return std::make_unique<FloorLoadDialog>(tank, app->preferences().units(), app->preferences(),
+                                                      desktop);
          }},
-        {QStringLiteral("Tip of the Day"), [&] { return std::make_unique<TipDialog>(profile, desktop); }},
+        {QStringLiteral("Tip of the Day"),
+         [&] { return std::make_unique<TipDialog>(app->preferences(), desktop); }},
         {QStringLiteral("About"), [] { return std::make_unique<AboutDialog>(); }},
         {QStringLiteral("Help"), [&] { return std::make_unique<HelpWindow>(desktop); }},
         {QStringLiteral("Output"), [&] { return std::make_unique<OutputWindow>(app->preferences(), frame); }},

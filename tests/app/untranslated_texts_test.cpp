@@ -123,9 +123,9 @@ protected:
         AddTexts(&wall, texts);
         WaterDialog water(Samples::Hexagonal(), units, profile, desktop);
         AddTexts(&water, texts);
-        FloorLoadDialog floor(Samples::Hexagonal(), units, profile, desktop);
+        FloorLoadDialog floor(Samples::Hexagonal(), units, app->preferences(), desktop);
         AddTexts(&floor, texts);
-        TipDialog tip(profile, desktop, nullptr, language);
+        TipDialog tip(app->preferences(), desktop, nullptr, language);
         AddTexts(&tip, texts);
         AboutDialog about;
         AddTexts(&about, texts);

@@ -79,7 +79,7 @@ TEST(FloorLoad, MassesAndFootprintInTheUsersUnits)
 
 struct MeasuresRow {
     const char *name;
-    int shape;
+    Shape shape;
     OutsideMeasures::Measures outside;
     double wall;
     OutsideMeasures::Measures inside;
@@ -89,17 +89,17 @@ struct MeasuresRow {
 // of sqrt(3)/4 takes 1 from the corner-to-corner diameter.
 const MeasuresRow MeasuresRows[] = {
     {"RectangularLosesTwoWallsAcrossAndTheBottom",
-     TankCode::Rectangular,
+     Shape::Rectangular,
      {1.22, 0.35, 0.55},
      0.01,
      {1.20, 0.33, 0.54}},
-    {"CircularLosesTwoWallsAcross", TankCode::Circular, {0.616, 0.2, 0.508}, 0.008, {0.6, 0.2, 0.5}},
+    {"CircularLosesTwoWallsAcross", Shape::Circular, {0.616, 0.2, 0.508}, 0.008, {0.6, 0.2, 0.5}},
     {"HexagonalLosesFourWallsOverRootThreeCornerToCorner",
-     TankCode::Hexagonal,
+     Shape::Hexagonal,
      {3.0, 0.0, 2.0},
      std::sqrt(3.0) / 4.0,
      {2.0, 0.0, 2.0 - std::sqrt(3.0) / 4.0}},
-    {"UnknownShapeIsTakenAsItIs", 7, {1.0, 1.0, 1.0}, 0.01, {1.0, 1.0, 1.0}},
+    {"UnknownShapeIsTakenAsItIs", Shape{7}, {1.0, 1.0, 1.0}, 0.01, {1.0, 1.0, 1.0}},
 };
 
 class OutsideToInside : public ::testing::TestWithParam<MeasuresRow> {};
@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutsideToInside, ::testing::ValuesIn(MeasuresRow
 TEST(OutsideMeasures, RoomInside)
 {
     using OutsideMeasures::leaveRoom;
-    EXPECT_TRUE(leaveRoom(TankCode::Rectangular, {0.1, 0.1, 0.1}));
-    EXPECT_FALSE(leaveRoom(TankCode::Rectangular, {0.1, 0.0, 0.1}));
-    EXPECT_FALSE(leaveRoom(TankCode::Rectangular, {0.0, 0.1, 0.1}));
-    EXPECT_FALSE(leaveRoom(TankCode::Rectangular, {0.1, 0.1, -0.001}));
+    EXPECT_TRUE(leaveRoom(Shape::Rectangular, {0.1, 0.1, 0.1}));
+    EXPECT_FALSE(leaveRoom(Shape::Rectangular, {0.1, 0.0, 0.1}));
+    EXPECT_FALSE(leaveRoom(Shape::Rectangular, {0.0, 0.1, 0.1}));
+    EXPECT_FALSE(leaveRoom(Shape::Rectangular, {0.1, 0.1, -0.001}));
     // The width of a round tank is not one of its measures.
-    EXPECT_TRUE(leaveRoom(TankCode::Circular, {0.1, 0.0, 0.1}));
-    EXPECT_FALSE(leaveRoom(TankCode::Hexagonal, {-0.01, 0.5, 0.1}));
+    EXPECT_TRUE(leaveRoom(Shape::Circular, {0.1, 0.0, 0.1}));
+    EXPECT_FALSE(leaveRoom(Shape::Hexagonal, {-0.01, 0.5, 0.1}));
 }
 
 TEST(OutsideMeasures, FootprintOfEachShape)
