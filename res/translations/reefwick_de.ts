@@ -31,6 +31,17 @@ Web: https://marrowdale.example/reefwick/</translation>
     </message>
 </context>
 <context>
+    <name>DiskChangeGuard</name>
+    <message>
+        <source>%1 has been changed on disk since it was opened or saved, perhaps by another copy of Reefwick.
+
+Overwrite it with this tank?</source>
+        <translation>%1 wurde seit dem Öffnen oder Speichern auf dem Datenträger geändert, vielleicht von einer anderen Kopie von Reefwick.
+
+Mit diesem Becken überschreiben?</translation>
+    </message>
+</context>
+<context>
     <name>FieldReader</name>
     <message>
         <source>Please enter a number between %1 and %2.</source>
