@@ -332,7 +332,7 @@ std::string waterChangeLine(const Tank &tank, double netVolume, double percent, 
 
 bool holdsWater(const Tank &tank, const TankResults &results)
 {
-    const double area = WaterChange::footprint(tank);
+    const double area = insideFloorArea(tank);
     // Written so that NaN holds no water either.
     return area > 0.0 && std::isfinite(area) && tank.substrateDepth <= tank.height &&
            results.waterVolume > 0.0 && std::isfinite(results.waterVolume);

@@ -251,7 +251,7 @@ TEST(WaterText, ATankWithoutWaterSaysSoInOneLine)
         {"SubstrateDeeperThanTheTank", [](Tank &t) { t.substrateDepth = 25 * 0.0254; }},
         // 22 in: its pores would still count as water, above the rim.
         {"SubstrateJustAboveTheRim", [](Tank &t) { t.substrateDepth = 22 * 0.0254; }},
-        {"UnknownShape", [](Tank &t) { t.shape = 7; }},
+        {"UnknownShape", [](Tank &t) { t.shape = static_cast<Shape>(7); }},
     };
     WaterText::Request request = Everything();
     request.measuredSalinity.reset();
