@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 #include "app/DecimalSpinBox.h"
 #include "app/ToolDialogButtons.h"
@@ -19,6 +20,13 @@
 #include "platform/Preferences.h"
 #include "storage/WaterSettings.h"
 
+namespace {
+// The core's line for a tank without water, for the translator.
+constexpr const char *NoWater =
+    QT_TRANSLATE_NOOP("WaterDialog", "No water figures: the tank as described holds no water");
+static_assert(std::string_view(NoWater) == WaterText::NoWaterText);
+} // namespace
+
 WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences,
                          Desktop &desktop, QWidget *parent)
     : QDialog(parent), m_tank(tank), m_units(units), m_preferences(preferences), m_desktop(desktop)
@@ -26,7 +34,8 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, Preferences 
     setObjectName(QStringLiteral("waterDialog"));
     setWindowTitle(tr("Water"));
 
-    const WaterTank water{tank, calculateTank(tank).waterVolume, units};
+    const TankResults results = calculateTank(tank);
+    const WaterTank water{tank, results.waterVolume, units};
     const WaterSettings::Entries held = preferences.waterEntries(tank.waterType);
 
     auto *summary =
@@ -37,8 +46,13 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, Preferences 
                                 QString::fromLatin1(WaterText::temperatureText(tank.waterTemp, units)))),
                    this);
     summary->setObjectName(QStringLiteral("waterSummary"));
-    m_groups = {new WaterSalinityGroup(water, held, this), new WaterDosingGroup(water, held, this),
-                new WaterChangeGroup(water, held, this)};
+    // A tank that holds no water has no figures: the line that says so, no
+    // groups, and the entries kept for the next tank stay as they were.
+    if (WaterText::holdsWater(tank, results))
+        m_groups = {new WaterSalinityGroup(water, held, this), new WaterDosingGroup(water, held, this),
+                    new WaterChangeGroup(water, held, this)};
+    else
+        summary->setText(tr(NoWater));
 
     QHBoxLayout *buttons = ToolDialogButtons::make(
         *this, [this] { copyToClipboard(); }, [this] { showHelp(); });
@@ -71,6 +85,8 @@ void WaterDialog::done(int result)
 
 void WaterDialog::keepEntries()
 {
+    if (m_groups.isEmpty())
+        return;
     // What the settings hold stays for an entry that gives no value.
     WaterSettings::Entries entries = m_preferences.waterEntries(m_tank.waterType);
     for (const WaterGroup *group : std::as_const(m_groups))
@@ -83,6 +99,8 @@ QString WaterDialog::linesText() const
     std::string lines;
     for (const WaterGroup *group : std::as_const(m_groups))
         lines += group->lines();
+    if (m_groups.isEmpty())
+        lines = std::string(WaterText::NoWaterText) + "\r\n";
     // Windows-1252 (whose degree sign Latin-1 shares) with CR LF, as the
     // report is held; the clipboard takes text as reefwick-report prints it.
     return QString::fromLatin1(lines).replace(QLatin1String("\r\n"), QLatin1String("\n"));
