@@ -370,10 +370,6 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <translation>--measured %1 liegt außerhalb des Bereichs: 0 bis 42</translation>
     </message>
     <message>
-        <source>--change %1 is out of range: more than 0, at most 100</source>
-        <translation>--change %1 liegt außerhalb des Bereichs: mehr als 0, höchstens 100</translation>
-    </message>
-    <message>
         <source>malformed --units &quot;%1&quot;: six integer codes separated by commas are needed</source>
         <translation>ungültiges --units „%1“: nötig sind sechs ganzzahlige Codes, durch Kommas getrennt</translation>
     </message>
@@ -388,6 +384,18 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     <message>
         <source>--measured applies only with --salinity, --sg or --conductivity</source>
         <translation>--measured gilt nur mit --salinity, --sg oder --conductivity</translation>
+    </message>
+    <message>
+        <source>--dose %1 is out of range: alkalinity 0 to %2 dKH, calcium and magnesium 0 to %3 mg/L</source>
+        <translation>--dose %1 liegt außerhalb des Bereichs: Karbonathärte 0 bis %2 dKH, Calcium und Magnesium 0 bis %3 mg/L</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file of names, as in --files-from list.txt</source>
+        <translation>--files-from braucht eine Datei mit Namen, wie in --files-from liste.txt</translation>
+    </message>
+    <message>
+        <source>--files-from - and a FILE of - would both read standard input</source>
+        <translation>--files-from - und eine DATEI - würden beide die Standardeingabe lesen</translation>
     </message>
     <message>
         <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
@@ -420,11 +428,11 @@ A FILE of - is read from standard input.
   --conductivity C     the same from a conductivity in mS/cm at 25 degrees C
   --measured S         a salinity measured now (ppt): the fresh water that
                        brings it down to the one given
-  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium
-                       (mg/L): the grams of each chemical for the tank
-  --change P           a water change of P percent (more than 0, at most
-                       100): its volume, the level drop, what is left of a
-                       pollutant
+  --dose ALK,CA,MG     rises of alkalinity (0 to 50 dKH), calcium and
+                       magnesium (0 to 1000 mg/L): the grams of each
+                       chemical for the tank
+  --change P           a water change of P percent (0.1 to 100): its volume,
+                       the level drop, what is left of a pollutant
   --files-from LIST    after the FILEs, each file named in LIST, one name a
                        line (a LIST of - is read from standard input)
   --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
@@ -469,11 +477,12 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
   --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
   --measured S         ein aktuell gemessener Salzgehalt (ppt): das Süßwasser,
                        das ihn auf den angegebenen senkt
-  --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
-                       (mg/L): die Gramm jeder Chemikalie für das Becken
-  --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
-                       100): sein Volumen, das Absinken des Wasserstands und
-                       was von einem Schadstoff bleibt
+  --dose ALK,CA,MG     Anstieg von Karbonathärte (0 bis 50 dKH), Calcium und
+                       Magnesium (0 bis 1000 mg/L): die Gramm jeder
+                       Chemikalie für das Becken
+  --change P           ein Wasserwechsel von P Prozent (0.1 bis 100): sein
+                       Volumen, das Absinken des Wasserstands und was von
+                       einem Schadstoff bleibt
   --files-from LISTE   nach den DATEIen jede in LISTE genannte Datei, ein
                        Name je Zeile (eine LISTE - wird von der
                        Standardeingabe gelesen)
@@ -487,16 +496,8 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
 </translation>
     </message>
     <message>
-        <source>--dose %1 is out of range: alkalinity 0 to %2 dKH, calcium and magnesium 0 to %3 mg/L</source>
-        <translation>--dose %1 liegt außerhalb des Bereichs: Karbonathärte 0 bis %2 dKH, Calcium und Magnesium 0 bis %3 mg/L</translation>
-    </message>
-    <message>
-        <source>--files-from needs a file of names, as in --files-from list.txt</source>
-        <translation>--files-from braucht eine Datei mit Namen, wie in --files-from liste.txt</translation>
-    </message>
-    <message>
-        <source>--files-from - and a FILE of - would both read standard input</source>
-        <translation>--files-from - und eine DATEI - würden beide die Standardeingabe lesen</translation>
+        <source>--change %1 is out of range: %2 to %3</source>
+        <translation>--change %1 liegt außerhalb des Bereichs: %2 bis %3</translation>
     </message>
 </context>
 <context>
