@@ -50,6 +50,9 @@ std::atomic<int> FileReplacements{0};
 // value as the text the file holds (a QByteArray in the map, decoded only
 // by SettingsText), in the same INI layout, so QSettings still finds the
 // files, takes their lock and replaces them safely, and never parses one.
+// A file they refuse leaves QSettings in a FormatError, after which the
+// store writes nothing: QSettings would write its own values alone over
+// the file.
 bool ReadPlainValues(QIODevice &device, QSettings::SettingsMap &map)
 {
     // The store looks at the size before QSettings reads; a file that grew
@@ -57,7 +60,11 @@ bool ReadPlainValues(QIODevice &device, QSettings::SettingsMap &map)
     const QByteArray text = device.read(QtProfileStore::MaxFileSize + 1);
     if (text.size() > QtProfileStore::MaxFileSize)
         return false;
-    for (const auto &[key, value] : SettingsText::parse(std::string_view(text.constData(), text.size())))
+    const std::optional<SettingsText::Values> values =
+        SettingsText::parse(std::string_view(text.constData(), std::size_t(text.size())));
+    if (!values)
+        return false;
+    for (const auto &[key, value] : *values)
         map.insert(QString::fromStdString(key), QByteArray::fromStdString(value));
     return true;
 }
@@ -147,6 +154,7 @@ QtProfileStore::QtProfileStore()
             std::make_unique<QSettings>(PlainFormat(), QSettings::UserScope, Organization, Application);
 #endif
     }
+    dropUnreadable();
     m_fileName = m_settings ? m_settings->fileName() : NativeFiles().value(0);
 }
 
@@ -155,6 +163,13 @@ QtProfileStore::QtProfileStore(const QString &iniPath, int lockWaitMs)
 {
     if (!anyIsUnfit({iniPath}) && !lockIsUnfit(LockFileOf(iniPath)))
         m_settings = std::make_unique<QSettings>(iniPath, PlainFormat());
+    dropUnreadable();
+}
+
+void QtProfileStore::dropUnreadable()
+{
+    if (m_settings && m_settings->status() == QSettings::FormatError)
+        m_settings.reset();
 }
 
 QtProfileStore::~QtProfileStore()
@@ -248,6 +263,8 @@ ProfileStore::SyncResult QtProfileStore::sync()
     // Takes what another program has stored since, so that a value that is
     // already there costs no replacement of the file.
     m_settings->sync();
+    if (m_settings->status() == QSettings::FormatError)
+        return SyncResult::Done;
     bool changed = false;
     for (const auto &[key, text] : pending) {
         if (StoredText(m_settings->value(key)) == text)

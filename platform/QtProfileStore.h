@@ -78,6 +78,8 @@ private:
     // The value as the file holds it (SettingsText), the latest write first.
     std::optional<std::string> stored(const std::string &section, const std::string &name) const;
     void hold(const std::string &section, const std::string &name, std::string text);
+    // Lets a file that the plain reader refused go, as one that is unfit.
+    void dropUnreadable();
 
     std::unique_ptr<QSettings> m_settings;
     QString m_fileName;

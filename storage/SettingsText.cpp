@@ -67,8 +67,12 @@ void AppendHexEscape(std::string &out, unsigned char c)
 
 } // namespace
 
-Values parse(std::string_view text)
+std::optional<Values> parse(std::string_view text)
 {
+    // Each key repeats its section's name: the room the values take is
+    // bounded by that of the text, not by its square.
+    const std::size_t budget = 4 * text.size() + 4096;
+    std::size_t taken = 0;
     Values values;
     std::string section;
     while (!text.empty()) {
@@ -88,8 +92,12 @@ Values parse(std::string_view text)
         const std::string_view name = Trimmed(line.substr(0, equals));
         if (name.empty())
             continue;
+        const std::string_view value = Trimmed(line.substr(equals + 1));
+        taken += section.size() + 1 + name.size() + value.size();
+        if (taken > budget)
+            return std::nullopt;
         std::string key = section.empty() ? std::string(name) : section + '/' + std::string(name);
-        values[std::move(key)] = std::string(Trimmed(line.substr(equals + 1)));
+        values[std::move(key)] = std::string(value);
     }
     return values;
 }

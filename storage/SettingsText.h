@@ -26,8 +26,10 @@ using Values = std::map<std::string, std::string>;
 
 // Every line "name=value" under its "[Section]"; comments (";" or "#"),
 // blank lines and lines without "=" are passed over. A key given twice
-// keeps its last value.
-Values parse(std::string_view text);
+// keeps its last value. Nothing when the keys would take many times the
+// room of the text (a long section name over very many short lines, as no
+// settings have): such a file is no settings file, and is left alone.
+std::optional<Values> parse(std::string_view text);
 // The file's text for `values`: [General] first, then each section in the
 // order of its name, its keys in theirs, a blank line between sections.
 std::string format(const Values &values);

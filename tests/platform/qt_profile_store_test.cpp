@@ -267,6 +267,33 @@ TEST_F(QtProfileStoreTest, SerializedQtValuesReadAsAbsentAndAreKeptAsTheyStand)
     EXPECT_EQ(ReadIni(), serialized + "Unit_Length=3\n");
 }
 
+// A file the plain reader refuses (its keys would take many times its
+// room) is left as it is: QSettings would write its own values alone over
+// it.
+TEST_F(QtProfileStoreTest, AFileTheReaderRefusesGivesDefaultsAndIsKeptAsItIs)
+{
+    std::string text = "[Settings]\nUnit_Length=3\n[" + std::string(2000, 's') + "]\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "k" + std::to_string(i) + "=\n";
+    WriteIni(text);
+    {
+        QtProfileStore store(IniPath());
+        EXPECT_FALSE(store.isUsable());
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
+        store.writeInt("Settings", "Unit_Volume", 4);
+    }
+    EXPECT_TRUE(ReadIni() == text) << "the file was changed";
+
+    // The same when it turns up while the program runs.
+    WriteIni("[Settings]\nUnit_Length=3\n");
+    QtProfileStore store(IniPath());
+    ASSERT_TRUE(store.isUsable());
+    WriteIni(text);
+    store.writeInt("Settings", "Unit_Volume", 4);
+    store.sync();
+    EXPECT_TRUE(ReadIni() == text) << "the file was changed while running";
+}
+
 // The lock file's path, when it cannot be locked: each variant gives the
 // defaults, and nothing is written, without a wait (the alarm ends a store
 // that waits; the lock wait is far above it). Root reads every file, so a

@@ -37,6 +37,20 @@ TEST(SettingsText, LinesAreTakenUnderTheirSectionAndWrittenBackInTheSameLayout)
     EXPECT_EQ(SettingsText::format({}), "");
 }
 
+// Every key repeats its section's name: a long name over many short lines
+// would take the square of the text's room.
+TEST(SettingsText, AFileWhoseKeysWouldTakeManyTimesItsRoomIsNoSettings)
+{
+    const auto file = [](std::size_t sectionLength) {
+        std::string text = "[" + std::string(sectionLength, 's') + "]\n";
+        for (int i = 0; i < 3000; ++i)
+            text += "k" + std::to_string(i) + "=\n";
+        return text;
+    };
+    EXPECT_TRUE(SettingsText::parse(file(20)).has_value());
+    EXPECT_FALSE(SettingsText::parse(file(1000)).has_value());
+}
+
 TEST(SettingsText, ValuesAreTheirTextAndSerializedOnesAreNone)
 {
     const struct {
