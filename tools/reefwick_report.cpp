@@ -724,7 +724,7 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
     // Qt's own text, in Qt's translation: in English it keeps the arguments'
     // bytes, a translation's letters need the locale's encoding.
     const QString error = parser.errorText();
-    return translated ? Encoding.encode(error).value_or(Bytes(error)) : Shown(Bytes(error));
+    return Shown(translated ? Encoding.encode(error).value_or(Bytes(error)) : Bytes(error));
 }
 
 // The longest name a list may give: a path the system takes is shorter.
