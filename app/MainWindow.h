@@ -12,6 +12,7 @@
 class ReefwickApp;
 class TankFormView;
 class QAction;
+class LogWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -33,6 +34,10 @@ public:
     // Tools > Water: the pages are read, then the dialog works out
     // salinity, doses and water changes for that tank's water.
     void showWater();
+    // Tools > Log: the log of the open tank, beside the main window; a tank
+    // without a file is saved first.
+    void showLog();
+    LogWindow *logWindow() const;
     void openMakerWebPage();
     void openProductWebPage();
 
@@ -62,6 +67,8 @@ private:
     QMenu *m_toolsMenu = nullptr;
     QAction *m_wallStrengthAction = nullptr;
     QAction *m_waterAction = nullptr;
+    QAction *m_logAction = nullptr;
+    QPointer<LogWindow> m_log;
     // The Help menu last found (or made) by onInitMenu.
     QPointer<QMenu> m_helpMenu;
     QAction *m_toggleOutputAction = nullptr;

@@ -46,6 +46,11 @@ enum class Key {
     WaterDoseCa,        // mg/L
     WaterDoseMg,        // mg/L
     WaterChange,        // percent
+    // The Log window's (storage/LogSettings.h).
+    LogDays,           // the days the consumption is worked out over
+    LogChart,          // the quantity the chart shows (its code in the log)
+    LogTargets,        // "alkalinity=7.5:9.5;..." the keeper's target range per quantity
+    LogKitUncertainty, // "alkalinity=0.7;..." the test kit's uncertainty per quantity
     TipStartUp,
     TipFilePos,
     TipTimeStamp,
@@ -92,6 +97,10 @@ inline constexpr Directive Directives[] = {
     {Key::WaterDoseCa, MainSection, "WaterDoseCa", Type::String, 0, "20"},
     {Key::WaterDoseMg, MainSection, "WaterDoseMg", Type::String, 0, "50"},
     {Key::WaterChange, MainSection, "WaterChange", Type::String, 0, "10"},
+    {Key::LogDays, MainSection, "LogDays", Type::Int, 14, nullptr},
+    {Key::LogChart, MainSection, "LogChart", Type::Int, 3, nullptr},
+    {Key::LogTargets, MainSection, "LogTargets", Type::String, 0, ""},
+    {Key::LogKitUncertainty, MainSection, "LogKitUncertainty", Type::String, 0, ""},
     {Key::TipStartUp, TipSection, "StartUp", Type::Int, 0, nullptr},
     {Key::TipFilePos, TipSection, "FilePos", Type::Int, 0, nullptr},
     {Key::TipTimeStamp, TipSection, "TimeStamp", Type::String, 0, ""},
