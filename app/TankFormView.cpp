@@ -19,7 +19,6 @@
 #include "platform/Desktop.h"
 #include "platform/FileText.h"
 #include "sheet/TankSheet.h"
-#include "storage/Settings.h"
 #include "storage/TankFile.h"
 
 namespace {
@@ -207,7 +206,7 @@ QString TankFormView::dialogFolder(bool forSaving) const
     QStringList candidates;
     if (isSheetShown() && m_hasFile)
         candidates << QFileInfo(m_pathName).absolutePath();
-    candidates << QString::fromStdString(Settings::readString(m_app->profile(), Settings::Key::LastFolder));
+    candidates << m_app->preferences().lastFolder();
     candidates << workingFolderForTanks();
     candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return firstUsableFolder(candidates, forSaving, QDir::homePath());
@@ -265,9 +264,7 @@ void TankFormView::newTank()
     m_fileName = names.fileName;
     m_pathName = names.path;
     showSheet(true);
-    Tank tank = m_app->document().tank();
-    tank.setNewTank();
-    m_app->document().load(tank);
+    m_app->document().load(Tank::newTank());
     m_app->document().setModified(false);
     m_hasFile = false;
     m_sheet->setActivePage(0);
@@ -280,17 +277,18 @@ void TankFormView::openTank()
     const QString path = m_app->desktop().getOpenFileName(this, dialogFolder(false));
     if (path.isEmpty())
         return;
-    Settings::writeString(m_app->profile(), Settings::Key::LastFolder,
-                          QFileInfo(path).absolutePath().toStdString());
+    m_app->preferences().setLastFolder(QFileInfo(path).absolutePath());
     const TankFileNames names = TankFileNames::fromChosenPath(path);
     readTankFile(names.path, names.fileName, names.title);
 }
 
 bool TankFormView::saveTank()
 {
-    if (m_hasFile)
-        return writeTankFile(m_pathName);
-    return saveTankAs();
+    if (!m_hasFile)
+        return saveTankAs();
+    if (!m_onDisk.mayOverwrite(m_app->desktop(), this, m_pathName, m_fileName))
+        return false;
+    return writeTankFile(m_pathName);
 }
 
 bool TankFormView::saveTankAs()
@@ -299,8 +297,7 @@ bool TankFormView::saveTankAs()
     const QString chosen = m_app->desktop().getSaveFileName(this, dialogFolder(true), initial);
     if (chosen.isEmpty())
         return false;
-    Settings::writeString(m_app->profile(), Settings::Key::LastFolder,
-                          QFileInfo(chosen).absolutePath().toStdString());
+    m_app->preferences().setLastFolder(QFileInfo(chosen).absolutePath());
     const TankFileNames names = TankFileNames::fromChosenPath(withDefaultExtension(chosen));
     const QString before = m_hasFile ? m_pathName : QString();
     m_pathName = names.path;
@@ -360,6 +357,7 @@ bool TankFormView::readTankFile(const QString &path, const QString &fileName, co
     m_title = title;
     m_app->document().setModified(false);
     m_hasFile = true;
+    m_onDisk.remember(path);
     showSheet(true);
     return true;
 }
@@ -372,6 +370,7 @@ bool TankFormView::writeTankFile(const QString &path)
     if (written) {
         m_app->document().setModified(false);
         m_hasFile = true;
+        m_onDisk.remember(path);
     } else {
         m_app->desktop().messageBox(this, tr("Error saving file!"), Desktop::Icon::Exclamation,
                                     Desktop::Buttons::Ok);

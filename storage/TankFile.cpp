@@ -42,9 +42,18 @@ void Store(const Lines &lines, Tank &tank)
 {
     // lines[0] is the header, which is not checked: a file saved under
     // another header reads the same.
-    tank.setAll(Code(lines[1]), Code(lines[2]), Code(lines[3]), Value(lines[4]), Value(lines[5]),
-                Value(lines[6]), Value(lines[7]), Code(lines[8]), Value(lines[9]), Value(lines[10]),
-                Value(lines[11]));
+    // A code without a name is kept as it stands (see Tank.h).
+    tank = Tank{.shape = Shape{Code(lines[3])},
+                .waterType = WaterType{Code(lines[1])},
+                .material = Material{Code(lines[2])},
+                .length = Value(lines[4]),
+                .width = Value(lines[5]),
+                .height = Value(lines[6]),
+                .wallThickness = Value(lines[7]),
+                .substrate = Substrate{Code(lines[8])},
+                .substrateDepth = Value(lines[9]),
+                .airTemp = Value(lines[10]),
+                .waterTemp = Value(lines[11])};
 }
 
 // The temporary files of one target: ".NAME.save-PID-N" beside it. Shortened,
@@ -141,14 +150,36 @@ void RemoveLeftovers(const std::filesystem::path &target)
         fs::remove(leftover, error);
 }
 
+// Where `path` ends once every symbolic link on it (the last name's, one
+// after another) is followed; the chain is followed by hand, since the
+// standard calls stop at a link whose target does not exist yet. False for
+// a chain too long to end (a loop) or a link that cannot be read.
+bool FollowLinks(const std::filesystem::path &path, std::filesystem::path &target)
+{
+    namespace fs = std::filesystem;
+    // The limit of the POSIX systems' own lookups.
+    constexpr int MaxLinks = 40;
+    target = path;
+    for (int link = 0; link <= MaxLinks; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error)))
+            return true;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            return false;
+        target = next.is_absolute() ? next : Folder(target) / next;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string format(const Tank &tank)
 {
     std::string text;
     text.reserve(160);
-    const auto code = [&text](int value) {
-        text += NumberText::integer(value);
+    const auto code = [&text](auto value) {
+        text += NumberText::integer(codeOf(value));
         text += "\r\n";
     };
     // A value that rounds to zero is written as 0.000000, without the
@@ -241,14 +272,12 @@ bool write(const std::string &path, const Tank &tank)
     const std::string text = format(tank);
 
     // Renaming over a symbolic link would put a plain file in the link's
-    // place; save where the link leads instead, so the link stays.
-    fs::path target(path);
+    // place; save where the link leads instead, so the link stays, and the
+    // file it names is made when it does not exist yet.
+    fs::path target;
+    if (!FollowLinks(path, target))
+        return false;
     std::error_code error;
-    if (fs::is_symlink(target, error)) {
-        fs::path resolved = fs::weakly_canonical(target, error);
-        if (!error)
-            target = std::move(resolved);
-    }
 
     // Only a regular file is replaced: renaming over a device, a FIFO or a
     // folder (or over a link to one) would put a tank file in its place,

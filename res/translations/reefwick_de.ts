@@ -31,6 +31,17 @@ Web: https://marrowdale.example/reefwick/</translation>
     </message>
 </context>
 <context>
+    <name>DiskChangeGuard</name>
+    <message>
+        <source>%1 has been changed on disk since it was opened or saved, perhaps by another copy of Reefwick.
+
+Overwrite it with this tank?</source>
+        <translation>%1 wurde seit dem Öffnen oder Speichern auf dem Datenträger geändert, vielleicht von einer anderen Kopie von Reefwick.
+
+Mit diesem Becken überschreiben?</translation>
+    </message>
+</context>
+<context>
     <name>FieldReader</name>
     <message>
         <source>Please enter a number between %1 and %2.</source>
@@ -251,6 +262,10 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
     <message>
         <source>QUICKPICK.CSV is too large. Only the Quick Picks at its start are available; the rest was skipped.</source>
         <translation>QUICKPICK.CSV ist zu groß. Nur die Einträge vom Anfang der Datei stehen in der Schnellauswahl zur Verfügung; der Rest wurde übergangen.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the settings file locked, so Reefwick cannot save its settings. Changes to them are not kept until Reefwick is started again.</source>
+        <translation>Ein anderes Programm hält die Einstellungsdatei gesperrt, daher kann Reefwick seine Einstellungen nicht speichern. Änderungen daran werden erst nach einem Neustart von Reefwick wieder gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,7 @@ TEST(TankFile, ValuesAreRoundedToSixDecimals)
     tank.width = 0.3048;
     tank.wallThickness = 0.0000004;
     tank.length = -1.0;
-    tank.shape = -7;
+    tank.shape = Shape{-7};
     const std::string text = TankFile::format(tank);
     EXPECT_NE(text.find("\r\n-7\r\n-1.000000\r\n0.304800\r\n0.000000\r\n0.000000\r\n"), std::string::npos)
         << text;
@@ -92,8 +94,17 @@ void IsNewTank(const Tank &tank)
 
 void IsAllZero(const Tank &tank)
 {
-    Tank zero;
-    zero.setAll(0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0, 0.0);
+    Tank zero{.shape = Shape::Rectangular,
+              .waterType = WaterType::Fresh,
+              .material = Material::Glass,
+              .length = 0.0,
+              .width = 0.0,
+              .height = 0.0,
+              .wallThickness = 0.0,
+              .substrate = Substrate::LargeRock,
+              .substrateDepth = 0.0,
+              .airTemp = 0.0,
+              .waterTemp = 0.0};
     EXPECT_EQ(tank, zero);
 }
 
@@ -109,18 +120,19 @@ const DamagedCase DamagedFiles[] = {
     {"EmptyTwelfthLineStillCounts", NewTankFile.substr(0, NewTankFile.rfind("25.000000")) + "\r\n", true,
      [](const Tank &t) { EXPECT_EQ(t.waterTemp, 0.0); }},
     {"BlankValueLineIsZero", WithLine(11, " \t  "), true, [](const Tank &t) { EXPECT_EQ(t.airTemp, 0.0); }},
-    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const Tank &t) { EXPECT_EQ(t.waterType, 0); }},
-    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true, [](const Tank &t) { EXPECT_EQ(t.waterType, 7); }},
+    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const Tank &t) { EXPECT_EQ(codeOf(t.waterType), 0); }},
+    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true,
+     [](const Tank &t) { EXPECT_EQ(codeOf(t.waterType), 7); }},
     {"LeadingTabOnValue", WithLine(5, "\t 1.5"), true, [](const Tank &t) { EXPECT_EQ(t.length, 1.5); }},
-    {"LettersOnCode", WithLine(3, "glass"), true, [](const Tank &t) { EXPECT_EQ(t.material, 0); }},
+    {"LettersOnCode", WithLine(3, "glass"), true, [](const Tank &t) { EXPECT_EQ(codeOf(t.material), 0); }},
     {"LettersOnValue", WithLine(12, "warm"), true, [](const Tank &t) { EXPECT_EQ(t.waterTemp, 0.0); }},
     {"Exponent", WithLine(6, "1e-3"), true, [](const Tank &t) { EXPECT_EQ(t.width, 0.001); }},
-    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const Tank &t) { EXPECT_EQ(t.shape, 2); }},
-    {"TextAfterCode", WithLine(9, "12abc"), true, [](const Tank &t) { EXPECT_EQ(t.substrate, 12); }},
+    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const Tank &t) { EXPECT_EQ(codeOf(t.shape), 2); }},
+    {"TextAfterCode", WithLine(9, "12abc"), true, [](const Tank &t) { EXPECT_EQ(codeOf(t.substrate), 12); }},
     {"CodeBeyondInt32", WithLine(2, "99999999999"), true,
-     [](const Tank &t) { EXPECT_EQ(t.waterType, INT_MAX); }},
+     [](const Tank &t) { EXPECT_EQ(codeOf(t.waterType), INT_MAX); }},
     {"CodeBelowInt32", WithLine(2, "-99999999999"), true,
-     [](const Tank &t) { EXPECT_EQ(t.waterType, INT_MIN); }},
+     [](const Tank &t) { EXPECT_EQ(codeOf(t.waterType), INT_MIN); }},
     {"NanIsNoNumber", WithLine(7, "nan"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
     {"InfIsNoNumber", WithLine(7, "-inf"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
     {"HexIsNoNumber", WithLine(7, "0x1p4"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
@@ -129,7 +141,7 @@ const DamagedCase DamagedFiles[] = {
      [](const Tank &t) { EXPECT_EQ(t.airTemp, 21.0); }},
     {"UnknownCodeAndNegativeLengthStored", WithLine(5, "-2.5", WithLine(4, "7")), true,
      [](const Tank &t) {
-         EXPECT_EQ(t.shape, 7);
+         EXPECT_EQ(codeOf(t.shape), 7);
          EXPECT_EQ(t.length, -2.5);
      }},
     // A long line is one line: the fields after it keep their places.
@@ -281,6 +293,46 @@ TEST_F(TankFileOnDisk, SaveKeepsPermissionsAndSymbolicLinks)
     struct stat info;
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A link whose file does not exist yet (a tank moved away, a link made
+// before its file) is saved through as well: the file it names is made and
+// the link stays a link. Where the named file's folder is missing, the save
+// fails and nothing is made.
+TEST_F(TankFileOnDisk, SaveThroughADanglingLinkMakesTheFileItNames)
+{
+    fs::create_directory(m_dir / "sub");
+    const struct {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it names
+        std::string made;                                       // empty: the save fails
+    } rows[] = {
+        {"RelativeInTheSameFolder", {{"link.rwk", "real.rwk"}}, "real.rwk"},
+        {"RelativeIntoASubfolder", {{"link.rwk", "sub/real.rwk"}}, "sub/real.rwk"},
+        {"Absolute", {{"link.rwk", (m_dir / "sub" / "abs.rwk").string()}}, "sub/abs.rwk"},
+        {"AChainOfTwo", {{"link.rwk", "sub/second"}, {"sub/second", "end.rwk"}}, "sub/end.rwk"},
+        {"IntoAMissingFolder", {{"link.rwk", "missing/real.rwk"}}, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const auto &[link, named] : row.links)
+            fs::create_symlink(named, m_dir / link);
+
+        EXPECT_EQ(TankFile::write((m_dir / "link.rwk").string(), Samples::Rectangular()), !row.made.empty());
+        for (const auto &[link, named] : row.links)
+            EXPECT_TRUE(fs::is_symlink(m_dir / link)) << link;
+        if (!row.made.empty()) {
+            EXPECT_EQ(ReadBytes(m_dir / row.made), TankFile::format(Samples::Rectangular()));
+        }
+        EXPECT_FALSE(fs::exists(m_dir / "missing"));
+
+        for (const auto &[link, named] : row.links)
+            fs::remove(m_dir / link);
+        if (!row.made.empty())
+            fs::remove(m_dir / row.made);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
+            << "no temporary file may be left behind";
+    }
 }
 
 // A save to something that is not a regular file, itself or at the end of
