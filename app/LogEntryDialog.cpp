@@ -135,7 +135,7 @@ LogEntryDialog::LogEntryDialog(const Entry &entry, bool editing, const UnitChoic
     m_newAlkalinity = numberField("newAlkalinity", change);
     changeForm->addRow(tr("New water's a&lkalinity (dKH):"), m_newAlkalinity);
     m_newCalcium = numberField("newCalcium", change);
-    changeForm->addRow(tr("New water's ca&lcium (mg/L):"), m_newCalcium);
+    changeForm->addRow(tr("New water's calc&ium (mg/L):"), m_newCalcium);
     m_newMagnesium = numberField("newMagnesium", change);
     changeForm->addRow(tr("New water's &magnesium (mg/L):"), m_newMagnesium);
     m_pages->addWidget(change);
@@ -172,8 +172,9 @@ LogEntryDialog::LogEntryDialog(const Entry &entry, bool editing, const UnitChoic
     const bool byVolume = entry.m_kind == Kind::WaterChange && isKnown(entry.m_volume);
     (byVolume ? m_byVolume : m_byPercent)->setChecked(true);
     if (entry.m_kind == Kind::WaterChange) {
-        showNumber(m_changeAmount,
-             byVolume ? LogText::volumeFromCubicMetres(entry.m_volume, units) : entry.m_fraction * 100.0, 2);
+        showNumber(
+            m_changeAmount,
+            byVolume ? LogText::volumeFromCubicMetres(entry.m_volume, units) : entry.m_fraction * 100.0, 2);
     }
     showNumber(m_newSalinity, entry.m_newSalinity, 1);
     showNumber(m_newAlkalinity, entry.m_newAlkalinity, 2);

@@ -89,17 +89,17 @@ QString readingText(Quantity quantity, double canonical, const UnitChoice &units
 
 double volumeFromCubicMetres(double cubicMetres, const UnitChoice &units)
 {
-    return Units().volumeFromCubicMeters(cubicMetres, units.volume);
+    return Units::volumeFromCubicMeters(cubicMetres, units.volume);
 }
 
 double volumeToCubicMetres(double shown, const UnitChoice &units)
 {
-    return shown / Units().volumeFromCubicMeters(1.0, units.volume);
+    return shown / Units::volumeFromCubicMeters(1.0, units.volume);
 }
 
 QString volumeUnit(const UnitChoice &units)
 {
-    return QString::fromLatin1(Units().volumeLabel(units.volume));
+    return QString::fromLatin1(Units::volumeLabel(units.volume));
 }
 
 QString volumeText(double cubicMetres, const UnitChoice &units)

@@ -466,8 +466,7 @@ void LogWindow::importCsv()
     refresh();
     m_desktop.messageBox(
         this,
-        tr("%n entries were imported from %1.", nullptr, static_cast<int>(result.m_entries.size()))
-            .arg(QFileInfo(path).fileName()),
+        tr("Entries imported from %1: %2.").arg(QFileInfo(path).fileName()).arg(result.m_entries.size()),
         Desktop::Icon::Information, Desktop::Buttons::Ok);
 }
 

@@ -234,7 +234,7 @@ TEST_F(LogWindowTest, CsvExportWritesTheLogAndABadImportTakesNothing)
     const std::vector<Entry> before = window->entries();
     window->importCsv();
     ASSERT_EQ(window->entries().size(), 4u);
-    EXPECT_EQ(desktop.messages.back().text, QStringLiteral("2 entries were imported from Reef.csv."));
+    EXPECT_EQ(desktop.messages.back().text, QStringLiteral("Entries imported from Reef.csv: 2."));
 }
 
 TEST_F(LogWindowTest, ChartCursorFollowsTheKeysAndConsumptionReadsAsTheReport)
