@@ -121,7 +121,18 @@ struct Request {
     std::optional<double> changePercent;
 };
 
-// The lines for the tank's water temperature and its net water volume.
+// Whether the tank holds water to work with: a floor of some area, a
+// substrate no deeper than the tank and a net water volume above 0 (a
+// tank of length 0, or one filled by its substrate, has none, and its
+// figures would read "nan" or below zero).
+bool holdsWater(const Tank &tank, const TankResults &results);
+// What stands in place of the figures of a tank that holds no water, as
+// one line; the Water dialog shows its translation.
+inline constexpr char NoWaterText[] = "No water figures: the tank as described holds no water";
+
+// The lines for the tank's water temperature and its net water volume;
+// for a tank that holds no water, NoWaterText alone (nothing when nothing
+// is asked for).
 std::string waterLines(const Tank &tank, const TankResults &results, const Request &request,
                        const UnitChoice &units);
 

@@ -1604,6 +1604,10 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
         <source>Water in the tank, once the substrate is in: %1 at %2.</source>
         <translation>Wasser im Becken nach dem Einbringen des Bodengrunds: %1 bei %2.</translation>
     </message>
+    <message>
+        <source>No water figures: the tank as described holds no water</source>
+        <translation>Keine Wasserwerte: Das beschriebene Becken fasst kein Wasser</translation>
+    </message>
 </context>
 <context>
     <name>WaterDosingGroup</name>

@@ -458,6 +458,24 @@ TEST_F(ReportTool, WaterOptionsTakeTheDialogsLargestAndAZeroWithoutItsSign)
         << water;
 }
 
+// A tank of length 0, or one whose rock stands above its rim: the report
+// as ever, and one line in place of the water figures.
+TEST_F(ReportTool, ATankWithoutWaterGetsOneLineForItsWaterFigures)
+{
+    const fs::path empty = m_dir / "empty.rwk", filled = m_dir / "filled.rwk";
+    WriteBytes(empty, "Reefwick 2.0 File\r\n2\r\n0\r\n0\r\n0.000000\r\n0.330200\r\n"
+                      "0.533400\r\n0.010000\r\n1\r\n0.050800\r\n20.000000\r\n25.000000\r\n");
+    WriteBytes(filled, "Reefwick 2.0 File\r\n2\r\n0\r\n0\r\n1.219200\r\n0.330200\r\n"
+                       "0.533400\r\n0.010000\r\n1\r\n0.635000\r\n20.000000\r\n25.000000\r\n");
+    const UnitChoice units{2, 5, 2, 2, 1, 1};
+    const Outcome run = Start({"--units", "2,5,2,2,1,1", "--salinity", "35", "--measured", "36", "--dose",
+                               "1,2,3", "--change", "10", empty.string(), filled.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string none = "No water figures: the tank as described holds no water\n";
+    EXPECT_EQ(run.out, AsPrinted(ReportOfFile(empty.string(), units)) + none + "\n" +
+                           AsPrinted(ReportOfFile(filled.string(), units)) + none);
+}
+
 struct WaterUsageCase {
     const char *name;
     std::vector<std::string> args;
