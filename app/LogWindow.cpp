@@ -28,6 +28,7 @@
 #include "core/TankCalc.h"
 #include "log/LogStore.h"
 #include "platform/Desktop.h"
+#include "platform/Preferences.h"
 #include "storage/LogCsv.h"
 
 namespace {
@@ -48,9 +49,9 @@ QString logTitle(const QString &path)
 
 } // namespace
 
-LogWindow::LogWindow(const QString &logPath, ProfileStore &profile, Desktop &desktop, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_profile(profile), m_desktop(desktop),
-      m_store(std::make_unique<LogStore>(logPath)), m_settings(LogSettings::read(profile))
+LogWindow::LogWindow(const QString &logPath, Preferences &preferences, Desktop &desktop, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_preferences(preferences), m_desktop(desktop),
+      m_store(std::make_unique<LogStore>(logPath)), m_settings(preferences.logEntries())
 {
     setObjectName(QStringLiteral("logWindow"));
     setWindowTitle(tr("Log - %1").arg(logTitle(logPath)));
@@ -317,7 +318,7 @@ void LogWindow::chooseChart()
 {
     m_settings.m_chart = static_cast<Quantity>(m_quantity->currentData().toInt());
     showTargets();
-    LogSettings::write(m_profile, m_settings);
+    m_preferences.setLogEntries(m_settings);
     refreshChart();
 }
 
@@ -336,7 +337,7 @@ void LogWindow::keepSettings()
     m_settings.m_days = m_days->value();
     for (int i = 0; i < 3; ++i)
         m_settings.m_uncertainty[static_cast<int>(Consumption::Quantities[i])] = m_uncertainty[i]->value();
-    LogSettings::write(m_profile, m_settings);
+    m_preferences.setLogEntries(m_settings);
     refreshChart();
     refreshConsumption();
 }

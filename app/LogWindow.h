@@ -23,7 +23,7 @@ class Desktop;
 class LogChart;
 class LogStore;
 class LogTableModel;
-class ProfileStore;
+class Preferences;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -37,7 +37,7 @@ class LogWindow : public QWidget {
 public:
     static constexpr int HelpContext = 9;
 
-    LogWindow(const QString &logPath, ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr);
+    LogWindow(const QString &logPath, Preferences &preferences, Desktop &desktop, QWidget *parent = nullptr);
     ~LogWindow() override;
 
     // Opens the log; false (with message()) when it is refused.
@@ -72,7 +72,7 @@ private:
     void select(std::int64_t id);
     void updateButtons();
 
-    ProfileStore &m_profile;
+    Preferences &m_preferences;
     Desktop &m_desktop;
     std::unique_ptr<LogStore> m_store;
     LogSettings::Entries m_settings;

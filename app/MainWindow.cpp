@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWhatsThis>
 
+#include "app/FloorLoadDialog.h"
 #include "app/FocusKeeper.h"
 #include "app/LogWindow.h"
 #include "app/ReefwickApp.h"
@@ -114,6 +115,9 @@ void MainWindow::createMenus()
     m_waterAction = m_toolsMenu->addAction(tr("W&ater..."), this, &MainWindow::showWater);
     m_waterAction->setObjectName(QStringLiteral("actWater"));
     m_waterAction->setStatusTip(tr("Salinity, dosing and water changes for this tank."));
+    m_floorLoadAction = m_toolsMenu->addAction(tr("&Floor Load..."), this, &MainWindow::showFloorLoad);
+    m_floorLoadAction->setObjectName(QStringLiteral("actFloorLoad"));
+    m_floorLoadAction->setStatusTip(tr("What the tank puts on the floor."));
     m_logAction = m_toolsMenu->addAction(tr("&Log..."), this, &MainWindow::showLog);
     m_logAction->setObjectName(QStringLiteral("actLog"));
     m_logAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -122,6 +126,7 @@ void MainWindow::createMenus()
     connect(m_toolsMenu, &QMenu::aboutToShow, this, [this] {
         m_wallStrengthAction->setEnabled(m_form->isSheetShown());
         m_waterAction->setEnabled(m_form->isSheetShown());
+        m_floorLoadAction->setEnabled(m_form->isSheetShown());
         m_logAction->setEnabled(m_form->isSheetShown());
     });
 
@@ -236,6 +241,19 @@ void MainWindow::showWater()
     m_app->preferences().sync();
 }
 
+void MainWindow::showFloorLoad()
+{
+    TankSheet *sheet = m_form->sheet();
+    if (!sheet)
+        return;
+    // As for the wall check: the load is that of the tank as read.
+    if (!sheet->commitPages())
+        return;
+    FloorLoadDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->preferences(),
+                           m_app->desktop(), this);
+    dialog.exec();
+}
+
 LogWindow *MainWindow::logWindow() const
 {
     return m_log;
@@ -254,7 +272,7 @@ void MainWindow::showLog()
     if (m_log && m_log->logPath() != path)
         m_log->close();
     if (!m_log) {
-        auto *window = new LogWindow(path, m_app->profile(), m_app->desktop(), this);
+        auto *window = new LogWindow(path, m_app->preferences(), m_app->desktop(), this);
         window->setTank(m_app->document().tank(), m_app->preferences().units());
         if (!window->open()) {
             m_app->desktop().messageBox(this, window->message(), Desktop::Icon::Exclamation,

@@ -34,6 +34,9 @@ public:
     // Tools > Water: the pages are read, then the dialog works out
     // salinity, doses and water changes for that tank's water.
     void showWater();
+    // Tools > Floor Load: the pages are read, then the dialog tells what
+    // that tank and its stand put on the floor.
+    void showFloorLoad();
     // Tools > Log: the log of the open tank, beside the main window; a tank
     // without a file is saved first.
     void showLog();
@@ -67,6 +70,7 @@ private:
     QMenu *m_toolsMenu = nullptr;
     QAction *m_wallStrengthAction = nullptr;
     QAction *m_waterAction = nullptr;
+    QAction *m_floorLoadAction = nullptr;
     QAction *m_logAction = nullptr;
     QPointer<LogWindow> m_log;
     // The Help menu last found (or made) by onInitMenu.

@@ -138,6 +138,30 @@ void Preferences::setWaterEntries(WaterType waterType, const WaterSettings::Entr
     emit waterEntriesChanged(waterType);
 }
 
+FloorLoadSettings::Entries Preferences::floorLoadEntries() const
+{
+    return FloorLoadSettings::read(m_profile);
+}
+
+void Preferences::setFloorLoadEntries(const FloorLoadSettings::Entries &entries)
+{
+    FloorLoadSettings::write(m_profile, entries);
+    syncSoon();
+    emit floorLoadEntriesChanged();
+}
+
+LogSettings::Entries Preferences::logEntries() const
+{
+    return LogSettings::read(m_profile);
+}
+
+void Preferences::setLogEntries(const LogSettings::Entries &entries)
+{
+    LogSettings::write(m_profile, entries);
+    syncSoon();
+    emit logEntriesChanged();
+}
+
 QString Preferences::lastFolder() const
 {
     return QString::fromStdString(Settings::readString(m_profile, Key::LastFolder));

@@ -46,6 +46,11 @@ enum class Key {
     WaterDoseCa,        // mg/L
     WaterDoseMg,        // mg/L
     WaterChange,        // percent
+    // The Floor Load dialog's entries (storage/FloorLoadSettings.h): masses
+    // in kilograms, as strings with a point.
+    FloorLegs,      // 0: the stand rests on its whole base
+    FloorStandMass, // the stand itself
+    FloorExtraMass, // rock, a sump, equipment
     // The Log window's (storage/LogSettings.h).
     LogDays,           // the days the consumption is worked out over
     LogChart,          // the quantity the chart shows (its code in the log)
@@ -97,6 +102,9 @@ inline constexpr Directive Directives[] = {
     {Key::WaterDoseCa, MainSection, "WaterDoseCa", Type::String, 0, "20"},
     {Key::WaterDoseMg, MainSection, "WaterDoseMg", Type::String, 0, "50"},
     {Key::WaterChange, MainSection, "WaterChange", Type::String, 0, "10"},
+    {Key::FloorLegs, MainSection, "FloorLegs", Type::Int, 0, nullptr},
+    {Key::FloorStandMass, MainSection, "FloorStandMass", Type::String, 0, "0"},
+    {Key::FloorExtraMass, MainSection, "FloorExtraMass", Type::String, 0, "0"},
     {Key::LogDays, MainSection, "LogDays", Type::Int, 14, nullptr},
     {Key::LogChart, MainSection, "LogChart", Type::Int, 3, nullptr},
     {Key::LogTargets, MainSection, "LogTargets", Type::String, 0, ""},

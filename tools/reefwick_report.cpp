@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "core/FloorLoad.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "core/Seawater.h"
@@ -63,7 +64,8 @@ constexpr char Context[] = "ReportTool";
 constexpr const char *Usage = QT_TRANSLATE_NOOP(
     "ReportTool", "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"
                   "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
-                  "                       [--dose ALK,CA,MG] [--change P] [--raw]\n"
+                  "                       [--dose ALK,CA,MG] [--change P]\n"
+                  "                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw]\n"
                   "                       FILE... | --files-from LIST [FILE...]\n"
                   "Print the results report of each tank file (.rwk), in the order given.\n"
                   "A FILE of - is read from standard input.\n"
@@ -96,6 +98,13 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
                   "  --change P           a water change of P percent (more than 0, at most\n"
                   "                       100): its volume, the level drop, what is left of a\n"
                   "                       pollutant\n"
+                  "  --floor L,W,...      what the tank puts on the floor, for a stand of\n"
+                  "                       L,W[,LEGS[,STAND[,EXTRA]]]: L by W (more than 0, in\n"
+                  "                       the length unit) on LEGS legs (0 to 12, 0 for a stand\n"
+                  "                       on its whole base), weighing STAND with EXTRA more of\n"
+                  "                       rock, sump and equipment (0 or more, in the mass\n"
+                  "                       unit): the whole load, the pressure in kPa and psf,\n"
+                  "                       the load on each leg\n"
                   "  --files-from LIST    after the FILEs, each file named in LIST, one name a\n"
                   "                       line (a LIST of - is read from standard input)\n"
                   "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
@@ -444,6 +453,42 @@ bool ParseDoses(std::string_view text, WaterText::Doses &doses)
     return true;
 }
 
+// The stand of --floor as typed, in the user's length and mass units.
+struct FloorRequest {
+    double length = 0.0, width = 0.0;
+    int legs = 0;
+    double standMass = 0.0, extraMass = 0.0;
+};
+
+// L,W[,LEGS[,STAND[,EXTRA]]]: a footprint above 0, a whole number of legs
+// 0 to FloorLoad::MaxLegs, masses of 0 or more; nothing else.
+bool ParseFloor(std::string_view text, FloorRequest &floor)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
+        parts.push_back(text.substr(0, comma));
+    parts.push_back(text);
+    if (parts.size() < 2 || parts.size() > 5)
+        return false;
+    if (!ParseNumber(parts[0], floor.length) || !(floor.length > 0.0) ||
+        !ParseNumber(parts[1], floor.width) || !(floor.width > 0.0))
+        return false;
+    if (parts.size() > 2) {
+        const std::string_view legs = parts[2];
+        if (legs.empty() || legs.size() > 2 || legs.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        floor.legs = NumberText::parseLeadingInt(legs);
+        if (!FloorLoad::coversLegs(floor.legs))
+            return false;
+    }
+    double *const masses[] = {&floor.standMass, &floor.extraMass};
+    for (std::size_t i = 3; i < parts.size(); ++i) {
+        if (!ParseNumber(parts[i], *masses[i - 3]) || !(*masses[i - 3] >= 0.0))
+            return false;
+    }
+    return true;
+}
+
 const char *Reason(TankFile::ReadResult result)
 {
     switch (result) {
@@ -469,6 +514,7 @@ struct Choices {
     bool haveSafety = false;
     WaterText::Request water;
     const char *salinityOption = nullptr;
+    std::optional<FloorRequest> floor;
     // The lists of --files-from, in the order given, read after the files
     // named on the command line.
     std::vector<std::string> lists;
@@ -567,6 +613,19 @@ std::string TakeChange(const ValueOption &option, const std::string &value, Choi
     return {};
 }
 
+std::string TakeFloor(const ValueOption &, const std::string &value, Choices &choices)
+{
+    FloorRequest floor;
+    if (!ParseFloor(value, floor))
+        return Say(
+            QT_TRANSLATE_NOOP("ReportTool",
+                              "malformed --floor \"%1\": a footprint L,W above 0, then 0 to 12 legs and "
+                              "masses of 0 or more, as in --floor 48.8,13.8,4,60,80"),
+            {value});
+    choices.floor = floor;
+    return {};
+}
+
 std::string TakeFilesFrom(const ValueOption &, const std::string &value, Choices &choices)
 {
     choices.lists.push_back(value);
@@ -597,6 +656,9 @@ const ValueOption ValueOptions[] = {
      QT_TRANSLATE_NOOP("ReportTool", "--dose needs three numbers of 0 or more, as in --dose 1.5,20,50"),
      TakeDose},
     {"change", QT_TRANSLATE_NOOP("ReportTool", "--change needs a percentage, as in --change 10"), TakeChange},
+    {"floor",
+     QT_TRANSLATE_NOOP("ReportTool", "--floor needs a stand's footprint, as in --floor 48.8,13.8,4,60,80"),
+     TakeFloor},
     {"files-from",
      QT_TRANSLATE_NOOP("ReportTool", "--files-from needs a file of names, as in --files-from list.txt"),
      TakeFilesFrom},
@@ -720,6 +782,15 @@ void Reporter::report(const std::string &path, bool dashIsInput)
     if (m_choices.strength)
         report += wallStrengthLines(checkWallStrength(tank, m_choices.safety), m_choices.units.length);
     report += WaterText::waterLines(tank, results, m_choices.water, m_choices.units);
+    if (const std::optional<FloorRequest> &floor = m_choices.floor) {
+        const UnitChoice &units = m_choices.units;
+        const FloorLoad::Stand stand{Units::lengthToMeters(floor->length, units.length),
+                                     Units::lengthToMeters(floor->width, units.length), floor->legs,
+                                     FloorLoad::massToKilograms(floor->standMass, units.mass),
+                                     FloorLoad::massToKilograms(floor->extraMass, units.mass)};
+        report +=
+            FloorLoad::floorLoadLines(FloorLoad::compute(results.totalWeight, stand), stand.legs, units);
+    }
     const std::string text = m_choices.raw ? report : ToUtf8(report);
     if (!m_first)
         std::fputs(m_choices.raw ? "\r\n" : "\n", stdout);

@@ -298,8 +298,15 @@ TEST_F(ReportTool, AFifoOrADeviceIsAFileThatCannotBeOpened)
 struct UsageCase {
     const char *name;
     std::vector<std::string> args;
-    const char *problem;
+    std::string problem;
 };
+
+std::string FloorProblem(const std::string &value)
+{
+    return "malformed --floor \"" + value +
+           "\": a footprint L,W above 0, then 0 to 12 legs and masses of 0 or more, as in --floor "
+           "48.8,13.8,4,60,80";
+}
 
 const UsageCase UsageErrors[] = {
     {"TooFewCodes",
@@ -358,6 +365,17 @@ const UsageCase UsageErrors[] = {
      {"--strength", "--safety", "3.8x", Rectangular},
      "malformed --safety \"3.8x\": a positive number is needed, as in --safety 3.8"},
     {"SafetyWithoutStrength", {"--safety", "3.8", Rectangular}, "--safety applies only with --strength"},
+    {"FloorWithoutValue",
+     {Rectangular, "--floor"},
+     "--floor needs a stand's footprint, as in --floor 48.8,13.8,4,60,80"},
+    {"FloorOfOneMeasure", {"--floor", "48.8", Rectangular}, FloorProblem("48.8")},
+    {"FloorOfSixParts", {"--floor", "1,1,4,1,1,1", Rectangular}, FloorProblem("1,1,4,1,1,1")},
+    {"FloorWidthZero", {"--floor", "48.8,0", Rectangular}, FloorProblem("48.8,0")},
+    {"FloorLengthNegative", {"--floor=-1,2", Rectangular}, FloorProblem("-1,2")},
+    {"FloorThirteenLegs", {"--floor", "1,1,13", Rectangular}, FloorProblem("1,1,13")},
+    {"FloorHalfALeg", {"--floor", "1,1,2.5", Rectangular}, FloorProblem("1,1,2.5")},
+    {"FloorNegativeMass", {"--floor", "1,1,4,60,-0.1", Rectangular}, FloorProblem("1,1,4,60,-0.1")},
+    {"FloorEmptyPart", {"--floor", "1,1,,60", Rectangular}, FloorProblem("1,1,,60")},
     // The Water dialog's ranges: 0 to 50 dKH, 0 to 1000 mg/L.
     {"DoseAboveTheDialogsRange",
      {"--dose", "1e308,1e308,1e308", Rectangular},
@@ -428,6 +446,41 @@ TEST_F(ReportTool, WaterOptionsAddTheirLinesAfterEachReportAndAfterTheStrengthLi
     EXPECT_NE(lower.out.find("Salinity 34.00 ppt to 35.00 ppt: no fresh water needed\n"), std::string::npos);
     EXPECT_NE(lower.out.find("Water change 99.0 %: more than the 96.45 % of the water above the substrate\n"),
               std::string::npos);
+}
+
+// The 48 x 13 x 21 inch sample weighs 635.24 lbf; 60 + 80 lbm on a stand
+// 48.8 x 13.8 in adds 140 lbf: 775.24 lbf on 673.44 in^2 is 1.1512 psi,
+// 165.8 psf or 7.94 kPa, 193.81 lbf on each of four legs.
+TEST_F(ReportTool, FloorLinesComeLastAfterEachReport)
+{
+    const Outcome run = Start({"--units", "2,5,3,2,1,1", "--floor", "48.8,13.8,4,60,80", "--strength",
+                               "--change", "10", Rectangular, Rectangular});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string floor =
+        "Floor load: 775.24 lbf on 673.44 in^2 of stand footprint: 7.94 kPa (165.8 psf)\n"
+        "Each of 4 legs: 193.81 lbf, if the stand shares the load equally\n"
+        "Homes are designed for 1.92 kPa (40 psf) in living rooms and 1.44 kPa (30 psf) in bedrooms, "
+        "spread over the whole floor (IRC R301.5; elsewhere the national annex to EN 1991-1-1, in the UK "
+        "1.5 kPa); a tank on a small footprint far exceeds that without the floor failing: what matters is "
+        "the span, the joists' direction and a bearing wall nearby, and for a large tank a structural "
+        "engineer.\n";
+    const std::string change = "Water change 10.0 %";
+    const std::size_t first = run.out.find(floor);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_LT(run.out.find(change), first) << "the floor lines follow the water lines";
+    EXPECT_LT(run.out.find("Wall strength:"), first);
+    EXPECT_EQ(run.out.find(floor, first + 1), run.out.size() - floor.size()) << "and end the second report";
+
+    // Without legs, no leg line; masses default to 0.
+    const Outcome base = Start({"--units", "3,6,1,1,1,0", "--floor", "1.5,0.5", Hexagonal});
+    ASSERT_EQ(base.status, 0) << base.err;
+    // 210.14 kgf is 2060.75 N over 0.75 m^2: 2.75 kPa, 57.4 psf.
+    EXPECT_NE(
+        base.out.find("\nFloor load: 2060.75 N on 0.75 m^2 of stand footprint: 2.75 kPa (57.4 psf)\nHomes "
+                      "are designed for"),
+        std::string::npos)
+        << base.out;
+    EXPECT_EQ(base.out.find("Each of"), std::string::npos);
 }
 
 // The largest rises the Water dialog takes are taken, and a -0 typed for
@@ -629,7 +682,7 @@ TEST_F(ReportTool, HelpLinesLineUpInEveryLanguage)
                 EXPECT_GE(line.find_first_not_of(' '), 23u) << locale.front() << ": " << line;
             }
         }
-        EXPECT_EQ(options, 13) << locale.front();
+        EXPECT_EQ(options, 14) << locale.front();
     }
 }
 
