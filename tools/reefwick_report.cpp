@@ -39,7 +39,6 @@
 #include "core/Units.h"
 #include "core/WallStrength.h"
 #include "core/WallStrengthText.h"
-#include "core/WaterChange.h"
 #include "core/WaterText.h"
 #include "platform/Language.h"
 #include "platform/QtProfileStore.h"
@@ -93,11 +92,11 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
                   "  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C\n"
                   "  --measured S         a salinity measured now (ppt): the fresh water that\n"
                   "                       brings it down to the one given\n"
-                  "  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium\n"
-                  "                       (mg/L): the grams of each chemical for the tank\n"
-                  "  --change P           a water change of P percent (more than 0, at most\n"
-                  "                       100): its volume, the level drop, what is left of a\n"
-                  "                       pollutant\n"
+                  "  --dose ALK,CA,MG     rises of alkalinity (0 to 50 dKH), calcium and\n"
+                  "                       magnesium (0 to 1000 mg/L): the grams of each\n"
+                  "                       chemical for the tank\n"
+                  "  --change P           a water change of P percent (0.1 to 100): its volume,\n"
+                  "                       the level drop, what is left of a pollutant\n"
                   "  --floor L,W,...      what the tank puts on the floor, for a stand of\n"
                   "                       L,W[,LEGS[,STAND[,EXTRA]]]: L by W (more than 0, in\n"
                   "                       the length unit) on LEGS legs (0 to 12, 0 for a stand\n"
@@ -606,9 +605,10 @@ std::string TakeChange(const ValueOption &option, const std::string &value, Choi
     double number = 0.0;
     if (!ParseNumber(value, number))
         return Say(option.needs);
-    if (!WaterChange::coversPercent(number))
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
-                   {value});
+    if (!(number >= WaterText::MinChangePercent && number <= WaterText::MaxChangePercent))
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: %2 to %3"),
+                   {value, NumberText::general(WaterText::MinChangePercent, 6),
+                    NumberText::general(WaterText::MaxChangePercent, 6)});
     choices.water.changePercent = number;
     return {};
 }
