@@ -1,9 +1,15 @@
 // reefwick-report: the results report of tank files, without a display.
 //
-// Each file (standard input for "-") goes through the desktop program's own
-// reader, calculation and report; the units come from --units or,
-// read-only, from the user's settings. The report is Windows-1252 with CR LF inside the model; on
-// standard output it becomes UTF-8 with LF unless --raw asks for the bytes.
+// Each file (standard input for "-"), those named on the command line and
+// then those of each --files-from list, goes through the desktop program's
+// own reader, calculation and report; the units come from --units or,
+// read-only, from the user's settings. The report is Windows-1252 with CR
+// LF inside the model; on standard output it becomes UTF-8 with LF unless
+// --raw asks for the bytes. The messages speak the user's language in the
+// locale's character set, and show a name's control characters escaped.
+//
+// An option that takes a value is a row of ValueOptions with the function
+// that takes it into Choices; a switch is a row of Switches.
 
 #include <algorithm>
 #include <cerrno>
@@ -724,7 +730,7 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
     // Qt's own text, in Qt's translation: in English it keeps the arguments'
     // bytes, a translation's letters need the locale's encoding.
     const QString error = parser.errorText();
-    return translated ? Encoding.encode(error).value_or(Bytes(error)) : Shown(Bytes(error));
+    return Shown(translated ? Encoding.encode(error).value_or(Bytes(error)) : Bytes(error));
 }
 
 // The longest name a list may give: a path the system takes is shorter.
