@@ -101,6 +101,8 @@ signals:
     void roomWanted();
     // The user agreed to Exit: the window is to close without asking again.
     void exitConfirmed();
+    // The tank sheet was shown (a tank begun or opened) or put away.
+    void sheetShownChanged(bool shown);
 
 private:
     // Brings the File commands' availability up to date with the state; it

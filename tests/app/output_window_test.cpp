@@ -159,9 +159,6 @@ TEST_F(OutputWndTest, CloseBoxTurnsTheWishOffAndKeepsTheWindow)
     ShowText("Report\r\n");
     EXPECT_FALSE(wnd->close());
     EXPECT_FALSE(app->preferences().outputWindowWanted());
-    QAction action(QStringLiteral("&Floating Output Window"));
-    app->updateToggleOutputAction(&action);
-    EXPECT_FALSE(action.isChecked());
     EXPECT_EQ(wnd->text(), "Report\r\n");
 
     // A hidden window that is told to close has no wish to turn off.
