@@ -268,7 +268,7 @@ void MainWindow::showLog()
 namespace {
 // The address comes from the settings, where anyone may have put anything:
 // the Desktop opens it only when it is a web page.
-void OpenWebPage(ReefwickApp &app, const QString &address)
+void openWebPage(ReefwickApp &app, const QString &address)
 {
     app.desktop().openWebAddress(QUrl(address, QUrl::StrictMode));
 }
@@ -276,12 +276,12 @@ void OpenWebPage(ReefwickApp &app, const QString &address)
 
 void MainWindow::openMakerWebPage()
 {
-    OpenWebPage(*m_app, m_app->preferences().makerWebPage());
+    openWebPage(*m_app, m_app->preferences().makerWebPage());
 }
 
 void MainWindow::openProductWebPage()
 {
-    OpenWebPage(*m_app, m_app->preferences().productWebPage());
+    openWebPage(*m_app, m_app->preferences().productWebPage());
 }
 
 void MainWindow::fitToForm()

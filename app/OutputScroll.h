@@ -41,17 +41,17 @@ public:
     void computeExtent();
     // Which bars the content needs; an offset along an axis that needs no
     // bar goes back to 0. Content exactly as large as the view keeps its bar.
-    BarVisibility showHideScrollBars();
+    BarVisibility neededBars();
     // The box positions: 100 at the end, 0 at the start, otherwise where
     // the middle of the visible part lies.
-    int updateVScrollPos();
-    int updateHScrollPos();
+    int updateVerticalPercent();
+    int updateHorizontalPercent();
     // A resize: new view size, offsets clamped to the content, positions
     // recomputed. Returns the bars the content now needs.
-    BarVisibility onSize(int width, int height);
+    BarVisibility resize(int width, int height);
 
-    Step onVScroll(ScrollRequest request, int boxPos = 0);
-    Step onHScroll(ScrollRequest request, int boxPos = 0);
+    Step scrollVertically(ScrollRequest request, int boxPos = 0);
+    Step scrollHorizontally(ScrollRequest request, int boxPos = 0);
 
     // The character a line is drawn from at the current horizontal offset:
     // horizontal scrolling moves the text by whole characters.

@@ -83,7 +83,7 @@ public:
     bool hasFile() const { return m_hasFile; }
     const QString &fileName() const { return m_fileName; }
     const QString &pathName() const { return m_pathName; }
-    const QString &Title() const { return m_title; }
+    const QString &title() const { return m_title; }
     bool isSheetShown() const { return !m_sheet.isNull(); }
     TankSheet *sheet() const;
 

@@ -50,7 +50,7 @@ TEST_P(ShowHideScrollBarsTest, ShowsABarOnlyWhereTheContentIsNotSmaller)
 {
     const BarCase &c = GetParam();
     OutputScroll scroll = Scrolled(c.contentWidth, c.contentHeight, c.viewWidth, c.viewHeight, 30, 40);
-    const OutputScroll::BarVisibility bars = scroll.showHideScrollBars();
+    const OutputScroll::BarVisibility bars = scroll.neededBars();
     EXPECT_EQ(bars.horizontal, c.horizontal);
     EXPECT_EQ(bars.vertical, c.vertical);
     // An axis without a bar goes back to its start; one with a bar stays.
@@ -77,10 +77,10 @@ TEST_P(UpdateScrollPosTest, PutsTheBoxWhereTheMiddleOfTheViewIs)
 {
     const PosCase &c = GetParam();
     OutputScroll vertical = Scrolled(0, c.content, 0, c.view, 0, c.offset);
-    EXPECT_EQ(vertical.updateVScrollPos(), c.pct);
+    EXPECT_EQ(vertical.updateVerticalPercent(), c.pct);
     EXPECT_EQ(vertical.m_verticalScrollPercent, c.pct);
     OutputScroll horizontal = Scrolled(c.content, 0, c.view, 0, c.offset, 0);
-    EXPECT_EQ(horizontal.updateHScrollPos(), c.pct);
+    EXPECT_EQ(horizontal.updateHorizontalPercent(), c.pct);
     EXPECT_EQ(horizontal.m_horizontalScrollPercent, c.pct);
 }
 
@@ -111,8 +111,8 @@ TEST_P(ScrollStepTest, MovesTheOffsetByTheTable)
     const bool vertical = c.axis == Axis::Vertical;
     OutputScroll scroll = vertical ? Scrolled(0, c.content, 0, c.view, 0, c.offset)
                                    : Scrolled(c.content, 0, c.view, 0, c.offset, 0);
-    const OutputScroll::Step step =
-        vertical ? scroll.onVScroll(c.request, c.boxPos) : scroll.onHScroll(c.request, c.boxPos);
+    const OutputScroll::Step step = vertical ? scroll.scrollVertically(c.request, c.boxPos)
+                                             : scroll.scrollHorizontally(c.request, c.boxPos);
     EXPECT_EQ(step.changed, c.changed);
     EXPECT_EQ(vertical ? scroll.m_scrollY : scroll.m_scrollX, c.newOffset);
     EXPECT_EQ(step.delta, c.offset - c.newOffset);
@@ -158,17 +158,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollStepTest,
 TEST(OutputScrollTest, PageDownTwiceInAContentOf400AndAViewOf300)
 {
     OutputScroll scroll = Scrolled(0, 400, 0, 300);
-    EXPECT_TRUE(scroll.onVScroll(ScrollRequest::PageForward).changed);
+    EXPECT_TRUE(scroll.scrollVertically(ScrollRequest::PageForward).changed);
     EXPECT_EQ(scroll.m_scrollY, 100);
     EXPECT_EQ(scroll.m_verticalScrollPercent, 100);
-    EXPECT_FALSE(scroll.onVScroll(ScrollRequest::PageForward).changed);
+    EXPECT_FALSE(scroll.scrollVertically(ScrollRequest::PageForward).changed);
     EXPECT_EQ(scroll.m_verticalScrollPercent, 100);
 }
 
 TEST(OutputScrollTest, HorizontalOffsetDrawsFromWholeCharacters)
 {
     OutputScroll scroll = Scrolled(800, 0, 300, 0);
-    scroll.onHScroll(ScrollRequest::BoxReleased, 50);
+    scroll.scrollHorizontally(ScrollRequest::BoxReleased, 50);
     EXPECT_EQ(scroll.firstVisibleChar(), 40);
     scroll.m_scrollX = 405;
     EXPECT_EQ(scroll.firstVisibleChar(), 40);
@@ -179,7 +179,7 @@ TEST(OutputScrollTest, ResizeClampsTheOffsetsToTheContentAndPlacesTheBoxes)
     OutputScroll scroll = Scrolled(500, 600, 100, 100, 480, 590);
     scroll.m_contentHeight = 200; // a shorter report arrived meanwhile
     scroll.m_contentWidth = 300;
-    const OutputScroll::BarVisibility bars = scroll.onSize(250, 150);
+    const OutputScroll::BarVisibility bars = scroll.resize(250, 150);
     EXPECT_EQ(scroll.m_scrollY, 200);
     EXPECT_EQ(scroll.m_scrollX, 300);
     EXPECT_EQ(scroll.m_verticalScrollPercent, 100);

@@ -209,8 +209,8 @@ TEST_P(OutputWndKeyTest, KeysScrollLikeTheBars)
     ASSERT_TRUE(wnd->verticalBar()->isVisible());
     ASSERT_TRUE(wnd->horizontalBar()->isVisible());
     const Measures m = Worked(60, 200, 50, 50);
-    wnd->onVScroll(ScrollRequest::BoxReleased, 50);
-    wnd->onHScroll(ScrollRequest::BoxReleased, 50);
+    wnd->scrollVertically(ScrollRequest::BoxReleased, 50);
+    wnd->scrollHorizontally(ScrollRequest::BoxReleased, 50);
     ASSERT_EQ(wnd->scrollState().m_scrollX, m.x);
     ASSERT_EQ(wnd->scrollState().m_scrollY, m.y);
     QTest::keyClick(wnd.get(), GetParam().key);
@@ -267,8 +267,8 @@ TEST_P(OutputBarActionTest, EveryBarActionMovesTheTextAndTheBoxFollowsIt)
     // Somewhere in the middle, more than a page from either end, so that
     // no action is cut short by an end.
     const Measures m = Worked(60, 200, 40, 34);
-    wnd->onVScroll(ScrollRequest::BoxReleased, 34);
-    wnd->onHScroll(ScrollRequest::BoxReleased, 40);
+    wnd->scrollVertically(ScrollRequest::BoxReleased, 34);
+    wnd->scrollHorizontally(ScrollRequest::BoxReleased, 40);
     const OutputScroll &s = wnd->scrollState();
     ASSERT_EQ(s.m_scrollX, m.x);
     ASSERT_EQ(s.m_scrollY, m.y);
@@ -383,7 +383,7 @@ TEST_F(OutputWndTest, WheelScrollsLinesAndATouchpadsSmallStepsAddUp)
 TEST_F(OutputWndTest, MinimisedWindowPaintsNothingAndRestoringRepaints)
 {
     ShowText(lines(5, 20));
-    wnd->onVScroll(ScrollRequest::LineForward);
+    wnd->scrollVertically(ScrollRequest::LineForward);
     const int offset = wnd->scrollState().m_scrollY;
     wnd->setWindowState(Qt::WindowMinimized);
     ASSERT_TRUE(wnd->minimizedSeen());
@@ -440,7 +440,7 @@ TEST_F(OutputWndPaintTest, LinePartlyScrolledOffTheTopIsNotDrawn)
 
     // The box let go at 2 of 100: 60 lines x 2 / 100 = 1.2 lines down, so
     // line 1 would stand a fifth of a line above the top.
-    wnd->onVScroll(ScrollRequest::BoxReleased, 2);
+    wnd->scrollVertically(ScrollRequest::BoxReleased, 2);
     const int offset = 60 * lineHeight * 2 / 100;
     ASSERT_EQ(wnd->scrollState().m_scrollY, offset);
     ASSERT_GT(offset, lineHeight);
@@ -466,7 +466,7 @@ TEST_F(OutputWndPaintTest, HorizontalOffsetShiftsTheTextByWholeCharacters)
 
     ShowText(Capitals(5, 40, 150));
     const Ink before = Rendered();
-    wnd->onHScroll(ScrollRequest::BoxReleased, 13);
+    wnd->scrollHorizontally(ScrollRequest::BoxReleased, 13);
     const int offset = 150 * charWidth * 13 / 100;
     ASSERT_EQ(wnd->scrollState().m_scrollX, offset);
     ASSERT_NE(offset % charWidth, 0) << "the case must fall between two characters";
@@ -501,7 +501,7 @@ TEST_F(OutputWndPaintTest, EndKeyBringsTheLastLineWhollyIntoView)
 TEST_F(OutputWndTest, NewFontKeepsOffsetsAndBars)
 {
     ShowText(lines(60, 30));
-    wnd->onVScroll(ScrollRequest::LineForward);
+    wnd->scrollVertically(ScrollRequest::LineForward);
     const int offset = wnd->scrollState().m_scrollY;
     const int lineHeight = wnd->scrollState().m_lineHeight;
     QFont larger = font;
