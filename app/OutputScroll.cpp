@@ -97,6 +97,18 @@ void OutputScroll::setViewSize(int width, int height)
     m_viewHeight = height;
 }
 
+void OutputScroll::setContentSize(int width, int height)
+{
+    m_contentWidth = width;
+    m_contentHeight = height;
+}
+
+void OutputScroll::scrollTo(int x, int y)
+{
+    m_scrollX = x;
+    m_scrollY = y;
+}
+
 void OutputScroll::computeExtent()
 {
     m_contentWidth = m_charWidth * m_maxLineLen;

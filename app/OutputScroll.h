@@ -60,6 +60,26 @@ public:
     const std::vector<std::string> &lines() const { return m_lines; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
 
+    // The state, for the window that paints it: offsets and sizes in pixels,
+    // box positions 0 to 100.
+    int scrollX() const { return m_scrollX; }
+    int scrollY() const { return m_scrollY; }
+    int verticalPercent() const { return m_verticalScrollPercent; }
+    int horizontalPercent() const { return m_horizontalScrollPercent; }
+    int contentWidth() const { return m_contentWidth; }
+    int contentHeight() const { return m_contentHeight; }
+    int lineHeight() const { return m_lineHeight; }
+    int charWidth() const { return m_charWidth; }
+    int viewWidth() const { return m_viewWidth; }
+    int viewHeight() const { return m_viewHeight; }
+
+    // For a content measured elsewhere (computeExtent measures the lines),
+    // and offsets set outright; neither is clamped until the next resize.
+    void setContentSize(int width, int height);
+    void scrollTo(int x, int y);
+
+private:
+    std::vector<std::string> m_lines;
     int m_charWidth = 0;
     int m_viewHeight = 0;
     int m_viewWidth = 0;
@@ -71,7 +91,4 @@ public:
     int m_contentWidth = 0;
     int m_contentHeight = 0;
     int m_maxLineLen = 0;
-
-private:
-    std::vector<std::string> m_lines;
 };

@@ -243,8 +243,8 @@ void OutputWindow::fitScrollBars()
 
 void OutputWindow::applyBoxPositions()
 {
-    m_verticalBar->setSliderPosition(m_scroll.m_verticalScrollPercent);
-    m_horizontalBar->setSliderPosition(m_scroll.m_horizontalScrollPercent);
+    m_verticalBar->setSliderPosition(m_scroll.verticalPercent());
+    m_horizontalBar->setSliderPosition(m_scroll.horizontalPercent());
 }
 
 void OutputWindow::scrollVertically(ScrollRequest request, int boxPos)
@@ -292,8 +292,7 @@ void OutputWindow::onBarValue(QScrollBar *bar, int value)
     // The bar's "Scroll here" sets the box without an action or a release;
     // the text follows as if the box had been released there. A box that
     // only follows the text (or the mouse, while dragged) has nothing to add.
-    const int textPosition =
-        bar == m_verticalBar ? m_scroll.m_verticalScrollPercent : m_scroll.m_horizontalScrollPercent;
+    const int textPosition = bar == m_verticalBar ? m_scroll.verticalPercent() : m_scroll.horizontalPercent();
     if (bar->isSliderDown() || value == textPosition)
         return;
     if (bar == m_verticalBar)
@@ -326,15 +325,15 @@ void OutputWindow::paintEvent(QPaintEvent *)
     painter.setFont(m_font ? *m_font : font());
     painter.setPen(Qt::black);
     const int ascent = painter.fontMetrics().ascent();
-    const int lineHeight = m_scroll.m_lineHeight;
+    const int lineHeight = m_scroll.lineHeight();
     const int first = m_scroll.firstVisibleChar();
     const auto &lines = m_scroll.lines();
-    for (int i = 0; i < static_cast<int>(lines.size()) && i * lineHeight < m_scroll.m_contentHeight; ++i) {
+    for (int i = 0; i < static_cast<int>(lines.size()) && i * lineHeight < m_scroll.contentHeight(); ++i) {
         const int top = i * lineHeight;
         // A line partly scrolled off at the top is not drawn.
-        if (top < m_scroll.m_scrollY)
+        if (top < m_scroll.scrollY())
             continue;
-        const int y = top - m_scroll.m_scrollY;
+        const int y = top - m_scroll.scrollY();
         if (y >= client.height())
             break;
         const std::string &line = lines[std::size_t(i)];
