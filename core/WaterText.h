@@ -102,10 +102,15 @@ std::string magnesiumLine(double riseMgPerLitre, double netVolume, const UnitCho
 
 std::string waterChangeLine(const Tank &tank, double netVolume, double percent, const UnitChoice &units);
 
-// The largest rises taken, by the Water dialog's boxes and
-// reefwick-report's --dose alike; far beyond any single dose. The least is 0.
+// What the water entries take, the Water dialog's boxes and reefwick-report's
+// options alike. The largest rises, far beyond any single dose; the least
+// is 0.
 inline constexpr double MaxAlkalinityRise = 50.0; // dKH
 inline constexpr double MaxElementRise = 1000.0;  // mg/L of calcium or magnesium
+// The water changes taken, in percent: from a tenth of a percent (a change
+// is shown with one decimal) to all the water.
+inline constexpr double MinChangePercent = 0.1;
+inline constexpr double MaxChangePercent = 100.0;
 
 struct Doses {
     double alkalinityDkh = 0.0;

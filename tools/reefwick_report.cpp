@@ -1,9 +1,15 @@
 // reefwick-report: the results report of tank files, without a display.
 //
-// Each file (standard input for "-") goes through the desktop program's own
-// reader, calculation and report; the units come from --units or,
-// read-only, from the user's settings. The report is Windows-1252 with CR LF inside the model; on
-// standard output it becomes UTF-8 with LF unless --raw asks for the bytes.
+// Each file (standard input for "-"), those named on the command line and
+// then those of each --files-from list, goes through the desktop program's
+// own reader, calculation and report; the units come from --units or,
+// read-only, from the user's settings. The report is Windows-1252 with CR
+// LF inside the model; on standard output it becomes UTF-8 with LF unless
+// --raw asks for the bytes. The messages speak the user's language in the
+// locale's character set, and show a name's control characters escaped.
+//
+// An option that takes a value is a row of ValueOptions with the function
+// that takes it into Choices; a switch is a row of Switches.
 
 #include <algorithm>
 #include <cerrno>
@@ -39,7 +45,6 @@
 #include "core/Units.h"
 #include "core/WallStrength.h"
 #include "core/WallStrengthText.h"
-#include "core/WaterChange.h"
 #include "core/WaterText.h"
 #include "platform/Language.h"
 #include "platform/QtProfileStore.h"
@@ -93,11 +98,11 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
                   "  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C\n"
                   "  --measured S         a salinity measured now (ppt): the fresh water that\n"
                   "                       brings it down to the one given\n"
-                  "  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium\n"
-                  "                       (mg/L): the grams of each chemical for the tank\n"
-                  "  --change P           a water change of P percent (more than 0, at most\n"
-                  "                       100): its volume, the level drop, what is left of a\n"
-                  "                       pollutant\n"
+                  "  --dose ALK,CA,MG     rises of alkalinity (0 to 50 dKH), calcium and\n"
+                  "                       magnesium (0 to 1000 mg/L): the grams of each\n"
+                  "                       chemical for the tank\n"
+                  "  --change P           a water change of P percent (0.1 to 100): its volume,\n"
+                  "                       the level drop, what is left of a pollutant\n"
                   "  --floor L,W,...      what the tank puts on the floor, for a stand of\n"
                   "                       L,W[,LEGS[,STAND[,EXTRA]]]: L by W (more than 0, in\n"
                   "                       the length unit) on LEGS legs (0 to 12, 0 for a stand\n"
@@ -606,9 +611,10 @@ std::string TakeChange(const ValueOption &option, const std::string &value, Choi
     double number = 0.0;
     if (!ParseNumber(value, number))
         return Say(option.needs);
-    if (!WaterChange::coversPercent(number))
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
-                   {value});
+    if (!(number >= WaterText::MinChangePercent && number <= WaterText::MaxChangePercent))
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: %2 to %3"),
+                   {value, NumberText::general(WaterText::MinChangePercent, 6),
+                    NumberText::general(WaterText::MaxChangePercent, 6)});
     choices.water.changePercent = number;
     return {};
 }
@@ -724,7 +730,7 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
     // Qt's own text, in Qt's translation: in English it keeps the arguments'
     // bytes, a translation's letters need the locale's encoding.
     const QString error = parser.errorText();
-    return translated ? Encoding.encode(error).value_or(Bytes(error)) : Shown(Bytes(error));
+    return Shown(translated ? Encoding.encode(error).value_or(Bytes(error)) : Bytes(error));
 }
 
 // The longest name a list may give: a path the system takes is shorter.

@@ -477,10 +477,6 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <translation>--measured %1 liegt außerhalb des Bereichs: 0 bis 42</translation>
     </message>
     <message>
-        <source>--change %1 is out of range: more than 0, at most 100</source>
-        <translation>--change %1 liegt außerhalb des Bereichs: mehr als 0, höchstens 100</translation>
-    </message>
-    <message>
         <source>malformed --units &quot;%1&quot;: six integer codes separated by commas are needed</source>
         <translation>ungültiges --units „%1“: nötig sind sechs ganzzahlige Codes, durch Kommas getrennt</translation>
     </message>
@@ -548,11 +544,11 @@ A FILE of - is read from standard input.
   --conductivity C     the same from a conductivity in mS/cm at 25 degrees C
   --measured S         a salinity measured now (ppt): the fresh water that
                        brings it down to the one given
-  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium
-                       (mg/L): the grams of each chemical for the tank
-  --change P           a water change of P percent (more than 0, at most
-                       100): its volume, the level drop, what is left of a
-                       pollutant
+  --dose ALK,CA,MG     rises of alkalinity (0 to 50 dKH), calcium and
+                       magnesium (0 to 1000 mg/L): the grams of each
+                       chemical for the tank
+  --change P           a water change of P percent (0.1 to 100): its volume,
+                       the level drop, what is left of a pollutant
   --floor L,W,...      what the tank puts on the floor, for a stand of
                        L,W[,LEGS[,STAND[,EXTRA]]]: L by W (more than 0, in
                        the length unit) on LEGS legs (0 to 12, 0 for a stand
@@ -605,11 +601,12 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
   --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
   --measured S         ein aktuell gemessener Salzgehalt (ppt): das Süßwasser,
                        das ihn auf den angegebenen senkt
-  --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
-                       (mg/L): die Gramm jeder Chemikalie für das Becken
-  --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
-                       100): sein Volumen, das Absinken des Wasserstands und
-                       was von einem Schadstoff bleibt
+  --dose ALK,CA,MG     Anstieg von Karbonathärte (0 bis 50 dKH), Calcium und
+                       Magnesium (0 bis 1000 mg/L): die Gramm jeder
+                       Chemikalie für das Becken
+  --change P           ein Wasserwechsel von P Prozent (0.1 bis 100): sein
+                       Volumen, das Absinken des Wasserstands und was von
+                       einem Schadstoff bleibt
   --floor L,B,...      was das Becken auf den Boden bringt, auf einem
                        Unterschrank L,B[,FÜSSE[,SCHRANK[,MEHR]]]: L mal B
                        (mehr als 0, in der Längeneinheit) mit FÜSSE Füßen
@@ -629,6 +626,10 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
 Rückgabewert: 0, wenn jede Datei berichtet wurde, 1, wenn eine Datei nicht
 gelesen werden konnte, 2 bei einem Aufruffehler.
 </translation>
+    </message>
+    <message>
+        <source>--change %1 is out of range: %2 to %3</source>
+        <translation>--change %1 liegt außerhalb des Bereichs: %2 bis %3</translation>
     </message>
 </context>
 <context>
