@@ -116,6 +116,7 @@ bool SessionEnd::keepUnsavedTank()
 
 void SessionEnd::terminate(int)
 {
+    m_ended = true;
     if (m_silenced)
         m_silenced->setSilent(true);
     keepUnsavedTank();
@@ -140,6 +141,10 @@ void SessionEnd::offerRecovery()
         const QString title = QString::fromStdString(contents.title);
         const auto answer = m_app.desktop().messageBox(m_app.dialogOwner(), tr(RestoreMessage).arg(title),
                                                        Desktop::Icon::Question, Desktop::Buttons::YesNo);
+        // A signal that ended the program while the question stood was no
+        // answer: the file stays for the next start.
+        if (m_ended)
+            return;
         if (answer == Desktop::Answer::Yes && !form->querySaveChanges())
             return; // the open tank stays, and so does the file, for the next start
         std::error_code error;

@@ -48,6 +48,9 @@ public:
 
     // What a termination signal does: keeps the tank, ends the event loop.
     void terminate(int signalNumber);
+    // Whether a signal ended the program: main() then returns instead of
+    // starting its event loop, which would forget that it is to end.
+    bool ended() const { return m_ended; }
 
 private:
     void commitData(QSessionManager &manager);
@@ -55,4 +58,5 @@ private:
     ReefwickApp &m_app;
     QtDesktop *m_silenced;
     TerminationSignals *m_signals = nullptr;
+    bool m_ended = false;
 };

@@ -63,5 +63,7 @@ int main(int argc, char *argv[])
     // an earlier run kept that way is offered now.
     SessionEnd sessionEnd(app, &desktop);
     sessionEnd.offerRecovery();
+    if (sessionEnd.ended())
+        return 0;
     return application.exec();
 }

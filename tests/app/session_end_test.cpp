@@ -229,6 +229,18 @@ TEST_F(SessionEndTest, AnOfferDeclinedOrAFileChangedSinceIsHandled)
     EXPECT_FALSE(form->isSheetShown());
 }
 
+// A signal that ends the program while the offer stands is no answer:
+// the file stays for the next start.
+TEST_F(SessionEndTest, ASignalDuringTheOfferKeepsTheFile)
+{
+    PutRecoveryFile(QStringLiteral("tank-3.recovery"), KeptUntitled());
+    desktop.onMessage = [this](const FakeDesktop::Message &) { m_sessionEnd->terminate(SIGTERM); };
+    desktop.answers.push_back(Answer::No); // as the box gives it when a signal ends its loop
+    m_sessionEnd->offerRecovery();
+    EXPECT_TRUE(m_sessionEnd->ended());
+    EXPECT_EQ(RecoveryFiles(), QStringList{QStringLiteral("tank-3.recovery")});
+}
+
 // Only whole recovery files of this user's own are offered; the rest stay
 // as they are, for whoever they belong to.
 TEST_F(SessionEndTest, DamagedOrForeignFilesAreLeftAloneAndNotOffered)
