@@ -136,8 +136,12 @@ std::string format(const Contents &contents)
     text += Escaped(contents.title);
     text += "\nstamp ";
     if (const auto &stamp = contents.stamp) {
-        text += std::to_string(stamp->device) + ' ' + std::to_string(stamp->file) + ' ' +
-                std::to_string(stamp->size) + ' ' + std::to_string(stamp->modified);
+        for (const std::string &number : {std::to_string(stamp->device), std::to_string(stamp->file),
+                                          std::to_string(stamp->size), std::to_string(stamp->modified)}) {
+            text += number;
+            text += ' ';
+        }
+        text.pop_back();
     } else {
         text += "none";
     }
@@ -200,7 +204,10 @@ bool write(const std::filesystem::path &path, const Contents &contents)
 {
     static std::atomic<unsigned> counter = 0;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const std::string prefix = "." + path.filename().string() + ".part-";
+    // Appended piece by piece: GCC 12 misreads the chain of + at -O3.
+    std::string prefix = ".";
+    prefix += path.filename().string();
+    prefix += ".part-";
     const auto nextTemporary = [&] { return folder / (prefix + std::to_string(++counter)); };
     return OsFile::replaceAtomically(path, format(contents), nextTemporary) ==
            OsFile::ReplaceResult::Replaced;

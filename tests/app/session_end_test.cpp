@@ -34,17 +34,17 @@ protected:
         ShellFixture::TearDown();
     }
 
-    static Tank SaltWaterSample()
+    static Tank BrackishSample()
     {
         Tank tank = SampleTank();
-        tank.waterType = 1;
+        tank.waterType = WaterType::Brackish;
         return tank;
     }
 
     // The open tank changed as the user changes it on a page.
     void ChangeTank()
     {
-        app->document().load(SaltWaterSample());
+        app->document().load(BrackishSample());
         app->document().setModified(true);
     }
 
@@ -68,7 +68,7 @@ protected:
         RecoveryFile::Contents contents;
         contents.fileName = "Untitled.rwk";
         contents.title = "Untitled";
-        contents.tank = SaltWaterSample();
+        contents.tank = BrackishSample();
         return contents;
     }
 
@@ -110,7 +110,7 @@ TEST_F(SessionEndTest, TheSessionsEndAsksAboutTheUnsavedTank)
     EXPECT_TRUE(m_sessionEnd->endSession(true));
     Tank saved;
     ASSERT_EQ(TankFile::read(m_tankPath.toStdString(), saved), TankFile::ReadResult::Ok);
-    EXPECT_EQ(saved.waterType, 1);
+    EXPECT_EQ(saved.waterType, WaterType::Brackish);
 
     // No drops the changes: nothing is kept, and nothing asked again.
     ChangeTank();
@@ -157,7 +157,7 @@ TEST_F(SessionEndTest, ATerminationSignalKeepsTheUnsavedTankAndEndsTheLoop)
     EXPECT_EQ(kept.path, m_tankPath.toStdString());
     EXPECT_EQ(kept.fileName, "reef.rwk");
     EXPECT_EQ(kept.title, "reef");
-    EXPECT_EQ(kept.tank.waterType, 1);
+    EXPECT_EQ(kept.tank.waterType, WaterType::Brackish);
     EXPECT_NEAR(kept.tank.width, 20 * 0.0254, 1e-9) << "the typed width, in inches";
     EXPECT_TRUE(kept.stamp.has_value()) << "the file as it was opened";
     struct stat folder;
@@ -174,7 +174,7 @@ TEST_F(SessionEndTest, TheNextStartOffersTheKeptTank)
     kept.fileName = "reef.rwk";
     kept.title = "reef";
     kept.stamp = OsFile::stampOf(kept.path);
-    kept.tank = SaltWaterSample();
+    kept.tank = BrackishSample();
     PutRecoveryFile(QStringLiteral("tank-4242.recovery"), kept);
 
     desktop.answers.push_back(Answer::Yes);
@@ -189,7 +189,7 @@ TEST_F(SessionEndTest, TheNextStartOffersTheKeptTank)
     EXPECT_EQ(Caption(), QStringLiteral("Reefwick - [reef]"));
     EXPECT_TRUE(app->document().isModified());
     form->sheet()->commitPages();
-    EXPECT_EQ(TankFile::format(app->document().tank()), TankFile::format(SaltWaterSample()))
+    EXPECT_EQ(TankFile::format(app->document().tank()), TankFile::format(BrackishSample()))
         << "as the pages show it";
 
     // Save writes it where it came from, asking nothing: the file is as
@@ -198,7 +198,7 @@ TEST_F(SessionEndTest, TheNextStartOffersTheKeptTank)
     EXPECT_EQ(desktop.messages.size(), 1u);
     Tank saved;
     ASSERT_EQ(TankFile::read(m_tankPath.toStdString(), saved), TankFile::ReadResult::Ok);
-    EXPECT_EQ(saved.waterType, 1);
+    EXPECT_EQ(saved.waterType, WaterType::Brackish);
 }
 
 // A file changed since the tank was kept is asked about at Save, as any
@@ -210,7 +210,7 @@ TEST_F(SessionEndTest, AnOfferDeclinedOrAFileChangedSinceIsHandled)
     kept.fileName = "reef.rwk";
     kept.title = "reef";
     kept.stamp = OsFile::FileStamp{1, 2, 3, 4}; // not the file as it is now
-    kept.tank = SaltWaterSample();
+    kept.tank = BrackishSample();
     PutRecoveryFile(QStringLiteral("tank-1.recovery"), kept);
     desktop.answers.insert(desktop.answers.end(), {Answer::Yes, Answer::Cancel});
     m_sessionEnd->offerRecovery();

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,7 @@ TEST_F(RecoveryFileOnDisk, WhatIsWrittenIsReadBack)
     RecoveryFile::Contents untitled;
     untitled.fileName = "Untitled.rwk";
     untitled.title = "Untitled";
-    untitled.tank.setNewTank();
+    untitled.tank = Tank::newTank();
     for (const RecoveryFile::Contents &written : {Sample(), untitled}) {
         ASSERT_TRUE(RecoveryFile::write(m_path, written));
         RecoveryFile::Contents read;
@@ -120,6 +122,9 @@ TEST_F(RecoveryFileOnDisk, ADamagedFileIsRefused)
 // when it holds a whole recovery file.
 TEST_F(RecoveryFileOnDisk, WhatIsNotOursIsRefused)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs, links and another user's files are POSIX matters";
+#else
     const fs::path real = m_dir / "real.recovery";
     ASSERT_TRUE(RecoveryFile::write(real, Sample()));
     fs::create_symlink(real.filename(), m_dir / "link.recovery");
@@ -135,6 +140,7 @@ TEST_F(RecoveryFileOnDisk, WhatIsNotOursIsRefused)
         RecoveryFile::Contents contents;
         EXPECT_EQ(RecoveryFile::read(m_dir / name, contents), RecoveryFile::ReadResult::NotOurs) << name;
     }
+#endif
 }
 
 } // namespace
