@@ -1,13 +1,14 @@
 #include "app/WaterDialog.h"
 
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
+#include "app/DecimalSpinBox.h"
 #include "app/ToolDialogButtons.h"
 #include "app/WaterChangeGroup.h"
 #include "app/WaterDosingGroup.h"
@@ -16,17 +17,26 @@
 #include "core/WaterText.h"
 #include "platform/Desktop.h"
 #include "platform/FieldReader.h"
+#include "platform/Preferences.h"
 #include "storage/WaterSettings.h"
 
-WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile, Desktop &desktop,
-                         QWidget *parent)
-    : QDialog(parent), m_tank(tank), m_units(units), m_profile(profile), m_desktop(desktop)
+namespace {
+// The core's line for a tank without water, for the translator.
+constexpr const char *NoWater =
+    QT_TRANSLATE_NOOP("WaterDialog", "No water figures: the tank as described holds no water");
+static_assert(std::string_view(NoWater) == WaterText::NoWaterText);
+} // namespace
+
+WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences,
+                         Desktop &desktop, QWidget *parent)
+    : QDialog(parent), m_tank(tank), m_units(units), m_preferences(preferences), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("waterDialog"));
     setWindowTitle(tr("Water"));
 
-    const WaterTank water{tank, calculateTank(tank).waterVolume, units};
-    const WaterSettings::Entries entries = WaterSettings::read(profile, tank.waterType);
+    const TankResults results = calculateTank(tank);
+    const WaterTank water{tank, results.waterVolume, units};
+    const WaterSettings::Entries held = preferences.waterEntries(tank.waterType);
 
     auto *summary =
         new QLabel(tr("Water in the tank, once the substrate is in: %1 at %2.")
@@ -36,8 +46,13 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
                                 QString::fromLatin1(WaterText::temperatureText(tank.waterTemp, units)))),
                    this);
     summary->setObjectName(QStringLiteral("waterSummary"));
-    m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),
-                new WaterChangeGroup(water, entries, this)};
+    // A tank that holds no water has no figures: the line that says so, no
+    // groups, and the entries kept for the next tank stay as they were.
+    if (WaterText::holdsWater(tank, results))
+        m_groups = {new WaterSalinityGroup(water, held, this), new WaterDosingGroup(water, held, this),
+                    new WaterChangeGroup(water, held, this)};
+    else
+        summary->setText(tr(NoWater));
 
     QHBoxLayout *buttons = ToolDialogButtons::make(
         *this, [this] { copyToClipboard(); }, [this] { showHelp(); });
@@ -54,11 +69,11 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
         group->setCaptionWidth(captionWidth);
     // The entry boxes as wide as one another, so that the figures after
     // them start in one column too.
-    const QList<QDoubleSpinBox *> boxes = findChildren<QDoubleSpinBox *>();
+    const QList<DecimalSpinBox *> boxes = findChildren<DecimalSpinBox *>();
     int boxWidth = 0;
-    for (const QDoubleSpinBox *box : boxes)
+    for (const DecimalSpinBox *box : boxes)
         boxWidth = std::max(boxWidth, box->sizeHint().width());
-    for (QDoubleSpinBox *box : boxes)
+    for (DecimalSpinBox *box : boxes)
         box->setMinimumWidth(boxWidth);
 }
 
@@ -70,18 +85,22 @@ void WaterDialog::done(int result)
 
 void WaterDialog::keepEntries()
 {
-    WaterSettings::Entries entries;
+    if (m_groups.isEmpty())
+        return;
+    // What the settings hold stays for an entry that gives no value.
+    WaterSettings::Entries entries = m_preferences.waterEntries(m_tank.waterType);
     for (const WaterGroup *group : std::as_const(m_groups))
         group->takeEntries(entries);
-    WaterSettings::write(m_profile, m_tank.waterType, entries);
+    m_preferences.setWaterEntries(m_tank.waterType, entries);
 }
 
 QString WaterDialog::linesText() const
 {
-    WaterText::Request request;
+    std::string lines;
     for (const WaterGroup *group : std::as_const(m_groups))
-        group->addToRequest(request);
-    const std::string lines = WaterText::waterLines(m_tank, calculateTank(m_tank), request, m_units);
+        lines += group->lines();
+    if (m_groups.isEmpty())
+        lines = std::string(WaterText::NoWaterText) + "\r\n";
     // Windows-1252 (whose degree sign Latin-1 shares) with CR LF, as the
     // report is held; the clipboard takes text as reefwick-report prints it.
     return QString::fromLatin1(lines).replace(QLatin1String("\r\n"), QLatin1String("\n"));
