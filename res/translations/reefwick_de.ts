@@ -1140,6 +1140,17 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
+    <name>SessionEnd</name>
+    <message>
+        <source>Reefwick was ended before the changes to %1 were saved.
+
+Restore them?</source>
+        <translation>Reefwick wurde beendet, bevor die Änderungen an %1 gespeichert wurden.
+
+Wiederherstellen?</translation>
+    </message>
+</context>
+<context>
     <name>SubstratePage</name>
     <message>
         <source>This is a large grain gravel.</source>
@@ -1711,6 +1722,10 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>Annealed float glass (or cast acrylic), each panel held on all four edges (top braced), water to the top, bottom supported at its edges.</source>
         <translation>Floatglas (oder gegossenes Acrylglas), jede Scheibe an allen vier Rändern gelagert (Oberkante ausgesteift), Wasser bis zur Oberkante, Boden an seinen Rändern unterstützt.</translation>
+    </message>
+    <message>
+        <source>; water %1 %2 below the top</source>
+        <translation>; Wasser %1 %2 unter der Oberkante</translation>
     </message>
 </context>
 <context>
