@@ -124,7 +124,7 @@ std::string buildReport(const Tank &tank, const TankResults &results, const Unit
         // Only for a tank not filled to the brim, so that one that is
         // prints the report it always has.
         if (tank.waterGap != 0.0)
-            w.Value("Water Depth....................",
+            w.value("Water Depth....................",
                     Units::lengthFromMeters(waterDepth(tank), units.length), length);
     }
 
