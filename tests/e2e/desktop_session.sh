@@ -13,7 +13,8 @@
 # tank and leaves through File > Exit; then it checks the settings written.
 # Each dialog that closes (the Tip of the Day, "Please enter a number.",
 # Select Units, Save As) leaves the keyboard with the main window, also with
-# no window manager to hand it back, and the next keys work at once.
+# no window manager to hand it back, and the next keys work at once; help
+# asked for in Wall Strength stands clear of the dialog.
 #
 # With "openbox" the session runs under that window manager, which gives the
 # focus and frames the windows, and checks besides: the start-up dialogs
@@ -283,6 +284,33 @@ xd key ctrl+Next ctrl+Next ctrl+Next
 copy_until "77" alt+w ctrl+a ctrl+c
 # Back to the first page.
 xd key ctrl+Prior ctrl+Prior ctrl+Prior
+
+# Help asked for in the Wall Strength dialog stands beside the dialog, clear
+# of it (and of its Close button), with the keyboard; closed, it leaves the
+# keyboard with the dialog, and the dialog closed with the main window. On
+# the Substrate page Alt+T is the Tools menu's.
+xd key ctrl+Next ctrl+Next
+xd key alt+t
+sleep 0.3
+xd key w
+wait_for "the Wall Strength dialog" window_shown "Wall Strength"
+strength_id=$(window_id "Wall Strength")
+focus "Wall Strength"
+xd key F1
+wait_for "the help window over Wall Strength" help_shown
+help_id=$(help_window_id)
+wait_for "keyboard focus on the help window" has_focus "$help_id"
+read -r hx hy hw hh < <(geometry "$help_id")
+read -r sx sy sw sh < <(geometry "$strength_id")
+(( hx >= sx + sw || hx + hw <= sx || hy >= sy + sh || hy + hh <= sy )) ||
+    fail "the help window at ($hx, $hy) ${hw}x$hh covers the Wall Strength dialog at ($sx, $sy) ${sw}x$sh"
+xd key Escape
+wait_for "the help window to close" help_gone
+wait_for "the focus back on Wall Strength" has_focus "$strength_id"
+xd key Escape
+wait_for "the Wall Strength dialog to close" window_gone "Wall Strength"
+wait_for "the focus back on the main window after Wall Strength" has_focus "$main_id"
+xd key ctrl+Prior ctrl+Prior
 
 # --- the report of the sample tank on the Results page --------------------
 
