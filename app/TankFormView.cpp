@@ -287,9 +287,11 @@ void TankFormView::openTank()
 
 bool TankFormView::saveTank()
 {
-    if (m_hasFile)
-        return writeTankFile(m_pathName);
-    return saveTankAs();
+    if (!m_hasFile)
+        return saveTankAs();
+    if (!m_onDisk.mayOverwrite(m_app->desktop(), this, m_pathName, m_fileName))
+        return false;
+    return writeTankFile(m_pathName);
 }
 
 bool TankFormView::saveTankAs()
@@ -353,6 +355,7 @@ bool TankFormView::readTankFile(const QString &path, const QString &fileName, co
     m_title = title;
     m_app->document().setModified(false);
     m_hasFile = true;
+    m_onDisk.remember(path);
     showSheet(true);
     return true;
 }
@@ -365,6 +368,7 @@ bool TankFormView::writeTankFile(const QString &path)
     if (written) {
         m_app->document().setModified(false);
         m_hasFile = true;
+        m_onDisk.remember(path);
     } else {
         m_app->desktop().messageBox(this, tr("Error saving file!"), Desktop::Icon::Exclamation,
                                     Desktop::Buttons::Ok);

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/DiskChangeGuard.h"
+
 class PictureWidget;
 class ReefwickApp;
 class TankSheet;
@@ -117,6 +119,8 @@ private:
     QString m_pathName;
     QString m_title;
     QPointer<TankSheet> m_sheet;
+    // The open file as last read or written, for Save's question.
+    DiskChangeGuard m_onDisk;
 
     QPushButton *m_newTankButton = nullptr;
     QPushButton *m_openTankButton = nullptr;

@@ -99,18 +99,33 @@ void AppendChars(std::string &out, double value, std::chars_format format, int p
         out.append(first, result.ptr);
 }
 
+// A minus before nothing but zeros and the point is dropped.
+void DropMinusOfZero(std::string &out, std::size_t start)
+{
+    if (start >= out.size() || out[start] != '-')
+        return;
+    for (std::size_t i = start + 1; i < out.size(); ++i) {
+        if (out[i] != '0' && out[i] != '.')
+            return;
+    }
+    out.erase(start, 1);
+}
+
 } // namespace
 
-std::string fixed(double value, int decimals)
+std::string fixed(double value, int decimals, Zero zero)
 {
     std::string text;
-    AppendChars(text, value, std::chars_format::fixed, decimals);
+    appendFixed(text, value, decimals, zero);
     return text;
 }
 
-void appendFixed(std::string &out, double value, int decimals)
+void appendFixed(std::string &out, double value, int decimals, Zero zero)
 {
+    const std::size_t start = out.size();
     AppendChars(out, value, std::chars_format::fixed, decimals);
+    if (zero == Zero::Unsigned)
+        DropMinusOfZero(out, start);
 }
 
 std::string general(double value, int precision)

@@ -10,12 +10,17 @@
 
 namespace NumberText {
 
+// What a value that rounds to zero shows: printf's "-0.00" for a negative
+// one (the report and the other texts that follow printf byte for byte),
+// or plain "0.00" (figures that a reader would take a minus for a fault).
+enum class Zero { AsPrintf, Unsigned };
+
 // As printf "%.<decimals>f" in the C locale. Infinities and NaN read
 // "inf", "-inf" and "nan", here and in General: the C library's words, but
 // without the sign it gives some NaNs.
-std::string fixed(double value, int decimals);
+std::string fixed(double value, int decimals, Zero zero = Zero::AsPrintf);
 // The same, appended to `out`.
-void appendFixed(std::string &out, double value, int decimals);
+void appendFixed(std::string &out, double value, int decimals, Zero zero = Zero::AsPrintf);
 
 // As printf "%.<precision>g" in the C locale.
 std::string general(double value, int precision);

@@ -12,6 +12,18 @@ namespace {
 
 constexpr const char *LineEnd = "\r\n";
 
+// Volume codes (Units.h) of the large units, where a few litres would
+// read 0.00.
+constexpr int CubicFeet = 1;
+constexpr int CubicMetres = 3;
+
+// Four decimals in m^3 and ft^3 (a tenth of a litre, three millilitres),
+// two in the others.
+int VolumeDecimals(int code)
+{
+    return code == CubicFeet || code == CubicMetres ? 4 : 2;
+}
+
 class LineWriter {
 public:
     explicit LineWriter(const UnitChoice &units) : m_units(units) {}
@@ -22,15 +34,17 @@ public:
         return *this;
     }
 
+    // A zero is 0 whatever its sign: "+-0.00 dKH" would read as a fault.
     LineWriter &number(double value, int decimals)
     {
-        NumberText::appendFixed(m_line, value, decimals);
+        NumberText::appendFixed(m_line, value, decimals, NumberText::Zero::Unsigned);
         return *this;
     }
 
     LineWriter &volume(double cubicMetres)
     {
-        number(m_converter.volumeFromCubicMeters(cubicMetres, m_units.volume), 2);
+        number(m_converter.volumeFromCubicMeters(cubicMetres, m_units.volume),
+               VolumeDecimals(m_units.volume));
         m_line += ' ';
         m_line += m_converter.volumeLabel(m_units.volume);
         return *this;

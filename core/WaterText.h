@@ -3,7 +3,8 @@
 // reefwick-report and for copying: one line per figure, volumes, lengths
 // and temperatures in the chosen units, salinities in ppt, doses in grams
 // and dry salt in kg and lbm whatever the mass unit. Windows-1252 (the
-// degree sign is 0xB0), numbers with a point whatever the process locale.
+// degree sign is 0xB0), numbers with a point whatever the process locale,
+// and a zero without a sign however it came about.
 //
 // The single lines come without a line end; waterLines() gathers the ones
 // asked for, each ended by CR LF as the report's lines are. The inputs must
@@ -22,7 +23,8 @@ namespace WaterText {
 // The figures the lines are made of, each as the lines show it, for a
 // window that lays them out in rows of its own: both then read alike.
 
-// "53.22 gal (US)", "77.00 \xB0F".
+// "53.22 gal (US)" (four decimals in m^3 and ft^3: "0.0201 m^3"),
+// "77.00 \xB0F".
 std::string volumeText(double cubicMetres, const UnitChoice &units);
 std::string temperatureText(double celsius, const UnitChoice &units);
 // What specific gravity and conductivity are referred to: "77/77 \xB0F"
@@ -99,6 +101,11 @@ std::string calciumLine(double riseMgPerLitre, double netVolume, const UnitChoic
 std::string magnesiumLine(double riseMgPerLitre, double netVolume, const UnitChoice &units);
 
 std::string waterChangeLine(const Tank &tank, double netVolume, double percent, const UnitChoice &units);
+
+// The largest rises taken, by the Water dialog's boxes and
+// reefwick-report's --dose alike; far beyond any single dose. The least is 0.
+inline constexpr double MaxAlkalinityRise = 50.0; // dKH
+inline constexpr double MaxElementRise = 1000.0;  // mg/L of calcium or magnesium
 
 struct Doses {
     double alkalinityDkh = 0.0;

@@ -18,13 +18,16 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-fuzz-XXXXXX")
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 status=0
-for name in tank_file quick_pick; do
+for name in tank_file quick_pick log_csv log_store; do
     target="$build/fuzz/fuzz_$name"
     corpus="$scratch/$name"
+    # A log is an SQLite file of whole pages; the text readers need less.
+    max_len=4096
+    [ "$name" = log_store ] && max_len=16384
     mkdir -p "$corpus"
     cp "$here/corpus/$name/"* "$corpus/"
     echo "== fuzz_$name for ${seconds} s"
-    if ! (cd "$scratch" && "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    if ! (cd "$scratch" && "$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
             -print_final_stats=1 "$corpus"); then
         echo "fuzz_$name failed; its inputs are in $scratch" >&2
         status=1

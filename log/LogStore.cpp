@@ -212,7 +212,7 @@ bool LogStore::check()
     }
     QSqlQuery integrity(QSqlDatabase::database(m_connection, false));
     integrity.setForwardOnly(true);
-    if (!integrity.exec(QStringLiteral("PRAGMA quick_check")) || !integrity.next() ||
+    if (!integrity.exec(QStringLiteral("PRAGMA integrity_check(1)")) || !integrity.next() ||
         integrity.value(0).toString() != QLatin1String("ok")) {
         const QString why = integrity.lastError().isValid() ? integrity.lastError().databaseText()
                                                             : integrity.value(0).toString();

@@ -22,7 +22,7 @@ class QWidget;
 class Desktop {
 public:
     enum class Icon { Exclamation, Question, Information };
-    enum class Buttons { Ok, YesNoCancel };
+    enum class Buttons { Ok, YesNoCancel, YesNo, OkCancel };
     enum class Answer { Ok, Yes, No, Cancel };
 
     virtual ~Desktop() = default;

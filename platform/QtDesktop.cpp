@@ -36,14 +36,28 @@ std::unique_ptr<QMessageBox> QtDesktop::makeMessageBox(QWidget *owner, const QSt
         box->setIcon(QMessageBox::Information);
         break;
     }
-    if (buttons == Buttons::YesNoCancel) {
+    switch (buttons) {
+    case Buttons::YesNoCancel:
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box->setDefaultButton(QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::Cancel);
-    } else {
+        break;
+    case Buttons::YesNo:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+        break;
+    case Buttons::OkCancel:
+        // Asked before something is overwritten: Enter keeps it.
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Cancel);
+        box->setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Buttons::Ok:
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Ok);
+        break;
     }
     return box;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace OsFile {
@@ -38,6 +39,22 @@ bool isOwnedByUser(const std::filesystem::path &path);
 // saving at once apart.
 unsigned long processId();
 
+// What tells one state of a file on disk from another: the file itself
+// (its device and number, which a save by renaming changes), its length
+// and the time it was last written, to the nanosecond where the system
+// keeps that.
+struct FileStamp {
+    unsigned long long device = 0;
+    unsigned long long file = 0;
+    unsigned long long size = 0;
+    long long modified = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of the file `path` names, following symbolic links; none when
+// there is no such file or it cannot be asked.
+std::optional<FileStamp> stampOf(const std::filesystem::path &path);
+
 enum class ReplaceResult {
     Replaced,
     // The folder would not take a temporary file, or would not let it be
@@ -56,8 +73,12 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
 
 // Overwrites the existing regular file `target` with `bytes` and flushes it
 // to disk, under an exclusive lock on the file (waited for a few seconds at
-// most), so that two programs saving it at once take turns. A failure part
-// way leaves a damaged file: only for a folder that refuses the atomic way.
+// most), so that two programs saving it at once take turns. The new length
+// is made sure of first (the file-size limit, then the room for what goes
+// past the old end, written before anything else), so that a full disk or
+// a limit leaves the file byte for byte as it was; only a disk that fails
+// part way through the old bytes can leave it damaged. For a folder that
+// refuses the atomic way.
 bool writeInPlace(const std::filesystem::path &target, std::string_view bytes);
 
 } // namespace OsFile

@@ -1,10 +1,12 @@
 #include "storage/OsFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -47,6 +49,50 @@ bool LockExclusively(int fd)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return true;
+}
+
+// The file-size limit (ulimit -f) counts the offset a write reaches, not
+// how much the file grows: past it even bytes over old ones are refused.
+bool WithinFileSizeLimit(std::size_t length)
+{
+    rlimit limit;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return true;
+    return length <= limit.rlim_cur;
+}
+
+// Makes the file `length` bytes long with `bytes` past its old end
+// (`oldSize`), and nothing before that changed. On failure the file is cut
+// back to its old length, as it was.
+bool Grow(int fd, std::string_view tail, off_t oldSize)
+{
+    // The room is asked for first, so that a full disk says so before any
+    // byte is written; a file system that cannot reserve room (EOPNOTSUPP)
+    // still takes the write, whose failure then tells the same.
+    const off_t tailSize = static_cast<off_t>(tail.size());
+    const int reserved = ::posix_fallocate(fd, oldSize, tailSize);
+    bool ok = reserved == 0 || reserved == EOPNOTSUPP || reserved == EINVAL;
+    // Synced before the old bytes are touched: a file system that finds it
+    // is out of room only when the data goes to disk tells it here.
+    ok = ok && WriteAllAt(fd, tail, oldSize) && ::fdatasync(fd) == 0;
+    if (!ok)
+        (void)::ftruncate(fd, oldSize);
+    return ok;
 }
 
 void SyncFolder(const std::filesystem::path &target)
@@ -107,6 +153,19 @@ unsigned long processId()
     return static_cast<unsigned long>(::getpid());
 }
 
+std::optional<FileStamp> stampOf(const std::filesystem::path &path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.device = static_cast<unsigned long long>(info.st_dev);
+    stamp.file = static_cast<unsigned long long>(info.st_ino);
+    stamp.size = static_cast<unsigned long long>(info.st_size);
+    stamp.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
 ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string_view bytes,
                                 const std::function<std::filesystem::path()> &nextTemporary)
 {
@@ -165,10 +224,21 @@ bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
     // with a gap of NULs). The lock makes them take turns; it goes with the
     // close.
     ok = ok && LockExclusively(fd);
-    // Written over the old bytes and cut to length only afterwards: blocks
-    // the file already has need no free space, so a nearly full disk does
-    // not stop a save that is no longer than the file was.
-    ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+    // Asked again under the lock: another save may have changed it between.
+    ok = ok && ::fstat(fd, &info) == 0 && WithinFileSizeLimit(bytes.size());
+    if (!ok) {
+        ::close(fd);
+        return false;
+    }
+    // Nothing of the old file is overwritten until the whole new length is
+    // known to fit: what goes past the old end is written first, and a
+    // failure there leaves the file as it was. The rest then goes over
+    // blocks the file already has, which need no free space; a file that
+    // grows shorter is cut to length only afterwards.
+    const off_t oldSize = info.st_size;
+    const std::size_t kept = std::min(bytes.size(), static_cast<std::size_t>(oldSize));
+    ok = (bytes.size() <= kept || Grow(fd, bytes.substr(kept), oldSize)) &&
+         WriteAllAt(fd, bytes.substr(0, kept), 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
          ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }

@@ -1,5 +1,6 @@
 #include "storage/OsFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <io.h>
@@ -20,6 +21,13 @@ bool WriteAll(HANDLE handle, std::string_view bytes)
         bytes.remove_prefix(written);
     }
     return true;
+}
+
+bool SeekTo(HANDLE handle, long long offset)
+{
+    LARGE_INTEGER position{};
+    position.QuadPart = offset;
+    return ::SetFilePointerEx(handle, position, nullptr, FILE_BEGIN) != 0;
 }
 
 // A folder whose access list forbids a new file, or a write-protected
@@ -103,6 +111,32 @@ unsigned long processId()
     return ::GetCurrentProcessId();
 }
 
+std::optional<FileStamp> stampOf(const std::filesystem::path &path)
+{
+    // Opened for its attributes alone, shared every way, so that neither a
+    // reader nor a writer elsewhere is in the way or disturbed.
+    const HANDLE handle = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = ::GetFileInformationByHandle(handle, &info) != 0;
+    ::CloseHandle(handle);
+    if (!ok)
+        return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<unsigned long long>(high) << 32) | low;
+    };
+    FileStamp stamp;
+    stamp.device = info.dwVolumeSerialNumber;
+    stamp.file = join(info.nFileIndexHigh, info.nFileIndexLow);
+    stamp.size = join(info.nFileSizeHigh, info.nFileSizeLow);
+    stamp.modified =
+        static_cast<long long>(join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+    return stamp;
+}
+
 ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string_view bytes,
                                 const std::function<std::filesystem::path()> &nextTemporary)
 {
@@ -145,12 +179,25 @@ bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    // Under a lock, written over the old bytes and cut to length
-    // afterwards, as on POSIX; the lock goes with the handle. Another
+    // Under a lock, as on POSIX; the lock goes with the handle. Another
     // writer may open the file meanwhile, so that it waits for the lock
-    // instead of failing at once.
-    const bool ok = IsDiskFile(handle) && LockExclusively(handle) && WriteAll(handle, bytes) &&
-                    ::SetEndOfFile(handle) && ::FlushFileBuffers(handle);
+    // instead of failing at once. The size is asked under the lock.
+    LARGE_INTEGER oldSize{};
+    bool ok = IsDiskFile(handle) && LockExclusively(handle) && ::GetFileSizeEx(handle, &oldSize);
+    // What goes past the old end is written (and flushed) first, so that a
+    // full disk is met before any old byte is overwritten and leaves the
+    // file as it was; the rest goes over blocks the file already has.
+    const std::size_t kept =
+        ok ? std::min(bytes.size(), static_cast<std::size_t>(oldSize.QuadPart)) : std::size_t{0};
+    if (ok && bytes.size() > kept) {
+        ok = SeekTo(handle, oldSize.QuadPart) && WriteAll(handle, bytes.substr(kept)) &&
+             ::FlushFileBuffers(handle);
+        if (!ok && SeekTo(handle, oldSize.QuadPart))
+            ::SetEndOfFile(handle);
+    }
+    ok = ok && SeekTo(handle, 0) && WriteAll(handle, bytes.substr(0, kept)) &&
+         SeekTo(handle, static_cast<long long>(bytes.size())) && ::SetEndOfFile(handle) &&
+         ::FlushFileBuffers(handle);
     return ::CloseHandle(handle) && ok;
 }
 

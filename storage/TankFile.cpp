@@ -141,6 +141,28 @@ void RemoveLeftovers(const std::filesystem::path &target)
         fs::remove(leftover, error);
 }
 
+// Where `path` ends once every symbolic link on it (the last name's, one
+// after another) is followed; the chain is followed by hand, since the
+// standard calls stop at a link whose target does not exist yet. False for
+// a chain too long to end (a loop) or a link that cannot be read.
+bool FollowLinks(const std::filesystem::path &path, std::filesystem::path &target)
+{
+    namespace fs = std::filesystem;
+    // The limit of the POSIX systems' own lookups.
+    constexpr int MaxLinks = 40;
+    target = path;
+    for (int link = 0; link <= MaxLinks; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error)))
+            return true;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            return false;
+        target = next.is_absolute() ? next : Folder(target) / next;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string format(const Tank &tank)
@@ -151,8 +173,11 @@ std::string format(const Tank &tank)
         text += NumberText::integer(value);
         text += "\r\n";
     };
+    // A value that rounds to zero is written as 0.000000, without the
+    // minus sign printf would give -0.0 (or -1e-9): every other value is
+    // written as printf writes it.
     const auto value = [&text](double v) {
-        NumberText::appendFixed(text, v, 6);
+        NumberText::appendFixed(text, v, 6, NumberText::Zero::Unsigned);
         text += "\r\n";
     };
     text += Header;
@@ -238,14 +263,12 @@ bool write(const std::string &path, const Tank &tank)
     const std::string text = format(tank);
 
     // Renaming over a symbolic link would put a plain file in the link's
-    // place; save where the link leads instead, so the link stays.
-    fs::path target(path);
+    // place; save where the link leads instead, so the link stays, and the
+    // file it names is made when it does not exist yet.
+    fs::path target;
+    if (!FollowLinks(path, target))
+        return false;
     std::error_code error;
-    if (fs::is_symlink(target, error)) {
-        fs::path resolved = fs::weakly_canonical(target, error);
-        if (!error)
-            target = std::move(resolved);
-    }
 
     // Only a regular file is replaced: renaming over a device, a FIFO or a
     // folder (or over a link to one) would put a tank file in its place,

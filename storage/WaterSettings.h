@@ -6,13 +6,14 @@
 // only when it lies inside the range the dialog accepts; anything else
 // (absent, not a number, out of range) gives the default.
 
+#include "core/WaterText.h"
 #include "storage/ProfileStore.h"
 
 namespace WaterSettings {
 
-// The largest rises the dialog takes; far beyond any single dose.
-inline constexpr double MaxAlkalinityRise = 50.0; // dKH
-inline constexpr double MaxElementRise = 1000.0;  // mg/L of calcium or magnesium
+// The largest rises the dialog takes, as reefwick-report takes them.
+inline constexpr double MaxAlkalinityRise = WaterText::MaxAlkalinityRise;
+inline constexpr double MaxElementRise = WaterText::MaxElementRise;
 
 enum class SalinityScale { Practical, SpecificGravity, Conductivity };
 

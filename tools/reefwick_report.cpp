@@ -5,6 +5,7 @@
 // read-only, from the user's settings. The report is Windows-1252 with CR LF inside the model; on
 // standard output it becomes UTF-8 with LF unless --raw asks for the bytes.
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -13,15 +14,22 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+#ifndef _WIN32
+#include <iconv.h>
+#include <langinfo.h>
+#endif
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include "core/NumberText.h"
 #include "core/Report.h"
@@ -30,6 +38,7 @@
 #include "core/Units.h"
 #include "core/WallStrength.h"
 #include "core/WallStrengthText.h"
+#include "core/WaterChange.h"
 #include "core/WaterText.h"
 #include "platform/Language.h"
 #include "platform/QtProfileStore.h"
@@ -54,7 +63,8 @@ constexpr char Context[] = "ReportTool";
 constexpr const char *Usage = QT_TRANSLATE_NOOP(
     "ReportTool", "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"
                   "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
-                  "                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...\n"
+                  "                       [--dose ALK,CA,MG] [--change P] [--raw]\n"
+                  "                       FILE... | --files-from LIST [FILE...]\n"
                   "Print the results report of each tank file (.rwk), in the order given.\n"
                   "A FILE of - is read from standard input.\n"
                   "\n"
@@ -86,6 +96,8 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
                   "  --change P           a water change of P percent (more than 0, at most\n"
                   "                       100): its volume, the level drop, what is left of a\n"
                   "                       pollutant\n"
+                  "  --files-from LIST    after the FILEs, each file named in LIST, one name a\n"
+                  "                       line (a LIST of - is read from standard input)\n"
                   "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
                   "                       instead of UTF-8 with LF line ends\n"
                   "  --help               show this help and exit\n"
@@ -94,17 +106,184 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
                   "Exit status: 0 when every file was reported, 1 when a file could not be\n"
                   "read, 2 for a usage error.\n");
 
-// `sourceText` in the user's language, as UTF-8, with %1, %2... replaced by
-// `values`: a value typed on the command line comes back in its own bytes.
+// The locale's character set, taken while the C library still has the
+// environment's locale: the messages are written in it.
+class MessageEncoding {
+public:
+    void take(const char *codeset);
+
+    bool isUtf8() const { return m_utf8; }
+    // `text` in the locale's character set, German quotation marks as
+    // plain ones where it has no others; nothing when the set cannot hold
+    // every letter.
+    std::optional<std::string> encode(const QString &text) const;
+
+private:
+    bool m_utf8 = true;
+    std::string m_codeset;
+};
+
+void MessageEncoding::take(const char *codeset)
+{
+    m_codeset = codeset ? codeset : "";
+    m_utf8 = m_codeset == "UTF-8";
+}
+
+std::optional<std::string> MessageEncoding::encode(const QString &text) const
+{
+    if (m_utf8)
+        return text.toStdString();
+    QString plain = text;
+    for (const auto &[from, to] :
+         {std::pair{u'\u201E', u'"'}, std::pair{u'\u201C', u'"'}, std::pair{u'\u201D', u'"'},
+          std::pair{u'\u201A', u'\''}, std::pair{u'\u2018', u'\''}, std::pair{u'\u2019', u'\''},
+          std::pair{u'\u2013', u'-'}})
+        plain.replace(QChar(from), QChar(to));
+    std::string utf8 = plain.toStdString();
+#ifdef _WIN32
+    return utf8;
+#else
+    iconv_t converter = iconv_open(m_codeset.c_str(), "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out(utf8.size() * 4 + 16, '\0');
+    char *in = utf8.data();
+    std::size_t inLeft = utf8.size();
+    char *next = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t converted = iconv(converter, &in, &inLeft, &next, &outLeft);
+    iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1) || converted > 0 || inLeft > 0)
+        return std::nullopt; // a letter the set has not, or one it only approximates
+    out.resize(out.size() - outLeft);
+    return out;
+#endif
+}
+
+MessageEncoding Encoding;
+
+// A name or a value from the command line or a list, as ls shows a name
+// with control characters: quoted, each run of them as $'\n' or $'\033'
+// between the quoted runs of the rest, so that no byte of it can end the
+// message's line or move a terminal's cursor. A name without them is
+// shown as it is, in its own bytes.
+// The length of the valid UTF-8 sequence at `i`, 0 when there is none.
+std::size_t Utf8Length(std::string_view text, std::size_t i)
+{
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char first = byte(i);
+    if (first < 0x80)
+        return 1;
+    const std::size_t length = first >= 0xC2 && first <= 0xDF   ? 2
+                               : first >= 0xE0 && first <= 0xEF ? 3
+                               : first >= 0xF0 && first <= 0xF4 ? 4
+                                                                : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    }
+    // No overlong forms, surrogates or code points past U+10FFFF.
+    const unsigned char second = byte(i + 1);
+    if ((first == 0xE0 && second < 0xA0) || (first == 0xED && second > 0x9F) ||
+        (first == 0xF0 && second < 0x90) || (first == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
+// A name or a value from the command line or a list, as ls shows a name
+// with control characters: quoted, each run of them as $'\n' or $'\033'
+// between the quoted runs of the rest, so that no byte of it can end the
+// message's line or move a terminal's cursor. A name without them is
+// shown as it is, in its own bytes (text that is not valid in the locale
+// included).
+std::string Shown(std::string_view name)
+{
+    // The characters of `name`: C0, DEL and C1 are control characters, C1
+    // as the locale writes it (U+0080 to U+009F in UTF-8, where a lone byte
+    // of that range counts as one too, else the bytes 0x80 to 0x9F).
+    struct Character {
+        std::size_t length;
+        bool control;
+    };
+    std::vector<Character> characters;
+    bool plain = true;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        Character c{1, byte < 0x20 || byte == 0x7F};
+        if (byte >= 0x80) {
+            if (!Encoding.isUtf8()) {
+                c.control = byte <= 0x9F;
+            } else if (const std::size_t length = Utf8Length(name, i); length > 0) {
+                c = {length, byte == 0xC2 && static_cast<unsigned char>(name[i + 1]) <= 0x9F};
+            } else {
+                c.control = byte <= 0x9F;
+            }
+        }
+        plain = plain && !c.control;
+        characters.push_back(c);
+        i += c.length;
+    }
+    if (plain)
+        return std::string(name);
+
+    std::string out;
+    enum { Outside, Quoted, Escaped } state = Outside;
+    const auto enter = [&out, &state](decltype(state) wanted) {
+        if (state == wanted)
+            return;
+        if (state != Outside)
+            out += '\'';
+        if (wanted == Quoted)
+            out += '\'';
+        else if (wanted == Escaped)
+            out += "$'";
+        state = wanted;
+    };
+    std::size_t at = 0;
+    for (const Character &c : characters) {
+        if (c.control) {
+            enter(Escaped);
+            for (std::size_t k = 0; k < c.length; ++k) {
+                const auto byte = static_cast<unsigned char>(name[at + k]);
+                static constexpr char Letters[] = "abtnvfr"; // \a (7) to \r (13)
+                out += '\\';
+                if (byte >= 7 && byte <= 13) {
+                    out += Letters[byte - 7];
+                } else {
+                    out += static_cast<char>('0' + (byte >> 6));
+                    out += static_cast<char>('0' + ((byte >> 3) & 7));
+                    out += static_cast<char>('0' + (byte & 7));
+                }
+            }
+        } else if (name[at] == '\'') {
+            enter(Outside);
+            out += "\\'";
+        } else {
+            enter(Quoted);
+            out.append(name.substr(at, c.length));
+        }
+        at += c.length;
+    }
+    enter(Outside);
+    return out;
+}
+
+// `sourceText` in the user's language and the locale's character set (in
+// English where the set cannot hold the translation), with %1, %2...
+// replaced by `values`: a value typed on the command line comes back in
+// its own bytes, its control characters escaped.
 std::string Say(const char *sourceText, std::initializer_list<std::string_view> values = {})
 {
-    const std::string pattern = QCoreApplication::translate(Context, sourceText).toStdString();
+    const std::string pattern =
+        Encoding.encode(QCoreApplication::translate(Context, sourceText)).value_or(sourceText);
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         if (pattern[i] == '%' && next >= '1' && next <= '9' &&
             static_cast<std::size_t>(next - '1') < values.size()) {
-            out += values.begin()[next - '1'];
+            out += Shown(values.begin()[next - '1']);
             ++i;
         } else {
             out += pattern[i];
@@ -243,11 +422,11 @@ bool ParseSafety(std::string_view text, double &factor)
     return used > 0 && used == text.size() && factor > 0.0 && factor < 1e6;
 }
 
-// A plain decimal number, nothing after it.
+// A plain decimal number, nothing after it; -0 is 0.
 bool ParseNumber(std::string_view text, double &number)
 {
     std::size_t used = 0;
-    number = NumberText::parseLeadingDouble(text, &used);
+    number = NumberText::parseLeadingDouble(text, &used) + 0.0;
     return used > 0 && used == text.size() && std::isfinite(number);
 }
 
@@ -280,38 +459,168 @@ const char *Reason(TankFile::ReadResult result)
     return "cannot be read";
 }
 
-// The options that take a value, with what each needs; the text also
-// serves a value that does not read.
-const struct ValueOption {
-    const char *name;
-    const char *needs;
-} ValueOptions[] = {
-    {"units", QT_TRANSLATE_NOOP("ReportTool", "--units needs six codes, as in --units 2,5,2,2,1,1")},
-    {"safety", QT_TRANSLATE_NOOP("ReportTool", "--safety needs a number, as in --safety 3.8")},
-    {"salinity",
-     QT_TRANSLATE_NOOP("ReportTool", "--salinity needs a number, as in --salinity 35, --sg 1.0264 or "
-                                     "--conductivity 53.07")},
-    {"sg",
-     QT_TRANSLATE_NOOP("ReportTool",
-                       "--sg needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07")},
-    {"conductivity",
-     QT_TRANSLATE_NOOP("ReportTool", "--conductivity needs a number, as in --salinity 35, --sg "
-                                     "1.0264 or --conductivity 53.07")},
-    {"measured", QT_TRANSLATE_NOOP("ReportTool", "--measured needs a salinity in ppt, as in --measured 36")},
-    {"dose",
-     QT_TRANSLATE_NOOP("ReportTool", "--dose needs three numbers of 0 or more, as in --dose 1.5,20,50")},
-    {"change", QT_TRANSLATE_NOOP("ReportTool", "--change needs a percentage, as in --change 10")},
+// What the options ask for.
+struct Choices {
+    UnitChoice units;
+    bool haveUnits = false;
+    bool raw = false;
+    bool strength = false;
+    double safety = 0.0;
+    bool haveSafety = false;
+    WaterText::Request water;
+    const char *salinityOption = nullptr;
+    // The lists of --files-from, in the order given, read after the files
+    // named on the command line.
+    std::vector<std::string> lists;
 };
 
-const char *const Switches[] = {"help", "version", "raw", "strength"};
+// An option that takes a value: its name, what it needs (the message for a
+// value that is missing or does not read) and what takes the value, which
+// gives the problem with it (said) or nothing.
+struct ValueOption {
+    const char *name;
+    const char *needs;
+    std::string (*take)(const ValueOption &option, const std::string &value, Choices &choices);
+};
 
-std::string Needs(const QString &name)
+std::string TakeUnits(const ValueOption &, const std::string &value, Choices &choices)
+{
+    if (!ParseUnits(value, choices.units))
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "malformed --units \"%1\": six integer codes "
+                                                   "separated by commas are needed"),
+                   {value});
+    choices.haveUnits = true;
+    return UnknownUnit(choices.units);
+}
+
+std::string TakeSafety(const ValueOption &, const std::string &value, Choices &choices)
+{
+    if (!ParseSafety(value, choices.safety))
+        return Say(
+            QT_TRANSLATE_NOOP("ReportTool",
+                              "malformed --safety \"%1\": a positive number is needed, as in --safety 3.8"),
+            {value});
+    choices.haveSafety = true;
+    return {};
+}
+
+// --salinity, --sg or --conductivity: the salinity in ppt, however given.
+std::string TakeSalinity(const ValueOption &option, const std::string &value, Choices &choices)
+{
+    const std::string name = std::string("--") + option.name;
+    if (choices.salinityOption)
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "%1 after %2: give the salinity once"),
+                   {name, choices.salinityOption});
+    const bool practical = name == "--salinity", gravity = name == "--sg";
+    choices.salinityOption = practical ? "--salinity" : gravity ? "--sg" : "--conductivity";
+    double number = 0.0;
+    if (!ParseNumber(value, number))
+        return Say(option.needs);
+    const Seawater::Range range = practical ? Seawater::Range{Seawater::MinSalinity, Seawater::MaxSalinity}
+                                  : gravity ? Seawater::specificGravityRange()
+                                            : Seawater::conductivityRange();
+    if (!range.contains(number))
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "%1 %2 is out of range: %3 to %4"),
+                   {name, value, NumberText::general(range.low, 6), NumberText::general(range.high, 6)});
+    choices.water.salinity = practical ? number
+                             : gravity ? Seawater::salinityFromSpecificGravity(number)
+                                       : Seawater::salinityFromConductivity(number);
+    return {};
+}
+
+std::string TakeMeasured(const ValueOption &option, const std::string &value, Choices &choices)
+{
+    double number = 0.0;
+    if (!ParseNumber(value, number))
+        return Say(option.needs);
+    if (!Seawater::coversSalinity(number))
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "--measured %1 is out of range: 0 to 42"), {value});
+    choices.water.measuredSalinity = number;
+    return {};
+}
+
+std::string TakeDose(const ValueOption &option, const std::string &value, Choices &choices)
+{
+    WaterText::Doses doses;
+    if (!ParseDoses(value, doses))
+        return Say(option.needs);
+    if (doses.alkalinityDkh > WaterText::MaxAlkalinityRise ||
+        doses.calciumMgPerLitre > WaterText::MaxElementRise ||
+        doses.magnesiumMgPerLitre > WaterText::MaxElementRise)
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "--dose %1 is out of range: alkalinity 0 to %2 dKH, "
+                                                   "calcium and magnesium 0 to %3 mg/L"),
+                   {value, NumberText::general(WaterText::MaxAlkalinityRise, 6),
+                    NumberText::general(WaterText::MaxElementRise, 6)});
+    choices.water.doses = doses;
+    return {};
+}
+
+std::string TakeChange(const ValueOption &option, const std::string &value, Choices &choices)
+{
+    double number = 0.0;
+    if (!ParseNumber(value, number))
+        return Say(option.needs);
+    if (!WaterChange::coversPercent(number))
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
+                   {value});
+    choices.water.changePercent = number;
+    return {};
+}
+
+std::string TakeFilesFrom(const ValueOption &, const std::string &value, Choices &choices)
+{
+    choices.lists.push_back(value);
+    return {};
+}
+
+// In the order of --help. The last of a repeated option wins (--files-from
+// adds each list).
+const ValueOption ValueOptions[] = {
+    {"units", QT_TRANSLATE_NOOP("ReportTool", "--units needs six codes, as in --units 2,5,2,2,1,1"),
+     TakeUnits},
+    {"safety", QT_TRANSLATE_NOOP("ReportTool", "--safety needs a number, as in --safety 3.8"), TakeSafety},
+    {"salinity",
+     QT_TRANSLATE_NOOP("ReportTool", "--salinity needs a number, as in --salinity 35, --sg 1.0264 or "
+                                     "--conductivity 53.07"),
+     TakeSalinity},
+    {"sg",
+     QT_TRANSLATE_NOOP("ReportTool",
+                       "--sg needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07"),
+     TakeSalinity},
+    {"conductivity",
+     QT_TRANSLATE_NOOP("ReportTool", "--conductivity needs a number, as in --salinity 35, --sg "
+                                     "1.0264 or --conductivity 53.07"),
+     TakeSalinity},
+    {"measured", QT_TRANSLATE_NOOP("ReportTool", "--measured needs a salinity in ppt, as in --measured 36"),
+     TakeMeasured},
+    {"dose",
+     QT_TRANSLATE_NOOP("ReportTool", "--dose needs three numbers of 0 or more, as in --dose 1.5,20,50"),
+     TakeDose},
+    {"change", QT_TRANSLATE_NOOP("ReportTool", "--change needs a percentage, as in --change 10"), TakeChange},
+    {"files-from",
+     QT_TRANSLATE_NOOP("ReportTool", "--files-from needs a file of names, as in --files-from list.txt"),
+     TakeFilesFrom},
+};
+
+// The switches; --help and --version end the run and are not here.
+const struct Switch {
+    const char *name;
+    bool Choices::*flag;
+} Switches[] = {{"raw", &Choices::raw}, {"strength", &Choices::strength}};
+
+const ValueOption *FindValueOption(const QString &name)
 {
     for (const ValueOption &option : ValueOptions) {
         if (name == QLatin1String(option.name))
-            return Say(option.needs);
+            return &option;
     }
-    return {};
+    return nullptr;
+}
+
+std::string Needs(const QString &name)
+{
+    const ValueOption *option = FindValueOption(name);
+    return option ? Say(option->needs) : std::string();
 }
 
 // Arguments travel as Latin-1, which maps every byte to one character and
@@ -345,15 +654,121 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
     for (const QString &arg : args.mid(1)) {
         if (arg == QLatin1String("--"))
             break;
-        for (const char *name : Switches) {
+        for (const char *name : {"help", "version", "raw", "strength"}) {
             if (arg.startsWith(QLatin1String("--") + QLatin1String(name) + QLatin1Char('=')))
                 return Say(QT_TRANSLATE_NOOP("ReportTool", "--%1 takes no value"), {name});
         }
     }
     // Qt's own text, in Qt's translation: in English it keeps the arguments'
-    // bytes, a translation's letters need UTF-8.
+    // bytes, a translation's letters need the locale's encoding.
     const QString error = parser.errorText();
-    return translated ? error.toStdString() : Bytes(error);
+    return translated ? Encoding.encode(error).value_or(Bytes(error)) : Shown(Bytes(error));
+}
+
+// The longest name a list may give: a path the system takes is shorter.
+constexpr std::size_t MaxListedName = 4096;
+
+// The reports, one file after another, and how the run ends.
+class Reporter {
+public:
+    explicit Reporter(const Choices &choices) : m_choices(choices) {}
+
+    // The file at `path`, or the problem with it; "-" is standard input
+    // where `dashIsInput`.
+    void report(const std::string &path, bool dashIsInput = true);
+    // Each file named in the list at `path`, one name a line. A list of
+    // "-" is standard input; in a list, "-" is a file of that name, as ls
+    // and find would write it.
+    void reportList(const std::string &path);
+
+    int status() const { return m_status; }
+
+private:
+    // One line on standard error, after the reports before it.
+    void fail(const std::string &what, const char *reason);
+
+    const Choices &m_choices;
+    int m_status = ExitOk;
+    bool m_first = true;
+};
+
+void Reporter::fail(const std::string &what, const char *reason)
+{
+    // Flushed first, so that the message stands after the reports before
+    // it when both streams go to one terminal.
+    std::fflush(stdout);
+    std::fprintf(stderr, "reefwick-report: %s: %s\n", what.c_str(), reason);
+    m_status = ExitFileError;
+}
+
+void Reporter::report(const std::string &path, bool dashIsInput)
+{
+    Tank tank;
+    const bool fromInput = dashIsInput && path == "-";
+    // A name with a NUL byte (from a list) would open the file its first
+    // part names.
+    const TankFile::ReadResult result = fromInput ? TankFile::read(stdin, tank)
+                                        : path.find('\0') != std::string::npos
+                                            ? TankFile::ReadResult::CannotOpen
+                                            : TankFile::read(path, tank);
+    if (result != TankFile::ReadResult::Ok) {
+        fail(fromInput ? "standard input" : Shown(path), Reason(result));
+        return;
+    }
+    const TankResults results = calculateTank(tank);
+    std::string report = buildReport(tank, results, m_choices.units);
+    if (m_choices.strength)
+        report += wallStrengthLines(checkWallStrength(tank, m_choices.safety), m_choices.units.length);
+    report += WaterText::waterLines(tank, results, m_choices.water, m_choices.units);
+    const std::string text = m_choices.raw ? report : ToUtf8(report);
+    if (!m_first)
+        std::fputs(m_choices.raw ? "\r\n" : "\n", stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    m_first = false;
+}
+
+void Reporter::reportList(const std::string &path)
+{
+    const bool fromInput = path == "-";
+    const std::string listName = fromInput ? std::string("standard input") : Shown(path);
+    // Any file that can be read, a pipe too (as from <(find ...)).
+    std::FILE *list = fromInput ? stdin : std::fopen(path.c_str(), "rb");
+    if (!list) {
+        fail(listName, "cannot be opened");
+        return;
+    }
+    std::string name;
+    bool tooLong = false;
+    long long line = 0;
+    // A name ends at LF; a CR before it (a list written on Windows) and an
+    // empty line name nothing.
+    const auto take = [&] {
+        ++line;
+        if (!name.empty() && name.back() == '\r')
+            name.pop_back();
+        if (tooLong)
+            fail(listName + ": line " + std::to_string(line),
+                 "is longer than a file name can be (4096 bytes)");
+        else if (!name.empty())
+            report(name, false);
+        name.clear();
+        tooLong = false;
+    };
+    for (int c; (c = std::getc(list)) != EOF;) {
+        if (c == '\n') {
+            take();
+        } else if (name.size() < MaxListedName + 1) {
+            name += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    if (!name.empty() || tooLong)
+        take();
+    if (std::ferror(list))
+        fail(listName, "cannot be read");
+    if (!fromInput)
+        std::fclose(list);
 }
 
 } // namespace
@@ -361,14 +776,7 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
 int main(int argc, char **argv)
 {
     OsFile::ignoreFileSizeSignal();
-    UnitChoice units;
-    bool haveUnits = false;
-    bool raw = false;
-    bool strength = false;
-    double safety = 0.0;
-    bool haveSafety = false;
-    WaterText::Request water;
-    const char *salinityOption = nullptr;
+    Choices choices;
     std::vector<std::string> files;
 
     // Qt sees no argument but the program's name: the parser below reads
@@ -376,12 +784,27 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QCoreApplication application(qtArgc, qtArgv);
-    // Qt takes the C library to the environment's locale; the reports and
-    // the numbers read from the command line keep the C locale's point.
+    // Qt takes the C library to the environment's locale, whose character
+    // set the messages are written in; the reports and the numbers read
+    // from the command line keep the C locale's point.
+#ifdef _WIN32
+    Encoding.take("UTF-8");
+#else
+    Encoding.take(nl_langinfo(CODESET));
+#endif
     std::setlocale(LC_ALL, "C");
     const QString language = Language::choose(QLocale::system().uiLanguages());
     Language::installTranslators(application, language);
-    const bool translated = language != QLatin1String(Language::SourceLanguage);
+    bool translated = language != QLatin1String(Language::SourceLanguage);
+    // A locale whose character set cannot hold the language's letters (the
+    // help has them all) gets every message in English, not some of them.
+    if (translated && !Encoding.encode(QCoreApplication::translate(Context, Usage))) {
+        for (QTranslator *translator : application.findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        translated = false;
+    }
 
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -389,8 +812,10 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     for (const ValueOption &option : ValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(option.name), QString(), QStringLiteral("value")));
-    for (const char *name : Switches)
+    for (const char *name : {"help", "version"})
         parser.addOption(QCommandLineOption(QLatin1String(name)));
+    for (const Switch &option : Switches)
+        parser.addOption(QCommandLineOption(QLatin1String(option.name)));
     if (!parser.parse(args))
         return UsageError(ParseProblem(parser, args, translated));
     for (const QString &file : parser.positionalArguments())
@@ -399,126 +824,53 @@ int main(int argc, char **argv)
     // In the order given, so that the first problem is the one told, and
     // the last of a repeated option wins.
     std::map<QString, qsizetype> taken; // values used of each option
-    for (const QString &option : parser.optionNames()) {
-        const std::string name = "--" + Bytes(option);
-        const std::string problem = Needs(option);
-        const std::string value =
-            problem.empty() ? std::string() : Bytes(parser.values(option)[taken[option]++]);
-        if (name == "--help") {
+    for (const QString &name : parser.optionNames()) {
+        if (name == QLatin1String("help"))
             return PrintAndExit(Say(Usage));
-        } else if (name == "--version") {
+        if (name == QLatin1String("version"))
             return PrintAndExit("reefwick-report " REEFWICK_VERSION "\n");
-        } else if (name == "--raw") {
-            raw = true;
-        } else if (name == "--strength") {
-            strength = true;
-        } else if (name == "--safety") {
-            if (!ParseSafety(value, safety))
-                return UsageError(
-                    Say(QT_TRANSLATE_NOOP("ReportTool",
-                                          "malformed --safety \"%1\": a positive number is needed, as "
-                                          "in --safety 3.8"),
-                        {value}));
-            haveSafety = true;
-        } else if (name == "--salinity" || name == "--sg" || name == "--conductivity") {
-            if (salinityOption)
-                return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "%1 after %2: give the salinity once"),
-                                      {name, salinityOption}));
-            salinityOption = name == "--salinity" ? "--salinity" : name == "--sg" ? "--sg" : "--conductivity";
-            double number = 0.0;
-            if (!ParseNumber(value, number))
+        if (const ValueOption *option = FindValueOption(name)) {
+            const std::string value = Bytes(parser.values(name)[taken[name]++]);
+            if (const std::string problem = option->take(*option, value, choices); !problem.empty())
                 return UsageError(problem);
-            const Seawater::Range range = name == "--salinity"
-                                              ? Seawater::Range{Seawater::MinSalinity, Seawater::MaxSalinity}
-                                          : name == "--sg" ? Seawater::specificGravityRange()
-                                                           : Seawater::conductivityRange();
-            if (!range.contains(number))
-                return UsageError(Say(
-                    QT_TRANSLATE_NOOP("ReportTool", "%1 %2 is out of range: %3 to %4"),
-                    {name, value, NumberText::general(range.low, 6), NumberText::general(range.high, 6)}));
-            water.salinity = name == "--salinity" ? number
-                             : name == "--sg"     ? Seawater::salinityFromSpecificGravity(number)
-                                                  : Seawater::salinityFromConductivity(number);
-        } else if (name == "--measured") {
-            double number = 0.0;
-            if (!ParseNumber(value, number))
-                return UsageError(problem);
-            if (!Seawater::coversSalinity(number))
-                return UsageError(
-                    Say(QT_TRANSLATE_NOOP("ReportTool", "--measured %1 is out of range: 0 to 42"), {value}));
-            water.measuredSalinity = number;
-        } else if (name == "--dose") {
-            WaterText::Doses doses;
-            if (!ParseDoses(value, doses))
-                return UsageError(problem);
-            water.doses = doses;
-        } else if (name == "--change") {
-            double number = 0.0;
-            if (!ParseNumber(value, number))
-                return UsageError(problem);
-            if (!(number > 0.0 && number <= 100.0))
-                return UsageError(Say(
-                    QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
-                    {value}));
-            water.changePercent = number;
-        } else if (name == "--units") {
-            if (!ParseUnits(value, units))
-                return UsageError(
-                    Say(QT_TRANSLATE_NOOP("ReportTool", "malformed --units \"%1\": six integer codes "
-                                                        "separated by commas are needed"),
-                        {value}));
-            if (const std::string unknown = UnknownUnit(units); !unknown.empty())
-                return UsageError(unknown);
-            haveUnits = true;
-        }
-    }
-    if (files.empty())
-        return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "no tank file given")));
-
-    if (haveSafety && !strength)
-        return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "--safety applies only with --strength")));
-    if (water.measuredSalinity && !water.salinity)
-        return UsageError(Say(QT_TRANSLATE_NOOP(
-            "ReportTool", "--measured applies only with --salinity, --sg or --conductivity")));
-    if (!haveUnits || (strength && !haveSafety)) {
-        const QtProfileStore settings;
-        if (!haveUnits)
-            units = readUnitSettings(settings).units;
-        if (strength && !haveSafety)
-            safety = Settings::readWallSafety(settings);
-    }
-
-    int status = ExitOk;
-    bool first = true;
-    for (const std::string &path : files) {
-        Tank tank;
-        const bool fromInput = path == "-";
-        const TankFile::ReadResult result =
-            fromInput ? TankFile::read(stdin, tank) : TankFile::read(path, tank);
-        if (result != TankFile::ReadResult::Ok) {
-            // Flushed first, so that the message stands after the reports
-            // before it when both streams go to one terminal.
-            std::fflush(stdout);
-            std::fprintf(stderr, "reefwick-report: %s: %s\n", fromInput ? "standard input" : path.c_str(),
-                         Reason(result));
-            status = ExitFileError;
             continue;
         }
-        const TankResults results = calculateTank(tank);
-        std::string report = buildReport(tank, results, units);
-        if (strength)
-            report += wallStrengthLines(checkWallStrength(tank, safety), units.length);
-        report += WaterText::waterLines(tank, results, water, units);
-        const std::string text = raw ? report : ToUtf8(report);
-        if (!first)
-            std::fputs(raw ? "\r\n" : "\n", stdout);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        first = false;
+        for (const Switch &option : Switches) {
+            if (name == QLatin1String(option.name))
+                choices.*option.flag = true;
+        }
     }
+    if (files.empty() && choices.lists.empty())
+        return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "no tank file given")));
+
+    if (choices.haveSafety && !choices.strength)
+        return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "--safety applies only with --strength")));
+    if (choices.water.measuredSalinity && !choices.water.salinity)
+        return UsageError(Say(QT_TRANSLATE_NOOP(
+            "ReportTool", "--measured applies only with --salinity, --sg or --conductivity")));
+    const auto readsInput = [](const std::vector<std::string> &names) {
+        return std::find(names.begin(), names.end(), "-") != names.end();
+    };
+    if (readsInput(files) && readsInput(choices.lists))
+        return UsageError(Say(QT_TRANSLATE_NOOP(
+            "ReportTool", "--files-from - and a FILE of - would both read standard input")));
+    if (!choices.haveUnits || (choices.strength && !choices.haveSafety)) {
+        const QtProfileStore settings;
+        if (!choices.haveUnits)
+            choices.units = readUnitSettings(settings).units;
+        if (choices.strength && !choices.haveSafety)
+            choices.safety = Settings::readWallSafety(settings);
+    }
+
+    Reporter reporter(choices);
+    for (const std::string &path : files)
+        reporter.report(path);
+    for (const std::string &list : choices.lists)
+        reporter.reportList(list);
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "reefwick-report: cannot write the reports\n");
         return ExitFileError;
     }
-    return status;
+    return reporter.status();
 }

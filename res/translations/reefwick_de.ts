@@ -31,6 +31,17 @@ Web: https://marrowdale.example/reefwick/</translation>
     </message>
 </context>
 <context>
+    <name>DiskChangeGuard</name>
+    <message>
+        <source>%1 has been changed on disk since it was opened or saved, perhaps by another copy of Reefwick.
+
+Overwrite it with this tank?</source>
+        <translation>%1 wurde seit dem Öffnen oder Speichern auf dem Datenträger geändert, vielleicht von einer anderen Kopie von Reefwick.
+
+Mit diesem Becken überschreiben?</translation>
+    </message>
+</context>
+<context>
     <name>FieldReader</name>
     <message>
         <source>Please enter a number between %1 and %2.</source>
@@ -271,96 +282,6 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
 <context>
     <name>ReportTool</name>
     <message>
-        <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
-                       [--salinity S | --sg G | --conductivity C [--measured S]]
-                       [--dose ALK,CA,MG] [--change P] [--raw] FILE...
-Print the results report of each tank file (.rwk), in the order given.
-A FILE of - is read from standard input.
-
-  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat
-                       power and temperature (default: the units saved by
-                       Reefwick, or 2,5,2,2,1,1)
-                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm
-                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
-                                      4 gal (UK), 5 gal (US), 6 L
-                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
-                         weight:      0 kgf, 1 N, 2 lbf
-                         heat power:  0 kW, 1 W
-                         temperature: 0 Celsius, 1 Fahrenheit
-  --strength           after each report, whether the walls are thick
-                       enough: one line per panel (annealed glass or cast
-                       acrylic, each panel held on all four edges, top
-                       braced, water to the top)
-  --safety S           the target safety factor for glass (default: the one
-                       saved by Reefwick, or 3.8)
-  --salinity S         the salinity in ppt (0 to 42): its density at the
-                       tank&apos;s water temperature, specific gravity,
-                       conductivity and the dry salt for the tank
-  --sg G               the same from a specific gravity (25/25 degrees C)
-  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C
-  --measured S         a salinity measured now (ppt): the fresh water that
-                       brings it down to the one given
-  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium
-                       (mg/L): the grams of each chemical for the tank
-  --change P           a water change of P percent (more than 0, at most
-                       100): its volume, the level drop, what is left of a
-                       pollutant
-  --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
-                       instead of UTF-8 with LF line ends
-  --help               show this help and exit
-  --version            show the version and exit
-
-Exit status: 0 when every file was reported, 1 when a file could not be
-read, 2 for a usage error.
-</source>
-        <translation>Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
-            [--salinity S | --sg G | --conductivity C [--measured S]]
-            [--dose ALK,CA,MG] [--change P] [--raw] DATEI...
-Gibt den Ergebnisbericht jeder Beckendatei (.rwk) aus, in der angegebenen
-Reihenfolge. Eine DATEI - wird von der Standardeingabe gelesen.
-Der Bericht selbst bleibt englisch, in jeder Sprache: sein festes Format lesen
-andere Programme, die frühere Version und reefwick-report --raw. Zahlen auf
-der Befehlszeile stehen mit Punkt, wie 3.8.
-
-  --units L,V,M,W,H,T  Einheitencodes für Länge, Volumen, Masse, Gewicht,
-                       Heizleistung und Temperatur (Vorgabe: die von
-                       Reefwick gespeicherten Einheiten, sonst 2,5,2,2,1,1)
-                         Länge:        0 cm, 1 ft, 2 in, 3 m, 4 mm
-                         Volumen:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
-                                       4 gal (UK), 5 gal (US), 6 L
-                         Masse:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
-                         Gewicht:      0 kgf, 1 N, 2 lbf
-                         Heizleistung: 0 kW, 1 W
-                         Temperatur:   0 Celsius, 1 Fahrenheit
-  --strength           nach jedem Bericht, ob die Scheiben dick genug sind:
-                       eine Zeile je Scheibe (Floatglas oder gegossenes
-                       Acrylglas, jede Scheibe an allen vier Rändern
-                       gelagert, Oberkante ausgesteift, Wasser bis zur
-                       Oberkante)
-  --safety S           der angestrebte Sicherheitsfaktor für Glas (Vorgabe:
-                       der von Reefwick gespeicherte, sonst 3.8)
-  --salinity S         der Salzgehalt in ppt (0 bis 42): seine Dichte bei der
-                       Wassertemperatur des Beckens, das spezifische Gewicht,
-                       die Leitfähigkeit und das Trockensalz für das Becken
-  --sg G               dasselbe aus einem spezifischen Gewicht (25/25 Grad C)
-  --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
-  --measured S         ein aktuell gemessener Salzgehalt (ppt): das Süßwasser,
-                       das ihn auf den angegebenen senkt
-  --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
-                       (mg/L): die Gramm jeder Chemikalie für das Becken
-  --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
-                       100): sein Volumen, das Absinken des Wasserstands und
-                       was von einem Schadstoff bleibt
-  --raw                die genauen Bytes des Berichts (Windows-1252, CR LF)
-                       statt UTF-8 mit LF als Zeilenende
-  --help               diese Hilfe zeigen und beenden
-  --version            die Version zeigen und beenden
-
-Rückgabewert: 0, wenn jede Datei berichtet wurde, 1, wenn eine Datei nicht
-gelesen werden konnte, 2 bei einem Aufruffehler.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;reefwick-report --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „reefwick-report --help“.</translation>
     </message>
@@ -463,6 +384,115 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>--measured applies only with --salinity, --sg or --conductivity</source>
         <translation>--measured gilt nur mit --salinity, --sg oder --conductivity</translation>
+    </message>
+    <message>
+        <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
+                       [--salinity S | --sg G | --conductivity C [--measured S]]
+                       [--dose ALK,CA,MG] [--change P] [--raw]
+                       FILE... | --files-from LIST [FILE...]
+Print the results report of each tank file (.rwk), in the order given.
+A FILE of - is read from standard input.
+
+  --units L,V,M,W,H,T  unit codes for length, volume, mass, weight, heat
+                       power and temperature (default: the units saved by
+                       Reefwick, or 2,5,2,2,1,1)
+                         length:      0 cm, 1 ft, 2 in, 3 m, 4 mm
+                         volume:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
+                                      4 gal (UK), 5 gal (US), 6 L
+                         mass:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
+                         weight:      0 kgf, 1 N, 2 lbf
+                         heat power:  0 kW, 1 W
+                         temperature: 0 Celsius, 1 Fahrenheit
+  --strength           after each report, whether the walls are thick
+                       enough: one line per panel (annealed glass or cast
+                       acrylic, each panel held on all four edges, top
+                       braced, water to the top)
+  --safety S           the target safety factor for glass (default: the one
+                       saved by Reefwick, or 3.8)
+  --salinity S         the salinity in ppt (0 to 42): its density at the
+                       tank&apos;s water temperature, specific gravity,
+                       conductivity and the dry salt for the tank
+  --sg G               the same from a specific gravity (25/25 degrees C)
+  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C
+  --measured S         a salinity measured now (ppt): the fresh water that
+                       brings it down to the one given
+  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium
+                       (mg/L): the grams of each chemical for the tank
+  --change P           a water change of P percent (more than 0, at most
+                       100): its volume, the level drop, what is left of a
+                       pollutant
+  --files-from LIST    after the FILEs, each file named in LIST, one name a
+                       line (a LIST of - is read from standard input)
+  --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
+                       instead of UTF-8 with LF line ends
+  --help               show this help and exit
+  --version            show the version and exit
+
+Exit status: 0 when every file was reported, 1 when a file could not be
+read, 2 for a usage error.
+</source>
+        <translation>Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
+                        [--salinity S | --sg G | --conductivity C
+                        [--measured S]] [--dose ALK,CA,MG] [--change P]
+                        [--raw] DATEI... | --files-from LISTE [DATEI...]
+Gibt den Ergebnisbericht jeder Beckendatei (.rwk) aus, in der angegebenen
+Reihenfolge. Eine DATEI - wird von der Standardeingabe gelesen.
+Der Bericht selbst bleibt englisch, in jeder Sprache: sein festes Format lesen
+andere Programme, die frühere Version und reefwick-report --raw. Zahlen auf
+der Befehlszeile stehen mit Punkt, wie 3.8.
+
+  --units L,V,M,W,H,T  Einheitencodes für Länge, Volumen, Masse, Gewicht,
+                       Heizleistung und Temperatur (Vorgabe: die von
+                       Reefwick gespeicherten Einheiten, sonst 2,5,2,2,1,1)
+                         Länge:        0 cm, 1 ft, 2 in, 3 m, 4 mm
+                         Volumen:      0 cm^3, 1 ft^3, 2 in^3, 3 m^3,
+                                       4 gal (UK), 5 gal (US), 6 L
+                         Masse:        0 g, 1 kg, 2 mg, 3 lbm, 4 slug
+                         Gewicht:      0 kgf, 1 N, 2 lbf
+                         Heizleistung: 0 kW, 1 W
+                         Temperatur:   0 Celsius, 1 Fahrenheit
+  --strength           nach jedem Bericht, ob die Scheiben dick genug sind:
+                       eine Zeile je Scheibe (Floatglas oder gegossenes
+                       Acrylglas, jede Scheibe an allen vier Rändern
+                       gelagert, Oberkante ausgesteift, Wasser bis zur
+                       Oberkante)
+  --safety S           der angestrebte Sicherheitsfaktor für Glas (Vorgabe:
+                       der von Reefwick gespeicherte, sonst 3.8)
+  --salinity S         der Salzgehalt in ppt (0 bis 42): seine Dichte bei der
+                       Wassertemperatur des Beckens, das spezifische Gewicht,
+                       die Leitfähigkeit und das Trockensalz für das Becken
+  --sg G               dasselbe aus einem spezifischen Gewicht (25/25 Grad C)
+  --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
+  --measured S         ein aktuell gemessener Salzgehalt (ppt): das Süßwasser,
+                       das ihn auf den angegebenen senkt
+  --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
+                       (mg/L): die Gramm jeder Chemikalie für das Becken
+  --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
+                       100): sein Volumen, das Absinken des Wasserstands und
+                       was von einem Schadstoff bleibt
+  --files-from LISTE   nach den DATEIen jede in LISTE genannte Datei, ein
+                       Name je Zeile (eine LISTE - wird von der
+                       Standardeingabe gelesen)
+  --raw                die genauen Bytes des Berichts (Windows-1252, CR LF)
+                       statt UTF-8 mit LF als Zeilenende
+  --help               diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+
+Rückgabewert: 0, wenn jede Datei berichtet wurde, 1, wenn eine Datei nicht
+gelesen werden konnte, 2 bei einem Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>--dose %1 is out of range: alkalinity 0 to %2 dKH, calcium and magnesium 0 to %3 mg/L</source>
+        <translation>--dose %1 liegt außerhalb des Bereichs: Karbonathärte 0 bis %2 dKH, Calcium und Magnesium 0 bis %3 mg/L</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file of names, as in --files-from list.txt</source>
+        <translation>--files-from braucht eine Datei mit Namen, wie in --files-from liste.txt</translation>
+    </message>
+    <message>
+        <source>--files-from - and a FILE of - would both read standard input</source>
+        <translation>--files-from - und eine DATEI - würden beide die Standardeingabe lesen</translation>
     </message>
 </context>
 <context>

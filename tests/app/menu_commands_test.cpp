@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
 
 #include "CaseTable.h"
 #include "DialogWatch.h"
@@ -219,9 +221,20 @@ TEST_P(MenuCommandTest, ReachesItsCommand)
     desktop.saveNames.push_back(PathOf(QStringLiteral("Copy.rwk")));
     desktop.fonts.push_back(std::nullopt);
     Prepare(c.before);
-    // The open tank's file no longer holds the tank: a write shows.
-    if (form->hasFile())
-        WriteFile(QStringLiteral("Reef.rwk"), "stale\n");
+    // The open tank's file no longer holds the tank: a write shows. Its
+    // length, its time and the file itself stay, so that Save finds no
+    // change on disk to ask about.
+    if (form->hasFile()) {
+        const std::string path = PathOf(QStringLiteral("Reef.rwk")).toStdString();
+        struct stat info;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(info.st_size, '#'));
+        file.close();
+        const timespec times[2] = {info.st_atim, info.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
     // Each dialog the row expects is announced; any other fails the test.
     std::vector<std::unique_ptr<ExpectDialog>> expected;
     for (const QString &seen : c.seen) {

@@ -64,6 +64,28 @@ TEST_P(FixedFormat, PrintsAsPrintfWithAPoint)
 
 INSTANTIATE_TEST_SUITE_P(NumberText, FixedFormat, ::testing::ValuesIn(FixedCases), CaseTable::Name());
 
+// A value that rounds to zero loses its minus only when asked to, whichever
+// of the two ways it is formatted (a large precision goes the long way).
+TEST(NumberText, AnUnsignedZeroDropsTheMinusOfWhatRoundsToZero)
+{
+    const FormatCase cases[] = {
+        {"NegativeZero", -0.0, 2, "0.00"},
+        {"RoundsToZero", -0.004, 2, "0.00"},
+        {"NoDecimals", -0.4, 0, "0"},
+        {"LongWay", -1e-30, 20, "0.00000000000000000000"},
+        {"RoundsAwayFromZero", -0.005001, 2, "-0.01"},
+        {"LargeNegative", -1e12, 2, "-1000000000000.00"},
+        {"NegativeInfinity", -Inf, 2, "-inf"},
+    };
+    for (const FormatCase &c : cases) {
+        EXPECT_EQ(NumberText::fixed(c.value, c.decimals, NumberText::Zero::Unsigned), c.expected) << c.name;
+        std::string out = "+";
+        NumberText::appendFixed(out, c.value, c.decimals, NumberText::Zero::Unsigned);
+        EXPECT_EQ(out, std::string("+") + c.expected) << c.name;
+    }
+    EXPECT_EQ(NumberText::fixed(-0.0, 2), "-0.00") << "printf's text stays the default";
+}
+
 // The report and the tank file rely on every finite value formatting as
 // the C library would; random values over the whole range check the
 // rounding of halves and the long integer parts together.

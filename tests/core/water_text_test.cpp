@@ -117,6 +117,8 @@ constexpr UnitChoice Centimetres{0, 6, 0, 0, 0, 0};
 constexpr UnitChoice Feet{1, 6, 0, 0, 0, 0};
 constexpr UnitChoice Metres{3, 6, 0, 0, 0, 0};
 constexpr UnitChoice Celsius{2, 5, 2, 2, 1, 0};
+constexpr UnitChoice CubicMetres{0, 3, 0, 0, 0, 0};
+constexpr UnitChoice CubicFeet{2, 1, 0, 0, 0, 0};
 
 std::string Line(const std::string &line)
 {
@@ -131,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         VariantCase{"MeasuredAtTheTarget", 25.0, SampleUnits, 35.0, 35.0, std::nullopt,
                     Line(SampleSalinity) + Line("Salinity 35.00 ppt to 35.00 ppt: no fresh water needed")},
         VariantCase{"DownToFreshWaterOnlyByReplacingAll", 25.0, SampleUnits, 0.0, 5.0, std::nullopt,
+                    Line("Salinity 0.00 ppt at 77.00 \xB0"
+                         "F: density 997.05 kg/m^3, specific gravity 1.0000 (77/77 \xB0"
+                         "F), conductivity 0.00 mS/cm at 77 \xB0"
+                         "F; dry salt for 53.22 gal (US): 0.00 kg (0.00 lbm)") +
+                        Line("Salinity 5.00 ppt to 0.00 ppt: replace 53.22 gal (US) of tank water with fresh "
+                             "water")},
+        VariantCase{"ANegativeZeroIsZero", 25.0, SampleUnits, -0.0, 5.0, std::nullopt,
                     Line("Salinity 0.00 ppt at 77.00 \xB0"
                          "F: density 997.05 kg/m^3, specific gravity 1.0000 (77/77 \xB0"
                          "F), conductivity 0.00 mS/cm at 77 \xB0"
@@ -173,7 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
                          "falls to 90.0 % (half after 7 changes)")},
         VariantCase{"LevelInInches", 25.0, Litres, std::nullopt, std::nullopt, 10.0,
                     Line("Water change 10.0 %: 20.14 L, level down 1.970 in (10.23 L per 1 in); a pollutant "
-                         "falls to 90.0 % (half after 7 changes)")}),
+                         "falls to 90.0 % (half after 7 changes)")},
+        // 0.2014 m^3 of water on a floor of 0.4026 m^2 (7.114 ft^3, 4.335 ft^2).
+        VariantCase{"CubicMetresWithFourDecimals", 25.0, CubicMetres, std::nullopt, std::nullopt, 10.0,
+                    Line("Water change 10.0 %: 0.0201 m^3, level down 5.004 cm (0.0040 m^3 per 1 cm); a "
+                         "pollutant falls to 90.0 % (half after 7 changes)")},
+        VariantCase{
+            "CubicFeetWithFourDecimals", 25.0, CubicFeet, 35.0, std::nullopt, 10.0,
+            Line("Salinity 35.00 ppt at 25.00 \xB0"
+                 "C: density 1023.34 kg/m^3, specific gravity 1.0264 (25/25 \xB0"
+                 "C), conductivity 53.07 mS/cm at 25 \xB0"
+                 "C; dry salt for 7.1139 ft^3: 7.25 kg (15.98 lbm)") +
+                Line("Water change 10.0 %: 0.7114 ft^3, level down 1.970 in (0.3611 ft^3 per 1 in); a "
+                     "pollutant falls to 90.0 % (half after 7 changes)")}),
     CaseTable::Name());
 
 // The temperature decides the salinity lines only; the doses and the
@@ -196,20 +217,23 @@ TEST(WaterText, DosesAndChangeFollowTheNotCoveredLine)
         }));
 }
 
+// A rise of -0 (as typed on a command line) is a rise of 0, not "+-0.00".
 TEST(WaterText, DosesAlone)
 {
-    WaterText::Request request;
-    request.doses = WaterText::Doses{0.0, 0.0, 0.0};
-    EXPECT_EQ(
-        LinesOf(Samples::Rectangular(), request, SampleUnits),
-        Samples::CrLf({
-            "Alkalinity +0.00 dKH (+0.00 meq/L) in 53.22 gal (US): 0.00 g sodium bicarbonate, or 0.00 g "
-            "sodium carbonate",
-            "Calcium +0.0 mg/L in 53.22 gal (US): 0.00 g calcium chloride dihydrate, or 0.00 g anhydrous "
-            "calcium chloride",
-            "Magnesium +0.0 mg/L in 53.22 gal (US): 0.00 g magnesium chloride hexahydrate, or 0.00 g "
-            "magnesium sulfate heptahydrate",
-        }));
+    for (const double zero : {0.0, -0.0}) {
+        WaterText::Request request;
+        request.doses = WaterText::Doses{zero, zero, zero};
+        EXPECT_EQ(
+            LinesOf(Samples::Rectangular(), request, SampleUnits),
+            Samples::CrLf({
+                "Alkalinity +0.00 dKH (+0.00 meq/L) in 53.22 gal (US): 0.00 g sodium bicarbonate, or 0.00 g "
+                "sodium carbonate",
+                "Calcium +0.0 mg/L in 53.22 gal (US): 0.00 g calcium chloride dihydrate, or 0.00 g anhydrous "
+                "calcium chloride",
+                "Magnesium +0.0 mg/L in 53.22 gal (US): 0.00 g magnesium chloride hexahydrate, or 0.00 g "
+                "magnesium sulfate heptahydrate",
+            }));
+    }
 }
 
 } // namespace

@@ -142,13 +142,17 @@ TEST_F(LogStoreTest, AllOrNothingForManyEntries)
 
 // A writer that adds entries until it is killed: each entry's note says
 // its number, so a half-written one would show.
-[[noreturn]] void writeForever(const QString &path, int writer)
+// It writes a byte to `started` once its first entry is in.
+[[noreturn]] void writeForever(const QString &path, int writer, int started)
 {
     LogStore store(path);
     if (!store.open()) {
         std::_Exit(2);
     }
     for (int i = 0;; ++i) {
+        if (i == 1 && ::write(started, "s", 1) != 1) {
+            std::_Exit(4);
+        }
         Entry e = reading(Now - 100000 + i, Quantity::Calcium, 400.0 + (i % 100),
                           "writer " + std::to_string(writer) + " entry " + std::to_string(i));
         if (!store.add(e)) {
@@ -159,12 +163,18 @@ TEST_F(LogStoreTest, AllOrNothingForManyEntries)
 
 TEST_F(LogStoreTest, KilledWriterLeavesAWholeLog)
 {
-    for (int delayMs : {30, 120, 300}) {
+    for (int delayMs : {0, 30, 150}) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            writeForever(logPath(), 0);
+            writeForever(logPath(), 0, started[1]);
         }
+        char byte = 0;
+        ASSERT_EQ(::read(started[0], &byte, 1), 1) << "the writer did not start";
+        ::close(started[0]);
+        ::close(started[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         ::kill(child, SIGKILL);
         int status = 0;

@@ -247,6 +247,64 @@ TEST_F(Save, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
 #endif
 }
 
+// Under a file-size limit below the new length, a save in place fails and
+// the file is byte for byte as it was, whether it was shorter or longer
+// than the new one; at or above the new length the save succeeds. Each row
+// saves in a child of its own, as an ordinary user, under its limit.
+TEST_F(Save, AFileSizeLimitNeverCutsAFileSavedInPlace)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "file-size limits and a second user are POSIX matters";
+#else
+    const std::size_t newLength = RectangularFile.size();
+    const struct {
+        const char *name;
+        const std::string *earlier;
+        rlim_t limit;
+    } rows[] = {
+        {"NothingMayBeWritten", &EarlierFile, 0},
+        {"LessThanTheShorterEarlierFile", &EarlierFile, 10},
+        {"TheShorterEarlierFilesLength", &EarlierFile, EarlierFile.size()},
+        {"PastTheShorterEarlierFile", &EarlierFile, 70},
+        {"OneByteShortOfTheNewLength", &EarlierFile, newLength - 1},
+        {"TheNewLength", &EarlierFile, newLength},
+        {"RoomToSpare", &EarlierFile, 4096},
+        {"WithinTheLongerEarlierFile", &LongerEarlierFile, 70},
+        {"OneByteShortAgainstTheLongerFile", &LongerEarlierFile, newLength - 1},
+        {"TheNewLengthAgainstTheLongerFile", &LongerEarlierFile, newLength},
+    };
+    ASSERT_LT(EarlierFile.size(), newLength);
+    ASSERT_GT(LongerEarlierFile.size(), newLength);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ::chmod(m_dir.c_str(), 0755);
+        WriteBytes(m_path, *row.earlier);
+        ::chmod(m_path.c_str(), 0666);
+        ::chmod(m_dir.c_str(), 0555);
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool asNobody = ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+            const ScopedFileSizeLimit limit(row.limit);
+            if (!asNobody || !limit.limited())
+                ::_exit(2);
+            ::_exit(TankFile::write(m_path.string(), Samples::Rectangular()) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "cannot become an ordinary user under the limit";
+
+        const bool fits = row.limit >= newLength;
+        EXPECT_EQ(WEXITSTATUS(status) == 1, fits);
+        EXPECT_EQ(ReadBytes(m_path), fits ? RectangularFile : *row.earlier);
+        EXPECT_EQ(Entries(m_dir), std::set<std::string>{"tank.rwk"});
+    }
+    ::chmod(m_dir.c_str(), 0755);
+#endif
+}
+
 // Two programs saving the same tank in place at once take turns: whatever
 // the order of their writes and cuts, the file is afterwards exactly one of
 // the two saves, never a file cut in the middle or padded with NULs. Two

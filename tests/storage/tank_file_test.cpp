@@ -8,6 +8,8 @@
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,20 @@ TEST_F(TankFileOnDisk, NewTankRoundTrip)
         << "no temporary file may be left behind";
 }
 
+// A zero read as "-0" (or a value that rounds to zero from below) is
+// written back as 0.000000; a negative value that shows a digit keeps its
+// sign.
+TEST_F(TankFileOnDisk, AZeroIsWrittenBackWithoutASign)
+{
+    const fs::path path = m_dir / "zero.rwk";
+    WriteBytes(path, WithLine(11, "-0", WithLine(12, "-0.0000001", WithLine(5, "-0.0000006"))));
+    Tank tank;
+    ASSERT_EQ(TankFile::read(path.string(), tank), TankFile::ReadResult::Ok);
+    EXPECT_TRUE(std::signbit(tank.airTemp));
+    ASSERT_TRUE(TankFile::write(path.string(), tank));
+    EXPECT_EQ(ReadBytes(path), WithLine(11, "0.000000", WithLine(12, "0.000000", WithLine(5, "-0.000001"))));
+}
+
 TEST_F(TankFileOnDisk, ReadReportsWhyItFailed)
 {
     Tank tank = Samples::Hexagonal();
@@ -267,6 +283,46 @@ TEST_F(TankFileOnDisk, SaveKeepsPermissionsAndSymbolicLinks)
     struct stat info;
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A link whose file does not exist yet (a tank moved away, a link made
+// before its file) is saved through as well: the file it names is made and
+// the link stays a link. Where the named file's folder is missing, the save
+// fails and nothing is made.
+TEST_F(TankFileOnDisk, SaveThroughADanglingLinkMakesTheFileItNames)
+{
+    fs::create_directory(m_dir / "sub");
+    const struct {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it names
+        std::string made;                                       // empty: the save fails
+    } rows[] = {
+        {"RelativeInTheSameFolder", {{"link.rwk", "real.rwk"}}, "real.rwk"},
+        {"RelativeIntoASubfolder", {{"link.rwk", "sub/real.rwk"}}, "sub/real.rwk"},
+        {"Absolute", {{"link.rwk", (m_dir / "sub" / "abs.rwk").string()}}, "sub/abs.rwk"},
+        {"AChainOfTwo", {{"link.rwk", "sub/second"}, {"sub/second", "end.rwk"}}, "sub/end.rwk"},
+        {"IntoAMissingFolder", {{"link.rwk", "missing/real.rwk"}}, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const auto &[link, named] : row.links)
+            fs::create_symlink(named, m_dir / link);
+
+        EXPECT_EQ(TankFile::write((m_dir / "link.rwk").string(), Samples::Rectangular()), !row.made.empty());
+        for (const auto &[link, named] : row.links)
+            EXPECT_TRUE(fs::is_symlink(m_dir / link)) << link;
+        if (!row.made.empty()) {
+            EXPECT_EQ(ReadBytes(m_dir / row.made), TankFile::format(Samples::Rectangular()));
+        }
+        EXPECT_FALSE(fs::exists(m_dir / "missing"));
+
+        for (const auto &[link, named] : row.links)
+            fs::remove(m_dir / link);
+        if (!row.made.empty())
+            fs::remove(m_dir / row.made);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
+            << "no temporary file may be left behind";
+    }
 }
 
 // A save to something that is not a regular file, itself or at the end of

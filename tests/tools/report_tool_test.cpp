@@ -1,5 +1,6 @@
 // Runs the built reefwick-report as a user would, in a home folder of its
 // own so that the user's settings are never read.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -357,6 +358,21 @@ const UsageCase UsageErrors[] = {
      {"--strength", "--safety", "3.8x", Rectangular},
      "malformed --safety \"3.8x\": a positive number is needed, as in --safety 3.8"},
     {"SafetyWithoutStrength", {"--safety", "3.8", Rectangular}, "--safety applies only with --strength"},
+    // The Water dialog's ranges: 0 to 50 dKH, 0 to 1000 mg/L.
+    {"DoseAboveTheDialogsRange",
+     {"--dose", "1e308,1e308,1e308", Rectangular},
+     "--dose 1e308,1e308,1e308 is out of range: alkalinity 0 to 50 dKH, calcium and magnesium 0 to 1000 "
+     "mg/L"},
+    {"FilesFromWithoutValue",
+     {Rectangular, "--files-from"},
+     "--files-from needs a file of names, as in --files-from list.txt"},
+    {"StandardInputTwice",
+     {"--files-from", "-", "-"},
+     "--files-from - and a FILE of - would both read standard input"},
+    // A value with a control character in it is shown as ls shows a name.
+    {"ValueWithANewline",
+     {"--units", "2,5\n", Rectangular},
+     "malformed --units \"'2,5'$'\\n'\": six integer codes separated by commas are needed"},
 };
 
 class ReportToolUsage : public ReportTool, public ::testing::WithParamInterface<UsageCase> {};
@@ -414,6 +430,34 @@ TEST_F(ReportTool, WaterOptionsAddTheirLinesAfterEachReportAndAfterTheStrengthLi
               std::string::npos);
 }
 
+// The largest rises the Water dialog takes are taken, and a -0 typed for
+// any water figure reads as 0: 50 dKH is 17.83 meq/L, and the magnesium
+// salts for 1000 mg/L in 0.20144 m^3 are 1684.95 g and 2042.80 g.
+TEST_F(ReportTool, WaterOptionsTakeTheDialogsLargestAndAZeroWithoutItsSign)
+{
+    Outcome run = Start({"--units", "2,6,1,1,1,0", "--dose", "50,1000,1000", Rectangular});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nAlkalinity +50.00 dKH (+17.83 meq/L) in 201.44 L: "), std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("\nMagnesium +1000.0 mg/L in 201.44 L: 1684.95 g magnesium chloride hexahydrate, or "
+                     "2042.80 g magnesium sulfate heptahydrate\n"),
+        std::string::npos)
+        << run.out;
+
+    run = Start({"--units", "2,6,1,1,1,0", "--salinity", "-0", "--measured", "-0", "--dose", "-0,-0,-0",
+                 Rectangular});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string water = run.out.substr(run.out.find("\nSalinity "));
+    EXPECT_EQ(water.find("-0"), std::string::npos) << water;
+    EXPECT_NE(water.find("\nSalinity 0.00 ppt at 25.00 \xC2\xB0"), std::string::npos) << water;
+    EXPECT_NE(water.find("\nSalinity 0.00 ppt to 0.00 ppt: no fresh water needed\n"), std::string::npos)
+        << water;
+    EXPECT_NE(water.find("\nAlkalinity +0.00 dKH (+0.00 meq/L) in 201.44 L: 0.00 g sodium bicarbonate"),
+              std::string::npos)
+        << water;
+}
+
 struct WaterUsageCase {
     const char *name;
     std::vector<std::string> args;
@@ -429,6 +473,9 @@ const WaterUsageCase WaterUsageErrors[] = {
     {"MeasuredWithoutSalinity", {"--measured", "36", Rectangular}, "--measured"},
     {"DoseNegative", {"--dose", "1,-20,50", Rectangular}, "--dose"},
     {"DoseOfTwo", {"--dose", "1,20", Rectangular}, "--dose"},
+    {"AlkalinityAbove50", {"--dose", "50.01,0,0", Rectangular}, "--dose"},
+    {"CalciumAbove1000", {"--dose", "0,1000.1,0", Rectangular}, "--dose"},
+    {"MagnesiumAbove1000", {"--dose", "0,0,1001", Rectangular}, "--dose"},
     {"ChangeZero", {"--change", "0", Rectangular}, "--change"},
     {"ChangeAbove100", {"--change", "100.5", Rectangular}, "--change"},
 };
@@ -472,7 +519,7 @@ struct LanguageCase {
 
 const LanguageCase LanguageCases[] = {
     {"LanguageGerman",
-     {"LANGUAGE=de"},
+     {"LANGUAGE=de", "LC_ALL=C.UTF-8"},
      "unbekannte Option --frobnicate",
      "ungültiges --safety „\xFC“: nötig ist eine positive Zahl, wie in --safety 3.8",
      "Weitere Informationen mit „reefwick-report --help“.",
@@ -483,8 +530,23 @@ const LanguageCase LanguageCases[] = {
      "ungültiges --safety „\xFC“: nötig ist eine positive Zahl, wie in --safety 3.8",
      "Weitere Informationen mit „reefwick-report --help“.",
      "Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"},
+    // In the locale's own character set, German quotation marks as plain
+    // ones: the ü of the value and the ü of the text are one byte alike.
+    {"LangGermanLatin1",
+     {"LANG=de_DE.ISO-8859-1"},
+     "unbekannte Option --frobnicate",
+     "ung\xFCltiges --safety \"\xFC\": n\xF6tig ist eine positive Zahl, wie in --safety 3.8",
+     "Weitere Informationen mit \"reefwick-report --help\".",
+     "Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"},
     {"LangC",
      {"LANG=C"},
+     "unknown option --frobnicate",
+     "malformed --safety \"\xFC\": a positive number is needed, as in --safety 3.8",
+     "Try 'reefwick-report --help' for more information.",
+     "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"},
+    // German asked for in a locale that holds no umlaut: English.
+    {"LanguageGermanInAnAsciiLocale",
+     {"LANGUAGE=de"},
      "unknown option --frobnicate",
      "malformed --safety \"\xFC\": a positive number is needed, as in --safety 3.8",
      "Try 'reefwick-report --help' for more information.",
@@ -513,6 +575,69 @@ TEST_P(ReportToolLanguage, UsageErrorsAndHelpSpeakIt)
 
 INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolLanguage, ::testing::ValuesIn(LanguageCases),
                          CaseTable::Name());
+
+// The synopsis's later lines begin under its first "[", and every option's
+// text, and the lines that go on with it, in the column of the English one.
+TEST_F(ReportTool, HelpLinesLineUpInEveryLanguage)
+{
+    for (const std::vector<std::string> &locale :
+         {std::vector<std::string>{"LANG=C"}, std::vector<std::string>{"LANG=de_DE.UTF-8"}}) {
+        m_locale = locale;
+        const Outcome run = Start({"--help"});
+        ASSERT_EQ(run.status, 0) << locale.front();
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < run.out.size();) {
+            const std::size_t end = run.out.find('\n', at);
+            lines.push_back(run.out.substr(at, end - at));
+            at = end + 1;
+        }
+        const std::size_t bracket = lines.at(0).find('[');
+        std::size_t i = 1;
+        for (; lines.at(i).rfind("  ", 0) == 0; ++i)
+            EXPECT_EQ(lines[i].find_first_not_of(' '), bracket) << locale.front() << ": " << lines[i];
+        EXPECT_GT(i, 2u) << "the synopsis goes on over more lines";
+        int options = 0;
+        for (; i < lines.size(); ++i) {
+            const std::string &line = lines[i];
+            EXPECT_LE(line.size() -
+                          std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) == 0x80; }),
+                      80u)
+                << locale.front() << ": " << line;
+            if (line.rfind("  --", 0) == 0) {
+                ++options;
+                EXPECT_EQ(line.find_first_not_of(' ', line.find("  ", 2)), 23u)
+                    << locale.front() << ": " << line;
+            } else if (line.rfind("   ", 0) == 0) {
+                EXPECT_GE(line.find_first_not_of(' '), 23u) << locale.front() << ": " << line;
+            }
+        }
+        EXPECT_EQ(options, 13) << locale.front();
+    }
+}
+
+// Control characters in a name are shown as ls shows them; other bytes,
+// valid text or not, stay as they are (see FileNamesAreTheirBytes).
+TEST_F(ReportTool, ControlCharactersInANameAreShownEscaped)
+{
+    const struct {
+        const char *locale;
+        std::string name, shown;
+    } cases[] = {
+        {"LC_ALL=de_DE.UTF-8", "a\nreefwick-report: b.rwk", "'a'$'\\n''reefwick-report: b.rwk'"},
+        {"LC_ALL=de_DE.UTF-8", "\x1B[2J\t.rwk", "$'\\033''[2J'$'\\t''.rwk'"},
+        {"LC_ALL=de_DE.UTF-8", "it's\r", "'it'\\''s'$'\\r'"},
+        // C1 as UTF-8 writes it, and as a lone byte; a letter stays.
+        {"LC_ALL=de_DE.UTF-8", "\xC2\x9B\xC3\xA9\x9B", "$'\\302\\233''\xC3\xA9'$'\\233'"},
+        // In Latin-1 every byte is a character: 0x9B is C1, 0xE9 a letter.
+        {"LC_ALL=de_DE.ISO-8859-1", "\xE9\x9B", "'\xE9'$'\\233'"},
+    };
+    for (const auto &c : cases) {
+        m_locale = {c.locale, "LANGUAGE=en"};
+        const Outcome run = Start({"--units", "2,5,2,2,1,1", c.name});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "reefwick-report: " + c.shown + ": cannot be opened\n") << c.shown;
+    }
+}
 
 // Other programs read the report, so it stays English in every language,
 // the wall-strength and water lines with it.
@@ -799,6 +924,41 @@ TEST_F(ReportTool, FileNamesMayFollowADoubleDash)
     const Outcome run = Start({"--units", "2,5,2,2,1,1", "--", "-tank.rwk"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, AsPrinted(Samples::RectangularReport));
+}
+
+// The names of a list, one a line, after the files named on the command
+// line: the same reports, the same messages, the same status as for the
+// names given one by one. An empty line names nothing; a CR before the LF
+// goes; a line longer than any name is told with its number.
+TEST_F(ReportTool, FilesFromReadsTheNamesOfAList)
+{
+    const fs::path list = m_dir / "list.txt";
+    WriteBytes(list, Hexagonal + "\n\nmissing.rwk\n" + Rectangular + "\r\n" + std::string(5000, 'x') +
+                         "\n-\n" + Rectangular);
+    const std::string hexagonal = AsPrinted(ReportOfFile(Hexagonal, {}));
+    const std::string rectangular = AsPrinted(Samples::RectangularReport);
+    Outcome run = Start({"--units", "2,5,2,2,1,1", "--files-from", list.string(), Rectangular});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, rectangular + "\n" + hexagonal + "\n" + rectangular + "\n" + rectangular);
+    // In a list, - is a file of that name: there is none here.
+    EXPECT_EQ(run.err, "reefwick-report: missing.rwk: cannot be opened\n"
+                       "reefwick-report: " +
+                           list.string() +
+                           ": line 5: is longer than a file name can be (4096 bytes)\n"
+                           "reefwick-report: -: cannot be opened\n");
+
+    // From standard input, and a list that is not there.
+    WriteBytes(list, Rectangular + "\n");
+    run =
+        Start({"--units", "2,5,2,2,1,1", "--files-from", "-", "--files-from", "none.txt"}, {}, list.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, rectangular);
+    EXPECT_EQ(run.err, "reefwick-report: none.txt: cannot be opened\n");
+
+    // A list alone that names nothing reports nothing, and that is no fault.
+    run = Start({"--files-from", "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 } // namespace
