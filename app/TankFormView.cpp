@@ -264,9 +264,7 @@ void TankFormView::newTank()
     m_fileName = names.fileName;
     m_pathName = names.path;
     showSheet(true);
-    Tank tank = m_app->document().tank();
-    tank.setNewTank();
-    m_app->document().load(tank);
+    m_app->document().load(Tank::newTank());
     m_app->document().setModified(false);
     m_hasFile = false;
     m_sheet->setActivePage(0);

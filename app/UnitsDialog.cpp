@@ -15,7 +15,7 @@
 #include "platform/Preferences.h"
 
 namespace {
-using NameOf = std::string (Units::*)(int) const;
+using NameOf = std::string (*)(int);
 
 // The core names the units in English (Windows-1252); the lists show them
 // in the program's language. These are the names it gives, for lupdate.
@@ -53,11 +53,10 @@ QComboBox *MakeList(QWidget *parent, const char *name, NameOf nameOf, int count)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
-    const Units units;
     // The item's position is its unit code: the codes follow the
     // alphabetical order of the long names, so the list is sorted as well.
     for (int code = 0; code < count; ++code)
-        list->addItem(UnitsDialog::tr(QString::fromLatin1((units.*nameOf)(code)).toUtf8().constData()));
+        list->addItem(UnitsDialog::tr(QString::fromLatin1(nameOf(code)).toUtf8().constData()));
     return list;
 }
 

@@ -77,7 +77,7 @@ QString CoreText(const std::string &english)
 // flat rectangles only.
 QString NotCoveredText(const Tank &tank, const std::string &reason)
 {
-    if (tank.shape == TankCode::Circular)
+    if (tank.shape == Shape::Circular)
         return WallStrengthDialog::tr(
             "Not covered: a circular tank. Its curved wall carries the water in hoop tension, not "
             "by bending, so the tables for flat panels do not apply.");
@@ -95,7 +95,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     m_wallLabel = new QLabel(this);
     m_wallLabel->setObjectName(QStringLiteral("wallSummary"));
 
-    const QString unit = text(Units().lengthLabel(lengthUnit));
+    const QString unit = text(Units::lengthLabel(lengthUnit));
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("strengthTable"));
     m_table->setAccessibleName(tr("Wall strength of each panel"));
@@ -135,7 +135,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     // worked out, and a target stored, at 1.0 would say every panel is thick
     // enough.
     m_targetSpin->setKeyboardTracking(false);
-    m_targetSpin->setEnabled(tank.material == TankCode::Glass);
+    m_targetSpin->setEnabled(tank.material == Material::Glass);
     targetLabel->setBuddy(m_targetSpin);
 
     QHBoxLayout *buttons = ToolDialogButtons::make(
@@ -176,10 +176,10 @@ void WallStrengthDialog::recalculate()
 {
     m_strength = checkWallStrength(m_tank, m_targetSpin->value());
 
-    const bool glass = m_tank.material == TankCode::Glass;
+    const bool glass = m_tank.material == Material::Glass;
     QString wall =
         (glass ? tr("Annealed glass") : tr("Cast acrylic")) +
-        tr(" walls %1 %2 thick").arg(length(m_tank.wallThickness), text(Units().lengthLabel(m_lengthUnit)));
+        tr(" walls %1 %2 thick").arg(length(m_tank.wallThickness), text(Units::lengthLabel(m_lengthUnit)));
     if (m_strength.isCovered())
         wall += glass ? tr("; allowed stress %1 N/mm\u00B2 (%2 divided by the target)")
                             .arg(fixed(m_strength.allowedStress),

@@ -28,9 +28,17 @@ public:
         m_dir = pattern;
         fs::create_directory(m_dir / "home");
         for (int i = 0; i < FileCount; ++i) {
-            Tank tank;
-            tank.setAll(i % 3, i % 2, i % 3, 0.5 + i * 0.001, 0.3, 0.4, 0.006, i % 5, 0.02, 20.0,
-                        18.0 + i % 10);
+            Tank tank{.shape = Shape{i % 3},
+                      .waterType = WaterType{i % 3},
+                      .material = Material{i % 2},
+                      .length = 0.5 + i * 0.001,
+                      .width = 0.3,
+                      .height = 0.4,
+                      .wallThickness = 0.006,
+                      .substrate = Substrate{i % 5},
+                      .substrateDepth = 0.02,
+                      .airTemp = 20.0,
+                      .waterTemp = 18.0 + i % 10};
             const std::string name = "tank" + std::to_string(i) + ".rwk";
             if (!TankFile::write((m_dir / name).string(), tank))
                 std::abort();

@@ -33,58 +33,58 @@ private:
     std::string &m_out;
 };
 
-std::string_view WaterWord(int code)
+std::string_view WaterWord(WaterType code)
 {
     switch (code) {
-    case TankCode::Fresh:
+    case WaterType::Fresh:
         return "Fresh";
-    case TankCode::Brackish:
+    case WaterType::Brackish:
         return "Brackish";
-    case TankCode::Salt:
+    case WaterType::Salt:
         return "Salt";
     default:
         return {};
     }
 }
 
-std::string_view MaterialWord(int code)
+std::string_view MaterialWord(Material code)
 {
     switch (code) {
-    case TankCode::Glass:
+    case Material::Glass:
         return "Glass";
-    case TankCode::Acrylic:
+    case Material::Acrylic:
         return "Acrylic";
     default:
         return {};
     }
 }
 
-std::string_view ShapeWord(int code)
+std::string_view ShapeWord(Shape code)
 {
     switch (code) {
-    case TankCode::Rectangular:
+    case Shape::Rectangular:
         return "Rectangular";
-    case TankCode::Hexagonal:
+    case Shape::Hexagonal:
         return "Hexagonal";
-    case TankCode::Circular:
+    case Shape::Circular:
         return "Circular";
     default:
         return {};
     }
 }
 
-std::string_view SubstrateWord(int code)
+std::string_view SubstrateWord(Substrate code)
 {
     switch (code) {
-    case TankCode::LargeRock:
+    case Substrate::LargeRock:
         return "Large Rock";
-    case TankCode::MediumRock:
+    case Substrate::MediumRock:
         return "Medium Rock";
-    case TankCode::SmallRock:
+    case Substrate::SmallRock:
         return "Small Rock";
-    case TankCode::Sand:
+    case Substrate::Sand:
         return "Sand";
-    case TankCode::CrushedCoral:
+    case Substrate::CrushedCoral:
         return "Crushed Coral";
     default:
         return {};
@@ -95,11 +95,10 @@ std::string_view SubstrateWord(int code)
 
 std::string buildReport(const Tank &tank, const TankResults &results, const UnitChoice &units)
 {
-    const Units u;
-    const std::string length = u.lengthLabel(units.length);
-    const std::string volume = u.volumeLabel(units.volume);
-    const std::string weight = u.weightLabel(units.weight);
-    const std::string temperature = u.temperatureLabel(units.temperature);
+    const std::string length = Units::lengthLabel(units.length);
+    const std::string volume = Units::volumeLabel(units.volume);
+    const std::string weight = Units::weightLabel(units.weight);
+    const std::string temperature = Units::temperatureLabel(units.temperature);
 
     std::string report;
     report.reserve(1024);
@@ -112,46 +111,50 @@ std::string buildReport(const Tank &tank, const TankResults &results, const Unit
     const std::string_view shape = ShapeWord(tank.shape);
     if (!shape.empty()) {
         w.Word("Tank Shape.....................", shape);
-        const double len = u.lengthFromMeters(tank.length, units.length);
-        if (tank.shape == TankCode::Rectangular) {
+        const double len = Units::lengthFromMeters(tank.length, units.length);
+        if (tank.shape == Shape::Rectangular) {
             w.Value("Length.........................", len, length);
-            w.Value("Width..........................", u.lengthFromMeters(tank.width, units.length), length);
+            w.Value("Width..........................", Units::lengthFromMeters(tank.width, units.length),
+                    length);
         } else {
             w.Value("Diameter.......................", len, length);
         }
-        w.Value("Height.........................", u.lengthFromMeters(tank.height, units.length), length);
+        w.Value("Height.........................", Units::lengthFromMeters(tank.height, units.length),
+                length);
     }
 
-    w.Value("Wall Thickness.................", u.lengthFromMeters(tank.wallThickness, units.length), length);
-    w.Value("Tank Volume....................", u.volumeFromCubicMeters(results.tankVolume, units.volume),
+    w.Value("Wall Thickness.................", Units::lengthFromMeters(tank.wallThickness, units.length),
+            length);
+    w.Value("Tank Volume....................", Units::volumeFromCubicMeters(results.tankVolume, units.volume),
             volume);
-    w.Value("Tank Material Weight...........", u.weightFromNewtons(results.materialWeight, units.weight),
+    w.Value("Tank Material Weight...........", Units::weightFromNewtons(results.materialWeight, units.weight),
             weight);
-    w.Value("Water Volume...................", u.volumeFromCubicMeters(results.waterVolume, units.volume),
-            volume);
-    w.Value("Water Weight...................", u.weightFromNewtons(results.waterWeight, units.weight),
+    w.Value("Water Volume...................",
+            Units::volumeFromCubicMeters(results.waterVolume, units.volume), volume);
+    w.Value("Water Weight...................", Units::weightFromNewtons(results.waterWeight, units.weight),
             weight);
 
     // Only an exact zero means "no substrate"; a negative depth (the
     // not-set -1.0 among them) still prints the lines.
     if (tank.substrateDepth != 0.0) {
         w.Word("Substrate Type.................", SubstrateWord(tank.substrate));
-        w.Value("Substrate Depth................", u.lengthFromMeters(tank.substrateDepth, units.length),
+        w.Value("Substrate Depth................", Units::lengthFromMeters(tank.substrateDepth, units.length),
                 length);
-        w.Value("Substrate Weight...............", u.weightFromNewtons(results.substrateWeight, units.weight),
-                weight);
+        w.Value("Substrate Weight...............",
+                Units::weightFromNewtons(results.substrateWeight, units.weight), weight);
     }
 
-    w.Value("Approximate Total Weight.......", u.weightFromNewtons(results.totalWeight, units.weight),
+    w.Value("Approximate Total Weight.......", Units::weightFromNewtons(results.totalWeight, units.weight),
             weight);
-    w.Value("Air Temperature................", u.temperatureFromCelsius(tank.airTemp, units.temperature),
+    w.Value("Air Temperature................", Units::temperatureFromCelsius(tank.airTemp, units.temperature),
             temperature);
-    w.Value("Water Temperature..............", u.temperatureFromCelsius(tank.waterTemp, units.temperature),
-            temperature);
+    w.Value("Water Temperature..............",
+            Units::temperatureFromCelsius(tank.waterTemp, units.temperature), temperature);
     w.Value(results.heating ? "Heating Capability Required...." : "Cooling Capability Required....",
-            u.heatFromWatts(results.heatPower, units.heat), u.heatLabel(units.heat));
-    w.Value("Approx. Total Fish Length......", u.lengthFromMeters(results.fishLength, units.length), length);
-    w.Value("Mass Required for 1 PPM........", u.massFromKilograms(results.ppmMass, units.mass),
-            u.massLabel(units.mass));
+            Units::heatFromWatts(results.heatPower, units.heat), Units::heatLabel(units.heat));
+    w.Value("Approx. Total Fish Length......", Units::lengthFromMeters(results.fishLength, units.length),
+            length);
+    w.Value("Mass Required for 1 PPM........", Units::massFromKilograms(results.ppmMass, units.mass),
+            Units::massLabel(units.mass));
     return report;
 }

@@ -170,12 +170,12 @@ Range conductivityRange()
     return range;
 }
 
-double usualSalinity(int waterType)
+double usualSalinity(WaterType waterType)
 {
     switch (waterType) {
-    case TankCode::Brackish:
+    case WaterType::Brackish:
         return 10.0;
-    case TankCode::Salt:
+    case WaterType::Salt:
         return 35.0;
     default:
         return 0.0;

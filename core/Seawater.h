@@ -14,6 +14,8 @@
 
 #include <optional>
 
+#include "core/Tank.h"
+
 namespace Seawater {
 
 inline constexpr double MinSalinity = 0.0;
@@ -41,10 +43,10 @@ struct Range {
 Range specificGravityRange();
 Range conductivityRange();
 
-// The salinity a tank of this water type (TankCode) usually holds, where
+// The salinity a tank of this water type usually holds, where
 // a salinity entry starts: 0 for fresh, 10 for brackish, 35 for salt water;
 // 0 for an unknown code.
-double usualSalinity(int waterType);
+double usualSalinity(WaterType waterType);
 
 // kg/m^3.
 double density(double salinity, double celsius);

@@ -2,42 +2,39 @@
 // The one tank description of a run. Lengths are always metres and
 // temperatures degrees Celsius, whatever units the user has chosen; -1 and
 // -1.0 mark the state before the first tank is begun or opened.
+//
+// The four kinds of choice are enums whose values are the tank file's codes.
+// Each has int beneath it, so a code the program has no name for (a damaged
+// file's 7, or the -1 of the state before the first tank) is held as it
+// is: Shape{7} stays 7, is written back as 7 and reported as the program
+// reports an unknown code. codeOf() gives the file code of any of them.
 
-namespace TankCode {
-inline constexpr int Rectangular = 0, Hexagonal = 1, Circular = 2;
-inline constexpr int Fresh = 0, Brackish = 1, Salt = 2;
-inline constexpr int Glass = 0, Acrylic = 1;
-inline constexpr int LargeRock = 0, MediumRock = 1, SmallRock = 2, Sand = 3, CrushedCoral = 4;
-} // namespace TankCode
+enum class Shape : int { Rectangular = 0, Hexagonal = 1, Circular = 2 };
+enum class WaterType : int { Fresh = 0, Brackish = 1, Salt = 2 };
+enum class Material : int { Glass = 0, Acrylic = 1 };
+enum class Substrate : int { LargeRock = 0, MediumRock = 1, SmallRock = 2, Sand = 3, CrushedCoral = 4 };
 
-class Tank {
-public:
-    Tank() { reset(); }
-    virtual ~Tank() = default;
+template <typename Code> constexpr int codeOf(Code code)
+{
+    return static_cast<int>(code);
+}
 
-    void reset();
-
-    // Note the argument order: the three codes come first as water type,
-    // material, shape (not the declaration order); the tank file uses the
-    // same order.
-    bool setAll(int waterType, int material, int shape, double length, double width, double height,
-                double wallThickness, int substrate, double substrateDepth, double airTemp, double waterTemp);
+struct Tank {
+    Shape shape{-1};
+    WaterType waterType{-1};
+    Material material{-1};
+    double length = -1.0;
+    double width = -1.0;
+    double height = -1.0;
+    double wallThickness = -1.0;
+    Substrate substrate{-1};
+    double substrateDepth = -1.0;
+    double airTemp = -1.0;
+    double waterTemp = -1.0;
 
     // What New Tank starts from: a fresh-water rectangular glass tank with
     // quarter-inch walls, air at 21 °C and water at 25 °C.
-    void setNewTank();
+    static Tank newTank();
 
-    int shape;
-    int waterType;
-    int material;
-    double length;
-    double width;
-    double height;
-    double wallThickness;
-    int substrate;
-    double substrateDepth;
-    double airTemp;
-    double waterTemp;
+    friend bool operator==(const Tank &, const Tank &) = default;
 };
-
-bool operator==(const Tank &a, const Tank &b);

@@ -15,23 +15,23 @@ constexpr double SquareInch = 0.00064516;
 constexpr double Inch = 0.0254;
 constexpr double PartPerMillion = 1e-6;
 
-struct Material {
+struct MaterialData {
     double density;      // kg/m^3
     double conductivity; // W/(m K)
 };
 
-struct Substrate {
+struct SubstrateData {
     double specificWeight; // N/m^3 of the bulk layer
     double porosity;       // share of the layer that water fills
 };
 
-bool LookUpMaterial(int code, Material &material)
+bool LookUpMaterial(Material code, MaterialData &material)
 {
     switch (code) {
-    case TankCode::Glass:
+    case Material::Glass:
         material = {2600.0, 0.81};
         return true;
-    case TankCode::Acrylic:
+    case Material::Acrylic:
         material = {1400.0, 0.17};
         return true;
     default:
@@ -40,18 +40,18 @@ bool LookUpMaterial(int code, Material &material)
     }
 }
 
-Substrate LookUpSubstrate(int code)
+SubstrateData LookUpSubstrate(Substrate code)
 {
     switch (code) {
-    case TankCode::LargeRock:
+    case Substrate::LargeRock:
         return {14827.40865, 0.38};
-    case TankCode::MediumRock:
+    case Substrate::MediumRock:
         return {15568.77909, 0.35};
-    case TankCode::SmallRock:
+    case Substrate::SmallRock:
         return {14456.7202496, 0.366};
-    case TankCode::Sand:
+    case Substrate::Sand:
         return {14456.7202496, 0.362};
-    case TankCode::CrushedCoral:
+    case Substrate::CrushedCoral:
         return {12232.609442, 0.438};
     default:
         return {0.0, 0.0};
@@ -60,14 +60,14 @@ Substrate LookUpSubstrate(int code)
 
 // Bottom area that one inch of fish needs, in m^2; 0 for a water type
 // without a stocking rule.
-double StockingArea(int waterType, bool warm)
+double StockingArea(WaterType waterType, bool warm)
 {
     switch (waterType) {
-    case TankCode::Fresh:
+    case WaterType::Fresh:
         return (warm ? 12.0 : 30.0) * SquareInch;
-    case TankCode::Brackish:
+    case WaterType::Brackish:
         return (warm ? 19.82 : 49.57) * SquareInch;
-    case TankCode::Salt:
+    case WaterType::Salt:
         return (warm ? 48.0 : 120.0) * SquareInch;
     default:
         return 0.0;
@@ -84,42 +84,31 @@ TankResults calculateTank(const Tank &tank)
     const double T = tank.wallThickness;
     const double D = tank.substrateDepth;
     const double sqrt3 = std::sqrt(3.0);
-    const bool knownShape = tank.shape == TankCode::Rectangular || tank.shape == TankCode::Hexagonal ||
-                            tank.shape == TankCode::Circular;
+    const bool knownShape =
+        tank.shape == Shape::Rectangular || tank.shape == Shape::Hexagonal || tank.shape == Shape::Circular;
 
     TankResults r;
 
-    double A = 0.0;
-    switch (tank.shape) {
-    case TankCode::Rectangular:
-        A = L * W;
-        break;
-    case TankCode::Hexagonal:
-        A = sqrt3 * L * L * 0.375;
-        break;
-    case TankCode::Circular:
-        A = L * L * QuarterPi;
-        break;
-    }
+    const double A = insideFloorArea(tank);
 
     r.tankVolume = A * H;
 
-    const Substrate substrate = LookUpSubstrate(tank.substrate);
+    const SubstrateData substrate = LookUpSubstrate(tank.substrate);
     r.substrateWeight = substrate.specificWeight * A * D;
     r.waterVolume = (r.tankVolume - A * D) + substrate.porosity * A * D;
 
-    Material material;
+    MaterialData material;
     const bool knownMaterial = LookUpMaterial(tank.material, material);
     switch (tank.shape) {
-    case TankCode::Rectangular:
+    case Shape::Rectangular:
         r.materialWeight =
             (L * W * T + 2 * T * (L + 2 * T) * (H + T) + 2 * W * T * (H + T)) * material.density * Gravity;
         break;
-    case TankCode::Hexagonal:
+    case Shape::Hexagonal:
         r.materialWeight =
             (T * A + (H + T) * (sqrt3 * 0.375 * (L + T) * (L + T) - A)) * material.density * Gravity;
         break;
-    case TankCode::Circular:
+    case Shape::Circular:
         r.materialWeight =
             (T * L * L / 4 + (H + T) * ((L + T) * (L + T) / 4 - L * L / 4)) * material.density * PiGravity;
         break;
@@ -139,13 +128,13 @@ TankResults calculateTank(const Tank &tank)
     if (knownShape && knownMaterial) {
         double S = 0.0;
         switch (tank.shape) {
-        case TankCode::Rectangular:
+        case Shape::Rectangular:
             S = A + 2 * (H * W + H * L);
             break;
-        case TankCode::Hexagonal:
+        case Shape::Hexagonal:
             S = A + 3 * L * H;
             break;
-        case TankCode::Circular:
+        case Shape::Circular:
             S = A + Pi * L * H;
             break;
         }
@@ -161,14 +150,29 @@ TankResults calculateTank(const Tank &tank)
     return r;
 }
 
-double waterDensity(int waterType)
+double insideFloorArea(const Tank &tank)
+{
+    const double L = tank.length;
+    switch (tank.shape) {
+    case Shape::Rectangular:
+        return L * tank.width;
+    case Shape::Hexagonal:
+        return std::sqrt(3.0) * L * L * 0.375;
+    case Shape::Circular:
+        return L * L * QuarterPi;
+    default:
+        return 0.0;
+    }
+}
+
+double waterDensity(WaterType waterType)
 {
     switch (waterType) {
-    case TankCode::Fresh:
+    case WaterType::Fresh:
         return 997.1;
-    case TankCode::Brackish:
+    case WaterType::Brackish:
         return 997.1 * 1.005;
-    case TankCode::Salt:
+    case WaterType::Salt:
         return 997.1 * 1.021;
     default:
         return 0.0;

@@ -95,67 +95,67 @@ template <typename T, std::size_t N> std::string Name(const std::array<T, N> &ta
 
 } // namespace
 
-double Units::lengthFromMeters(double value, int code) const
+double Units::lengthFromMeters(double value, int code)
 {
     return From(Lengths, value, code);
 }
 
-double Units::lengthToMeters(double value, int code) const
+double Units::lengthToMeters(double value, int code)
 {
     return InRange(Lengths, code) ? value * LengthsToMeters[static_cast<std::size_t>(code)] : OutOfRange;
 }
 
-double Units::convertLength(double value, int fromCode, int toCode) const
+double Units::convertLength(double value, int fromCode, int toCode)
 {
     return lengthFromMeters(lengthToMeters(value, fromCode), toCode);
 }
 
-std::string Units::lengthLabel(int code) const
+std::string Units::lengthLabel(int code)
 {
     return Label(Lengths, code);
 }
 
-double Units::volumeFromCubicMeters(double value, int code) const
+double Units::volumeFromCubicMeters(double value, int code)
 {
     return From(Volumes, value, code);
 }
 
-std::string Units::volumeLabel(int code) const
+std::string Units::volumeLabel(int code)
 {
     return Label(Volumes, code);
 }
 
-double Units::massFromKilograms(double value, int code) const
+double Units::massFromKilograms(double value, int code)
 {
     return From(Masses, value, code);
 }
 
-std::string Units::massLabel(int code) const
+std::string Units::massLabel(int code)
 {
     return Label(Masses, code);
 }
 
-double Units::weightFromNewtons(double value, int code) const
+double Units::weightFromNewtons(double value, int code)
 {
     return From(Weights, value, code);
 }
 
-std::string Units::weightLabel(int code) const
+std::string Units::weightLabel(int code)
 {
     return Label(Weights, code);
 }
 
-double Units::heatFromWatts(double value, int code) const
+double Units::heatFromWatts(double value, int code)
 {
     return From(Heats, value, code);
 }
 
-std::string Units::heatLabel(int code) const
+std::string Units::heatLabel(int code)
 {
     return Label(Heats, code);
 }
 
-double Units::temperatureFromCelsius(double value, int code) const
+double Units::temperatureFromCelsius(double value, int code)
 {
     switch (code) {
     case UnitCode::Celsius:
@@ -167,7 +167,7 @@ double Units::temperatureFromCelsius(double value, int code) const
     }
 }
 
-double Units::temperatureToCelsius(double value, int code) const
+double Units::temperatureToCelsius(double value, int code)
 {
     switch (code) {
     case UnitCode::Celsius:
@@ -179,42 +179,42 @@ double Units::temperatureToCelsius(double value, int code) const
     }
 }
 
-double Units::convertTemperature(double value, int fromCode, int toCode) const
+double Units::convertTemperature(double value, int fromCode, int toCode)
 {
     return temperatureFromCelsius(temperatureToCelsius(value, fromCode), toCode);
 }
 
-std::string Units::temperatureLabel(int code) const
+std::string Units::temperatureLabel(int code)
 {
     return Label(Temperatures, code);
 }
 
-std::string Units::lengthName(int code) const
+std::string Units::lengthName(int code)
 {
     return Name(Lengths, code);
 }
 
-std::string Units::volumeName(int code) const
+std::string Units::volumeName(int code)
 {
     return Name(Volumes, code);
 }
 
-std::string Units::massName(int code) const
+std::string Units::massName(int code)
 {
     return Name(Masses, code);
 }
 
-std::string Units::weightName(int code) const
+std::string Units::weightName(int code)
 {
     return Name(Weights, code);
 }
 
-std::string Units::heatName(int code) const
+std::string Units::heatName(int code)
 {
     return Name(Heats, code);
 }
 
-std::string Units::temperatureName(int code) const
+std::string Units::temperatureName(int code)
 {
     return Name(Temperatures, code);
 }

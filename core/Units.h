@@ -3,8 +3,9 @@
 //
 // Everything inside Reefwick is held in SI units (metre, cubic metre,
 // kilogram, newton, watt, degree Celsius). The user picks one unit for each
-// of six quantities; a unit is a small integer code. Units converts between
-// the internal unit and a code's unit and names the units. A code outside a
+// of six quantities; a unit is a small integer code. The functions
+// of namespace Units convert between the internal unit and a code's unit
+// and name the units. A code outside a
 // quantity's table is "out of range": conversions then return -1.0
 // (-1000.0 for temperatures) and every label reads "Undefined".
 //
@@ -58,38 +59,39 @@ struct UnitChoice {
     friend bool operator==(const UnitChoice &, const UnitChoice &) = default;
 };
 
-class Units {
-public:
-    virtual ~Units() = default;
+// The conversions between the internal unit and a code's unit, and the
+// units' names.
+namespace Units {
 
-    double lengthFromMeters(double value, int code) const;
-    double lengthToMeters(double value, int code) const;
-    double convertLength(double value, int fromCode, int toCode) const;
-    std::string lengthLabel(int code) const;
+double lengthFromMeters(double value, int code);
+double lengthToMeters(double value, int code);
+double convertLength(double value, int fromCode, int toCode);
+std::string lengthLabel(int code);
 
-    double volumeFromCubicMeters(double value, int code) const;
-    std::string volumeLabel(int code) const;
+double volumeFromCubicMeters(double value, int code);
+std::string volumeLabel(int code);
 
-    double massFromKilograms(double value, int code) const;
-    std::string massLabel(int code) const;
+double massFromKilograms(double value, int code);
+std::string massLabel(int code);
 
-    double weightFromNewtons(double value, int code) const;
-    std::string weightLabel(int code) const;
+double weightFromNewtons(double value, int code);
+std::string weightLabel(int code);
 
-    double heatFromWatts(double value, int code) const;
-    std::string heatLabel(int code) const;
+double heatFromWatts(double value, int code);
+std::string heatLabel(int code);
 
-    double temperatureFromCelsius(double value, int code) const;
-    double temperatureToCelsius(double value, int code) const;
-    double convertTemperature(double value, int fromCode, int toCode) const;
-    std::string temperatureLabel(int code) const;
+double temperatureFromCelsius(double value, int code);
+double temperatureToCelsius(double value, int code);
+double convertTemperature(double value, int fromCode, int toCode);
+std::string temperatureLabel(int code);
 
-    // Long names, as listed in the Units dialog ("inches (in)"); "Undefined"
-    // for a code outside the table.
-    std::string lengthName(int code) const;
-    std::string volumeName(int code) const;
-    std::string massName(int code) const;
-    std::string weightName(int code) const;
-    std::string heatName(int code) const;
-    std::string temperatureName(int code) const;
-};
+// Long names, as listed in the Units dialog ("inches (in)"); "Undefined"
+// for a code outside the table.
+std::string lengthName(int code);
+std::string volumeName(int code);
+std::string massName(int code);
+std::string weightName(int code);
+std::string heatName(int code);
+std::string temperatureName(int code);
+
+} // namespace Units

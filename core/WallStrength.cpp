@@ -95,20 +95,20 @@ PanelStrength NotCovered(const char *name, const char *reason)
 WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
 {
     WallStrengthCheck result;
-    const bool rectangular = tank.shape == TankCode::Rectangular;
-    if (tank.shape == TankCode::Circular) {
+    const bool rectangular = tank.shape == Shape::Rectangular;
+    if (tank.shape == Shape::Circular) {
         // A curved wall carries the water in hoop tension, not by bending.
         result.notCovered = "circular tank";
         return result;
     }
-    if (!rectangular && tank.shape != TankCode::Hexagonal) {
+    if (!rectangular && tank.shape != Shape::Hexagonal) {
         result.notCovered = "unknown shape";
         return result;
     }
 
     Plate plate{};
     switch (tank.material) {
-    case TankCode::Glass:
+    case Material::Glass:
         if (!IsPositive(targetSafetyFactor)) {
             result.notCovered = "no valid safety factor";
             return result;
@@ -116,7 +116,7 @@ WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
         plate = {WallStrength::GlassStrength / targetSafetyFactor, WallStrength::GlassModulus, true};
         result.targetSafetyFactor = targetSafetyFactor;
         break;
-    case TankCode::Acrylic:
+    case Material::Acrylic:
         plate = {WallStrength::AcrylicAllowedStress, WallStrength::AcrylicModulus, false};
         break;
     default:

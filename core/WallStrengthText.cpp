@@ -7,15 +7,15 @@
 namespace {
 constexpr const char *LineEnd = "\r\n";
 
-std::string length(const Units &units, double metres, int lengthUnit)
+std::string length(double metres, int lengthUnit)
 {
-    return wallStrengthLength(metres, lengthUnit) + " " + units.lengthLabel(lengthUnit);
+    return wallStrengthLength(metres, lengthUnit) + " " + Units::lengthLabel(lengthUnit);
 }
 } // namespace
 
 std::string wallStrengthLength(double metres, int lengthUnit)
 {
-    return NumberText::fixed(Units().lengthFromMeters(metres, lengthUnit),
+    return NumberText::fixed(Units::lengthFromMeters(metres, lengthUnit),
                              UnitCode::fineLengthDecimals(lengthUnit));
 }
 
@@ -32,18 +32,17 @@ std::string wallStrengthLines(const WallStrengthCheck &strength, int lengthUnit)
     text += ", top braced";
     text += LineEnd;
 
-    const Units units;
     for (const PanelStrength &panel : strength.panels) {
         // A panel the method cannot describe (the floor of a hexagonal
         // tank) has no figures to print; the help topic says why.
         if (!panel.isCovered())
             continue;
-        text += panel.name + ": minimum " + length(units, panel.minThickness, lengthUnit) + "; wall " +
-                length(units, panel.thickness, lengthUnit) + ": ";
+        text += panel.name + ": minimum " + length(panel.minThickness, lengthUnit) + "; wall " +
+                length(panel.thickness, lengthUnit) + ": ";
         if (panel.safetyFactor)
             text += "safety factor " + NumberText::fixed(*panel.safetyFactor, 2) + ", ";
         text += "stress " + NumberText::fixed(panel.stress, 2) + " MPa, deflection " +
-                length(units, panel.deflection, lengthUnit) + "; " +
+                length(panel.deflection, lengthUnit) + "; " +
                 (panel.thickEnough ? "thick enough" : "too thin") + LineEnd;
     }
     return text;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/TankCalc.h"
 #include "core/Units.h"
 
 namespace {
@@ -10,11 +11,6 @@ constexpr double Inch = 0.0254;
 constexpr double Centimetre = 0.01;
 constexpr double Half = 0.5;
 constexpr double MostChanges = 1e18;
-// The net volume comes from the report's own arithmetic (a rounded pi, its
-// order of operations), so a change of all the water of a tank without
-// substrate may come out a few ulps above the water over the substrate;
-// figures that agree to nine digits are the same water.
-constexpr double SameWater = 1e-9;
 
 } // namespace
 
@@ -23,25 +19,6 @@ namespace WaterChange {
 bool coversPercent(double percent)
 {
     return percent > 0.0 && percent <= 100.0;
-}
-
-double footprint(int shape, double length, double width)
-{
-    switch (shape) {
-    case TankCode::Rectangular:
-        return length * width;
-    case TankCode::Hexagonal:
-        return 3.0 * std::sqrt(3.0) / 8.0 * length * length;
-    case TankCode::Circular:
-        return std::atan(1.0) * length * length;
-    default:
-        return 0.0;
-    }
-}
-
-double footprint(const Tank &tank)
-{
-    return footprint(tank.shape, tank.length, tank.width);
 }
 
 LevelStep levelStep(int lengthUnit)
@@ -71,12 +48,15 @@ std::optional<long long> changesToHalve(double percent)
 
 double aboveSubstratePercent(const Tank &tank, double netVolume)
 {
-    return 100.0 * footprint(tank) * (tank.height - tank.substrateDepth) / netVolume;
+    // The water above the substrate worked as the report's water volume
+    // works it, so that without substrate it is all the water, to the bit.
+    const double area = insideFloorArea(tank);
+    return 100.0 * (area * tank.height - area * tank.substrateDepth) / netVolume;
 }
 
 Plan plan(const Tank &tank, double netVolume, double percent, int lengthUnit)
 {
-    const double area = footprint(tank);
+    const double area = insideFloorArea(tank);
     Plan plan;
     plan.volume = percent / 100.0 * netVolume;
     plan.levelDrop = plan.volume / area;
@@ -84,7 +64,7 @@ Plan plan(const Tank &tank, double netVolume, double percent, int lengthUnit)
     plan.remainingPercent = 100.0 - percent;
     plan.changesToHalve = changesToHalve(percent);
     plan.aboveSubstratePercent = aboveSubstratePercent(tank, netVolume);
-    plan.beyondSubstrate = percent > plan.aboveSubstratePercent * (1.0 + SameWater);
+    plan.beyondSubstrate = percent > plan.aboveSubstratePercent;
     return plan;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // A partial water change: how much water it takes, how far the level drops
 // and how it dilutes what the new water does not carry. The tank record is
-// in metres; `netVolume` is the water the tank holds (TankCalc.h: its
-// volume less the substrate's share), in cubic metres, and changes are in
-// percent of it.
+// in metres and its floor is insideFloorArea (TankCalc.h); `netVolume` is the water the tank holds
+// (TankCalc.h: its volume less the substrate's share), in cubic metres, and changes are in percent of it.
 
 #include <optional>
 
@@ -13,12 +12,6 @@ namespace WaterChange {
 
 // More than 0 and at most 100 percent.
 bool coversPercent(double percent);
-
-// The inside floor area in m^2: length times width, a hexagon from its
-// corner-to-corner diameter, a circle from its diameter; 0 for an unknown
-// shape (TankCode).
-double footprint(int shape, double length, double width);
-double footprint(const Tank &tank);
 
 // The level that the volume per level is given for: 1 in when lengths are
 // in feet or inches, else 1 cm.

@@ -43,10 +43,9 @@ public:
 
     LineWriter &volume(double cubicMetres)
     {
-        number(m_converter.volumeFromCubicMeters(cubicMetres, m_units.volume),
-               VolumeDecimals(m_units.volume));
+        number(Units::volumeFromCubicMeters(cubicMetres, m_units.volume), VolumeDecimals(m_units.volume));
         m_line += ' ';
-        m_line += m_converter.volumeLabel(m_units.volume);
+        m_line += Units::volumeLabel(m_units.volume);
         return *this;
     }
 
@@ -57,45 +56,44 @@ public:
 
     LineWriter &temperatureValue(double celsius, int decimals)
     {
-        return number(m_converter.temperatureFromCelsius(celsius, m_units.temperature), decimals);
+        return number(Units::temperatureFromCelsius(celsius, m_units.temperature), decimals);
     }
 
     // The end of a range: as many digits as it needs, so that -2 degrees
     // Celsius reads 28.4 in Fahrenheit.
     LineWriter &temperatureBound(double celsius)
     {
-        m_line += NumberText::general(m_converter.temperatureFromCelsius(celsius, m_units.temperature), 6);
+        m_line += NumberText::general(Units::temperatureFromCelsius(celsius, m_units.temperature), 6);
         return *this;
     }
 
     LineWriter &temperatureUnit()
     {
         m_line += ' ';
-        m_line += m_converter.temperatureLabel(m_units.temperature);
+        m_line += Units::temperatureLabel(m_units.temperature);
         return *this;
     }
 
     LineWriter &level(double metres)
     {
-        number(m_converter.lengthFromMeters(metres, m_units.length),
-               UnitCode::fineLengthDecimals(m_units.length));
+        number(Units::lengthFromMeters(metres, m_units.length), UnitCode::fineLengthDecimals(m_units.length));
         m_line += ' ';
-        m_line += m_converter.lengthLabel(m_units.length);
+        m_line += Units::lengthLabel(m_units.length);
         return *this;
     }
 
     LineWriter &levelStep()
     {
         m_line += "1 ";
-        m_line += m_converter.lengthLabel(WaterChange::levelStep(m_units.length).lengthUnit);
+        m_line += Units::lengthLabel(WaterChange::levelStep(m_units.length).lengthUnit);
         return *this;
     }
 
     LineWriter &mass(double kilograms, int unit)
     {
-        number(m_converter.massFromKilograms(kilograms, unit), 2);
+        number(Units::massFromKilograms(kilograms, unit), 2);
         m_line += ' ';
-        m_line += m_converter.massLabel(unit);
+        m_line += Units::massLabel(unit);
         return *this;
     }
 
@@ -103,7 +101,6 @@ public:
 
 private:
     const UnitChoice m_units;
-    const Units m_converter;
     std::string m_line;
 };
 

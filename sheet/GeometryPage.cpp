@@ -213,10 +213,9 @@ int GeometryPage::wantedUnit() const
 
 void GeometryPage::convertHeldValues(int from, int to)
 {
-    const Units units;
     for (double *value : {&m_length, &m_width, &m_height, &m_wallThickness})
-        *value = units.convertLength(*value, from, to);
-    const QString label = QString::fromLatin1(units.lengthLabel(to));
+        *value = Units::convertLength(*value, from, to);
+    const QString label = QString::fromLatin1(Units::lengthLabel(to));
     for (QLabel *unitLabel : {m_heightUnitLabel, m_lengthUnitLabel, m_widthUnitLabel, m_wallUnitLabel})
         unitLabel->setText(label);
 }
@@ -225,12 +224,11 @@ void GeometryPage::loadFromTank()
 {
     const Tank &tank = host().document().tank();
     const int unit = host().preferences().units().length;
-    const Units units;
-    m_shape = tank.shape;
-    m_length = units.lengthFromMeters(tank.length, unit);
-    m_width = units.lengthFromMeters(tank.width, unit);
-    m_height = units.lengthFromMeters(tank.height, unit);
-    m_wallThickness = units.lengthFromMeters(tank.wallThickness, unit);
+    m_shape = codeOf(tank.shape);
+    m_length = Units::lengthFromMeters(tank.length, unit);
+    m_width = Units::lengthFromMeters(tank.width, unit);
+    m_height = Units::lengthFromMeters(tank.height, unit);
+    m_wallThickness = Units::lengthFromMeters(tank.wallThickness, unit);
     if (!m_initialized)
         return;
     showValues();
@@ -241,14 +239,13 @@ bool GeometryPage::commitToTank()
 {
     const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
-    tank.shape = m_shape;
+    tank.shape = Shape{m_shape};
     setShape(m_shape);
     const int unit = host().preferences().units().length;
-    const Units units;
-    tank.length = units.lengthToMeters(m_length, unit);
-    tank.width = units.lengthToMeters(m_width, unit);
-    tank.height = units.lengthToMeters(m_height, unit);
-    tank.wallThickness = units.lengthToMeters(m_wallThickness, unit);
+    tank.length = Units::lengthToMeters(m_length, unit);
+    tank.width = Units::lengthToMeters(m_width, unit);
+    tank.height = Units::lengthToMeters(m_height, unit);
+    tank.wallThickness = Units::lengthToMeters(m_wallThickness, unit);
     host().document().setTank(tank);
     return read;
 }
@@ -274,7 +271,7 @@ void GeometryPage::onQuickPickSelected(int index)
     tank.width = m_currentQuickPick.width();
     tank.height = m_currentQuickPick.height();
     tank.wallThickness = m_currentQuickPick.wallThickness();
-    tank.shape = m_currentQuickPick.shape();
+    tank.shape = Shape{m_currentQuickPick.shape()};
     host().document().setTank(tank);
     host().document().setModified(true);
     loadFromTank();
@@ -302,7 +299,7 @@ void GeometryPage::onShapeClicked(int code)
     };
     if (!readBeforeClick(m_shapeGroup, m_shape, widthOutOfReach))
         return;
-    if (host().document().tank().shape != code)
+    if (codeOf(host().document().tank().shape) != code)
         markModified();
     setShape(code);
     if (revealWidth) {

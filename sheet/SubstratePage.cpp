@@ -129,16 +129,15 @@ int SubstratePage::wantedUnit() const
 
 void SubstratePage::convertHeldValues(int from, int to)
 {
-    const Units units;
-    m_depth = units.convertLength(m_depth, from, to);
-    m_depthUnitLabel->setText(QString::fromLatin1(units.lengthLabel(to)));
+    m_depth = Units::convertLength(m_depth, from, to);
+    m_depthUnitLabel->setText(QString::fromLatin1(Units::lengthLabel(to)));
 }
 
 void SubstratePage::loadFromTank()
 {
     const Tank &tank = host().document().tank();
-    m_substrate = tank.substrate;
-    m_depth = Units().lengthFromMeters(tank.substrateDepth, host().preferences().units().length);
+    m_substrate = codeOf(tank.substrate);
+    m_depth = Units::lengthFromMeters(tank.substrateDepth, host().preferences().units().length);
     if (m_initialized)
         showValues();
 }
@@ -147,8 +146,8 @@ bool SubstratePage::commitToTank()
 {
     const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
-    tank.substrate = m_substrate;
-    tank.substrateDepth = Units().lengthToMeters(m_depth, host().preferences().units().length);
+    tank.substrate = Substrate{m_substrate};
+    tank.substrateDepth = Units::lengthToMeters(m_depth, host().preferences().units().length);
     host().document().setTank(tank);
     return read;
 }
@@ -160,7 +159,7 @@ void SubstratePage::onSubstrateClicked(int code)
     // for the user to correct.
     if (!readBeforeClick(m_substrateGroup, m_substrate))
         return;
-    if (host().document().tank().substrate != code)
+    if (codeOf(host().document().tank().substrate) != code)
         markModified();
     setSubstrate(code);
 }

@@ -108,10 +108,9 @@ int TemperaturePage::wantedUnit() const
 
 void TemperaturePage::convertHeldValues(int from, int to)
 {
-    const Units units;
-    m_airTemp = units.convertTemperature(m_airTemp, from, to);
-    m_waterTemp = units.convertTemperature(m_waterTemp, from, to);
-    const QString label = QString::fromLatin1(units.temperatureLabel(to));
+    m_airTemp = Units::convertTemperature(m_airTemp, from, to);
+    m_waterTemp = Units::convertTemperature(m_waterTemp, from, to);
+    const QString label = QString::fromLatin1(Units::temperatureLabel(to));
     m_airUnitLabel->setText(label);
     m_waterUnitLabel->setText(label);
 }
@@ -120,9 +119,8 @@ void TemperaturePage::loadFromTank()
 {
     const Tank &tank = host().document().tank();
     const int unit = host().preferences().units().temperature;
-    const Units units;
-    m_airTemp = units.temperatureFromCelsius(tank.airTemp, unit);
-    m_waterTemp = units.temperatureFromCelsius(tank.waterTemp, unit);
+    m_airTemp = Units::temperatureFromCelsius(tank.airTemp, unit);
+    m_waterTemp = Units::temperatureFromCelsius(tank.waterTemp, unit);
     if (m_initialized)
         showValues();
 }
@@ -132,9 +130,8 @@ bool TemperaturePage::commitToTank()
     const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
     const int unit = host().preferences().units().temperature;
-    const Units units;
-    tank.airTemp = units.temperatureToCelsius(m_airTemp, unit);
-    tank.waterTemp = units.temperatureToCelsius(m_waterTemp, unit);
+    tank.airTemp = Units::temperatureToCelsius(m_airTemp, unit);
+    tank.waterTemp = Units::temperatureToCelsius(m_waterTemp, unit);
     host().document().setTank(tank);
     return read;
 }

@@ -139,8 +139,8 @@ void TypeMaterialPage::setMaterial(int code)
 void TypeMaterialPage::loadFromTank()
 {
     const Tank &tank = host().document().tank();
-    m_waterType = tank.waterType;
-    m_material = tank.material;
+    m_waterType = codeOf(tank.waterType);
+    m_material = codeOf(tank.material);
     if (!m_initialized)
         return;
     showValues();
@@ -152,9 +152,9 @@ bool TypeMaterialPage::commitToTank()
 {
     const bool read = !m_initialized || readFields();
     Tank tank = host().document().tank();
-    tank.material = m_material;
+    tank.material = Material{m_material};
     setMaterial(m_material);
-    tank.waterType = m_waterType;
+    tank.waterType = WaterType{m_waterType};
     setWaterType(m_waterType);
     host().document().setTank(tank);
     return read;
@@ -162,14 +162,14 @@ bool TypeMaterialPage::commitToTank()
 
 void TypeMaterialPage::onWaterTypeClicked(int code)
 {
-    if (host().document().tank().waterType != code)
+    if (codeOf(host().document().tank().waterType) != code)
         markModified();
     setWaterType(code);
 }
 
 void TypeMaterialPage::onMaterialClicked(int code)
 {
-    if (host().document().tank().material != code)
+    if (codeOf(host().document().tank().material) != code)
         markModified();
     setMaterial(code);
 }

@@ -42,9 +42,18 @@ void Store(const Lines &lines, Tank &tank)
 {
     // lines[0] is the header, which is not checked: a file saved under
     // another header reads the same.
-    tank.setAll(Code(lines[1]), Code(lines[2]), Code(lines[3]), Value(lines[4]), Value(lines[5]),
-                Value(lines[6]), Value(lines[7]), Code(lines[8]), Value(lines[9]), Value(lines[10]),
-                Value(lines[11]));
+    // A code without a name is kept as it stands (see Tank.h).
+    tank = Tank{.shape = Shape{Code(lines[3])},
+                .waterType = WaterType{Code(lines[1])},
+                .material = Material{Code(lines[2])},
+                .length = Value(lines[4]),
+                .width = Value(lines[5]),
+                .height = Value(lines[6]),
+                .wallThickness = Value(lines[7]),
+                .substrate = Substrate{Code(lines[8])},
+                .substrateDepth = Value(lines[9]),
+                .airTemp = Value(lines[10]),
+                .waterTemp = Value(lines[11])};
 }
 
 // The temporary files of one target: ".NAME.save-PID-N" beside it. Shortened,
@@ -169,8 +178,8 @@ std::string format(const Tank &tank)
 {
     std::string text;
     text.reserve(160);
-    const auto code = [&text](int value) {
-        text += NumberText::integer(value);
+    const auto code = [&text](auto value) {
+        text += NumberText::integer(codeOf(value));
         text += "\r\n";
     };
     // A value that rounds to zero is written as 0.000000, without the

@@ -29,8 +29,9 @@ inline constexpr const char *Header = "Reefwick 2.0 File";
 // The twelve lines of `tank`, exactly as saved.
 std::string format(const Tank &tank);
 
-// Parses file contents. On success stores the eleven values into `tank`
-// (through setAll) and returns true; on failure leaves `tank` untouched.
+// Parses file contents. On success stores the eleven values into `tank`,
+// codes without a name as they stand, and returns true; on failure leaves
+// `tank` untouched.
 bool parse(std::string_view contents, Tank &tank);
 
 // A tank file is a few hundred bytes; first twelve lines larger than this

@@ -16,12 +16,12 @@ namespace WaterSettings {
 namespace {
 using Settings::Key;
 
-Settings::StringKey SalinityKey(int waterType)
+Settings::StringKey SalinityKey(WaterType waterType)
 {
     switch (waterType) {
-    case TankCode::Brackish:
+    case WaterType::Brackish:
         return Key::WaterSalinityBrackish;
-    case TankCode::Salt:
+    case WaterType::Salt:
         return Key::WaterSalinitySalt;
     default:
         return Key::WaterSalinityFresh;
@@ -65,7 +65,7 @@ bool Rise(double value, double highest)
 }
 } // namespace
 
-Entries read(const ProfileStore &store, int waterType)
+Entries read(const ProfileStore &store, WaterType waterType)
 {
     Entries entries;
     const int scale = Settings::readInt(store, Key::WaterSalinityEntry);
@@ -87,7 +87,7 @@ Entries read(const ProfileStore &store, int waterType)
     return entries;
 }
 
-void write(ProfileStore &store, int waterType, const Entries &entries)
+void write(ProfileStore &store, WaterType waterType, const Entries &entries)
 {
     Settings::writeInt(store, Key::WaterSalinityEntry, static_cast<int>(entries.m_scale));
     WriteNumber(store, SalinityKey(waterType), entries.m_salinity);

@@ -6,6 +6,7 @@
 // only when it lies inside the range the dialog accepts; anything else
 // (absent, not a number, out of range) gives the default.
 
+#include "core/Tank.h"
 #include "core/WaterText.h"
 #include "storage/ProfileStore.h"
 
@@ -28,7 +29,7 @@ struct Entries {
     double m_changePercent = 0.0;
 };
 
-Entries read(const ProfileStore &store, int waterType);
-void write(ProfileStore &store, int waterType, const Entries &entries);
+Entries read(const ProfileStore &store, WaterType waterType);
+void write(ProfileStore &store, WaterType waterType, const Entries &entries);
 
 } // namespace WaterSettings

@@ -36,9 +36,17 @@ struct WaterDialogUp {
         profile.writeString("Settings", "WaterMeasured", "36");
         // The first sample tank in inches and US gallons, with salt water.
         const double inch = 0.0254;
-        Tank tank;
-        tank.setAll(TankCode::Salt, TankCode::Glass, TankCode::Rectangular, 48 * inch, 13 * inch, 21 * inch,
-                    0.01, TankCode::MediumRock, 2 * inch, 20.0, 25.0);
+        Tank tank{.shape = Shape::Rectangular,
+                  .waterType = WaterType::Salt,
+                  .material = Material::Glass,
+                  .length = 48 * inch,
+                  .width = 13 * inch,
+                  .height = 21 * inch,
+                  .wallThickness = 0.01,
+                  .substrate = Substrate::MediumRock,
+                  .substrateDepth = 2 * inch,
+                  .airTemp = 20.0,
+                  .waterTemp = 25.0};
         dialog = std::make_unique<WaterDialog>(tank, UnitChoice{2, 5, 2, 2, 1, 1}, profile, desktop);
         dialog->show();
         box = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("salinity"));

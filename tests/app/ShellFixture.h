@@ -61,15 +61,23 @@ protected:
     static Tank NewTank()
     {
         Tank tank;
-        tank.setNewTank();
+        tank = Tank::newTank();
         return tank;
     }
 
     static Tank SampleTank()
     {
-        Tank tank;
-        tank.setAll(2, 1, 0, 0.9144, 0.3048, 0.4572, 0.00635, 3, 0.0508, 22.0, 25.5);
-        return tank;
+        return Tank{.shape = Shape::Rectangular,
+                    .waterType = WaterType::Salt,
+                    .material = Material::Acrylic,
+                    .length = 0.9144,
+                    .width = 0.3048,
+                    .height = 0.4572,
+                    .wallThickness = 0.00635,
+                    .substrate = Substrate::Sand,
+                    .substrateDepth = 0.0508,
+                    .airTemp = 22.0,
+                    .waterTemp = 25.5};
     }
 
     QByteArray ReadAll(const QString &path) const

@@ -127,7 +127,7 @@ TEST_F(AppSettingsTest, TogglingTwiceWritesTheSameWishAtClose)
 TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
 {
     app->preferences().setUnits({2, 5, 2, 2, 1, 1}, false); // no sheet: nothing to tell
-    EditTank([](Tank &tank) { tank.setNewTank(); });
+    EditTank([](Tank &tank) { tank = Tank::newTank(); });
     TankSheet sheet(*app);
     sheet.loadAllPages();
     ASSERT_TRUE(sheet.setActivePage(1));

@@ -63,8 +63,8 @@ TEST_P(DialogTabOrderCases, TabWalksTheControlsInTheOrderTheyStand)
 Tank Circular()
 {
     Tank tank = Samples::Hexagonal();
-    tank.shape = TankCode::Circular;
-    tank.material = TankCode::Glass;
+    tank.shape = Shape::Circular;
+    tank.material = Material::Glass;
     return tank;
 }
 

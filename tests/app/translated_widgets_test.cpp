@@ -65,9 +65,17 @@ TEST_F(GermanTextsTest, UnitListsNameTheCoresUnitsInGerman)
 
 TEST_F(GermanTextsTest, WallStrengthPanelsAndReasonsAreGerman)
 {
-    Tank tank;
-    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Hexagonal, 1.0, 0.0, 0.6, 0.01, TankCode::Sand,
-                0.0, 20.0, 25.0);
+    Tank tank{.shape = Shape::Hexagonal,
+              .waterType = WaterType::Fresh,
+              .material = Material::Glass,
+              .length = 1.0,
+              .width = 0.0,
+              .height = 0.6,
+              .wallThickness = 0.01,
+              .substrate = Substrate::Sand,
+              .substrateDepth = 0.0,
+              .airTemp = 20.0,
+              .waterTemp = 25.0};
     WallStrengthDialog dialog(tank, UnitCode::Millimeters, app->preferences(), desktop);
     auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("strengthTable"));
     ASSERT_EQ(table->rowCount(), 2);

@@ -25,10 +25,17 @@ namespace {
 // Fresh water, glass, rectangular 3 x 1 x 1 m inside, 19 mm walls.
 Tank WorkedTank()
 {
-    Tank tank;
-    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3.0, 1.0, 1.0, 0.019,
-                TankCode::MediumRock, 0.0, 20.0, 25.0);
-    return tank;
+    return Tank{.shape = Shape::Rectangular,
+                .waterType = WaterType::Fresh,
+                .material = Material::Glass,
+                .length = 3.0,
+                .width = 1.0,
+                .height = 1.0,
+                .wallThickness = 0.019,
+                .substrate = Substrate::MediumRock,
+                .substrateDepth = 0.0,
+                .airTemp = 20.0,
+                .waterTemp = 25.0};
 }
 
 using Row = std::vector<std::string>;
@@ -228,7 +235,7 @@ TEST_F(WallStrengthDialogTest, AcrylicHasNoSafetyFactorAndNoTarget)
 TEST_F(WallStrengthDialogTest, CircularTankIsNotCoveredAndSaysWhy)
 {
     Tank tank = WorkedTank();
-    tank.shape = TankCode::Circular;
+    tank.shape = Shape::Circular;
     Open(tank, UnitCode::Millimeters);
     EXPECT_FALSE(Table()->isVisible());
     EXPECT_TRUE(Label("notCovered")->isVisible());

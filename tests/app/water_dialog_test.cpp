@@ -206,21 +206,21 @@ TEST_F(WaterDialogTest, EntriesComeBackInTheNextDialog)
 TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnSalinity)
 {
     const struct {
-        int waterType;
+        WaterType waterType;
         double salinity;
-    } rows[] = {{TankCode::Fresh, 0.0}, {TankCode::Brackish, 10.0}, {TankCode::Salt, 35.0}};
+    } rows[] = {{WaterType::Fresh, 0.0}, {WaterType::Brackish, 10.0}, {WaterType::Salt, 35.0}};
     for (const auto &row : rows) {
         Tank tank = Samples::Rectangular();
         tank.waterType = row.waterType;
         Open(tank, SampleUnits);
-        EXPECT_EQ(Find<QDoubleSpinBox>("salinity")->value(), row.salinity) << row.waterType;
+        EXPECT_EQ(Find<QDoubleSpinBox>("salinity")->value(), row.salinity) << codeOf(row.waterType);
     }
     Type("salinity", QStringLiteral("30"));
     Close();
     EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterSalinitySalt", "?"), "30");
 
     Tank brackish = Samples::Rectangular();
-    brackish.waterType = TankCode::Brackish;
+    brackish.waterType = WaterType::Brackish;
     Open(brackish, SampleUnits);
     EXPECT_EQ(Find<QDoubleSpinBox>("salinity")->value(), 10.0);
     EXPECT_FALSE(profile.Has(SettingsKey::Section, "WaterSalinityBrackish"));

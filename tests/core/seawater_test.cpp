@@ -278,10 +278,10 @@ TEST(Seawater, DilutionToFreshWaterReplacesAll)
 
 TEST(Seawater, UsualSalinityOfEachWaterType)
 {
-    EXPECT_EQ(Seawater::usualSalinity(TankCode::Fresh), 0.0);
-    EXPECT_EQ(Seawater::usualSalinity(TankCode::Brackish), 10.0);
-    EXPECT_EQ(Seawater::usualSalinity(TankCode::Salt), 35.0);
-    EXPECT_EQ(Seawater::usualSalinity(7), 0.0);
+    EXPECT_EQ(Seawater::usualSalinity(WaterType::Fresh), 0.0);
+    EXPECT_EQ(Seawater::usualSalinity(WaterType::Brackish), 10.0);
+    EXPECT_EQ(Seawater::usualSalinity(WaterType::Salt), 35.0);
+    EXPECT_EQ(Seawater::usualSalinity(WaterType{7}), 0.0);
 }
 
 } // namespace

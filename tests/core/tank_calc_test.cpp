@@ -92,22 +92,63 @@ INSTANTIATE_TEST_SUITE_P(TankCalc, SampleTankTest, ::testing::ValuesIn(SampleTan
 // One rectangular tank, 1 m x 0.5 m x 0.6 m inside with 12 mm walls:
 // bottom 0.5 m^2, volume 0.3 m^3, heat-exchange area 2.3 m^2, 8 degrees
 // between air and water by default.
-Tank Box(int material, int water = TankCode::Fresh, int substrate = TankCode::LargeRock, double depth = 0.0,
-         double waterTemp = 26.0)
+Tank Box(Material material, WaterType water = WaterType::Fresh, Substrate substrate = Substrate::LargeRock,
+         double depth = 0.0, double waterTemp = 26.0)
 {
-    Tank tank;
-    tank.setAll(water, material, TankCode::Rectangular, 1.0, 0.5, 0.6, 0.012, substrate, depth, 18.0,
-                waterTemp);
-    return tank;
+    return Tank{.shape = Shape::Rectangular,
+                .waterType = water,
+                .material = material,
+                .length = 1.0,
+                .width = 0.5,
+                .height = 0.6,
+                .wallThickness = 0.012,
+                .substrate = substrate,
+                .substrateDepth = depth,
+                .airTemp = 18.0,
+                .waterTemp = waterTemp};
 }
 
-Tank Round(int material, double airTemp, double waterTemp)
+Tank Round(Material material, double airTemp, double waterTemp)
 {
-    Tank tank;
-    tank.setAll(TankCode::Fresh, material, TankCode::Circular, 0.8, 0.0, 0.6, 0.01, TankCode::LargeRock, 0.0,
-                airTemp, waterTemp);
-    return tank;
+    return Tank{.shape = Shape::Circular,
+                .waterType = WaterType::Fresh,
+                .material = material,
+                .length = 0.8,
+                .width = 0.0,
+                .height = 0.6,
+                .wallThickness = 0.01,
+                .substrate = Substrate::LargeRock,
+                .substrateDepth = 0.0,
+                .airTemp = airTemp,
+                .waterTemp = waterTemp};
 }
+
+struct FloorAreaCase {
+    const char *name;
+    Shape shape;
+    double length, width; // m
+    double area;          // m^2
+};
+
+class FloorArea : public ::testing::TestWithParam<FloorAreaCase> {};
+
+TEST_P(FloorArea, OfEachShape)
+{
+    const FloorAreaCase &c = GetParam();
+    EXPECT_NEAR(insideFloorArea(Tank{.shape = c.shape, .length = c.length, .width = c.width}), c.area, 1e-14);
+}
+
+// 3 sqrt(3) / 8 = 0.649519052838329; a circle takes the report's pi / 4,
+// 0.7853981633975 as written.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, FloorArea,
+    ::testing::Values(
+        FloorAreaCase{"RectangleLengthTimesWidth", Shape::Rectangular, 0.6, 0.3, 0.18},
+        FloorAreaCase{"HexagonFromCornerToCorner", Shape::Hexagonal, 0.6096, 0.0, 0.241369178186406},
+        FloorAreaCase{"HexagonIgnoresTheWidth", Shape::Hexagonal, 0.6096, 0.5, 0.241369178186406},
+        FloorAreaCase{"CircleFromItsDiameter", Shape::Circular, 0.9, 0.0, 0.636172512351975},
+        FloorAreaCase{"UnknownShapeHasNone", Shape{3}, 0.6, 0.3, 0.0}),
+    CaseTable::Name());
 
 struct TableRowCase {
     const char *name;
@@ -116,7 +157,9 @@ struct TableRowCase {
     double expected;
 };
 
-using namespace TankCode;
+using enum Material;
+using enum WaterType;
+using enum Substrate;
 
 // Each row pins one constant of the material, water, substrate or stocking
 // table through the one figure it moves.
@@ -205,11 +248,11 @@ struct UnknownCodeCase {
 };
 
 const UnknownCodeCase UnknownCodes[] = {
-    {"ShapeThree", [](Tank &t) { t.shape = 3; }, true, true, true, true, true, true},
-    {"ShapeMinusOne", [](Tank &t) { t.shape = -1; }, true, true, true, true, true, true},
-    {"MaterialTwo", [](Tank &t) { t.material = 2; }, false, true, false, false, true, false},
-    {"WaterThree", [](Tank &t) { t.waterType = 3; }, false, false, false, true, false, true},
-    {"SubstrateFive", [](Tank &t) { t.substrate = 5; }, false, false, true, false, false, false},
+    {"ShapeThree", [](Tank &t) { t.shape = Shape{3}; }, true, true, true, true, true, true},
+    {"ShapeMinusOne", [](Tank &t) { t.shape = Shape{-1}; }, true, true, true, true, true, true},
+    {"MaterialTwo", [](Tank &t) { t.material = Material{2}; }, false, true, false, false, true, false},
+    {"WaterThree", [](Tank &t) { t.waterType = WaterType{3}; }, false, false, false, true, false, true},
+    {"SubstrateFive", [](Tank &t) { t.substrate = Substrate{5}; }, false, false, true, false, false, false},
 };
 
 class UnknownCode : public ::testing::TestWithParam<UnknownCodeCase> {};
@@ -242,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(TankCalc, UnknownCode, ::testing::ValuesIn(UnknownCodes
 TEST(TankCalc, UnknownSubstrateTakesTheWholeLayerOutOfTheWater)
 {
     Tank tank = Samples::Rectangular();
-    tank.substrate = 5;
+    tank.substrate = Substrate{5};
     // 48 x 13 x (21 - 2) cubic inches.
     EXPECT_TRUE(Close(calculateTank(tank).waterVolume, 0.19428503078337053));
 }
@@ -275,7 +318,7 @@ TEST(TankCalc, RoundWallsUseTheDiameterPlusOneThickness)
     // 0.608 m across and 0.508 m high less the cavity.
     Tank tank = Samples::CircularBrackish();
     EXPECT_TRUE(Close(calculateTank(tank).materialWeight, 155.9850601449891));
-    tank.shape = TankCode::Hexagonal;
+    tank.shape = Shape::Hexagonal;
     EXPECT_TRUE(Close(calculateTank(tank).materialWeight, 128.99860636804948));
 }
 

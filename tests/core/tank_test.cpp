@@ -9,45 +9,45 @@ namespace {
 TEST(TankInfo, StartsNotSet)
 {
     const Tank tank;
-    for (const int code : {tank.shape, tank.waterType, tank.material, tank.substrate})
+    for (const int code :
+         {codeOf(tank.shape), codeOf(tank.waterType), codeOf(tank.material), codeOf(tank.substrate)})
         EXPECT_EQ(code, -1);
     for (const double value : {tank.length, tank.width, tank.height, tank.wallThickness, tank.substrateDepth,
                                tank.airTemp, tank.waterTemp})
         EXPECT_EQ(value, -1.0);
 }
 
-TEST(TankInfo, SetAllTakesWaterMaterialShapeFirst)
+// A code without a name, as a damaged file gives it, is held as it is.
+TEST(TankInfo, HoldsCodesWithoutANameAsTheyAre)
 {
-    Tank tank;
-    EXPECT_TRUE(tank.setAll(2, 1, 0, 4.0, 5.0, 6.0, 7.0, 3, 9.0, 10.0, 11.0));
-    EXPECT_EQ(tank.waterType, 2);
-    EXPECT_EQ(tank.material, 1);
-    EXPECT_EQ(tank.shape, 0);
-    EXPECT_EQ(tank.length, 4.0);
-    EXPECT_EQ(tank.width, 5.0);
-    EXPECT_EQ(tank.height, 6.0);
-    EXPECT_EQ(tank.wallThickness, 7.0);
-    EXPECT_EQ(tank.substrate, 3);
-    EXPECT_EQ(tank.substrateDepth, 9.0);
-    EXPECT_EQ(tank.airTemp, 10.0);
-    EXPECT_EQ(tank.waterTemp, 11.0);
-
-    tank.reset();
-    EXPECT_EQ(tank, Tank());
+    const Tank tank{
+        .shape = Shape{7}, .waterType = WaterType{-3}, .material = Material{2}, .substrate = Substrate{9}};
+    EXPECT_EQ(codeOf(tank.shape), 7);
+    EXPECT_EQ(codeOf(tank.waterType), -3);
+    EXPECT_EQ(codeOf(tank.material), 2);
+    EXPECT_EQ(codeOf(tank.substrate), 9);
+    EXPECT_NE(tank, Tank{});
 }
 
 TEST(TankInfo, NewTankIsQuarterInchGlassAt21And25Degrees)
 {
-    Tank tank;
-    tank.setNewTank();
-    Tank expected;
-    expected.setAll(0, 0, 0, 0.0, 0.0, 0.0, 0.00635, 0, 0.0, 21.0, 25.0);
+    const Tank tank = Tank::newTank();
+    const Tank expected{.shape = Shape::Rectangular,
+                        .waterType = WaterType::Fresh,
+                        .material = Material::Glass,
+                        .length = 0.0,
+                        .width = 0.0,
+                        .height = 0.0,
+                        .wallThickness = 0.00635,
+                        .substrate = Substrate::LargeRock,
+                        .substrateDepth = 0.0,
+                        .airTemp = 21.0,
+                        .waterTemp = 25.0};
     EXPECT_EQ(tank, expected);
 
-    const Units units;
-    EXPECT_EQ(NumberText::fixed(units.lengthFromMeters(tank.wallThickness, 2), 6), "0.250000");
-    EXPECT_DOUBLE_EQ(units.temperatureFromCelsius(tank.airTemp, 1), 69.8);
-    EXPECT_DOUBLE_EQ(units.temperatureFromCelsius(tank.waterTemp, 1), 77.0);
+    EXPECT_EQ(NumberText::fixed(Units::lengthFromMeters(tank.wallThickness, 2), 6), "0.250000");
+    EXPECT_DOUBLE_EQ(Units::temperatureFromCelsius(tank.airTemp, 1), 69.8);
+    EXPECT_DOUBLE_EQ(Units::temperatureFromCelsius(tank.waterTemp, 1), 77.0);
 }
 
 } // namespace

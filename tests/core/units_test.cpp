@@ -13,8 +13,6 @@ namespace {
 
 using CaseTable::PrintTo;
 
-const Units units;
-
 struct ConversionCase {
     const char *name;
     std::function<double()> convert;
@@ -24,20 +22,20 @@ struct ConversionCase {
 // Exact where the program multiplies once by a factor; within rounding
 // where a value goes there and back.
 const ConversionCase Conversions[] = {
-    {"MetreInInches", [] { return units.lengthFromMeters(1.0, 2); }, 39.3700787402},
-    {"InchesBackToAMetre", [] { return units.lengthToMeters(39.3700787402, 2); }, 1.0},
-    {"FootUsesTheReciprocalFactor", [] { return units.lengthToMeters(1.0, 1); }, 0.30480000000029017},
-    {"TwelveInchesInCentimetres", [] { return units.convertLength(12.0, 2, 0); }, 30.479999999967085},
-    {"CelsiusToFahrenheit", [] { return units.temperatureFromCelsius(25.0, 1); }, 77.0},
-    {"FahrenheitToCelsius", [] { return units.temperatureToCelsius(77.0, 1); }, 25.0},
-    {"CelsiusUnchanged", [] { return units.temperatureToCelsius(-3.5, 0); }, -3.5},
-    {"FahrenheitBetweenCodes", [] { return units.convertTemperature(32.0, 1, 0); }, 0.0},
-    {"CubicMetreInUsGallons", [] { return units.volumeFromCubicMeters(1.0, 5); }, 264.172052358},
-    {"CubicMetreInLitres", [] { return units.volumeFromCubicMeters(0.5, 6); }, 500.0},
-    {"KilogramInSlugs", [] { return units.massFromKilograms(1.0, 4); }, 0.0685217658568},
-    {"KilowattsFromWatts", [] { return units.heatFromWatts(1500.0, 0); }, 1.5},
-    {"StandardWeightIsOneKilogramForce", [] { return units.weightFromNewtons(9.80665, 0); }, 1.0},
-    {"NewtonInPoundsForce", [] { return units.weightFromNewtons(1.0, 2); }, 0.2248089431},
+    {"MetreInInches", [] { return Units::lengthFromMeters(1.0, 2); }, 39.3700787402},
+    {"InchesBackToAMetre", [] { return Units::lengthToMeters(39.3700787402, 2); }, 1.0},
+    {"FootUsesTheReciprocalFactor", [] { return Units::lengthToMeters(1.0, 1); }, 0.30480000000029017},
+    {"TwelveInchesInCentimetres", [] { return Units::convertLength(12.0, 2, 0); }, 30.479999999967085},
+    {"CelsiusToFahrenheit", [] { return Units::temperatureFromCelsius(25.0, 1); }, 77.0},
+    {"FahrenheitToCelsius", [] { return Units::temperatureToCelsius(77.0, 1); }, 25.0},
+    {"CelsiusUnchanged", [] { return Units::temperatureToCelsius(-3.5, 0); }, -3.5},
+    {"FahrenheitBetweenCodes", [] { return Units::convertTemperature(32.0, 1, 0); }, 0.0},
+    {"CubicMetreInUsGallons", [] { return Units::volumeFromCubicMeters(1.0, 5); }, 264.172052358},
+    {"CubicMetreInLitres", [] { return Units::volumeFromCubicMeters(0.5, 6); }, 500.0},
+    {"KilogramInSlugs", [] { return Units::massFromKilograms(1.0, 4); }, 0.0685217658568},
+    {"KilowattsFromWatts", [] { return Units::heatFromWatts(1500.0, 0); }, 1.5},
+    {"StandardWeightIsOneKilogramForce", [] { return Units::weightFromNewtons(9.80665, 0); }, 1.0},
+    {"NewtonInPoundsForce", [] { return Units::weightFromNewtons(1.0, 2); }, 0.2248089431},
 };
 
 class UnitConversion : public ::testing::TestWithParam<ConversionCase> {};
@@ -97,17 +95,17 @@ double FromInternal(Quantity q, double value, int code)
 {
     switch (q) {
     case Length:
-        return units.lengthFromMeters(value, code);
+        return Units::lengthFromMeters(value, code);
     case Volume:
-        return units.volumeFromCubicMeters(value, code);
+        return Units::volumeFromCubicMeters(value, code);
     case Mass:
-        return units.massFromKilograms(value, code);
+        return Units::massFromKilograms(value, code);
     case Weight:
-        return units.weightFromNewtons(value, code);
+        return Units::weightFromNewtons(value, code);
     case Heat:
-        return units.heatFromWatts(value, code);
+        return Units::heatFromWatts(value, code);
     case Temperature:
-        return units.temperatureFromCelsius(value, code);
+        return Units::temperatureFromCelsius(value, code);
     }
     return 0.0;
 }
@@ -116,17 +114,17 @@ std::string Label(Quantity q, int code)
 {
     switch (q) {
     case Length:
-        return units.lengthLabel(code);
+        return Units::lengthLabel(code);
     case Volume:
-        return units.volumeLabel(code);
+        return Units::volumeLabel(code);
     case Mass:
-        return units.massLabel(code);
+        return Units::massLabel(code);
     case Weight:
-        return units.weightLabel(code);
+        return Units::weightLabel(code);
     case Heat:
-        return units.heatLabel(code);
+        return Units::heatLabel(code);
     case Temperature:
-        return units.temperatureLabel(code);
+        return Units::temperatureLabel(code);
     }
     return {};
 }
@@ -135,17 +133,17 @@ std::string LongName(Quantity q, int code)
 {
     switch (q) {
     case Length:
-        return units.lengthName(code);
+        return Units::lengthName(code);
     case Volume:
-        return units.volumeName(code);
+        return Units::volumeName(code);
     case Mass:
-        return units.massName(code);
+        return Units::massName(code);
     case Weight:
-        return units.weightName(code);
+        return Units::weightName(code);
     case Heat:
-        return units.heatName(code);
+        return Units::heatName(code);
     case Temperature:
-        return units.temperatureName(code);
+        return Units::temperatureName(code);
     }
     return {};
 }
@@ -164,10 +162,10 @@ TEST_P(UnitTableTest, ConvertsAndNamesTheUnit)
     // value returns as it was stored; the exact 0.3048 or 0.0254 would miss
     // by a millionth of a millionth.
     if (row.quantity == Length) {
-        EXPECT_DOUBLE_EQ(units.lengthToMeters(row.shown, row.code), row.internal);
+        EXPECT_DOUBLE_EQ(Units::lengthToMeters(row.shown, row.code), row.internal);
     }
     if (row.quantity == Temperature) {
-        EXPECT_DOUBLE_EQ(units.temperatureToCelsius(row.shown, row.code), row.internal);
+        EXPECT_DOUBLE_EQ(Units::temperatureToCelsius(row.shown, row.code), row.internal);
     }
 }
 
@@ -175,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitTableTest, ::testing::ValuesIn(UnitTable), C
 
 TEST(Units, TwelveInchesPrintAsThirtyPointFourEightCentimetres)
 {
-    EXPECT_EQ(NumberText::fixed(units.convertLength(12.0, 2, 0), 2), "30.48");
+    EXPECT_EQ(NumberText::fixed(Units::convertLength(12.0, 2, 0), 2), "30.48");
 }
 
 // A negative code and the first code past each table are out of range in
@@ -184,50 +182,51 @@ TEST(Units, CodesOutsideTheTablesGiveTheMarkerValuesAndUndefined)
 {
     using namespace UnitCode;
     for (const int code : {-1, LengthCount}) {
-        EXPECT_EQ(units.lengthFromMeters(1.0, code), -1.0);
-        EXPECT_EQ(units.lengthToMeters(1.0, code), -1.0);
-        EXPECT_EQ(units.lengthLabel(code), "Undefined");
-        EXPECT_EQ(units.lengthName(code), "Undefined");
+        EXPECT_EQ(Units::lengthFromMeters(1.0, code), -1.0);
+        EXPECT_EQ(Units::lengthToMeters(1.0, code), -1.0);
+        EXPECT_EQ(Units::lengthLabel(code), "Undefined");
+        EXPECT_EQ(Units::lengthName(code), "Undefined");
     }
     for (const int code : {-1, VolumeCount}) {
-        EXPECT_EQ(units.volumeFromCubicMeters(1.0, code), -1.0);
-        EXPECT_EQ(units.volumeLabel(code), "Undefined");
+        EXPECT_EQ(Units::volumeFromCubicMeters(1.0, code), -1.0);
+        EXPECT_EQ(Units::volumeLabel(code), "Undefined");
     }
     for (const int code : {-1, MassCount}) {
-        EXPECT_EQ(units.massFromKilograms(1.0, code), -1.0);
-        EXPECT_EQ(units.massLabel(code), "Undefined");
+        EXPECT_EQ(Units::massFromKilograms(1.0, code), -1.0);
+        EXPECT_EQ(Units::massLabel(code), "Undefined");
     }
     for (const int code : {-1, WeightCount}) {
-        EXPECT_EQ(units.weightFromNewtons(1.0, code), -1.0);
-        EXPECT_EQ(units.weightLabel(code), "Undefined");
+        EXPECT_EQ(Units::weightFromNewtons(1.0, code), -1.0);
+        EXPECT_EQ(Units::weightLabel(code), "Undefined");
     }
     for (const int code : {-1, HeatCount}) {
-        EXPECT_EQ(units.heatFromWatts(1.0, code), -1.0);
-        EXPECT_EQ(units.heatLabel(code), "Undefined");
+        EXPECT_EQ(Units::heatFromWatts(1.0, code), -1.0);
+        EXPECT_EQ(Units::heatLabel(code), "Undefined");
     }
     for (const int code : {-1, TemperatureCount}) {
-        EXPECT_EQ(units.temperatureFromCelsius(25.0, code), -1000.0);
-        EXPECT_EQ(units.temperatureToCelsius(77.0, code), -1000.0);
-        EXPECT_EQ(units.temperatureLabel(code), "Undefined");
+        EXPECT_EQ(Units::temperatureFromCelsius(25.0, code), -1000.0);
+        EXPECT_EQ(Units::temperatureToCelsius(77.0, code), -1000.0);
+        EXPECT_EQ(Units::temperatureLabel(code), "Undefined");
     }
-    EXPECT_EQ(units.convertLength(1.0, 9, 3), -1.0);
-    EXPECT_EQ(units.convertLength(1.0, 3, 9), -1.0);
-    EXPECT_EQ(units.convertTemperature(25.0, 2, 0), -1000.0);
-    EXPECT_EQ(units.convertTemperature(25.0, 0, 2), -1000.0);
+    EXPECT_EQ(Units::convertLength(1.0, 9, 3), -1.0);
+    EXPECT_EQ(Units::convertLength(1.0, 3, 9), -1.0);
+    EXPECT_EQ(Units::convertTemperature(25.0, 2, 0), -1000.0);
+    EXPECT_EQ(Units::convertTemperature(25.0, 0, 2), -1000.0);
 }
 
 TEST(Units, EveryLengthSurvivesTheRoundTrip)
 {
     for (int code = 0; code < UnitCode::LengthCount; ++code)
-        EXPECT_NEAR(units.lengthToMeters(units.lengthFromMeters(0.6096, code), code), 0.6096, 1e-13) << code;
+        EXPECT_NEAR(Units::lengthToMeters(Units::lengthFromMeters(0.6096, code), code), 0.6096, 1e-13)
+            << code;
 }
 
 TEST(Units, DegreeSignIsTheWindows1252Byte)
 {
-    EXPECT_EQ(units.temperatureLabel(0), "\xB0"
-                                         "C");
-    EXPECT_EQ(units.temperatureName(1), "Fahrenheit (\xB0"
-                                        "F)");
+    EXPECT_EQ(Units::temperatureLabel(0), "\xB0"
+                                          "C");
+    EXPECT_EQ(Units::temperatureName(1), "Fahrenheit (\xB0"
+                                         "F)");
 }
 
 // The Units dialog lists the long names sorted, and the position in the
@@ -235,17 +234,17 @@ TEST(Units, DegreeSignIsTheWindows1252Byte)
 TEST(Units, LongNamesSortInCodeOrder)
 {
     const std::function<std::string(int)> names[] = {
-        [](int c) { return units.lengthName(c); }, [](int c) { return units.volumeName(c); },
-        [](int c) { return units.massName(c); },   [](int c) { return units.weightName(c); },
-        [](int c) { return units.heatName(c); },   [](int c) { return units.temperatureName(c); }};
+        [](int c) { return Units::lengthName(c); }, [](int c) { return Units::volumeName(c); },
+        [](int c) { return Units::massName(c); },   [](int c) { return Units::weightName(c); },
+        [](int c) { return Units::heatName(c); },   [](int c) { return Units::temperatureName(c); }};
     const int counts[] = {UnitCode::LengthCount, UnitCode::VolumeCount, UnitCode::MassCount,
                           UnitCode::WeightCount, UnitCode::HeatCount,   UnitCode::TemperatureCount};
     for (int q = 0; q < 6; ++q) {
         for (int code = 1; code < counts[q]; ++code)
             EXPECT_LT(names[q](code - 1), names[q](code)) << "quantity " << q << " code " << code;
     }
-    EXPECT_EQ(units.volumeName(4), "gallons UK (gal (UK))");
-    EXPECT_EQ(units.volumeLabel(5), "gal (US)");
+    EXPECT_EQ(Units::volumeName(4), "gallons UK (gal (UK))");
+    EXPECT_EQ(Units::volumeLabel(5), "gal (US)");
 }
 
 } // namespace

@@ -21,13 +21,20 @@ using CaseTable::PrintTo;
 constexpr double Mm = 0.001;
 constexpr double NoFactor = -1.0;
 
-Tank MakeTank(int water, int material, int shape, double lengthMm, double widthMm, double heightMm,
-              double wallMm)
+Tank MakeTank(WaterType water, Material material, Shape shape, double lengthMm, double widthMm,
+              double heightMm, double wallMm)
 {
-    Tank tank;
-    tank.setAll(water, material, shape, lengthMm * Mm, widthMm * Mm, heightMm * Mm, wallMm * Mm,
-                TankCode::Sand, 0.02, 21.0, 25.0);
-    return tank;
+    return Tank{.shape = shape,
+                .waterType = water,
+                .material = material,
+                .length = lengthMm * Mm,
+                .width = widthMm * Mm,
+                .height = heightMm * Mm,
+                .wallThickness = wallMm * Mm,
+                .substrate = Substrate::Sand,
+                .substrateDepth = 0.02,
+                .airTemp = 21.0,
+                .waterTemp = 25.0};
 }
 
 const PanelStrength *FindPanel(const WallStrengthCheck &result, const std::string &name)
@@ -44,7 +51,7 @@ const PanelStrength *FindPanel(const WallStrengthCheck &result, const std::strin
 TEST(WallStrength, WorkedGlassFront)
 {
     const WallStrengthCheck result = checkWallStrength(
-        MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 3000, 1000, 1000, 19), 3.8);
+        MakeTank(WaterType::Fresh, Material::Glass, Shape::Rectangular, 3000, 1000, 1000, 19), 3.8);
     ASSERT_TRUE(result.isCovered());
     EXPECT_NEAR(result.allowedStress, 19.2 / 3.8, 1e-12);
     ASSERT_TRUE(result.targetSafetyFactor);
@@ -95,7 +102,9 @@ struct PanelFigures {
 
 struct StrengthCase {
     const char *name;
-    int water, material, shape;
+    WaterType water;
+    Material material;
+    Shape shape;
     double lengthMm, widthMm, heightMm, wallMm;
     double target;
     std::vector<PanelFigures> panels; // in the order reported; a hexagon's bottom follows its sides
@@ -109,7 +118,7 @@ TEST_P(WallStrengthCases, PanelFigures)
     const WallStrengthCheck result = checkWallStrength(
         MakeTank(c.water, c.material, c.shape, c.lengthMm, c.widthMm, c.heightMm, c.wallMm), c.target);
     ASSERT_TRUE(result.isCovered()) << result.notCovered;
-    const std::size_t extra = c.shape == TankCode::Hexagonal ? 1 : 0;
+    const std::size_t extra = c.shape == Shape::Hexagonal ? 1 : 0;
     ASSERT_EQ(result.panels.size(), c.panels.size() + extra);
     for (std::size_t i = 0; i < c.panels.size(); ++i) {
         const PanelFigures &want = c.panels[i];
@@ -138,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tanks, WallStrengthCases,
     ::testing::Values(
         StrengthCase{"FreshGlassBetweenTablePoints",
-                     TankCode::Fresh,
-                     TankCode::Glass,
-                     TankCode::Rectangular,
+                     WaterType::Fresh,
+                     Material::Glass,
+                     Shape::Rectangular,
                      600,
                      300,
                      400,
@@ -150,9 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Ends", 3.96244329547, 2.20364306945, 0.079915055394, 8.71284477335, true},
                       {"Bottom", 6.52015968135, 5.96666417829, 0.235952475949, 3.21787843697, false}}},
         StrengthCase{"BrackishAcrylicFrontAboveFour",
-                     TankCode::Brackish,
-                     TankCode::Acrylic,
-                     TankCode::Rectangular,
+                     WaterType::Brackish,
+                     Material::Acrylic,
+                     Shape::Rectangular,
                      2000,
                      400,
                      450,
@@ -162,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Ends", 5.0154939188, 0.903140810554, 0.592711682838, NoFactor, true},
                       {"Bottom", 10.1150573583, 3.67337064109, 2.99462434539, NoFactor, true}}},
         StrengthCase{"SaltGlassSquareBottomLowerTarget",
-                     TankCode::Salt,
-                     TankCode::Glass,
-                     TankCode::Rectangular,
+                     WaterType::Salt,
+                     Material::Glass,
+                     Shape::Rectangular,
                      500,
                      500,
                      500,
@@ -174,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Ends", 5.09890540235, 3.11986035625, 0.194284782149, 6.15412159762, true},
                       {"Bottom", 6.83376980207, 5.60404916492, 0.392102014883, 3.42609413925, true}}},
         StrengthCase{"FreshGlassLongBottomBeyondFive",
-                     TankCode::Fresh,
-                     TankCode::Glass,
-                     TankCode::Rectangular,
+                     WaterType::Fresh,
+                     Material::Glass,
+                     Shape::Rectangular,
                      3000,
                      500,
                      600,
@@ -186,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Ends", 7.59088093618, 1.29395589361, 0.0498363400115, 14.8382182846, true},
                       {"Bottom", 14.7316419804, 4.87346022036, 0.223119558505, 3.93970590338, true}}},
         StrengthCase{"SaltAcrylicWiderThanLong",
-                     TankCode::Salt,
-                     TankCode::Acrylic,
-                     TankCode::Rectangular,
+                     WaterType::Salt,
+                     Material::Acrylic,
+                     Shape::Rectangular,
                      400,
                      900,
                      500,
@@ -198,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Ends", 8.45275258957, 0.923478665451, 0.634036136916, NoFactor, true},
                       {"Bottom", 9.91221804099, 1.26990795941, 0.600945489009, NoFactor, true}}},
         StrengthCase{"SaltAcrylicTooThin",
-                     TankCode::Salt,
-                     TankCode::Acrylic,
-                     TankCode::Rectangular,
+                     WaterType::Salt,
+                     Material::Acrylic,
+                     Shape::Rectangular,
                      1200,
                      500,
                      600,
@@ -210,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Ends", 7.5826078311, 8.2570560461, 17.696170955, NoFactor, false},
                       {"Bottom", 13.7370496774, 27.1003549986, 67.0937711023, NoFactor, false}}},
         StrengthCase{"BrackishGlassHexagonBelowHalf",
-                     TankCode::Brackish,
-                     TankCode::Glass,
-                     TankCode::Hexagonal,
+                     WaterType::Brackish,
+                     Material::Glass,
+                     Shape::Hexagonal,
                      600,
                      0,
                      700,
@@ -220,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
                      3.8,
                      {{"Sides", 7.53026801288, 2.86509152063, 0.0718104780106, 6.70135660999, true}}},
         StrengthCase{"FreshAcrylicHexagonBetweenHalfAndTwoThirds",
-                     TankCode::Fresh,
-                     TankCode::Acrylic,
-                     TankCode::Hexagonal,
+                     WaterType::Fresh,
+                     Material::Acrylic,
+                     Shape::Hexagonal,
                      700,
                      0,
                      600,
@@ -251,33 +260,33 @@ TEST_P(WallStrengthUncovered, SaysWhy)
 
 Tank WithWall(double wallMm)
 {
-    return MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 600, 300, 400, wallMm);
+    return MakeTank(WaterType::Fresh, Material::Glass, Shape::Rectangular, 600, 300, 400, wallMm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tanks, WallStrengthUncovered,
     ::testing::Values(
         UncoveredCase{"Circular",
-                      MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Circular, 600, 0, 400, 6), 3.8,
+                      MakeTank(WaterType::Fresh, Material::Glass, Shape::Circular, 600, 0, 400, 6), 3.8,
                       "circular tank"},
-        UncoveredCase{"UnknownShape", MakeTank(TankCode::Fresh, TankCode::Glass, 3, 600, 300, 400, 6), 3.8,
-                      "unknown shape"},
+        UncoveredCase{"UnknownShape", MakeTank(WaterType::Fresh, Material::Glass, Shape{3}, 600, 300, 400, 6),
+                      3.8, "unknown shape"},
         UncoveredCase{"UnknownMaterial",
-                      MakeTank(TankCode::Fresh, 2, TankCode::Rectangular, 600, 300, 400, 6), 3.8,
+                      MakeTank(WaterType::Fresh, Material{2}, Shape::Rectangular, 600, 300, 400, 6), 3.8,
                       "unknown material"},
         UncoveredCase{"UnknownWaterType",
-                      MakeTank(-1, TankCode::Acrylic, TankCode::Rectangular, 600, 300, 400, 6), 3.8,
+                      MakeTank(WaterType{-1}, Material::Acrylic, Shape::Rectangular, 600, 300, 400, 6), 3.8,
                       "unknown water type"},
         UncoveredCase{"NewTankWithoutSizes",
-                      MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 0, 0, 0, 6.35), 3.8,
+                      MakeTank(WaterType::Fresh, Material::Glass, Shape::Rectangular, 0, 0, 0, 6.35), 3.8,
                       "dimensions missing"},
         UncoveredCase{"NoWall", WithWall(0), 3.8, "dimensions missing"},
         UncoveredCase{"RectangleWithoutWidth",
-                      MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 600, -1, 400, 6), 3.8,
+                      MakeTank(WaterType::Fresh, Material::Glass, Shape::Rectangular, 600, -1, 400, 6), 3.8,
                       "dimensions missing"},
         UncoveredCase{"LengthNotANumber",
-                      MakeTank(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, NAN, 300, 400, 6),
-                      3.8, "dimensions missing"},
+                      MakeTank(WaterType::Fresh, Material::Glass, Shape::Rectangular, NAN, 300, 400, 6), 3.8,
+                      "dimensions missing"},
         UncoveredCase{"GlassWithZeroTarget", WithWall(6), 0.0, "no valid safety factor"}),
     CaseTable::Name());
 

@@ -24,32 +24,6 @@ constexpr double Inch = Samples::Inch;
 constexpr double SquareInch = Inch * Inch;
 constexpr double CubicInch = Inch * Inch * Inch;
 
-struct FootprintCase {
-    const char *name;
-    int shape;
-    double length, width; // m
-    double area;          // m^2
-};
-
-class Footprint : public ::testing::TestWithParam<FootprintCase> {};
-
-TEST_P(Footprint, OfEachShape)
-{
-    const FootprintCase &c = GetParam();
-    EXPECT_NEAR(WaterChange::footprint(c.shape, c.length, c.width), c.area, 1e-14);
-}
-
-// 3 sqrt(3) / 8 = 0.649519052838329 and pi / 4 = 0.785398163397448.
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, Footprint,
-    ::testing::Values(
-        FootprintCase{"RectangleLengthTimesWidth", TankCode::Rectangular, 0.6, 0.3, 0.18},
-        FootprintCase{"HexagonFromCornerToCorner", TankCode::Hexagonal, 0.6096, 0.0, 0.241369178186406},
-        FootprintCase{"HexagonIgnoresTheWidth", TankCode::Hexagonal, 0.6096, 0.5, 0.241369178186406},
-        FootprintCase{"CircleFromItsDiameter", TankCode::Circular, 0.9, 0.0, 0.636172512351933},
-        FootprintCase{"UnknownShapeHasNone", 3, 0.6, 0.3, 0.0}),
-    CaseTable::Name());
-
 TEST(WaterChange, TenPercentOfTheRectangularSample)
 {
     const Tank tank = Samples::Rectangular();
@@ -103,14 +77,22 @@ TEST(WaterChange, MoreThanTheWaterAboveTheSubstrate)
 // arithmetic rounded the volume.
 TEST(WaterChange, AllTheWaterOfATankWithoutSubstrate)
 {
-    Tank hexagon;
-    hexagon.setAll(TankCode::Salt, TankCode::Glass, TankCode::Hexagonal, 0.7, 0.0, 0.55, 0.01, TankCode::Sand,
-                   0.0, 21.0, 25.0);
+    Tank hexagon{.shape = Shape::Hexagonal,
+                 .waterType = WaterType::Salt,
+                 .material = Material::Glass,
+                 .length = 0.7,
+                 .width = 0.0,
+                 .height = 0.55,
+                 .wallThickness = 0.01,
+                 .substrate = Substrate::Sand,
+                 .substrateDepth = 0.0,
+                 .airTemp = 21.0,
+                 .waterTemp = 25.0};
     for (const Tank &tank : {Samples::CircularBrackish(), hexagon}) {
-        SCOPED_TRACE(tank.shape);
+        SCOPED_TRACE(codeOf(tank.shape));
         const double netVolume = calculateTank(tank).waterVolume;
         const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, 100.0, UnitCode::Centimeters);
-        EXPECT_NEAR(plan.aboveSubstratePercent, 100.0, 1e-9);
+        EXPECT_EQ(plan.aboveSubstratePercent, 100.0);
         EXPECT_FALSE(plan.beyondSubstrate);
         EXPECT_NEAR(plan.levelDrop, tank.height, 1e-12);
         EXPECT_EQ(plan.remainingPercent, 0.0);

@@ -28,7 +28,7 @@ public:
     {
         SheetFixture::SetUp();
         setUnits(Inches, Fahrenheit);
-        EditTank([](Tank &tank) { tank.setNewTank(); });
+        EditTank([](Tank &tank) { tank = Tank::newTank(); });
     }
 
 protected:

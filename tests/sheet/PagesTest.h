@@ -28,10 +28,10 @@ public:
     void Choose(const Choices &choices)
     {
         EditTank([&](Tank &tank) {
-            tank.waterType = choices.water;
-            tank.material = choices.material;
-            tank.shape = choices.shape;
-            tank.substrate = choices.substrate;
+            tank.waterType = WaterType{choices.water};
+            tank.material = Material{choices.material};
+            tank.shape = Shape{choices.shape};
+            tank.substrate = Substrate{choices.substrate};
         });
     }
     bool Checked(int page, const char *button) const

@@ -44,7 +44,7 @@ TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
     EXPECT_FALSE(host.document().isModified()) << "choosing \"Quick Pick\" changes nothing";
 
     emit QuickPickBox()->activated(2);
-    EXPECT_EQ(host.document().tank().shape, 2);
+    EXPECT_EQ(codeOf(host.document().tank().shape), 2);
     EXPECT_EQ(host.document().tank().length, 0.5);
     EXPECT_EQ(host.document().tank().width, 0.25);
     EXPECT_EQ(host.document().tank().height, 0.6);
@@ -71,7 +71,7 @@ TEST_P(GeometryShapeTest, ShapeSetsLabelsHintAndWidthButKeepsTheWidth)
     const ShapeCase &c = GetParam();
     EditTank([&](Tank &tank) {
         tank.width = 0.3;
-        tank.shape = 1;
+        tank.shape = Shape{1};
     });
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(1));
@@ -100,7 +100,7 @@ TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
     EXPECT_FALSE(host.document().isModified());
     Click(1, "radioHexagonal");
     EXPECT_TRUE(host.document().isModified());
-    EXPECT_EQ(host.document().tank().shape, 0) << "a click does not write the record";
+    EXPECT_EQ(codeOf(host.document().tank().shape), 0) << "a click does not write the record";
 }
 
 TEST_F(GeometryTest, ShapeClickKeepsTypedDimensions)
@@ -137,7 +137,7 @@ TEST_F(GeometryTest, ShapeClickRevealsAnUnreachableWidthInsteadOfRefusing)
 {
     setUnits(Meters, Fahrenheit);
     EditTank([&](Tank &tank) {
-        tank.shape = 2;
+        tank.shape = Shape{2};
         tank.width = 10.5;
     });
     MakeSheet();

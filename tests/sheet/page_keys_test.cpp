@@ -28,7 +28,7 @@ TEST_F(PageKeysTest, RevealingARefusedWidthKeepsTheOtherTypedFields)
 {
     setUnits(Meters, Fahrenheit);
     EditTank([&](Tank &tank) {
-        tank.shape = 2;
+        tank.shape = Shape{2};
         tank.width = 10.5;
     });
     MakeSheet();
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GroupArrowTest,
 // record does not hold, and a depth that does not read refuses the move.
 TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
 {
-    EditTank([&](Tank &tank) { tank.substrate = 3; });
+    EditTank([&](Tank &tank) { tank.substrate = Substrate{3}; });
     MakeSheet();
     showSheet();
     ASSERT_TRUE(sheet->setActivePage(SubstratePageIndex));
@@ -119,7 +119,7 @@ TEST_F(PageKeysTest, ArrowGoesThroughTheSubstrateClick)
     EXPECT_TRUE(Find<QAbstractButton>(SubstratePageIndex, "radioSand")->isChecked());
     EXPECT_FALSE(Find<QAbstractButton>(SubstratePageIndex, "radioCrushedCoral")->isChecked());
     EXPECT_EQ(Focus(), Find<QLineEdit>(SubstratePageIndex, "editDepth"));
-    EXPECT_EQ(host.document().tank().substrate, 3);
+    EXPECT_EQ(codeOf(host.document().tank().substrate), 3);
 }
 
 struct FocusCase {

@@ -112,7 +112,7 @@ TEST_F(ResultsPageTest, NewTankPutsThePromptBackWhileTheWindowKeepsTheReport)
     MakeSheet(Samples::Rectangular());
     ShowResults();
     Page()->calculate();
-    EditTank([](Tank &tank) { tank.setNewTank(); });
+    EditTank([](Tank &tank) { tank = Tank::newTank(); });
     sheet->loadAllPages();
     EXPECT_EQ(Page()->results(), Prompt);
     EXPECT_EQ(BoxText(), QString::fromLatin1(ResultsPage::Prompt));

@@ -37,7 +37,7 @@ TEST(SheetHostTest, PagesFollowTheDocumentAndTheUnitChoice)
     ASSERT_TRUE(sheet->setActivePage(1));
 
     Tank tank;
-    tank.setNewTank();
+    tank = Tank::newTank();
     tank.length = 0.6096; // 24 in
     host.document().load(tank);
     EXPECT_NEAR(LengthShown(*sheet).toDouble(), 24.0, 1e-6);
@@ -64,7 +64,7 @@ TEST(SheetHostTest, ResultsPageDrivesTheViewItsHostMadeAndHidesItBeforeItGoes)
     host.preferences().setOutputFont(FontChoice{"DejaVu Sans Mono", -13, 0, false}, 100);
     host.preferences().setOutputWindowWanted(true);
     Tank tank;
-    tank.setNewTank();
+    tank = Tank::newTank();
     host.document().setTank(tank);
     auto sheet = std::make_unique<TankSheet>(host);
     EXPECT_TRUE(host.viewOwners.isEmpty()) << "the view comes with the page's first display";

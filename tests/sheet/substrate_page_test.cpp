@@ -28,7 +28,7 @@ TEST_F(PagesTest, SubstrateLoadSwitchesValuesButKeepsTheHint)
     ASSERT_TRUE(sheet->setActivePage(2));
     Click(2, "radioSand");
     EditTank([&](Tank &tank) {
-        tank.substrate = 4;
+        tank.substrate = Substrate{4};
         tank.substrateDepth = 0.05;
     });
     sheet->loadAllPages();

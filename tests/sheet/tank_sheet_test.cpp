@@ -349,7 +349,7 @@ TEST_P(SheetWindowKeyTest, ReachesTheSheetBeforeTheFocusedControl)
     EXPECT_EQ(QApplication::focusWidget(), focus);
     EXPECT_EQ(text(1, "editLength").toStdString(), "36");
     EXPECT_EQ(list->currentIndex(), 0);
-    EXPECT_EQ(host.document().tank().shape, 0) << "no quick pick was taken";
+    EXPECT_EQ(codeOf(host.document().tank().shape), 0) << "no quick pick was taken";
     EXPECT_TRUE(desktop.messages.empty());
 }
 

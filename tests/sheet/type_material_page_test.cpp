@@ -17,8 +17,8 @@ TEST_F(PagesTest, TypePageHintFollowsTheOrderOfCalls)
     EXPECT_EQ(Hint(0), GlassHint) << "after the new tank is loaded";
 
     EditTank([&](Tank &tank) {
-        tank.waterType = 2;
-        tank.material = 1;
+        tank.waterType = WaterType{2};
+        tank.material = Material{1};
     });
     sheet->loadAllPages();
     EXPECT_EQ(Hint(0), AcrylicHint) << "after a load";
@@ -42,9 +42,9 @@ TEST_F(PagesTest, TypePageClickChangesTheRecordOnlyWhenCommitted)
     Click(0, "radioBrackish");
     EXPECT_TRUE(host.document().isModified());
     EXPECT_EQ(Hint(0), BrackishHint);
-    EXPECT_EQ(host.document().tank().waterType, 0);
+    EXPECT_EQ(codeOf(host.document().tank().waterType), 0);
     sheet->commitPages();
-    EXPECT_EQ(host.document().tank().waterType, 1);
+    EXPECT_EQ(codeOf(host.document().tank().waterType), 1);
 }
 
 TEST_F(PagesTest, TypePageLoadsUnsetCodesWithNoButtonChecked)
@@ -52,8 +52,8 @@ TEST_F(PagesTest, TypePageLoadsUnsetCodesWithNoButtonChecked)
     MakeSheet();
     Click(0, "radioAcrylic");
     EditTank([&](Tank &tank) {
-        tank.waterType = -1;
-        tank.material = -1;
+        tank.waterType = WaterType{-1};
+        tank.material = Material{-1};
     });
     sheet->loadAllPages();
     for (const char *button :
@@ -61,8 +61,8 @@ TEST_F(PagesTest, TypePageLoadsUnsetCodesWithNoButtonChecked)
         EXPECT_FALSE(Checked(0, button)) << button;
     EXPECT_EQ(Hint(0), AcrylicHint) << "the hint stays as it was";
     sheet->commitPages();
-    EXPECT_EQ(host.document().tank().waterType, -1);
-    EXPECT_EQ(host.document().tank().material, -1);
+    EXPECT_EQ(codeOf(host.document().tank().waterType), -1);
+    EXPECT_EQ(codeOf(host.document().tank().material), -1);
 }
 
 const Choices Salt{2, 0, 0, 0}, AcrylicTank{0, 1, 0, 0};

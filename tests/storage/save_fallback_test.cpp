@@ -64,8 +64,17 @@ TEST_F(Save, RoundTripGivesTheTwelveLinesAndNothingElse)
     EXPECT_EQ(ReadBytes(m_path), RectangularFile);
     Tank tank;
     ASSERT_EQ(TankFile::read(m_path.string(), tank), TankFile::ReadResult::Ok);
-    Tank rounded;
-    rounded.setAll(0, 0, 0, 1.2192, 0.3302, 0.5334, 0.01, 1, 0.0508, 20.0, 25.0);
+    Tank rounded{.shape = Shape::Rectangular,
+                 .waterType = WaterType::Fresh,
+                 .material = Material::Glass,
+                 .length = 1.2192,
+                 .width = 0.3302,
+                 .height = 0.5334,
+                 .wallThickness = 0.01,
+                 .substrate = Substrate::MediumRock,
+                 .substrateDepth = 0.0508,
+                 .airTemp = 20.0,
+                 .waterTemp = 25.0};
     EXPECT_EQ(tank, rounded) << "the values as written, to six decimals";
 
     // A second save replaces the first.

@@ -50,7 +50,7 @@ TEST(TankFile, ValuesAreRoundedToSixDecimals)
     tank.width = 0.3048;
     tank.wallThickness = 0.0000004;
     tank.length = -1.0;
-    tank.shape = -7;
+    tank.shape = Shape{-7};
     const std::string text = TankFile::format(tank);
     EXPECT_NE(text.find("\r\n-7\r\n-1.000000\r\n0.304800\r\n0.000000\r\n0.000000\r\n"), std::string::npos)
         << text;
@@ -94,8 +94,17 @@ void IsNewTank(const Tank &tank)
 
 void IsAllZero(const Tank &tank)
 {
-    Tank zero;
-    zero.setAll(0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0, 0.0);
+    Tank zero{.shape = Shape::Rectangular,
+              .waterType = WaterType::Fresh,
+              .material = Material::Glass,
+              .length = 0.0,
+              .width = 0.0,
+              .height = 0.0,
+              .wallThickness = 0.0,
+              .substrate = Substrate::LargeRock,
+              .substrateDepth = 0.0,
+              .airTemp = 0.0,
+              .waterTemp = 0.0};
     EXPECT_EQ(tank, zero);
 }
 
@@ -111,18 +120,19 @@ const DamagedCase DamagedFiles[] = {
     {"EmptyTwelfthLineStillCounts", NewTankFile.substr(0, NewTankFile.rfind("25.000000")) + "\r\n", true,
      [](const Tank &t) { EXPECT_EQ(t.waterTemp, 0.0); }},
     {"BlankValueLineIsZero", WithLine(11, " \t  "), true, [](const Tank &t) { EXPECT_EQ(t.airTemp, 0.0); }},
-    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const Tank &t) { EXPECT_EQ(t.waterType, 0); }},
-    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true, [](const Tank &t) { EXPECT_EQ(t.waterType, 7); }},
+    {"BlankCodeLineIsZero", WithLine(2, ""), true, [](const Tank &t) { EXPECT_EQ(codeOf(t.waterType), 0); }},
+    {"LeadingBlanksAndTabs", WithLine(2, "  7"), true,
+     [](const Tank &t) { EXPECT_EQ(codeOf(t.waterType), 7); }},
     {"LeadingTabOnValue", WithLine(5, "\t 1.5"), true, [](const Tank &t) { EXPECT_EQ(t.length, 1.5); }},
-    {"LettersOnCode", WithLine(3, "glass"), true, [](const Tank &t) { EXPECT_EQ(t.material, 0); }},
+    {"LettersOnCode", WithLine(3, "glass"), true, [](const Tank &t) { EXPECT_EQ(codeOf(t.material), 0); }},
     {"LettersOnValue", WithLine(12, "warm"), true, [](const Tank &t) { EXPECT_EQ(t.waterTemp, 0.0); }},
     {"Exponent", WithLine(6, "1e-3"), true, [](const Tank &t) { EXPECT_EQ(t.width, 0.001); }},
-    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const Tank &t) { EXPECT_EQ(t.shape, 2); }},
-    {"TextAfterCode", WithLine(9, "12abc"), true, [](const Tank &t) { EXPECT_EQ(t.substrate, 12); }},
+    {"FractionOnCodeLine", WithLine(4, "2.9"), true, [](const Tank &t) { EXPECT_EQ(codeOf(t.shape), 2); }},
+    {"TextAfterCode", WithLine(9, "12abc"), true, [](const Tank &t) { EXPECT_EQ(codeOf(t.substrate), 12); }},
     {"CodeBeyondInt32", WithLine(2, "99999999999"), true,
-     [](const Tank &t) { EXPECT_EQ(t.waterType, INT_MAX); }},
+     [](const Tank &t) { EXPECT_EQ(codeOf(t.waterType), INT_MAX); }},
     {"CodeBelowInt32", WithLine(2, "-99999999999"), true,
-     [](const Tank &t) { EXPECT_EQ(t.waterType, INT_MIN); }},
+     [](const Tank &t) { EXPECT_EQ(codeOf(t.waterType), INT_MIN); }},
     {"NanIsNoNumber", WithLine(7, "nan"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
     {"InfIsNoNumber", WithLine(7, "-inf"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
     {"HexIsNoNumber", WithLine(7, "0x1p4"), true, [](const Tank &t) { EXPECT_EQ(t.height, 0.0); }},
@@ -131,7 +141,7 @@ const DamagedCase DamagedFiles[] = {
      [](const Tank &t) { EXPECT_EQ(t.airTemp, 21.0); }},
     {"UnknownCodeAndNegativeLengthStored", WithLine(5, "-2.5", WithLine(4, "7")), true,
      [](const Tank &t) {
-         EXPECT_EQ(t.shape, 7);
+         EXPECT_EQ(codeOf(t.shape), 7);
          EXPECT_EQ(t.length, -2.5);
      }},
     // A long line is one line: the fields after it keep their places.

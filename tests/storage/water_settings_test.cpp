@@ -17,14 +17,14 @@ TEST(WaterSettings, FirstUseStartsAtTheWaterTypesUsualSalinityAndTheUsualDoses)
 {
     MemoryProfileStore store;
     const struct {
-        int waterType;
+        WaterType waterType;
         double salinity;
-    } rows[] = {{TankCode::Fresh, 0.0}, {TankCode::Brackish, 10.0}, {TankCode::Salt, 35.0}};
+    } rows[] = {{WaterType::Fresh, 0.0}, {WaterType::Brackish, 10.0}, {WaterType::Salt, 35.0}};
     for (const auto &row : rows) {
         const Entries entries = WaterSettings::read(store, row.waterType);
-        EXPECT_EQ(entries.m_salinity, row.salinity) << row.waterType;
+        EXPECT_EQ(entries.m_salinity, row.salinity) << codeOf(row.waterType);
         // Nothing measured yet: it starts at the target, which needs no water.
-        EXPECT_EQ(entries.m_measured, row.salinity) << row.waterType;
+        EXPECT_EQ(entries.m_measured, row.salinity) << codeOf(row.waterType);
         EXPECT_FALSE(entries.m_measuredOn);
         EXPECT_EQ(entries.m_scale, SalinityScale::Practical);
         EXPECT_EQ(entries.m_alkalinityDkh, 1.0);
@@ -48,7 +48,7 @@ TEST(WaterSettings, WrittenWithAPointAndReadBackForTheSameWaterTypeOnly)
     entries.m_calciumMgPerLitre = 12.5;
     entries.m_magnesiumMgPerLitre = 0.0;
     entries.m_changePercent = 25.0;
-    WaterSettings::write(store, TankCode::Salt, entries);
+    WaterSettings::write(store, WaterType::Salt, entries);
 
     EXPECT_EQ(store.readString("Settings", "WaterSalinitySalt", "?"), "34.98765432101234");
     EXPECT_EQ(store.readInt("Settings", "WaterSalinityEntry", -1), 1);
@@ -60,7 +60,7 @@ TEST(WaterSettings, WrittenWithAPointAndReadBackForTheSameWaterTypeOnly)
     EXPECT_EQ(store.readString("Settings", "WaterChange", "?"), "25");
     EXPECT_FALSE(store.Has("Settings", "WaterSalinityFresh"));
 
-    const Entries salt = WaterSettings::read(store, TankCode::Salt);
+    const Entries salt = WaterSettings::read(store, WaterType::Salt);
     EXPECT_EQ(salt.m_scale, SalinityScale::SpecificGravity);
     EXPECT_EQ(salt.m_salinity, 34.98765432101234);
     EXPECT_TRUE(salt.m_measuredOn);
@@ -70,7 +70,7 @@ TEST(WaterSettings, WrittenWithAPointAndReadBackForTheSameWaterTypeOnly)
     EXPECT_EQ(salt.m_magnesiumMgPerLitre, 0.0);
     EXPECT_EQ(salt.m_changePercent, 25.0);
     // The other entries are shared; the target is not.
-    const Entries brackish = WaterSettings::read(store, TankCode::Brackish);
+    const Entries brackish = WaterSettings::read(store, WaterType::Brackish);
     EXPECT_EQ(brackish.m_salinity, 10.0);
     EXPECT_EQ(brackish.m_alkalinityDkh, 1.5);
 }
@@ -102,11 +102,11 @@ TEST(WaterSettings, AValueThatDoesNotReadOrIsOutOfRangeGivesTheDefault)
     for (const auto &row : rows) {
         MemoryProfileStore store;
         store.writeString("Settings", row.key, row.text);
-        EXPECT_EQ(WaterSettings::read(store, TankCode::Brackish).*row.field, row.expected) << row.name;
+        EXPECT_EQ(WaterSettings::read(store, WaterType::Brackish).*row.field, row.expected) << row.name;
     }
     MemoryProfileStore store;
     store.writeInt("Settings", "WaterSalinityEntry", 3);
-    EXPECT_EQ(WaterSettings::read(store, TankCode::Fresh).m_scale, SalinityScale::Practical);
+    EXPECT_EQ(WaterSettings::read(store, WaterType::Fresh).m_scale, SalinityScale::Practical);
 }
 
 } // namespace

@@ -22,40 +22,68 @@ inline constexpr double Millimeter = 0.001;
 // rock 2 in deep, air 20 and water 25 degrees Celsius.
 inline Tank Rectangular()
 {
-    Tank tank;
-    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Rectangular, 48 * Inch, 13 * Inch, 21 * Inch,
-                0.01, TankCode::MediumRock, 2 * Inch, 20.0, 25.0);
-    return tank;
+    return Tank{.shape = Shape::Rectangular,
+                .waterType = WaterType::Fresh,
+                .material = Material::Glass,
+                .length = 48 * Inch,
+                .width = 13 * Inch,
+                .height = 21 * Inch,
+                .wallThickness = 0.01,
+                .substrate = Substrate::MediumRock,
+                .substrateDepth = 2 * Inch,
+                .airTemp = 20.0,
+                .waterTemp = 25.0};
 }
 
 // Salt water, acrylic, hexagonal 60.96 cm across and 76.2 cm high, walls
 // 1.27 cm, sand 3.81 cm deep, air 29.4 and water 25.6 degrees Celsius.
 inline Tank Hexagonal()
 {
-    Tank tank;
-    tank.setAll(TankCode::Salt, TankCode::Acrylic, TankCode::Hexagonal, 60.96 * Centimeter, 0.0,
-                76.2 * Centimeter, 1.27 * Centimeter, TankCode::Sand, 3.81 * Centimeter, 29.4, 25.6);
-    return tank;
+    return Tank{.shape = Shape::Hexagonal,
+                .waterType = WaterType::Salt,
+                .material = Material::Acrylic,
+                .length = 60.96 * Centimeter,
+                .width = 0.0,
+                .height = 76.2 * Centimeter,
+                .wallThickness = 1.27 * Centimeter,
+                .substrate = Substrate::Sand,
+                .substrateDepth = 3.81 * Centimeter,
+                .airTemp = 29.4,
+                .waterTemp = 25.6};
 }
 
 // Brackish water, glass, circular 0.6 m across and 0.5 m high, walls 8 mm,
 // no substrate, air 15 and water 18 degrees Celsius.
 inline Tank CircularBrackish()
 {
-    Tank tank;
-    tank.setAll(TankCode::Brackish, TankCode::Glass, TankCode::Circular, 0.6, 0.0, 0.5, 0.008,
-                TankCode::LargeRock, 0.0, 15.0, 18.0);
-    return tank;
+    return Tank{.shape = Shape::Circular,
+                .waterType = WaterType::Brackish,
+                .material = Material::Glass,
+                .length = 0.6,
+                .width = 0.0,
+                .height = 0.5,
+                .wallThickness = 0.008,
+                .substrate = Substrate::LargeRock,
+                .substrateDepth = 0.0,
+                .airTemp = 15.0,
+                .waterTemp = 18.0};
 }
 
 // Fresh water, glass, circular 900 mm across and 550 mm high, walls 10 mm,
 // small rock 40 mm deep, air 19.5 and water 26 degrees Celsius.
 inline Tank CircularFreshOnSmallRock()
 {
-    Tank tank;
-    tank.setAll(TankCode::Fresh, TankCode::Glass, TankCode::Circular, 900 * Millimeter, 0.0, 550 * Millimeter,
-                10 * Millimeter, TankCode::SmallRock, 40 * Millimeter, 19.5, 26.0);
-    return tank;
+    return Tank{.shape = Shape::Circular,
+                .waterType = WaterType::Fresh,
+                .material = Material::Glass,
+                .length = 900 * Millimeter,
+                .width = 0.0,
+                .height = 550 * Millimeter,
+                .wallThickness = 10 * Millimeter,
+                .substrate = Substrate::SmallRock,
+                .substrateDepth = 40 * Millimeter,
+                .airTemp = 19.5,
+                .waterTemp = 26.0};
 }
 
 // Brackish water below the warm-water mark, acrylic, rectangular 4 x 1.5 x
@@ -63,17 +91,22 @@ inline Tank CircularFreshOnSmallRock()
 // Celsius: cooling is required.
 inline Tank BrackishColdOnCrushedCoral()
 {
-    Tank tank;
-    tank.setAll(TankCode::Brackish, TankCode::Acrylic, TankCode::Rectangular, 4 * Foot, 1.5 * Foot, 2 * Foot,
-                0.012, TankCode::CrushedCoral, 0.05, 22.0, 19.0);
-    return tank;
+    return Tank{.shape = Shape::Rectangular,
+                .waterType = WaterType::Brackish,
+                .material = Material::Acrylic,
+                .length = 4 * Foot,
+                .width = 1.5 * Foot,
+                .height = 2 * Foot,
+                .wallThickness = 0.012,
+                .substrate = Substrate::CrushedCoral,
+                .substrateDepth = 0.05,
+                .airTemp = 22.0,
+                .waterTemp = 19.0};
 }
 
 inline Tank NewTank()
 {
-    Tank tank;
-    tank.setNewTank();
-    return tank;
+    return Tank::newTank();
 }
 
 // Centimetres, litres, grams, kilograms force, kilowatts, Celsius.
