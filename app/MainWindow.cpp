@@ -21,7 +21,6 @@
 #include "app/WaterDialog.h"
 #include "platform/Desktop.h"
 #include "sheet/TankSheet.h"
-#include "storage/Settings.h"
 
 MainWindow::MainWindow(ReefwickApp *app, QWidget *parent)
     // No maximise box, and the fixed-size hint so that Windows draws no
@@ -224,26 +223,27 @@ void MainWindow::showWater()
     WaterDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->profile(),
                        m_app->desktop(), this);
     dialog.exec();
+    // The dialog writes its entries to the store itself.
+    m_app->preferences().sync();
 }
 
 namespace {
 // The address comes from the settings, where anyone may have put anything:
 // the Desktop opens it only when it is a web page.
-void OpenWebPage(ReefwickApp &app, Settings::StringKey key)
+void OpenWebPage(ReefwickApp &app, const QString &address)
 {
-    const std::string address = Settings::readString(app.profile(), key);
-    app.desktop().openWebAddress(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+    app.desktop().openWebAddress(QUrl(address, QUrl::StrictMode));
 }
 } // namespace
 
 void MainWindow::openMakerWebPage()
 {
-    OpenWebPage(*m_app, Settings::Key::MakerWebPage);
+    OpenWebPage(*m_app, m_app->preferences().makerWebPage());
 }
 
 void MainWindow::openProductWebPage()
 {
-    OpenWebPage(*m_app, Settings::Key::ProductWebPage);
+    OpenWebPage(*m_app, m_app->preferences().productWebPage());
 }
 
 void MainWindow::fitToForm()

@@ -23,6 +23,11 @@ using Settings::Key;
 ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop, QString language)
     : m_profile(profile), m_desktop(desktop), m_preferences(profile), m_language(std::move(language))
 {
+    QObject::connect(&m_preferences, &Preferences::settingsGivenUp, &m_preferences, [this] {
+        m_desktop.messageBox(dialogOwner(),
+                             QCoreApplication::translate("ReefwickApp", SettingsGivenUpMessage),
+                             Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
+    });
 }
 
 ReefwickApp::~ReefwickApp()
@@ -160,7 +165,10 @@ bool ReefwickApp::start(const QStringList &arguments)
     // The settings store was connected by whoever made this object; the
     // three-dimensional controls, the recent-file list and the shell
     // registration of the tank files have no part in a Qt start (the
-    // installation registers the file type).
+    // installation registers the file type). What the start-up writes (the
+    // first run's units, the Tip of the Day's place, the font keys) reaches
+    // the settings file in one sync, at its end.
+    const Preferences::SyncHold hold(m_preferences);
     m_preferences.loadUnits();
     m_preferences.loadOutputWindow();
 
@@ -202,13 +210,13 @@ void ReefwickApp::showAboutBox()
 
 void ReefwickApp::showStartupTip()
 {
-    TipDialog dialog(m_profile, m_desktop, dialogOwner(), m_language);
+    TipDialog dialog(m_preferences, m_desktop, dialogOwner(), m_language);
     if (dialog.showAtStartup())
         dialog.exec();
 }
 
 void ReefwickApp::showTipOfTheDay()
 {
-    TipDialog dialog(m_profile, m_desktop, dialogOwner(), m_language);
+    TipDialog dialog(m_preferences, m_desktop, dialogOwner(), m_language);
     dialog.exec();
 }

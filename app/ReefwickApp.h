@@ -61,6 +61,12 @@ public:
         "ReefwickApp",
         "QUICKPICK.CSV is too large. Only the Quick Picks at its start are available; the rest was skipped.");
 
+    // Ours: told once, when a write of the settings found their lock held by
+    // another program that did not let go in time.
+    static inline const char *const SettingsGivenUpMessage = QT_TRANSLATE_NOOP(
+        "ReefwickApp", "Another program keeps the settings file locked, so Reefwick cannot save its "
+                       "settings. Changes to them are not kept until Reefwick is started again.");
+
     // A command line that starts with a switch is refused as a whole: "-"
     // everywhere, and "/" on Windows only, where it does not begin a path.
     static bool isSwitchCommandLine(const QString &commandLine);

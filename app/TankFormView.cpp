@@ -18,7 +18,6 @@
 #include "platform/Desktop.h"
 #include "platform/FileText.h"
 #include "sheet/TankSheet.h"
-#include "storage/Settings.h"
 #include "storage/TankFile.h"
 
 namespace {
@@ -206,7 +205,7 @@ QString TankFormView::dialogFolder(bool forSaving) const
     QStringList candidates;
     if (isSheetShown() && m_hasFile)
         candidates << QFileInfo(m_pathName).absolutePath();
-    candidates << QString::fromStdString(Settings::readString(m_app->profile(), Settings::Key::LastFolder));
+    candidates << m_app->preferences().lastFolder();
     candidates << workingFolderForTanks();
     candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return firstUsableFolder(candidates, forSaving, QDir::homePath());
@@ -277,8 +276,7 @@ void TankFormView::openTank()
     const QString path = m_app->desktop().getOpenFileName(this, dialogFolder(false));
     if (path.isEmpty())
         return;
-    Settings::writeString(m_app->profile(), Settings::Key::LastFolder,
-                          QFileInfo(path).absolutePath().toStdString());
+    m_app->preferences().setLastFolder(QFileInfo(path).absolutePath());
     const TankFileNames names = TankFileNames::fromChosenPath(path);
     readTankFile(names.path, names.fileName, names.title);
 }
@@ -298,8 +296,7 @@ bool TankFormView::saveTankAs()
     const QString chosen = m_app->desktop().getSaveFileName(this, dialogFolder(true), initial);
     if (chosen.isEmpty())
         return false;
-    Settings::writeString(m_app->profile(), Settings::Key::LastFolder,
-                          QFileInfo(chosen).absolutePath().toStdString());
+    m_app->preferences().setLastFolder(QFileInfo(chosen).absolutePath());
     const TankFileNames names = TankFileNames::fromChosenPath(withDefaultExtension(chosen));
     m_pathName = names.path;
     m_title = names.title;

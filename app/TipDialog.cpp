@@ -19,10 +19,8 @@
 #include "core/NumberText.h"
 #include "platform/Desktop.h"
 #include "platform/FileText.h"
+#include "platform/Preferences.h"
 #include "platform/WindowPlacement.h"
-#include "storage/Settings.h"
-
-using Settings::Key;
 
 namespace {
 // The white tip area inside its black frame: the light bulb at its top
@@ -102,8 +100,8 @@ QString TipDialog::tipsFilePath(const QString &language, const QString &programD
     return ReefwickApp::dataFilePath(english, programDir);
 }
 
-TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent, const QString &language)
-    : QDialog(parent), m_profile(profile), m_desktop(desktop)
+TipDialog::TipDialog(Preferences &preferences, Desktop &desktop, QWidget *parent, const QString &language)
+    : QDialog(parent), m_preferences(preferences), m_syncHold(preferences), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("tipDialog"));
     setWindowTitle(tr("Tip of the Day"));
@@ -155,8 +153,8 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent, c
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { m_desktop.showHelpContents(); });
 
-    m_startupCheck->setChecked(Settings::readInt(m_profile, Key::TipStartUp) == 0);
-    int position = Settings::readInt(m_profile, Key::TipFilePos);
+    m_startupCheck->setChecked(m_preferences.tipsAtStartUp());
+    int position = m_preferences.tipFilePosition();
 
     // A named pipe or a device under the name is no tips file: waiting on
     // it would keep the program from starting.
@@ -165,9 +163,9 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent, c
         m_tip = ownText(NoFileText);
     } else {
         const std::string stamp = fileTimeStamp(path);
-        if (stamp != Settings::readString(m_profile, Key::TipTimeStamp)) {
+        if (stamp != m_preferences.tipTimeStamp()) {
             position = 0;
-            Settings::writeString(m_profile, Key::TipTimeStamp, stamp);
+            m_preferences.setTipTimeStamp(stamp);
         }
         // A negative stored position cannot be reached; seeking there
         // would only make Qt complain on the way to the same failure.
@@ -184,8 +182,7 @@ TipDialog::TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent, c
 TipDialog::~TipDialog()
 {
     if (m_file.isOpen()) {
-        Settings::writeInt(m_profile, Key::TipFilePos,
-                           static_cast<int>(std::min<qint64>(m_file.pos(), INT_MAX)));
+        m_preferences.setTipFilePosition(static_cast<int>(std::min<qint64>(m_file.pos(), INT_MAX)));
         m_file.close();
     }
 }
@@ -211,7 +208,7 @@ int TipDialog::exec()
 
 void TipDialog::accept()
 {
-    Settings::writeInt(m_profile, Key::TipStartUp, m_startupCheck->isChecked() ? 0 : 1);
+    m_preferences.setTipsAtStartUp(m_startupCheck->isChecked());
     QDialog::accept();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The Tip of the Day: one line at a time from "tips.txt" (the user's own
 // copy, else the installed one: ReefwickApp::dataFilePath). Where the last showing stopped is
-// kept in the settings (section Tip), and a file with a new time stamp starts over at its top. Building the
-// dialog opens the file and reads the first tip at once, so a start-up that does not show the dialog still
-// moves on by one tip.
+// kept in the preferences (settings section Tip), and a file with a new time stamp starts over at its top.
+// Building the dialog opens the file and reads the first tip at once, so a start-up that does not show the
+// dialog still moves on by one tip.
 //
 // A program that speaks another language reads the tips in it, from the
 // file of its language beside the English one ("tips_de.txt"), wherever the
@@ -15,9 +15,9 @@
 #include <string>
 
 #include "app/Translations.h"
+#include "platform/Preferences.h"
 
 class Desktop;
-class ProfileStore;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -41,7 +41,7 @@ public:
     static constexpr int PictureWidth = 40, PictureHeight = 53;
 
     // `language` is the program's (Translations::install).
-    TipDialog(ProfileStore &profile, Desktop &desktop, QWidget *parent = nullptr,
+    TipDialog(Preferences &preferences, Desktop &desktop, QWidget *parent = nullptr,
               const QString &language = QString::fromLatin1(Translations::SourceLanguage));
 
     // The tips file for `language`: its own ("tips_de.txt") where the data
@@ -83,7 +83,11 @@ private:
     // One of the dialog's own texts in the tip's place, translated.
     static std::string ownText(const char *text);
 
-    ProfileStore &m_profile;
+    Preferences &m_preferences;
+    // What the dialog writes over its life (the file's time stamp, whether
+    // it comes at start-up, the next tip's place, written as it goes)
+    // reaches the settings file in one sync, when it goes.
+    Preferences::SyncHold m_syncHold;
     Desktop &m_desktop;
     std::string m_tip;
     QFile m_file;

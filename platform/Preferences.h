@@ -1,20 +1,33 @@
 #pragma once
 // What the user has chosen for the whole program: the units, the output
 // font, whether the floating output window is wanted and where it stands,
-// and the wall-strength check's target. One object, owned by the
-// application, holds them; every change is announced by a signal, and the
-// windows that show a choice connect to it instead of being told.
+// the wall-strength check's target, the Water dialog's entries, the folder
+// of the last file dialog and the Tip of the Day's place. One object, owned
+// by the application, holds them; every change is announced by a signal,
+// and the windows that show a choice connect to it instead of being told.
+// Nothing else in the program reads or writes the settings store.
 //
 // Each choice is written through the settings key table: the units when
 // they are set, the font when it is chosen (and once at start-up, so that
 // both keys can be found and edited), the target when it is accepted. The
 // output window's wish and place change often while the program runs and
 // reach the settings only in saveOutputWindow(), the closing routine.
+//
+// The writes of one user action reach the settings file together: a setter
+// only asks for a sync, which runs once the event loop is back from the
+// action (a dialog closed, a command done), and stores every write since in
+// one replacement of the file. A SyncHold keeps them back over a longer
+// stretch (the start-up, which shows the Tip of the Day in between);
+// saveOutputWindow(), the program's way out, syncs at once.
 
 #include <QObject>
 
+#include <QString>
+#include <string>
+
 #include "core/Units.h"
 #include "platform/FontChoice.h"
+#include "storage/WaterSettings.h"
 
 class ProfileStore;
 
@@ -29,6 +42,24 @@ class Preferences : public QObject {
     Q_OBJECT
 public:
     explicit Preferences(ProfileStore &profile, QObject *parent = nullptr);
+    // Stores what is still held back.
+    ~Preferences() override;
+
+    // Keeps every write back until the last hold ends, which syncs.
+    class SyncHold {
+    public:
+        explicit SyncHold(Preferences &preferences);
+        ~SyncHold();
+        SyncHold(const SyncHold &) = delete;
+        SyncHold &operator=(const SyncHold &) = delete;
+
+    private:
+        Preferences &m_preferences;
+    };
+    // Stores every write held back, now. A sync that gives the settings up
+    // (their lock is held by a program that does not let go) announces it
+    // with settingsGivenUp, once in a run.
+    void sync();
 
     // The start-up reads, in the order the program makes them. On a first
     // run the default units are written; the output font is built for a
@@ -57,14 +88,52 @@ public:
     double wallSafety() const;
     void setWallSafety(double target);
 
+    // The Water dialog's entries for a tank of `waterType` (a TankCode
+    // water type: each keeps its own target salinity).
+    WaterSettings::Entries waterEntries(int waterType) const;
+    void setWaterEntries(int waterType, const WaterSettings::Entries &entries);
+
+    // Where a file dialog was last accepted; empty for none.
+    QString lastFolder() const;
+    void setLastFolder(const QString &folder);
+
+    // The two web addresses of the Help menu, as the settings hold them
+    // (the program never writes them).
+    QString makerWebPage() const;
+    QString productWebPage() const;
+
+    // The Tip of the Day: whether it comes at start-up, where in the tips
+    // file the next one starts and the time stamp of the file that position
+    // belongs to (TipDialog::fileTimeStamp).
+    bool tipsAtStartUp() const;
+    void setTipsAtStartUp(bool show);
+    int tipFilePosition() const;
+    void setTipFilePosition(int position);
+    std::string tipTimeStamp() const;
+    void setTipTimeStamp(const std::string &stamp);
+
 signals:
     void unitsChanged();
     void outputFontChanged();
     void outputWindowWantedChanged(bool wanted);
     void wallSafetyChanged(double target);
+    void waterEntriesChanged(int waterType);
+    void lastFolderChanged(const QString &folder);
+    void tipsAtStartUpChanged(bool show);
+    // The tips file position or its time stamp.
+    void tipPlaceChanged();
+    // The settings could not be written and are given up for the rest of
+    // the run: another program holds their lock and does not let go.
+    void settingsGivenUp();
 
 private:
+    // Asks for a sync once the event loop is back, unless one is asked for
+    // already or a hold keeps it back.
+    void syncSoon();
+
     ProfileStore &m_profile;
+    int m_holds = 0;
+    bool m_syncAsked = false;
     UnitChoice m_units;
     FontChoice m_font;
     bool m_outputWindowWanted = false;

@@ -4,6 +4,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QVariant>
+#include <atomic>
+#include <utility>
 
 namespace {
 
@@ -37,12 +39,14 @@ QString LockFileOf(const QString &settingsFile)
     return settingsFile + QStringLiteral(".lock");
 }
 
-// How long a write waits for another program's write to end. A write takes
-// milliseconds; a lock held longer belongs to a program that hangs, and
-// waiting for it would hang this one as well.
-constexpr int LockWaitMs = 2000;
+std::atomic<int> FileReplacements{0};
 
 } // namespace
+
+int QtProfileStore::fileReplacements()
+{
+    return FileReplacements.load();
+}
 
 bool QtProfileStore::anyIsUnfit(const QStringList &paths)
 {
@@ -65,19 +69,31 @@ QtProfileStore::QtProfileStore()
     m_fileName = m_settings ? m_settings->fileName() : NativeFiles().value(0);
 }
 
-QtProfileStore::QtProfileStore(const QString &iniPath) : m_fileName(iniPath)
+QtProfileStore::QtProfileStore(const QString &iniPath, int lockWaitMs)
+    : m_fileName(iniPath), m_lockWaitMs(lockWaitMs)
 {
     if (!anyIsUnfit({iniPath, LockFileOf(iniPath)}))
         m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
 }
 
-QtProfileStore::~QtProfileStore() = default;
+QtProfileStore::~QtProfileStore()
+{
+    sync();
+}
+
+QVariant QtProfileStore::currentValue(const QString &key) const
+{
+    const auto held = m_pending.find(key);
+    if (held != m_pending.end())
+        return held->second;
+    return m_settings->value(key);
+}
 
 int QtProfileStore::readInt(const std::string &section, const std::string &name, int defaultValue) const
 {
     if (!m_settings)
         return defaultValue;
-    const QVariant value = m_settings->value(Key(section, name));
+    const QVariant value = currentValue(Key(section, name));
     if (!value.isValid())
         return defaultValue;
     // A hand-edited value such as "abc", "2.5" or one beyond 32 bits is no
@@ -94,48 +110,77 @@ std::string QtProfileStore::readString(const std::string &section, const std::st
 {
     if (!m_settings)
         return defaultValue;
-    const QVariant value = m_settings->value(Key(section, name));
+    const QVariant value = currentValue(Key(section, name));
     if (!value.isValid() || !value.canConvert<QString>())
         return defaultValue;
     return value.toString().toStdString();
 }
 
-bool QtProfileStore::mayWriteNow() const
+QtProfileStore::LockState QtProfileStore::lockState() const
 {
-    if (!m_settings)
-        return false;
     // QSettings waits for its lock without a limit: a folder or a FIFO in
     // the lock file's place would never let it go (the FIFO would block its
     // open as well), nor would a program that hangs holding the lock. Each
     // write also reads the whole settings file again. Both paths are looked
     // at again, as they may have changed since the start, and the lock is
-    // tried here with a limit; a write that cannot have it goes nowhere, and
-    // so leaves no change behind for QSettings to sync later.
+    // tried here with a limit.
     const QString lockPath = LockFileOf(m_settings->fileName());
     if (anyIsUnfit({m_settings->fileName(), lockPath}))
-        return false;
+        return LockState::Unfit;
     QLockFile lock(lockPath);
-    if (!lock.tryLock(LockWaitMs))
+    if (!lock.tryLock(m_lockWaitMs))
         // Only a lock held by another is waited for; a folder that takes no
         // lock file fails QSettings' write at once, as before.
-        return lock.error() != QLockFile::LockFailedError;
+        return lock.error() == QLockFile::LockFailedError ? LockState::Held : LockState::Free;
     lock.unlock();
-    return true;
+    return LockState::Free;
 }
 
 void QtProfileStore::writeInt(const std::string &section, const std::string &name, int value)
 {
-    if (!mayWriteNow())
-        return;
-    m_settings->setValue(Key(section, name), value);
-    m_settings->sync();
+    if (m_settings && !m_givenUp)
+        m_pending[Key(section, name)] = value;
 }
 
 void QtProfileStore::writeString(const std::string &section, const std::string &name,
                                  const std::string &value)
 {
-    if (!mayWriteNow())
-        return;
-    m_settings->setValue(Key(section, name), QString::fromStdString(value));
+    if (m_settings && !m_givenUp)
+        m_pending[Key(section, name)] = QString::fromStdString(value);
+}
+
+ProfileStore::SyncResult QtProfileStore::sync()
+{
+    if (m_pending.empty())
+        return SyncResult::Done;
+    // Whatever happens below, these writes are dealt with now: a write that
+    // cannot be stored is dropped, and leaves nothing behind for QSettings
+    // to store later without a limit on its wait.
+    const std::map<QString, QVariant> pending = std::exchange(m_pending, {});
+    switch (lockState()) {
+    case LockState::Unfit:
+        return SyncResult::Done;
+    case LockState::Held:
+        m_givenUp = true;
+        return SyncResult::GivenUp;
+    case LockState::Free:
+        break;
+    }
+    // Takes what another program has stored since, so that a value that is
+    // already there costs no replacement of the file.
     m_settings->sync();
+    bool changed = false;
+    for (const auto &[key, value] : pending) {
+        const QVariant stored = m_settings->value(key);
+        if (stored.isValid() && stored.toString() == value.toString())
+            continue;
+        m_settings->setValue(key, value);
+        changed = true;
+    }
+    if (changed) {
+        m_settings->sync();
+        if (m_settings->status() == QSettings::NoError)
+            ++FileReplacements;
+    }
+    return SyncResult::Done;
 }

@@ -4,9 +4,11 @@
 // ~/.config/Marrowdale Software/Reefwick.conf), a value "name" of section
 // "section" being the key "section/name". Strings travel as UTF-8.
 //
-// Needs QtCore only. Reading never creates the file; each write is flushed
-// at once, as the registry would keep it, so a run that ends abruptly loses
-// nothing that was written. A settings file that is not a regular file (a
+// Needs QtCore only. Reading never creates the file. Writes are held back
+// until sync() (and the store's end), which replaces the file once for all
+// of them, and only when one of them changes what the file holds: every
+// replacement takes a lock file, a temporary file and a flush to the disk.
+// A settings file that is not a regular file (a
 // named pipe would stall the program in its first read), or one larger than
 // any settings could make it (every write would read and rewrite all of
 // it), is left untouched: every read gives its default and writes go
@@ -17,6 +19,8 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <map>
 #include <memory>
 
 #include "storage/ProfileStore.h"
@@ -25,8 +29,8 @@ class QtProfileStore : public ProfileStore {
 public:
     QtProfileStore();
     // A store over the INI file at `iniPath`, for tests and tools that must
-    // not touch the user's settings.
-    explicit QtProfileStore(const QString &iniPath);
+    // not touch the user's settings; `lockWaitMs` as LockWaitMs.
+    explicit QtProfileStore(const QString &iniPath, int lockWaitMs = LockWaitMs);
     ~QtProfileStore() override;
 
     int readInt(const std::string &section, const std::string &name, int defaultValue) const override;
@@ -34,6 +38,7 @@ public:
                            const std::string &defaultValue) const override;
     void writeInt(const std::string &section, const std::string &name, int value) override;
     void writeString(const std::string &section, const std::string &name, const std::string &value) override;
+    SyncResult sync() override;
 
     QString fileName() const { return m_fileName; }
     // False when the settings file is something other than a regular file,
@@ -43,16 +48,31 @@ public:
     // The program's settings take a few hundred bytes; a file a thousand
     // times that size is something else, or settings run wild.
     static constexpr qint64 MaxFileSize = 1 << 20;
+    // How long a sync waits for another program's write to end. A write
+    // takes milliseconds; a lock held longer belongs to a program that
+    // hangs, and waiting for it at every write would hang this one as well:
+    // a sync that times out gives the settings up for the rest of the run.
+    static constexpr int LockWaitMs = 2000;
+
+    // How many times this process has replaced a settings file, for tests
+    // that count what an action costs.
+    static int fileReplacements();
 
     // True when one of `paths` exists as something other than a regular
     // file (a named pipe, a device, a folder) or as one above MaxFileSize.
     static bool anyIsUnfit(const QStringList &paths);
 
 private:
+    enum class LockState { Free, Unfit, Held };
     // Whether a write may go to QSettings now, without its sync waiting for
     // ever on the lock file.
-    bool mayWriteNow() const;
+    LockState lockState() const;
+    QVariant currentValue(const QString &key) const;
 
     std::unique_ptr<QSettings> m_settings;
     QString m_fileName;
+    int m_lockWaitMs = LockWaitMs;
+    // Written since the last sync, by key.
+    std::map<QString, QVariant> m_pending;
+    bool m_givenUp = false;
 };

@@ -263,6 +263,10 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <source>QUICKPICK.CSV is too large. Only the Quick Picks at its start are available; the rest was skipped.</source>
         <translation>QUICKPICK.CSV ist zu groß. Nur die Einträge vom Anfang der Datei stehen in der Schnellauswahl zur Verfügung; der Rest wurde übergangen.</translation>
     </message>
+    <message>
+        <source>Another program keeps the settings file locked, so Reefwick cannot save its settings. Changes to them are not kept until Reefwick is started again.</source>
+        <translation>Ein anderes Programm hält die Einstellungsdatei gesperrt, daher kann Reefwick seine Einstellungen nicht speichern. Änderungen daran werden erst nach einem Neustart von Reefwick wieder gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

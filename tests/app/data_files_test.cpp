@@ -67,7 +67,10 @@ protected:
         return file.fileName();
     }
 
-    std::unique_ptr<TipDialog> OpenTips() { return std::make_unique<TipDialog>(profile, desktop, nullptr); }
+    std::unique_ptr<TipDialog> OpenTips()
+    {
+        return std::make_unique<TipDialog>(app->preferences(), desktop, nullptr);
+    }
     static QString Shown(const TipDialog &dialog) { return dialog.findChild<QLabel *>("tipText")->text(); }
     static bool NextEnabled(const TipDialog &dialog)
     {
@@ -181,11 +184,11 @@ TEST_F(DataFilesTest, GermanTipOfTheDayComesFromTheGermanFile)
     Place(Where::SystemData, QStringLiteral("tips.txt"), "English tip\n");
     const QString german = Place(Where::SystemData, QStringLiteral("tips_de.txt"),
                                  "; Kommentar\nFüttern Sie sparsam.\nZweiter Tipp\n");
-    auto dialog = std::make_unique<TipDialog>(profile, desktop, nullptr, QStringLiteral("de"));
+    auto dialog = std::make_unique<TipDialog>(app->preferences(), desktop, nullptr, QStringLiteral("de"));
     EXPECT_EQ(Shown(*dialog), QStringLiteral("F\u00FCttern Sie sparsam."));
     dialog.reset();
     EXPECT_EQ(profile.readString(TipSection, TipTimeStamp, ""), TipDialog::fileTimeStamp(german));
-    EXPECT_EQ(Shown(*std::make_unique<TipDialog>(profile, desktop, nullptr, QStringLiteral("de"))),
+    EXPECT_EQ(Shown(*std::make_unique<TipDialog>(app->preferences(), desktop, nullptr, QStringLiteral("de"))),
               QStringLiteral("Zweiter Tipp"));
     EXPECT_EQ(Shown(*OpenTips()), QStringLiteral("English tip"));
 

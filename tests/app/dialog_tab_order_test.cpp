@@ -72,7 +72,7 @@ const TabCase TabCases[] = {
     // No tips file: Next Tip is disabled.
     {"TipOfTheDayWithoutTips",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         return std::make_unique<TipDialog>(app.profile(), desktop);
+         return std::make_unique<TipDialog>(app.preferences(), desktop);
      },
      "chkStartup btnClose"},
     {"About",
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTabOrderCases, ::testing::ValuesIn(TabCa
 TEST_F(DialogTabOrderTest, TipOfTheDayWithTipsStopsAtNextTip)
 {
     WriteDataFile(QStringLiteral("tips.txt"), "A tip\nB tip\n");
-    TipDialog dialog(profile, desktop);
+    TipDialog dialog(app->preferences(), desktop);
     EXPECT_EQ(Walk(dialog).toStdString(), "chkStartup btnNextTip btnClose");
 }
 

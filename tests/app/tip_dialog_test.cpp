@@ -23,7 +23,10 @@ const QByteArray FiveLines = ";comment\n\n indented\nA tip\nB tip\n";
 
 class TipDialogTest : public UiFixture {
 protected:
-    std::unique_ptr<TipDialog> Open() { return std::make_unique<TipDialog>(profile, desktop, nullptr); }
+    std::unique_ptr<TipDialog> Open()
+    {
+        return std::make_unique<TipDialog>(app->preferences(), desktop, nullptr);
+    }
     // The stored time stamp of the file as it is now, so that a stored
     // position is not reset.
     void KeepStamp()

@@ -122,7 +122,7 @@ protected:
         AddTexts(&wall, texts);
         WaterDialog water(Samples::Hexagonal(), units, profile, desktop);
         AddTexts(&water, texts);
-        TipDialog tip(profile, desktop, nullptr, language);
+        TipDialog tip(app->preferences(), desktop, nullptr, language);
         AddTexts(&tip, texts);
         AboutDialog about;
         AddTexts(&about, texts);

@@ -192,7 +192,7 @@ TEST_F(TipPlacementTest, TipOfTheDayHasOneFixedSizeWhateverTheTip)
     const QByteArray longTip(260, 'w');
     WriteDataFile(QStringLiteral("tips.txt"), "Short.\r\n" + longTip + "\r\n");
     QWidget owner;
-    TipDialog dialog(profile, desktop, &owner);
+    TipDialog dialog(app->preferences(), desktop, &owner);
     dialog.show();
     const QSize size = dialog.size();
     EXPECT_EQ(dialog.minimumSize(), size);

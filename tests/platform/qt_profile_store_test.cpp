@@ -34,12 +34,25 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(QtProfileStoreTest, ValuesLiveUnderTheirSectionAndReachTheFileAtOnce)
+// Every replacement of the file takes a lock file, a temporary file and a
+// flush to the disk: the writes wait for the sync, which replaces the file
+// once for all of them, and not at all when it already holds them.
+TEST_F(QtProfileStoreTest, ValuesLiveUnderTheirSectionAndReachTheFileTogetherAtTheSync)
 {
     QtProfileStore store(IniPath());
+    const int before = QtProfileStore::fileReplacements();
     store.writeInt("Settings", "Unit_Length", 3);
     store.writeString("Settings", "FontFace", "Courier New");
     store.writeInt("Tip", "StartUp", 0);
+    EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), 3) << "a read sees the writes before the sync";
+    EXPECT_FALSE(QFile::exists(IniPath()));
+    EXPECT_EQ(store.sync(), ProfileStore::SyncResult::Done);
+    EXPECT_EQ(QtProfileStore::fileReplacements(), before + 1);
+
+    store.writeInt("Settings", "Unit_Length", 3);
+    store.writeString("Settings", "FontFace", "Courier New");
+    store.sync();
+    EXPECT_EQ(QtProfileStore::fileReplacements(), before + 1) << "the file was replaced with what it held";
     // Read back through the file by a second store, as by the next run.
     const QtProfileStore next(IniPath());
     EXPECT_EQ(next.readInt("Settings", "Unit_Length", -1), 3);
@@ -68,6 +81,7 @@ TEST_F(QtProfileStoreTest, StringsAreUtf8)
 {
     QtProfileStore store(IniPath());
     store.writeString("Settings", "FontFace", "Noto Sans Mono \xC3\x9C");
+    store.sync();
     EXPECT_EQ(QtProfileStore(IniPath()).readString("Settings", "FontFace", ""), "Noto Sans Mono \xC3\x9C");
 }
 
@@ -155,22 +169,25 @@ TEST_F(QtProfileStoreTest, ASettingsFileAboveAMebibyteGivesDefaultsAndKeepsNothi
 }
 
 // QSettings waits for its lock file for as long as another holds it; a
-// program that hangs with it would hang this one at its next write. The
-// write gives up and keeps nothing, and the next write, once the lock is
-// free, lands as usual.
-TEST_F(QtProfileStoreTest, ALockThatIsNotLetGoEndsTheWriteAndKeepsNothing)
+// program that hangs with it would hang this one at every write. The sync
+// that finds it held gives the settings up for the run, says so once, and
+// later writes go nowhere without a wait, even once the lock is free.
+TEST_F(QtProfileStoreTest, ALockThatIsNotLetGoGivesTheSettingsUpForTheRun)
 {
     const ScopedAlarm limit(20);
-    QtProfileStore store(IniPath());
+    WriteIni("[Settings]\nUnit_Length=1\n");
+    QtProfileStore store(IniPath(), 50);
     {
         QLockFile held(IniPath() + QStringLiteral(".lock"));
         ASSERT_TRUE(held.tryLock(0));
         store.writeInt("Settings", "Unit_Length", 3);
-        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
-        EXPECT_FALSE(QFile::exists(IniPath()));
+        EXPECT_EQ(store.sync(), ProfileStore::SyncResult::GivenUp);
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), 1);
     }
     store.writeInt("Settings", "Unit_Volume", 4);
-    EXPECT_EQ(ReadIni(), "[Settings]\nUnit_Volume=4\n");
+    EXPECT_EQ(store.sync(), ProfileStore::SyncResult::Done) << "told a second time";
+    EXPECT_EQ(store.readInt("Settings", "Unit_Volume", -1), -1);
+    EXPECT_EQ(ReadIni(), "[Settings]\nUnit_Length=1\n");
 }
 
 struct NativeBlockCase {
