@@ -126,12 +126,12 @@ void Preferences::setWallSafety(double target)
     emit wallSafetyChanged(target);
 }
 
-WaterSettings::Entries Preferences::waterEntries(int waterType) const
+WaterSettings::Entries Preferences::waterEntries(WaterType waterType) const
 {
     return WaterSettings::read(m_profile, waterType);
 }
 
-void Preferences::setWaterEntries(int waterType, const WaterSettings::Entries &entries)
+void Preferences::setWaterEntries(WaterType waterType, const WaterSettings::Entries &entries)
 {
     WaterSettings::write(m_profile, waterType, entries);
     syncSoon();

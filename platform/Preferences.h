@@ -88,10 +88,10 @@ public:
     double wallSafety() const;
     void setWallSafety(double target);
 
-    // The Water dialog's entries for a tank of `waterType` (a TankCode
-    // water type: each keeps its own target salinity).
-    WaterSettings::Entries waterEntries(int waterType) const;
-    void setWaterEntries(int waterType, const WaterSettings::Entries &entries);
+    // The Water dialog's entries for a tank of `waterType` (each water type
+    // keeps its own target salinity).
+    WaterSettings::Entries waterEntries(WaterType waterType) const;
+    void setWaterEntries(WaterType waterType, const WaterSettings::Entries &entries);
 
     // Where a file dialog was last accepted; empty for none.
     QString lastFolder() const;
@@ -117,7 +117,7 @@ signals:
     void outputFontChanged();
     void outputWindowWantedChanged(bool wanted);
     void wallSafetyChanged(double target);
-    void waterEntriesChanged(int waterType);
+    void waterEntriesChanged(WaterType waterType);
     void lastFolderChanged(const QString &folder);
     void tipsAtStartUpChanged(bool show);
     // The tips file position or its time stamp.

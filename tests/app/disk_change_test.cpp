@@ -66,11 +66,11 @@ protected:
 
 void SaltWater(Tank &tank)
 {
-    tank.waterType = 1;
+    tank.waterType = WaterType::Salt;
 }
 void Acrylic(Tank &tank)
 {
-    tank.material = 1;
+    tank.material = Material::Acrylic;
 }
 
 // Copy A and copy B open the same tank; A saves salt water. B, which still
@@ -83,7 +83,7 @@ TEST_F(DiskChangeTest, ASecondCopyAsksBeforeItOverwritesTheFirstsSave)
     ASSERT_TRUE(form->saveTank());
     EXPECT_TRUE(desktop.messages.empty()) << "the first copy's file had not changed";
     const Tank saltWater = OnDisk();
-    ASSERT_EQ(saltWater.waterType, 1);
+    ASSERT_EQ(saltWater.waterType, WaterType::Salt);
 
     Change(*b.app, Acrylic);
     b.desktop.answers.push_back(Answer::Cancel);
@@ -105,8 +105,8 @@ TEST_F(DiskChangeTest, ASecondCopyAsksBeforeItOverwritesTheFirstsSave)
 
     b.desktop.answers.push_back(Answer::Ok);
     EXPECT_TRUE(b.form->saveTank());
-    EXPECT_EQ(OnDisk().material, 1);
-    EXPECT_EQ(OnDisk().waterType, 0) << "B's tank as B shows it";
+    EXPECT_EQ(OnDisk().material, Material::Acrylic);
+    EXPECT_EQ(OnDisk().waterType, WaterType::Fresh) << "B's tank as B shows it";
     EXPECT_FALSE(b.app->document().isModified());
 
     // B's own save is what B now knows: its next save asks nothing; A,
@@ -184,7 +184,7 @@ TEST_F(DiskChangeTest, SaveAsksOnlyWhenTheFileChanged)
             desktop.answers.push_back(Answer::Ok);
         EXPECT_TRUE(form->saveTank());
         EXPECT_EQ(desktop.messages.size(), row.asks ? 1u : 0u);
-        EXPECT_EQ(OnDisk().waterType, 1);
+        EXPECT_EQ(OnDisk().waterType, WaterType::Salt);
     }
 }
 
