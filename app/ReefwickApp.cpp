@@ -1,13 +1,16 @@
 #include "app/ReefwickApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cmath>
 
 #include "app/AboutDialog.h"
+#include "app/FirstFrame.h"
 #include "app/MainWindow.h"
 #include "app/OutputWindow.h"
 #include "app/TankFormView.h"
@@ -34,8 +37,10 @@ ReefwickApp::~ReefwickApp()
 {
     // The main frame owns the form view, which owns the sheet and with it
     // the output window; all of them still reach this object while they go,
-    // so the frame goes first, while every member is whole.
+    // so the frame goes first, while every member is whole. A start-up that
+    // never drew its first frame still writes what it held back.
     m_mainWindow.reset();
+    m_untilFirstFrame.reset();
 }
 
 MainWindow *ReefwickApp::mainWindow() const
@@ -183,6 +188,16 @@ bool ReefwickApp::start(const QStringList &arguments)
 
     m_mainWindow = std::make_unique<MainWindow>(this);
     m_mainWindow->show();
+    // The first frame goes before the settings file is written: the
+    // start-up's one sync comes once that frame is on the screen (or at the
+    // end of the start-up, when a dialog at start-up let it be drawn first).
+    m_untilFirstFrame = std::make_unique<Preferences::SyncHold>(m_preferences);
+    // So does the window icon, drawn from its SVG: drawing it first would
+    // load the SVG engine and render every size before that frame.
+    runAfterFirstFrame(m_mainWindow.get(), [this] {
+        m_untilFirstFrame.reset();
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(AboutDialog::IconResource)));
+    });
     // The window is on the screen before the command-line file is read, so
     // that a failed read is told over it.
     m_mainWindow->form()->openStartFile();
@@ -210,9 +225,15 @@ void ReefwickApp::showAboutBox()
 
 void ReefwickApp::showStartupTip()
 {
+    // The dialog is built only to be shown: a start-up without it still
+    // moves on by one tip, with no window made before the main window's
+    // first frame.
+    if (!m_preferences.tipsAtStartUp()) {
+        TipDialog::passOverTip(m_preferences, m_desktop, dialogOwner(), m_language);
+        return;
+    }
     TipDialog dialog(m_preferences, m_desktop, dialogOwner(), m_language);
-    if (dialog.showAtStartup())
-        dialog.exec();
+    dialog.exec();
 }
 
 void ReefwickApp::showTipOfTheDay()
