@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWhatsThis>
 
+#include "app/FloorLoadDialog.h"
 #include "app/FocusKeeper.h"
 #include "app/ReefwickApp.h"
 #include "app/TankFormView.h"
@@ -110,10 +111,14 @@ void MainWindow::createMenus()
     m_waterAction = m_toolsMenu->addAction(tr("W&ater..."), this, &MainWindow::showWater);
     m_waterAction->setObjectName(QStringLiteral("actWater"));
     m_waterAction->setStatusTip(tr("Salinity, dosing and water changes for this tank."));
+    m_floorLoadAction = m_toolsMenu->addAction(tr("&Floor Load..."), this, &MainWindow::showFloorLoad);
+    m_floorLoadAction->setObjectName(QStringLiteral("actFloorLoad"));
+    m_floorLoadAction->setStatusTip(tr("What the tank puts on the floor."));
     // Only a tank on the pages has walls to check and water to work for.
     connect(m_toolsMenu, &QMenu::aboutToShow, this, [this] {
         m_wallStrengthAction->setEnabled(m_form->isSheetShown());
         m_waterAction->setEnabled(m_form->isSheetShown());
+        m_floorLoadAction->setEnabled(m_form->isSheetShown());
     });
 
     QMenu *help = bar->addMenu(tr(HelpCaption));
@@ -225,6 +230,19 @@ void MainWindow::showWater()
     dialog.exec();
     // The dialog writes its entries to the store itself.
     m_app->preferences().sync();
+}
+
+void MainWindow::showFloorLoad()
+{
+    TankSheet *sheet = m_form->sheet();
+    if (!sheet)
+        return;
+    // As for the wall check: the load is that of the tank as read.
+    if (!sheet->commitPages())
+        return;
+    FloorLoadDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->preferences(),
+                           m_app->desktop(), this);
+    dialog.exec();
 }
 
 namespace {

@@ -33,6 +33,9 @@ public:
     // Tools > Water: the pages are read, then the dialog works out
     // salinity, doses and water changes for that tank's water.
     void showWater();
+    // Tools > Floor Load: the pages are read, then the dialog tells what
+    // that tank and its stand put on the floor.
+    void showFloorLoad();
     void openMakerWebPage();
     void openProductWebPage();
 
@@ -62,6 +65,7 @@ private:
     QMenu *m_toolsMenu = nullptr;
     QAction *m_wallStrengthAction = nullptr;
     QAction *m_waterAction = nullptr;
+    QAction *m_floorLoadAction = nullptr;
     // The Help menu last found (or made) by onInitMenu.
     QPointer<QMenu> m_helpMenu;
     QAction *m_toggleOutputAction = nullptr;

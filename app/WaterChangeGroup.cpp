@@ -9,9 +9,8 @@ WaterChangeGroup::WaterChangeGroup(const WaterTank &water, const WaterSettings::
     : WaterGroup(tr("Water change"), water, parent)
 {
     setObjectName(QStringLiteral("changeGroup"));
-    // More than 0: the box's least step.
-    m_percentBox = addSpinBox("changePercent", tr("Water change"), 0.1, 100.0, 1, 1.0, tr(" %"),
-                              entries.m_changePercent);
+    m_percentBox = addSpinBox("changePercent", tr("Water change"), WaterText::MinChangePercent,
+                              WaterText::MaxChangePercent, 1, 1.0, tr(" %"), entries.m_changePercent);
     m_volume = addFigure("changeVolume");
     m_level = addFigure("levelDrop");
     m_remaining = addFigure("pollutantLeft");

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 #include "app/ToolDialogButtons.h"
 #include "app/WaterChangeGroup.h"
@@ -18,6 +19,13 @@
 #include "platform/FieldReader.h"
 #include "storage/WaterSettings.h"
 
+namespace {
+// The core's line for a tank without water, for the translator.
+constexpr const char *NoWater =
+    QT_TRANSLATE_NOOP("WaterDialog", "No water figures: the tank as described holds no water");
+static_assert(std::string_view(NoWater) == WaterText::NoWaterText);
+} // namespace
+
 WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile, Desktop &desktop,
                          QWidget *parent)
     : QDialog(parent), m_tank(tank), m_units(units), m_profile(profile), m_desktop(desktop)
@@ -25,7 +33,8 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
     setObjectName(QStringLiteral("waterDialog"));
     setWindowTitle(tr("Water"));
 
-    const WaterTank water{tank, calculateTank(tank).waterVolume, units};
+    const TankResults results = calculateTank(tank);
+    const WaterTank water{tank, results.waterVolume, units};
     const WaterSettings::Entries entries = WaterSettings::read(profile, tank.waterType);
 
     auto *summary =
@@ -36,8 +45,13 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
                                 QString::fromLatin1(WaterText::temperatureText(tank.waterTemp, units)))),
                    this);
     summary->setObjectName(QStringLiteral("waterSummary"));
-    m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),
-                new WaterChangeGroup(water, entries, this)};
+    // A tank that holds no water has no figures: the line that says so, no
+    // groups, and the entries kept for the next tank stay as they were.
+    if (WaterText::holdsWater(tank, results))
+        m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),
+                    new WaterChangeGroup(water, entries, this)};
+    else
+        summary->setText(tr(NoWater));
 
     QHBoxLayout *buttons = ToolDialogButtons::make(
         *this, [this] { copyToClipboard(); }, [this] { showHelp(); });
@@ -70,6 +84,8 @@ void WaterDialog::done(int result)
 
 void WaterDialog::keepEntries()
 {
+    if (m_groups.isEmpty())
+        return;
     WaterSettings::Entries entries;
     for (const WaterGroup *group : std::as_const(m_groups))
         group->takeEntries(entries);
@@ -81,7 +97,9 @@ QString WaterDialog::linesText() const
     WaterText::Request request;
     for (const WaterGroup *group : std::as_const(m_groups))
         group->addToRequest(request);
-    const std::string lines = WaterText::waterLines(m_tank, calculateTank(m_tank), request, m_units);
+    const std::string lines = m_groups.isEmpty()
+                                  ? std::string(WaterText::NoWaterText) + "\r\n"
+                                  : WaterText::waterLines(m_tank, calculateTank(m_tank), request, m_units);
     // Windows-1252 (whose degree sign Latin-1 shares) with CR LF, as the
     // report is held; the clipboard takes text as reefwick-report prints it.
     return QString::fromLatin1(lines).replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -1,8 +1,10 @@
-// reefwick-report over 1,000 tank files in one call, start-up included.
+// reefwick-report over 1,000 tank files in one call, start-up included: the
+// names on the command line, and the same names in a --files-from list.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -44,6 +46,9 @@ public:
                 std::abort();
             m_names.push_back(name);
         }
+        std::ofstream list(m_dir / "list.txt", std::ios::binary);
+        for (const std::string &name : m_names)
+            list << name << '\n';
     }
     ~TankFolder() { fs::remove_all(m_dir); }
 
@@ -55,13 +60,18 @@ private:
     std::vector<std::string> m_names;
 };
 
-void ReportToolOver1000Files(benchmark::State &state)
+const TankFolder &Folder()
 {
     static const TankFolder folder;
+    return folder;
+}
 
+void RunTool(benchmark::State &state, const std::vector<std::string> &args)
+{
+    const TankFolder &folder = Folder();
     std::vector<char *> argv{const_cast<char *>(REEFWICK_REPORT_TOOL)};
-    for (const std::string &name : folder.Names())
-        argv.push_back(const_cast<char *>(name.c_str()));
+    for (const std::string &arg : args)
+        argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
 
     // A home of its own, so that no user's settings are read.
@@ -98,6 +108,17 @@ void ReportToolOver1000Files(benchmark::State &state)
     }
     posix_spawn_file_actions_destroy(&actions);
 }
+
+void ReportToolOver1000Files(benchmark::State &state)
+{
+    RunTool(state, Folder().Names());
+}
 BENCHMARK(ReportToolOver1000Files)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ReportToolOver1000FilesFromAList(benchmark::State &state)
+{
+    RunTool(state, {"--files-from", "list.txt"});
+}
+BENCHMARK(ReportToolOver1000FilesFromAList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/WaterText.h"
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -329,6 +330,14 @@ std::string waterChangeLine(const Tank &tank, double netVolume, double percent, 
     return line.take();
 }
 
+bool holdsWater(const Tank &tank, const TankResults &results)
+{
+    const double area = insideFloorArea(tank);
+    // Written so that NaN holds no water either.
+    return area > 0.0 && std::isfinite(area) && tank.substrateDepth <= tank.height &&
+           results.waterVolume > 0.0 && std::isfinite(results.waterVolume);
+}
+
 std::string waterLines(const Tank &tank, const TankResults &results, const Request &request,
                        const UnitChoice &units)
 {
@@ -339,6 +348,11 @@ std::string waterLines(const Tank &tank, const TankResults &results, const Reque
         text += line;
         text += LineEnd;
     };
+    if (!holdsWater(tank, results)) {
+        if (request.salinity || request.doses || request.changePercent)
+            add(NoWaterText);
+        return text;
+    }
     if (request.salinity) {
         if (!Seawater::coversTemperature(celsius)) {
             add(temperatureNotCoveredLine(celsius, units));

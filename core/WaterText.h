@@ -102,10 +102,15 @@ std::string magnesiumLine(double riseMgPerLitre, double netVolume, const UnitCho
 
 std::string waterChangeLine(const Tank &tank, double netVolume, double percent, const UnitChoice &units);
 
-// The largest rises taken, by the Water dialog's boxes and
-// reefwick-report's --dose alike; far beyond any single dose. The least is 0.
+// What the water entries take, the Water dialog's boxes and reefwick-report's
+// options alike. The largest rises, far beyond any single dose; the least
+// is 0.
 inline constexpr double MaxAlkalinityRise = 50.0; // dKH
 inline constexpr double MaxElementRise = 1000.0;  // mg/L of calcium or magnesium
+// The water changes taken, in percent: from a tenth of a percent (a change
+// is shown with one decimal) to all the water.
+inline constexpr double MinChangePercent = 0.1;
+inline constexpr double MaxChangePercent = 100.0;
 
 struct Doses {
     double alkalinityDkh = 0.0;
@@ -121,7 +126,18 @@ struct Request {
     std::optional<double> changePercent;
 };
 
-// The lines for the tank's water temperature and its net water volume.
+// Whether the tank holds water to work with: a floor of some area, a
+// substrate no deeper than the tank and a net water volume above 0 (a
+// tank of length 0, or one filled by its substrate, has none, and its
+// figures would read "nan" or below zero).
+bool holdsWater(const Tank &tank, const TankResults &results);
+// What stands in place of the figures of a tank that holds no water, as
+// one line; the Water dialog shows its translation.
+inline constexpr char NoWaterText[] = "No water figures: the tank as described holds no water";
+
+// The lines for the tank's water temperature and its net water volume;
+// for a tank that holds no water, NoWaterText alone (nothing when nothing
+// is asked for).
 std::string waterLines(const Tank &tank, const TankResults &results, const Request &request,
                        const UnitChoice &units);
 

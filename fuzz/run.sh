@@ -18,7 +18,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/reefwick-fuzz-XXXXXX")
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 status=0
-for name in tank_file quick_pick log_csv log_store; do
+for name in tank_file quick_pick log_csv log_store settings_text; do
     target="$build/fuzz/fuzz_$name"
     corpus="$scratch/$name"
     # A log is an SQLite file of whole pages; the text readers need less.

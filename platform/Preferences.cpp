@@ -138,6 +138,18 @@ void Preferences::setWaterEntries(WaterType waterType, const WaterSettings::Entr
     emit waterEntriesChanged(waterType);
 }
 
+FloorLoadSettings::Entries Preferences::floorLoadEntries() const
+{
+    return FloorLoadSettings::read(m_profile);
+}
+
+void Preferences::setFloorLoadEntries(const FloorLoadSettings::Entries &entries)
+{
+    FloorLoadSettings::write(m_profile, entries);
+    syncSoon();
+    emit floorLoadEntriesChanged();
+}
+
 QString Preferences::lastFolder() const
 {
     return QString::fromStdString(Settings::readString(m_profile, Key::LastFolder));

@@ -27,6 +27,7 @@
 
 #include "core/Units.h"
 #include "platform/FontChoice.h"
+#include "storage/FloorLoadSettings.h"
 #include "storage/WaterSettings.h"
 
 class ProfileStore;
@@ -93,6 +94,10 @@ public:
     WaterSettings::Entries waterEntries(WaterType waterType) const;
     void setWaterEntries(WaterType waterType, const WaterSettings::Entries &entries);
 
+    // The Floor Load dialog's stand: its legs and masses.
+    FloorLoadSettings::Entries floorLoadEntries() const;
+    void setFloorLoadEntries(const FloorLoadSettings::Entries &entries);
+
     // Where a file dialog was last accepted; empty for none.
     QString lastFolder() const;
     void setLastFolder(const QString &folder);
@@ -118,6 +123,7 @@ signals:
     void outputWindowWantedChanged(bool wanted);
     void wallSafetyChanged(double target);
     void waterEntriesChanged(WaterType waterType);
+    void floorLoadEntriesChanged();
     void lastFolderChanged(const QString &folder);
     void tipsAtStartUpChanged(bool show);
     // The tips file position or its time stamp.

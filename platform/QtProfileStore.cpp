@@ -1,11 +1,14 @@
 #include "platform/QtProfileStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QVariant>
 #include <atomic>
 #include <utility>
+
+#include "storage/SettingsText.h"
 
 namespace {
 
@@ -41,6 +44,67 @@ QString LockFileOf(const QString &settingsFile)
 
 std::atomic<int> FileReplacements{0};
 
+// QSettings' own INI reader turns a value such as "@Variant(...)" into the
+// Qt type it names, reading a length from the text and allocating as much:
+// a hand-edited value made it ask for 55 GB. These functions keep every
+// value as the text the file holds (a QByteArray in the map, decoded only
+// by SettingsText), in the same INI layout, so QSettings still finds the
+// files, takes their lock and replaces them safely, and never parses one.
+// A file they refuse leaves QSettings in a FormatError, after which the
+// store writes nothing: QSettings would write its own values alone over
+// the file.
+bool ReadPlainValues(QIODevice &device, QSettings::SettingsMap &map)
+{
+    // The store looks at the size before QSettings reads; a file that grew
+    // in between is read no further than that limit.
+    const QByteArray text = device.read(QtProfileStore::MaxFileSize + 1);
+    if (text.size() > QtProfileStore::MaxFileSize)
+        return false;
+    const std::optional<SettingsText::Values> values =
+        SettingsText::parse(std::string_view(text.constData(), std::size_t(text.size())));
+    if (!values)
+        return false;
+    for (const auto &[key, value] : *values)
+        map.insert(QString::fromStdString(key), QByteArray::fromStdString(value));
+    return true;
+}
+
+bool WritePlainValues(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    SettingsText::Values values;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QVariant &value = it.value();
+        values[it.key().toStdString()] = value.typeId() == QMetaType::QByteArray
+                                             ? value.toByteArray().toStdString()
+                                             : SettingsText::encodeString(value.toString().toStdString());
+    }
+    const std::string text = SettingsText::format(values);
+    return device.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
+QSettings::Format PlainFormat()
+{
+    // The native format's files on Linux end in ".conf".
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("conf"), ReadPlainValues, WritePlainValues);
+    return format;
+}
+
+// A value as the file holds it, or nothing for an absent one. The registry
+// on Windows keeps typed values, which QSettings gives as they are.
+std::optional<std::string> StoredText(const QVariant &value)
+{
+    if (!value.isValid())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray().toStdString();
+    if (value.typeId() == QMetaType::Int)
+        return SettingsText::encodeInt(value.toInt());
+    if (value.typeId() == QMetaType::QString)
+        return SettingsText::encodeString(value.toString().toStdString());
+    return std::nullopt;
+}
+
 } // namespace
 
 int QtProfileStore::fileReplacements()
@@ -58,22 +122,54 @@ bool QtProfileStore::anyIsUnfit(const QStringList &paths)
     return false;
 }
 
+bool QtProfileStore::lockIsUnfit(const QString &lockPath)
+{
+    // QSettings never leaves a link there, and a lock file under a link
+    // cannot be taken: it is there already (so QLockFile waits for it to go
+    // stale), and when it dangles or loops its owner cannot be read either.
+    // A lock file this user cannot read belongs to someone else, who may
+    // well hold it for ever.
+    const QFileInfo info(lockPath);
+    if (info.isSymLink())
+        return true;
+    if (!info.exists())
+        return false;
+    if (!info.isFile() || info.size() > MaxFileSize)
+        return true;
+    QFile lock(lockPath);
+    return !lock.open(QIODevice::ReadOnly);
+}
+
 QtProfileStore::QtProfileStore()
 {
     // QSettings reads its files as soon as it is made, so the look comes
     // first.
     const QStringList files = NativeFiles();
-    if (!anyIsUnfit(files + QStringList{LockFileOf(files.value(0))}))
+    if (!anyIsUnfit(files) && !lockIsUnfit(LockFileOf(files.value(0)))) {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization,
                                                  Application);
+#else
+        m_settings =
+            std::make_unique<QSettings>(PlainFormat(), QSettings::UserScope, Organization, Application);
+#endif
+    }
+    dropUnreadable();
     m_fileName = m_settings ? m_settings->fileName() : NativeFiles().value(0);
 }
 
 QtProfileStore::QtProfileStore(const QString &iniPath, int lockWaitMs)
     : m_fileName(iniPath), m_lockWaitMs(lockWaitMs)
 {
-    if (!anyIsUnfit({iniPath, LockFileOf(iniPath)}))
-        m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    if (!anyIsUnfit({iniPath}) && !lockIsUnfit(LockFileOf(iniPath)))
+        m_settings = std::make_unique<QSettings>(iniPath, PlainFormat());
+    dropUnreadable();
+}
+
+void QtProfileStore::dropUnreadable()
+{
+    if (m_settings && m_settings->status() == QSettings::FormatError)
+        m_settings.reset();
 }
 
 QtProfileStore::~QtProfileStore()
@@ -81,39 +177,33 @@ QtProfileStore::~QtProfileStore()
     sync();
 }
 
-QVariant QtProfileStore::currentValue(const QString &key) const
+std::optional<std::string> QtProfileStore::stored(const std::string &section, const std::string &name) const
 {
+    if (!m_settings)
+        return std::nullopt;
+    const QString key = Key(section, name);
     const auto held = m_pending.find(key);
     if (held != m_pending.end())
         return held->second;
-    return m_settings->value(key);
+    return StoredText(m_settings->value(key));
 }
 
 int QtProfileStore::readInt(const std::string &section, const std::string &name, int defaultValue) const
 {
-    if (!m_settings)
-        return defaultValue;
-    const QVariant value = currentValue(Key(section, name));
-    if (!value.isValid())
-        return defaultValue;
     // A hand-edited value such as "abc", "2.5" or one beyond 32 bits is no
     // integer: the default stands in for it, as it would for a registry
-    // value of the wrong type. The text is converted, not the variant, which
-    // would wrap a large number instead of refusing it.
-    bool ok = false;
-    const int number = value.toString().toInt(&ok);
-    return ok ? number : defaultValue;
+    // value of the wrong type.
+    const std::optional<std::string> text = stored(section, name);
+    const std::optional<int> number = text ? SettingsText::decodeInt(*text) : std::nullopt;
+    return number.value_or(defaultValue);
 }
 
 std::string QtProfileStore::readString(const std::string &section, const std::string &name,
                                        const std::string &defaultValue) const
 {
-    if (!m_settings)
-        return defaultValue;
-    const QVariant value = currentValue(Key(section, name));
-    if (!value.isValid() || !value.canConvert<QString>())
-        return defaultValue;
-    return value.toString().toStdString();
+    const std::optional<std::string> text = stored(section, name);
+    const std::optional<std::string> value = text ? SettingsText::decodeString(*text) : std::nullopt;
+    return value.value_or(defaultValue);
 }
 
 QtProfileStore::LockState QtProfileStore::lockState() const
@@ -125,7 +215,7 @@ QtProfileStore::LockState QtProfileStore::lockState() const
     // at again, as they may have changed since the start, and the lock is
     // tried here with a limit.
     const QString lockPath = LockFileOf(m_settings->fileName());
-    if (anyIsUnfit({m_settings->fileName(), lockPath}))
+    if (anyIsUnfit({m_settings->fileName()}) || lockIsUnfit(lockPath))
         return LockState::Unfit;
     QLockFile lock(lockPath);
     if (!lock.tryLock(m_lockWaitMs))
@@ -136,17 +226,21 @@ QtProfileStore::LockState QtProfileStore::lockState() const
     return LockState::Free;
 }
 
-void QtProfileStore::writeInt(const std::string &section, const std::string &name, int value)
+void QtProfileStore::hold(const std::string &section, const std::string &name, std::string text)
 {
     if (m_settings && !m_givenUp)
-        m_pending[Key(section, name)] = value;
+        m_pending[Key(section, name)] = std::move(text);
+}
+
+void QtProfileStore::writeInt(const std::string &section, const std::string &name, int value)
+{
+    hold(section, name, SettingsText::encodeInt(value));
 }
 
 void QtProfileStore::writeString(const std::string &section, const std::string &name,
                                  const std::string &value)
 {
-    if (m_settings && !m_givenUp)
-        m_pending[Key(section, name)] = QString::fromStdString(value);
+    hold(section, name, SettingsText::encodeString(value));
 }
 
 ProfileStore::SyncResult QtProfileStore::sync()
@@ -156,7 +250,7 @@ ProfileStore::SyncResult QtProfileStore::sync()
     // Whatever happens below, these writes are dealt with now: a write that
     // cannot be stored is dropped, and leaves nothing behind for QSettings
     // to store later without a limit on its wait.
-    const std::map<QString, QVariant> pending = std::exchange(m_pending, {});
+    const std::map<QString, std::string> pending = std::exchange(m_pending, {});
     switch (lockState()) {
     case LockState::Unfit:
         return SyncResult::Done;
@@ -169,12 +263,22 @@ ProfileStore::SyncResult QtProfileStore::sync()
     // Takes what another program has stored since, so that a value that is
     // already there costs no replacement of the file.
     m_settings->sync();
+    if (m_settings->status() == QSettings::FormatError)
+        return SyncResult::Done;
     bool changed = false;
-    for (const auto &[key, value] : pending) {
-        const QVariant stored = m_settings->value(key);
-        if (stored.isValid() && stored.toString() == value.toString())
+    for (const auto &[key, text] : pending) {
+        if (StoredText(m_settings->value(key)) == text)
             continue;
-        m_settings->setValue(key, value);
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+        // The registry and property lists keep typed values of their own.
+        const std::optional<int> number = SettingsText::decodeInt(text);
+        m_settings->setValue(
+            key, number && SettingsText::encodeInt(*number) == text
+                     ? QVariant(*number)
+                     : QVariant(QString::fromStdString(SettingsText::decodeString(text).value_or(""))));
+#else
+        m_settings->setValue(key, QByteArray::fromStdString(text));
+#endif
         changed = true;
     }
     if (changed) {

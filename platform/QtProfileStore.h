@@ -8,20 +8,24 @@
 // until sync() (and the store's end), which replaces the file once for all
 // of them, and only when one of them changes what the file holds: every
 // replacement takes a lock file, a temporary file and a flush to the disk.
-// A settings file that is not a regular file (a
-// named pipe would stall the program in its first read), or one larger than
-// any settings could make it (every write would read and rewrite all of
-// it), is left untouched: every read gives its default and writes go
-// nowhere, as with settings that cannot be reached. The same holds for
-// QSettings' lock file beside it (".lock" appended), which every write
-// waits for.
+//
+// On Linux the values are read and written as plain text (SettingsText),
+// never as Qt's serialized types. A settings file that is not a regular
+// file (a named pipe would stall the program in its first read), or one
+// larger than any settings could make it (every write would read and
+// rewrite all of it), is left untouched: every read gives its default and
+// writes go nowhere, as with settings that cannot be reached. The same
+// holds when QSettings' lock file beside it (".lock" appended), which every
+// write takes, cannot be taken (see lockIsUnfit). A lock that another
+// program holds past LockWaitMs gives the settings up for the run.
 
 #include <QSettings>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "storage/ProfileStore.h"
 
@@ -61,18 +65,26 @@ public:
     // True when one of `paths` exists as something other than a regular
     // file (a named pipe, a device, a folder) or as one above MaxFileSize.
     static bool anyIsUnfit(const QStringList &paths);
+    // True when the lock file's path cannot be locked without waiting for
+    // ever: a link (dangling, looping or not), anything but a regular file,
+    // or a file this user cannot read.
+    static bool lockIsUnfit(const QString &lockPath);
 
 private:
     enum class LockState { Free, Unfit, Held };
     // Whether a write may go to QSettings now, without its sync waiting for
     // ever on the lock file.
     LockState lockState() const;
-    QVariant currentValue(const QString &key) const;
+    // The value as the file holds it (SettingsText), the latest write first.
+    std::optional<std::string> stored(const std::string &section, const std::string &name) const;
+    void hold(const std::string &section, const std::string &name, std::string text);
+    // Lets a file that the plain reader refused go, as one that is unfit.
+    void dropUnreadable();
 
     std::unique_ptr<QSettings> m_settings;
     QString m_fileName;
     int m_lockWaitMs = LockWaitMs;
-    // Written since the last sync, by key.
-    std::map<QString, QVariant> m_pending;
+    // Written since the last sync, by key, as the file would hold them.
+    std::map<QString, std::string> m_pending;
     bool m_givenUp = false;
 };

@@ -46,6 +46,11 @@ enum class Key {
     WaterDoseCa,        // mg/L
     WaterDoseMg,        // mg/L
     WaterChange,        // percent
+    // The Floor Load dialog's entries (storage/FloorLoadSettings.h): masses
+    // in kilograms, as strings with a point.
+    FloorLegs,      // 0: the stand rests on its whole base
+    FloorStandMass, // the stand itself
+    FloorExtraMass, // rock, a sump, equipment
     TipStartUp,
     TipFilePos,
     TipTimeStamp,
@@ -92,6 +97,9 @@ inline constexpr Directive Directives[] = {
     {Key::WaterDoseCa, MainSection, "WaterDoseCa", Type::String, 0, "20"},
     {Key::WaterDoseMg, MainSection, "WaterDoseMg", Type::String, 0, "50"},
     {Key::WaterChange, MainSection, "WaterChange", Type::String, 0, "10"},
+    {Key::FloorLegs, MainSection, "FloorLegs", Type::Int, 0, nullptr},
+    {Key::FloorStandMass, MainSection, "FloorStandMass", Type::String, 0, "0"},
+    {Key::FloorExtraMass, MainSection, "FloorExtraMass", Type::String, 0, "0"},
     {Key::TipStartUp, TipSection, "StartUp", Type::Int, 0, nullptr},
     {Key::TipFilePos, TipSection, "FilePos", Type::Int, 0, nullptr},
     {Key::TipTimeStamp, TipSection, "TimeStamp", Type::String, 0, ""},

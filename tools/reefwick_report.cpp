@@ -1,9 +1,15 @@
 // reefwick-report: the results report of tank files, without a display.
 //
-// Each file (standard input for "-") goes through the desktop program's own
-// reader, calculation and report; the units come from --units or,
-// read-only, from the user's settings. The report is Windows-1252 with CR LF inside the model; on
-// standard output it becomes UTF-8 with LF unless --raw asks for the bytes.
+// Each file (standard input for "-"), those named on the command line and
+// then those of each --files-from list, goes through the desktop program's
+// own reader, calculation and report; the units come from --units or,
+// read-only, from the user's settings. The report is Windows-1252 with CR
+// LF inside the model; on standard output it becomes UTF-8 with LF unless
+// --raw asks for the bytes. The messages speak the user's language in the
+// locale's character set, and show a name's control characters escaped.
+//
+// An option that takes a value is a row of ValueOptions with the function
+// that takes it into Choices; a switch is a row of Switches.
 
 #include <algorithm>
 #include <cerrno>
@@ -31,6 +37,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "core/FloorLoad.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "core/Seawater.h"
@@ -38,7 +45,6 @@
 #include "core/Units.h"
 #include "core/WallStrength.h"
 #include "core/WallStrengthText.h"
-#include "core/WaterChange.h"
 #include "core/WaterText.h"
 #include "platform/Language.h"
 #include "platform/QtProfileStore.h"
@@ -63,7 +69,8 @@ constexpr char Context[] = "ReportTool";
 constexpr const char *Usage = QT_TRANSLATE_NOOP(
     "ReportTool", "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"
                   "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
-                  "                       [--dose ALK,CA,MG] [--change P] [--raw]\n"
+                  "                       [--dose ALK,CA,MG] [--change P]\n"
+                  "                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw]\n"
                   "                       FILE... | --files-from LIST [FILE...]\n"
                   "Print the results report of each tank file (.rwk), in the order given.\n"
                   "A FILE of - is read from standard input.\n"
@@ -91,11 +98,18 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
                   "  --conductivity C     the same from a conductivity in mS/cm at 25 degrees C\n"
                   "  --measured S         a salinity measured now (ppt): the fresh water that\n"
                   "                       brings it down to the one given\n"
-                  "  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium\n"
-                  "                       (mg/L): the grams of each chemical for the tank\n"
-                  "  --change P           a water change of P percent (more than 0, at most\n"
-                  "                       100): its volume, the level drop, what is left of a\n"
-                  "                       pollutant\n"
+                  "  --dose ALK,CA,MG     rises of alkalinity (0 to 50 dKH), calcium and\n"
+                  "                       magnesium (0 to 1000 mg/L): the grams of each\n"
+                  "                       chemical for the tank\n"
+                  "  --change P           a water change of P percent (0.1 to 100): its volume,\n"
+                  "                       the level drop, what is left of a pollutant\n"
+                  "  --floor L,W,...      what the tank puts on the floor, for a stand of\n"
+                  "                       L,W[,LEGS[,STAND[,EXTRA]]]: L by W (more than 0, in\n"
+                  "                       the length unit) on LEGS legs (0 to 12, 0 for a stand\n"
+                  "                       on its whole base), weighing STAND with EXTRA more of\n"
+                  "                       rock, sump and equipment (0 or more, in the mass\n"
+                  "                       unit): the whole load, the pressure in kPa and psf,\n"
+                  "                       the load on each leg\n"
                   "  --files-from LIST    after the FILEs, each file named in LIST, one name a\n"
                   "                       line (a LIST of - is read from standard input)\n"
                   "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
@@ -444,6 +458,42 @@ bool ParseDoses(std::string_view text, WaterText::Doses &doses)
     return true;
 }
 
+// The stand of --floor as typed, in the user's length and mass units.
+struct FloorRequest {
+    double length = 0.0, width = 0.0;
+    int legs = 0;
+    double standMass = 0.0, extraMass = 0.0;
+};
+
+// L,W[,LEGS[,STAND[,EXTRA]]]: a footprint above 0, a whole number of legs
+// 0 to FloorLoad::MaxLegs, masses of 0 or more; nothing else.
+bool ParseFloor(std::string_view text, FloorRequest &floor)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
+        parts.push_back(text.substr(0, comma));
+    parts.push_back(text);
+    if (parts.size() < 2 || parts.size() > 5)
+        return false;
+    if (!ParseNumber(parts[0], floor.length) || !(floor.length > 0.0) ||
+        !ParseNumber(parts[1], floor.width) || !(floor.width > 0.0))
+        return false;
+    if (parts.size() > 2) {
+        const std::string_view legs = parts[2];
+        if (legs.empty() || legs.size() > 2 || legs.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        floor.legs = NumberText::parseLeadingInt(legs);
+        if (!FloorLoad::coversLegs(floor.legs))
+            return false;
+    }
+    double *const masses[] = {&floor.standMass, &floor.extraMass};
+    for (std::size_t i = 3; i < parts.size(); ++i) {
+        if (!ParseNumber(parts[i], *masses[i - 3]) || !(*masses[i - 3] >= 0.0))
+            return false;
+    }
+    return true;
+}
+
 const char *Reason(TankFile::ReadResult result)
 {
     switch (result) {
@@ -469,6 +519,7 @@ struct Choices {
     bool haveSafety = false;
     WaterText::Request water;
     const char *salinityOption = nullptr;
+    std::optional<FloorRequest> floor;
     // The lists of --files-from, in the order given, read after the files
     // named on the command line.
     std::vector<std::string> lists;
@@ -560,10 +611,24 @@ std::string TakeChange(const ValueOption &option, const std::string &value, Choi
     double number = 0.0;
     if (!ParseNumber(value, number))
         return Say(option.needs);
-    if (!WaterChange::coversPercent(number))
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: more than 0, at most 100"),
-                   {value});
+    if (!(number >= WaterText::MinChangePercent && number <= WaterText::MaxChangePercent))
+        return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: %2 to %3"),
+                   {value, NumberText::general(WaterText::MinChangePercent, 6),
+                    NumberText::general(WaterText::MaxChangePercent, 6)});
     choices.water.changePercent = number;
+    return {};
+}
+
+std::string TakeFloor(const ValueOption &, const std::string &value, Choices &choices)
+{
+    FloorRequest floor;
+    if (!ParseFloor(value, floor))
+        return Say(
+            QT_TRANSLATE_NOOP("ReportTool",
+                              "malformed --floor \"%1\": a footprint L,W above 0, then 0 to 12 legs and "
+                              "masses of 0 or more, as in --floor 48.8,13.8,4,60,80"),
+            {value});
+    choices.floor = floor;
     return {};
 }
 
@@ -597,6 +662,9 @@ const ValueOption ValueOptions[] = {
      QT_TRANSLATE_NOOP("ReportTool", "--dose needs three numbers of 0 or more, as in --dose 1.5,20,50"),
      TakeDose},
     {"change", QT_TRANSLATE_NOOP("ReportTool", "--change needs a percentage, as in --change 10"), TakeChange},
+    {"floor",
+     QT_TRANSLATE_NOOP("ReportTool", "--floor needs a stand's footprint, as in --floor 48.8,13.8,4,60,80"),
+     TakeFloor},
     {"files-from",
      QT_TRANSLATE_NOOP("ReportTool", "--files-from needs a file of names, as in --files-from list.txt"),
      TakeFilesFrom},
@@ -662,7 +730,7 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
     // Qt's own text, in Qt's translation: in English it keeps the arguments'
     // bytes, a translation's letters need the locale's encoding.
     const QString error = parser.errorText();
-    return translated ? Encoding.encode(error).value_or(Bytes(error)) : Shown(Bytes(error));
+    return Shown(translated ? Encoding.encode(error).value_or(Bytes(error)) : Bytes(error));
 }
 
 // The longest name a list may give: a path the system takes is shorter.
@@ -720,6 +788,15 @@ void Reporter::report(const std::string &path, bool dashIsInput)
     if (m_choices.strength)
         report += wallStrengthLines(checkWallStrength(tank, m_choices.safety), m_choices.units.length);
     report += WaterText::waterLines(tank, results, m_choices.water, m_choices.units);
+    if (const std::optional<FloorRequest> &floor = m_choices.floor) {
+        const UnitChoice &units = m_choices.units;
+        const FloorLoad::Stand stand{Units::lengthToMeters(floor->length, units.length),
+                                     Units::lengthToMeters(floor->width, units.length), floor->legs,
+                                     FloorLoad::massToKilograms(floor->standMass, units.mass),
+                                     FloorLoad::massToKilograms(floor->extraMass, units.mass)};
+        report +=
+            FloorLoad::floorLoadLines(FloorLoad::compute(results.totalWeight, stand), stand.legs, units);
+    }
     const std::string text = m_choices.raw ? report : ToUtf8(report);
     if (!m_first)
         std::fputs(m_choices.raw ? "\r\n" : "\n", stdout);

@@ -53,6 +53,105 @@ Mit diesem Becken überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>FloorLoadDialog</name>
+    <message>
+        <source>Floor Load</source>
+        <translation>Bodenlast</translation>
+    </message>
+    <message>
+        <source>The tank with its water and substrate, as the report weighs it: %1 %2.</source>
+        <translation>Das Becken mit Wasser und Bodengrund, wie der Bericht es wiegt: %1 %2.</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Unterschrank</translation>
+    </message>
+    <message>
+        <source>Length of the footprint</source>
+        <translation>Länge der Standfläche</translation>
+    </message>
+    <message>
+        <source>Width of the footprint</source>
+        <translation>Breite der Standfläche</translation>
+    </message>
+    <message>
+        <source>Legs</source>
+        <translation>Füße</translation>
+    </message>
+    <message>
+        <source>none, on its whole base</source>
+        <translation>keine, liegt ganz auf</translation>
+    </message>
+    <message>
+        <source>Mass of the stand</source>
+        <translation>Masse des Unterschranks</translation>
+    </message>
+    <message>
+        <source>Mass of rock, sump and equipment</source>
+        <translation>Masse von Gestein, Technikbecken und Technik</translation>
+    </message>
+    <message>
+        <source>&amp;Length of the footprint:</source>
+        <translation>&amp;Länge der Standfläche:</translation>
+    </message>
+    <message>
+        <source>&amp;Width of the footprint:</source>
+        <translation>&amp;Breite der Standfläche:</translation>
+    </message>
+    <message>
+        <source>Le&amp;gs:</source>
+        <translation>&amp;Zahl der Füße:</translation>
+    </message>
+    <message>
+        <source>Stand&apos;s own &amp;mass:</source>
+        <translation>&amp;Masse des Unterschranks:</translation>
+    </message>
+    <message>
+        <source>&amp;Rock, sump, equipment:</source>
+        <translation>&amp;Gestein, Technikbecken, Technik:</translation>
+    </message>
+    <message>
+        <source>On the floor</source>
+        <translation>Auf dem Boden</translation>
+    </message>
+    <message>
+        <source>Whole load:</source>
+        <translation>Ganze Last:</translation>
+    </message>
+    <message>
+        <source>Pressure on the footprint:</source>
+        <translation>Druck auf die Standfläche:</translation>
+    </message>
+    <message>
+        <source>Load on each leg:</source>
+        <translation>Last auf jedem Fuß:</translation>
+    </message>
+    <message>
+        <source>More than three legs share a load in a way no calculator can know: one may carry far more.</source>
+        <translation>Mehr als drei Füße teilen eine Last auf eine Weise, die kein Rechner wissen kann: Einer kann weit mehr tragen.</translation>
+    </message>
+    <message>
+        <source>Homes are designed for a load spread over the whole floor: 1.92 kPa (40 psf) in living rooms and 1.44 kPa (30 psf) in bedrooms (IRC R301.5; Eurocode countries set theirs in the national annex to EN 1991-1-1, the UK 1.5 kPa). A tank on a small footprint far exceeds that without the floor failing. What matters is the span of the floor, which way its joists run and a bearing wall nearby, and for a large tank a structural engineer.</source>
+        <translation>Wohnungen werden für eine über den ganzen Boden verteilte Last ausgelegt: 1,92 kPa (40 psf) in Wohnräumen und 1,44 kPa (30 psf) in Schlafzimmern (IRC R301.5; die Länder der Eurocodes legen ihre im Nationalen Anhang zu EN 1991-1-1 fest, das Vereinigte Königreich 1,5 kPa). Ein Becken auf kleiner Standfläche übersteigt das weit, ohne dass der Boden versagt. Es kommt auf die Spannweite des Bodens an, auf die Richtung seiner Balken und auf eine tragende Wand in der Nähe, und bei einem großen Becken auf einen Tragwerksplaner.</translation>
+    </message>
+    <message>
+        <source>Please enter a footprint larger than 0.</source>
+        <translation>Bitte geben Sie eine Standfläche größer als 0 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a mass of 0 or more.</source>
+        <translation>Bitte geben Sie eine Masse von 0 oder mehr ein.</translation>
+    </message>
+    <message>
+        <source>(enter the stand above)</source>
+        <translation>(oben den Unterschrank eingeben)</translation>
+    </message>
+    <message>
+        <source>%1 %2, if the stand shares it equally</source>
+        <translation>%1 %2, wenn der Unterschrank sie gleichmäßig verteilt</translation>
+    </message>
+</context>
+<context>
     <name>GeometryPage</name>
     <message>
         <source>L&amp;ength:</source>
@@ -220,6 +319,14 @@ Mit diesem Becken überschreiben?</translation>
         <source>Ti&amp;p of the Day...</source>
         <translation>&amp;Tipp des Tages...</translation>
     </message>
+    <message>
+        <source>&amp;Floor Load...</source>
+        <translation>&amp;Bodenlast...</translation>
+    </message>
+    <message>
+        <source>What the tank puts on the floor.</source>
+        <translation>Was das Becken auf den Boden bringt.</translation>
+    </message>
 </context>
 <context>
     <name>OutputWindow</name>
@@ -370,10 +477,6 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <translation>--measured %1 liegt außerhalb des Bereichs: 0 bis 42</translation>
     </message>
     <message>
-        <source>--change %1 is out of range: more than 0, at most 100</source>
-        <translation>--change %1 liegt außerhalb des Bereichs: mehr als 0, höchstens 100</translation>
-    </message>
-    <message>
         <source>malformed --units &quot;%1&quot;: six integer codes separated by commas are needed</source>
         <translation>ungültiges --units „%1“: nötig sind sechs ganzzahlige Codes, durch Kommas getrennt</translation>
     </message>
@@ -390,9 +493,30 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <translation>--measured gilt nur mit --salinity, --sg oder --conductivity</translation>
     </message>
     <message>
+        <source>--floor needs a stand&apos;s footprint, as in --floor 48.8,13.8,4,60,80</source>
+        <translation>--floor braucht die Standfläche eines Unterschranks, wie in --floor 48.8,13.8,4,60,80</translation>
+    </message>
+    <message>
+        <source>malformed --floor &quot;%1&quot;: a footprint L,W above 0, then 0 to 12 legs and masses of 0 or more, as in --floor 48.8,13.8,4,60,80</source>
+        <translation>ungültiges --floor „%1“: nötig ist eine Standfläche L,B über 0, dann 0 bis 12 Füße und Massen von 0 oder mehr, wie in --floor 48.8,13.8,4,60,80</translation>
+    </message>
+    <message>
+        <source>--dose %1 is out of range: alkalinity 0 to %2 dKH, calcium and magnesium 0 to %3 mg/L</source>
+        <translation>--dose %1 liegt außerhalb des Bereichs: Karbonathärte 0 bis %2 dKH, Calcium und Magnesium 0 bis %3 mg/L</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file of names, as in --files-from list.txt</source>
+        <translation>--files-from braucht eine Datei mit Namen, wie in --files-from liste.txt</translation>
+    </message>
+    <message>
+        <source>--files-from - and a FILE of - would both read standard input</source>
+        <translation>--files-from - und eine DATEI - würden beide die Standardeingabe lesen</translation>
+    </message>
+    <message>
         <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
                        [--salinity S | --sg G | --conductivity C [--measured S]]
-                       [--dose ALK,CA,MG] [--change P] [--raw]
+                       [--dose ALK,CA,MG] [--change P]
+                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw]
                        FILE... | --files-from LIST [FILE...]
 Print the results report of each tank file (.rwk), in the order given.
 A FILE of - is read from standard input.
@@ -420,11 +544,18 @@ A FILE of - is read from standard input.
   --conductivity C     the same from a conductivity in mS/cm at 25 degrees C
   --measured S         a salinity measured now (ppt): the fresh water that
                        brings it down to the one given
-  --dose ALK,CA,MG     rises of alkalinity (dKH), calcium and magnesium
-                       (mg/L): the grams of each chemical for the tank
-  --change P           a water change of P percent (more than 0, at most
-                       100): its volume, the level drop, what is left of a
-                       pollutant
+  --dose ALK,CA,MG     rises of alkalinity (0 to 50 dKH), calcium and
+                       magnesium (0 to 1000 mg/L): the grams of each
+                       chemical for the tank
+  --change P           a water change of P percent (0.1 to 100): its volume,
+                       the level drop, what is left of a pollutant
+  --floor L,W,...      what the tank puts on the floor, for a stand of
+                       L,W[,LEGS[,STAND[,EXTRA]]]: L by W (more than 0, in
+                       the length unit) on LEGS legs (0 to 12, 0 for a stand
+                       on its whole base), weighing STAND with EXTRA more of
+                       rock, sump and equipment (0 or more, in the mass
+                       unit): the whole load, the pressure in kPa and psf,
+                       the load on each leg
   --files-from LIST    after the FILEs, each file named in LIST, one name a
                        line (a LIST of - is read from standard input)
   --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
@@ -438,6 +569,7 @@ read, 2 for a usage error.
         <translation>Aufruf: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
                         [--salinity S | --sg G | --conductivity C
                         [--measured S]] [--dose ALK,CA,MG] [--change P]
+                        [--floor L,B[,FÜSSE[,SCHRANK[,MEHR]]]]
                         [--raw] DATEI... | --files-from LISTE [DATEI...]
 Gibt den Ergebnisbericht jeder Beckendatei (.rwk) aus, in der angegebenen
 Reihenfolge. Eine DATEI - wird von der Standardeingabe gelesen.
@@ -469,11 +601,20 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
   --conductivity C     dasselbe aus einer Leitfähigkeit in mS/cm bei 25 Grad C
   --measured S         ein aktuell gemessener Salzgehalt (ppt): das Süßwasser,
                        das ihn auf den angegebenen senkt
-  --dose ALK,CA,MG     Anstieg von Karbonathärte (dKH), Calcium und Magnesium
-                       (mg/L): die Gramm jeder Chemikalie für das Becken
-  --change P           ein Wasserwechsel von P Prozent (mehr als 0, höchstens
-                       100): sein Volumen, das Absinken des Wasserstands und
-                       was von einem Schadstoff bleibt
+  --dose ALK,CA,MG     Anstieg von Karbonathärte (0 bis 50 dKH), Calcium und
+                       Magnesium (0 bis 1000 mg/L): die Gramm jeder
+                       Chemikalie für das Becken
+  --change P           ein Wasserwechsel von P Prozent (0.1 bis 100): sein
+                       Volumen, das Absinken des Wasserstands und was von
+                       einem Schadstoff bleibt
+  --floor L,B,...      was das Becken auf den Boden bringt, auf einem
+                       Unterschrank L,B[,FÜSSE[,SCHRANK[,MEHR]]]: L mal B
+                       (mehr als 0, in der Längeneinheit) mit FÜSSE Füßen
+                       (0 bis 12, 0 für einen Unterschrank, der ganz
+                       aufliegt), der SCHRANK wiegt, mit MEHR für Gestein,
+                       Technikbecken und Technik (0 oder mehr, in der
+                       Masseneinheit): die ganze Last, der Druck in kPa und
+                       psf, die Last auf jedem Fuß
   --files-from LISTE   nach den DATEIen jede in LISTE genannte Datei, ein
                        Name je Zeile (eine LISTE - wird von der
                        Standardeingabe gelesen)
@@ -487,16 +628,8 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
 </translation>
     </message>
     <message>
-        <source>--dose %1 is out of range: alkalinity 0 to %2 dKH, calcium and magnesium 0 to %3 mg/L</source>
-        <translation>--dose %1 liegt außerhalb des Bereichs: Karbonathärte 0 bis %2 dKH, Calcium und Magnesium 0 bis %3 mg/L</translation>
-    </message>
-    <message>
-        <source>--files-from needs a file of names, as in --files-from list.txt</source>
-        <translation>--files-from braucht eine Datei mit Namen, wie in --files-from liste.txt</translation>
-    </message>
-    <message>
-        <source>--files-from - and a FILE of - would both read standard input</source>
-        <translation>--files-from - und eine DATEI - würden beide die Standardeingabe lesen</translation>
+        <source>--change %1 is out of range: %2 to %3</source>
+        <translation>--change %1 liegt außerhalb des Bereichs: %2 bis %3</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1277,10 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>Water in the tank, once the substrate is in: %1 at %2.</source>
         <translation>Wasser im Becken nach dem Einbringen des Bodengrunds: %1 bei %2.</translation>
+    </message>
+    <message>
+        <source>No water figures: the tank as described holds no water</source>
+        <translation>Keine Wasserwerte: Das beschriebene Becken fasst kein Wasser</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "SampleTanks.h"
 #include "UiFixture.h"
 #include "app/AboutDialog.h"
+#include "app/FloorLoadDialog.h"
 #include "app/TipDialog.h"
 #include "app/UnitsDialog.h"
 #include "app/WallStrengthDialog.h"
@@ -120,6 +121,13 @@ const TabCase TabCases[] = {
      },
      "salinityScale salinity measuredOn measured alkalinity calcium magnesium changePercent btnCopy btnHelp "
      "btnClose"},
+    // The figures take no focus.
+    {"FloorLoad",
+     [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         return std::make_unique<FloorLoadDialog>(Samples::Rectangular(), app.preferences().units(),
+                                                  app.preferences(), desktop);
+     },
+     "footprintLength footprintWidth legs standMass extraMass btnCopy btnHelp btnClose"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTabOrderCases, ::testing::ValuesIn(TabCases), CaseTable::Name());

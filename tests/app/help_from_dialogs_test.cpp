@@ -112,6 +112,8 @@ const DialogCase DialogCases[] = {
     {"WallStrength", "Wall Strength", [](ShellFixture &, MainWindow &frame) { frame.showWallStrength(); },
      "wall-strength.html"},
     {"Water", "Water", [](ShellFixture &, MainWindow &frame) { frame.showWater(); }, "water.html"},
+    {"FloorLoad", "Floor Load", [](ShellFixture &, MainWindow &frame) { frame.showFloorLoad(); },
+     "floor-load.html"},
     {"Units", "Select Units", [](ShellFixture &, MainWindow &frame) { frame.chooseUnits(); }, "units.html"},
     {"TipOfTheDay", "Tip of the Day",
      [](ShellFixture &, MainWindow &frame) {

@@ -31,7 +31,8 @@ TEST_F(MainFrameTest, MenusCarryTheirCaptionsAndKeys)
     for (const QAction *menu : frame->menuBar()->actions())
         bar << menu->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Settings", "&Tools", "&Help"}));
-    EXPECT_EQ(Captions(frame->toolsMenu()), (QStringList{"&Wall Strength...", "W&ater..."}));
+    EXPECT_EQ(Captions(frame->toolsMenu()),
+              (QStringList{"&Wall Strength...", "W&ater...", "&Floor Load..."}));
     EXPECT_EQ(Captions(frame->fileMenu()), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
                                                         "Save &As...", "&Close", "-", "E&xit"}));
     EXPECT_EQ(Captions(frame->settingsMenu()),

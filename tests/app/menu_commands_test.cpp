@@ -167,6 +167,7 @@ const CommandCase CommandCases[] = {
      nullptr,
      {"dialog Wall Strength"}},
     {"WaterEntry", Before::SubstratePage, {MenuTools, "W&ater..."}, nullptr, {"dialog Water"}},
+    {"FloorLoadEntry", Before::SubstratePage, {MenuTools, "&Floor Load..."}, nullptr, {"dialog Floor Load"}},
     {"TipOfTheDayEntry",
      Before::NoTank,
      {MenuHelp, "Ti&p of the Day..."},
@@ -329,6 +330,10 @@ const ToolCase ToolCases[] = {
     // US gallon 14.96 gallons, at the new tank's 77 F.
     {"Water", "actWater", "W&ater...", "Salinity, dosing and water changes for this tank.", "Water",
      "waterSummary", "Water in the tank, once the substrate is in: 14.96 gal (US) at 77.00 \u00B0F."},
+    // The same water, 124.49 lbf, and walls of 56.97 lbf: 0.5 in glass at
+    // 2600 kg/m^3 around 24 x 12 x 12 in.
+    {"FloorLoad", "actFloorLoad", "&Floor Load...", "What the tank puts on the floor.", "Floor Load",
+     "tankWeight", "The tank with its water and substrate, as the report weighs it: 181.46 lbf."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCommandCases, ::testing::ValuesIn(ToolCases), CaseTable::Name());

@@ -20,6 +20,7 @@
 #include "ScopedLanguageLocale.h"
 #include "ShellFixture.h"
 #include "app/AboutDialog.h"
+#include "app/FloorLoadDialog.h"
 #include "app/HelpWindow.h"
 #include "app/OutputWindow.h"
 #include "app/TipDialog.h"
@@ -135,6 +136,11 @@ TEST_P(MenuMnemonicsTest, NoWindowTakesALetterOfTheMenuBar)
          [&] { return std::make_unique<WallStrengthDialog>(tank, 2, app->preferences(), desktop); }},
         {QStringLiteral("Water"),
          [&] { return std::make_unique<WaterDialog>(tank, app->preferences().units(), profile, desktop); }},
+        {QStringLiteral("Floor Load"),
+         [&] {
+             return std::make_unique<FloorLoadDialog>(tank, app->preferences().units(), app->preferences(),
+                                                      desktop);
+         }},
         {QStringLiteral("Tip of the Day"),
          [&] { return std::make_unique<TipDialog>(app->preferences(), desktop); }},
         {QStringLiteral("About"), [] { return std::make_unique<AboutDialog>(); }},
@@ -152,6 +158,7 @@ TEST_P(MenuMnemonicsTest, NoWindowTakesALetterOfTheMenuBar)
         "1. Type/Material: &Sa&ltwater",
         "1. Type/Material: &Type of Aquarium:",
         "2. Geometry: Wall &Thickness:",
+        "Floor Load: &Help",
         "Help: &Forward",
         "Tip of the Day: &Show Tips on StartUp",
         "Units: &Help",

@@ -152,7 +152,16 @@ TEST_F(SettingsSyncTest, ClosingADialogReplacesTheFileOnce)
         {"Water", "waterDialog", [](ReefwickApp &run) { run.mainWindow()->showWater(); },
          [](QDialog &dialog) { dialog.accept(); }},
     };
-    app->mainWindow()->form()->newTank();
+    // A tank that holds water: the Water dialog of one that holds none
+    // offers no entries and keeps the settings as they are.
+    const QString tank = m_dir.filePath(QStringLiteral("tank.rwk"));
+    QFile file(tank);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Reefwick 2.0 File\r\n0\r\n0\r\n0\r\n1.219200\r\n0.330200\r\n0.533400\r\n0.010000\r\n"
+               "1\r\n0.050800\r\n20.000000\r\n25.000000\r\n");
+    file.close();
+    ASSERT_TRUE(
+        app->mainWindow()->form()->readTankFile(tank, QStringLiteral("tank.rwk"), QStringLiteral("tank")));
     for (const auto &row : rows) {
         QCoreApplication::processEvents();
         Replacements();

@@ -19,6 +19,7 @@
 #include "ScopedLanguageLocale.h"
 #include "ShellFixture.h"
 #include "app/AboutDialog.h"
+#include "app/FloorLoadDialog.h"
 #include "app/HelpWindow.h"
 #include "app/TipDialog.h"
 #include "app/UnitsDialog.h"
@@ -122,6 +123,8 @@ protected:
         AddTexts(&wall, texts);
         WaterDialog water(Samples::Hexagonal(), units, profile, desktop);
         AddTexts(&water, texts);
+        FloorLoadDialog floor(Samples::Hexagonal(), units, app->preferences(), desktop);
+        AddTexts(&floor, texts);
         TipDialog tip(app->preferences(), desktop, nullptr, language);
         AddTexts(&tip, texts);
         AboutDialog about;

@@ -308,6 +308,37 @@ TEST_F(WaterDialogTest, CopyPutsTheReportToolsLinesOnTheClipboard)
     EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QStringLiteral("ppt to")));
 }
 
+// A tank of length 0 holds no water: one line says so, in the dialog and in
+// Copy, no entry is offered, and the entries kept for the next tank stay.
+TEST_F(WaterDialogTest, ATankWithoutWaterShowsOneLineAndKeepsTheEntries)
+{
+    KeepSampleEntries("WaterSalinityFresh");
+    Tank tank = Samples::Rectangular();
+    tank.length = 0.0;
+    Open(tank, SampleUnits);
+    EXPECT_EQ(Text("waterSummary"), "No water figures: the tank as described holds no water");
+    EXPECT_TRUE(dialog->findChildren<QDoubleSpinBox *>().isEmpty());
+    QTest::mouseClick(Find<QPushButton>("btnCopy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "No water figures: the tank as described holds no water\n");
+    Close();
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterDoseCa", "?"), "20");
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterChange", "?"), "10");
+}
+
+// 0.2014 m^3 of water, 10 % of it 0.0201 m^3, 0.0040 m^3 per centimetre.
+TEST_F(WaterDialogTest, CubicMetresShowFourDecimals)
+{
+    KeepSampleEntries("WaterSalinityFresh");
+    Open(Samples::Rectangular(), UnitChoice{0, 3, 0, 0, 0, 0});
+    EXPECT_EQ(Text("waterSummary"),
+              "Water in the tank, once the substrate is in: 0.2014 m^3 at 25.00 \u00B0C.");
+    EXPECT_EQ(Text("changeVolume"), "0.0201 m^3");
+    EXPECT_EQ(Text("levelDrop"), "5.004 cm (0.0040 m^3 per 1 cm)");
+    EXPECT_TRUE(
+        dialog->linesText().contains(QStringLiteral("\nWater change 10.0 %: 0.0201 m^3, level down")));
+}
+
 TEST_F(WaterDialogTest, HelpButtonAndF1OpenTopicSeven)
 {
     Open(Samples::Rectangular(), SampleUnits);

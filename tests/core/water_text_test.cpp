@@ -236,4 +236,44 @@ TEST(WaterText, DosesAlone)
     }
 }
 
+// A tank that holds no water gets one line in place of every figure,
+// whatever is asked for; nothing asked for is still nothing.
+TEST(WaterText, ATankWithoutWaterSaysSoInOneLine)
+{
+    const struct {
+        const char *name;
+        void (*change)(Tank &);
+    } tanks[] = {
+        {"LengthZero", [](Tank &t) { t.length = 0.0; }},
+        {"WidthZero", [](Tank &t) { t.width = 0.0; }},
+        {"HeightZero", [](Tank &t) { t.height = 0.0; }},
+        // 25 in of rock in a 21 in tank: a net volume below zero.
+        {"SubstrateDeeperThanTheTank", [](Tank &t) { t.substrateDepth = 25 * 0.0254; }},
+        // 22 in: its pores would still count as water, above the rim.
+        {"SubstrateJustAboveTheRim", [](Tank &t) { t.substrateDepth = 22 * 0.0254; }},
+        {"UnknownShape", [](Tank &t) { t.shape = static_cast<Shape>(7); }},
+    };
+    WaterText::Request request = Everything();
+    request.measuredSalinity.reset();
+    for (const auto &t : tanks) {
+        Tank tank = Samples::Rectangular();
+        t.change(tank);
+        EXPECT_EQ(LinesOf(tank, Everything(), SampleUnits),
+                  "No water figures: the tank as described holds no water\r\n")
+            << t.name;
+        EXPECT_EQ(LinesOf(tank, request, SampleUnits), LinesOf(tank, Everything(), SampleUnits)) << t.name;
+        EXPECT_EQ(LinesOf(tank, WaterText::Request{}, SampleUnits), "") << t.name;
+    }
+
+    // Rock to the rim leaves the water in its pores (35 % of 48 x 13 x 21
+    // in, 19.85 gal), and its figures.
+    Tank full = Samples::Rectangular();
+    full.substrateDepth = full.height;
+    WaterText::Request doses;
+    doses.doses = WaterText::Doses{1.0, 0.0, 0.0};
+    EXPECT_EQ(
+        LinesOf(full, doses, SampleUnits).rfind("Alkalinity +1.00 dKH (+0.36 meq/L) in 19.85 gal (US): ", 0),
+        0u);
+}
+
 } // namespace

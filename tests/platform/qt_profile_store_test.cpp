@@ -1,12 +1,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,208 @@ TEST_F(QtProfileStoreTest, ALockThatIsNotLetGoGivesTheSettingsUpForTheRun)
     }
     store.writeInt("Settings", "Unit_Volume", 4);
     EXPECT_EQ(store.sync(), ProfileStore::SyncResult::Done) << "told a second time";
+    EXPECT_EQ(store.readInt("Settings", "Unit_Volume", -1), -1);
+    EXPECT_EQ(ReadIni(), "[Settings]\nUnit_Length=1\n");
+}
+
+// The file stays the one earlier versions wrote through Qt's own INI
+// format: what this store writes is what QSettings wrote, byte for byte,
+// and what QSettings wrote reads back here as the same values.
+TEST_F(QtProfileStoreTest, TheFileIsTheOneQtsIniFormatWritesAndReads)
+{
+    const std::string strings[] = {
+        "Courier New",
+        "a,b",
+        "a;b",
+        " lead",
+        "trail ",
+        "say \"hi\"",
+        "C:\\d",
+        "@home",
+        "@@x",
+        "M\xC3\xBCnchen \xE2\x82\xAC",
+        "a\tb\nc\rd",
+        "\x01"
+        "ab",
+        "Sun Jan  3 05:52:20 2027",
+        "",
+        "#x",
+    };
+    const QString qtPath = m_dir.filePath(QStringLiteral("qt.ini"));
+    {
+        QtProfileStore store(IniPath());
+        QSettings qt(qtPath, QSettings::IniFormat);
+        for (std::size_t i = 0; i < std::size(strings); ++i) {
+            const std::string name = "S" + std::to_string(i + 10);
+            store.writeString("Settings", name, strings[i]);
+            qt.setValue(QString::fromStdString("Settings/" + name), QString::fromStdString(strings[i]));
+        }
+        store.writeInt("Tip", "FilePos", -12);
+        qt.setValue(QStringLiteral("Tip/FilePos"), -12);
+    }
+    std::ifstream in(qtPath.toStdString());
+    const std::string qtText{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(ReadIni(), qtText);
+
+    // Read at another path: QSettings shares what it read of a file among
+    // the stores of a process.
+    const QString copy = m_dir.filePath(QStringLiteral("copy.conf"));
+    ASSERT_TRUE(QFile::copy(qtPath, copy));
+    const QtProfileStore store(copy);
+    for (std::size_t i = 0; i < std::size(strings); ++i)
+        EXPECT_EQ(store.readString("Settings", "S" + std::to_string(i + 10), "absent"), strings[i]) << i;
+    EXPECT_EQ(store.readInt("Tip", "FilePos", 0), -12);
+}
+
+// Qt's serialized values in a hand-edited file: QSettings' own reader turns
+// them into the types they name, taking lengths from the text (one such
+// value made it ask for 55 GB). They are no settings of the key table: each
+// reads as absent, and stays in the file as it stands when others are
+// written.
+TEST_F(QtProfileStoreTest, SerializedQtValuesReadAsAbsentAndAreKeptAsTheyStand)
+{
+    const std::string serialized = "[Settings]\n"
+                                   "FontFace=@Variant(\\0\\0\\0\\n\\0\\xcc\\xcc\\xcc\\xcc)\n"
+                                   "FontSize=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x7f)\n"
+                                   "LastFolder=@ByteArray(/home/keeper)\n"
+                                   "OWX1=@Rect(1 2 3 4)\n"
+                                   "Other=@Variant(\\0\\0\\0\\t\\0\\xcc\\xcc\\xcc\\xcc)\n";
+    WriteIni(serialized);
+    {
+        QtProfileStore store(IniPath());
+        EXPECT_EQ(store.readString("Settings", "FontFace", "dflt"), "dflt");
+        EXPECT_EQ(store.readInt("Settings", "FontSize", 100), 100);
+        EXPECT_EQ(store.readString("Settings", "LastFolder", "dflt"), "dflt");
+        EXPECT_EQ(store.readInt("Settings", "OWX1", 500), 500);
+        store.writeInt("Settings", "Unit_Length", 3);
+    }
+    EXPECT_EQ(ReadIni(), serialized + "Unit_Length=3\n");
+}
+
+// A file the plain reader refuses (its keys would take many times its
+// room) is left as it is: QSettings would write its own values alone over
+// it.
+TEST_F(QtProfileStoreTest, AFileTheReaderRefusesGivesDefaultsAndIsKeptAsItIs)
+{
+    std::string text = "[Settings]\nUnit_Length=3\n[" + std::string(2000, 's') + "]\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "k" + std::to_string(i) + "=\n";
+    WriteIni(text);
+    {
+        QtProfileStore store(IniPath());
+        EXPECT_FALSE(store.isUsable());
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
+        store.writeInt("Settings", "Unit_Volume", 4);
+    }
+    EXPECT_TRUE(ReadIni() == text) << "the file was changed";
+
+    // The same when it turns up while the program runs.
+    WriteIni("[Settings]\nUnit_Length=3\n");
+    QtProfileStore store(IniPath());
+    ASSERT_TRUE(store.isUsable());
+    WriteIni(text);
+    store.writeInt("Settings", "Unit_Volume", 4);
+    store.sync();
+    EXPECT_TRUE(ReadIni() == text) << "the file was changed while running";
+}
+
+// The lock file's path, when it cannot be locked: each variant gives the
+// defaults, and nothing is written, without a wait (the alarm ends a store
+// that waits; the lock wait is far above it). Root reads every file, so a
+// lock file of another user's that cannot be read is shown by the variants
+// that fail for root as well.
+struct LockCase {
+    const char *name;
+    void (*make)(const QString &lockPath, const QString &folder);
+};
+
+class OddLockTest : public QtProfileStoreTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(OddLockTest, GivesDefaultsAndWritesNothingWithoutWaiting)
+{
+    const ScopedAlarm limit(20);
+    const std::string settings = "[Settings]\nUnit_Length=3\n";
+    WriteIni(settings);
+    const QString lockPath = IniPath() + QStringLiteral(".lock");
+    GetParam().make(lockPath, m_dir.path());
+    {
+        QtProfileStore store(IniPath(), 60000);
+        EXPECT_FALSE(store.isUsable());
+        EXPECT_EQ(store.readInt("Settings", "Unit_Length", -1), -1);
+        store.writeInt("Settings", "Unit_Length", 4);
+        EXPECT_EQ(store.sync(), ProfileStore::SyncResult::Done);
+    }
+    EXPECT_EQ(ReadIni(), settings);
+
+    // The same when it turns up while the program runs.
+    const QString moved = lockPath + QStringLiteral(".away");
+    ASSERT_TRUE(QFile::rename(lockPath, moved));
+    QtProfileStore store(IniPath(), 60000);
+    ASSERT_TRUE(store.isUsable());
+    ASSERT_TRUE(QFile::rename(moved, lockPath));
+    store.writeInt("Settings", "Unit_Length", 4);
+    EXPECT_EQ(store.sync(), ProfileStore::SyncResult::Done);
+    EXPECT_EQ(ReadIni(), settings);
+}
+
+void Link(const QString &target, const QString &lockPath)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(lockPath).constData()), 0);
+}
+
+const LockCase LockCases[] = {
+    {"DanglingLinkIntoAMissingFolder",
+     [](const QString &lock, const QString &folder) { Link(folder + QStringLiteral("/gone/x.lock"), lock); }},
+    {"LinkLoop",
+     [](const QString &lock, const QString &folder) {
+         Link(lock, folder + QStringLiteral("/loop"));
+         Link(folder + QStringLiteral("/loop"), lock);
+     }},
+    {"LinkToAReadableFile",
+     [](const QString &lock, const QString &folder) {
+         const QString target = folder + QStringLiteral("/other");
+         std::ofstream(target.toStdString()) << "12345\nother\nhost\n";
+         Link(target, lock);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddLockTest, ::testing::ValuesIn(LockCases), CaseTable::Name());
+
+// Another process holds the lock and never lets it go: the first sync waits
+// for it once and gives the settings up for the run; the next neither waits
+// nor says so again, even once the lock is free.
+TEST_F(QtProfileStoreTest, ALockHeldByAnotherProcessGivesTheSettingsUpOnce)
+{
+    const ScopedAlarm limit(20);
+    WriteIni("[Settings]\nUnit_Length=1\n");
+    const QString lockPath = IniPath() + QStringLiteral(".lock");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        QLockFile lock(lockPath);
+        const char held = lock.tryLock(0) ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+
+    QtProfileStore store(IniPath(), 100);
+    EXPECT_TRUE(store.isUsable());
+    store.writeInt("Settings", "Unit_Length", 3);
+    EXPECT_EQ(store.sync(), ProfileStore::SyncResult::GivenUp);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    QFile::remove(lockPath);
+    store.writeInt("Settings", "Unit_Volume", 4);
+    EXPECT_EQ(store.sync(), ProfileStore::SyncResult::Done);
     EXPECT_EQ(store.readInt("Settings", "Unit_Volume", -1), -1);
     EXPECT_EQ(ReadIni(), "[Settings]\nUnit_Length=1\n");
 }
