@@ -225,10 +225,10 @@ void MainWindow::showWater()
     // As for the wall check: the figures are those of the tank as read.
     if (!sheet->commitPages())
         return;
-    WaterDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->profile(),
+    WaterDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->preferences(),
                        m_app->desktop(), this);
     dialog.exec();
-    // The dialog writes its entries to the store itself.
+    // Its entries, set in the preferences as it closed, reach the file now.
     m_app->preferences().sync();
 }
 

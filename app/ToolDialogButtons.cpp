@@ -16,7 +16,9 @@ QHBoxLayout *ToolDialogButtons::make(QDialog &dialog, std::function<void()> copy
     helpButton->setAutoDefault(false);
     auto *closeButton = new QPushButton(tr("Close"), &dialog);
     closeButton->setObjectName(QStringLiteral("btnClose"));
-    closeButton->setDefault(true);
+    // A dialog makes its first auto-default button the default when it is
+    // shown; Close must not become one.
+    closeButton->setAutoDefault(false);
 
     QObject::connect(copyButton, &QPushButton::clicked, &dialog, std::move(copy));
     QObject::connect(helpButton, &QPushButton::clicked, &dialog, help);

@@ -1,8 +1,9 @@
 #pragma once
 // The button row of the Tools dialogs (Wall Strength, Water): Copy at the
-// left, Help and Close at the right, with F1 for Help as well. Close is the
-// default button, so Enter in an entry box closes the dialog; Copy and Help
-// never become the default.
+// left, Help and Close at the right, with F1 for Help as well. None is the
+// dialog's default button: Enter in an entry box takes what was typed and
+// the dialog stays, so that the figures just typed for can be read; Esc
+// and Close close it (Space presses the button that has the focus).
 
 #include <QCoreApplication>
 #include <functional>

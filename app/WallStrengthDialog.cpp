@@ -1,7 +1,6 @@
 #include "app/WallStrengthDialog.h"
 
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -87,7 +86,8 @@ QString NotCoveredText(const Tank &tank, const std::string &reason)
 
 WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Preferences &preferences,
                                        Desktop &desktop, QWidget *parent)
-    : QDialog(parent), m_tank(tank), m_lengthUnit(lengthUnit), m_preferences(preferences), m_desktop(desktop)
+    : QDialog(parent), m_tank(tank), m_lengthUnit(lengthUnit), m_preferences(preferences), m_desktop(desktop),
+      m_target(preferences.wallSafety())
 {
     setObjectName(QStringLiteral("wallStrengthDialog"));
     setWindowTitle(tr("Wall Strength"));
@@ -129,12 +129,9 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     m_targetSpin->setRange(LowestTarget, HighestTarget);
     m_targetSpin->setSingleStep(TargetStep);
     m_targetSpin->setDecimals(1);
-    m_targetSpin->setValue(preferences.wallSafety());
-    // A target takes effect when its entry is finished (Enter, leaving the
-    // box, an arrow step): on the way to "1.5" the box reads 1, and a table
-    // worked out, and a target stored, at 1.0 would say every panel is thick
-    // enough.
-    m_targetSpin->setKeyboardTracking(false);
+    m_targetSpin->setAlignment(Qt::AlignRight);
+    m_targetSpin->setValue(m_target);
+    m_targetSpin->note()->setObjectName(QStringLiteral("targetSafetyNote"));
     m_targetSpin->setEnabled(tank.material == Material::Glass);
     targetLabel->setBuddy(m_targetSpin);
 
@@ -144,6 +141,7 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     auto *target = new QHBoxLayout;
     target->addWidget(targetLabel);
     target->addWidget(m_targetSpin);
+    target->addWidget(m_targetSpin->note());
     target->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_wallLabel);
@@ -153,8 +151,10 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     layout->addLayout(target);
     layout->addLayout(buttons);
 
-    connect(m_targetSpin, &QDoubleSpinBox::valueChanged, this, &WallStrengthDialog::applyTarget);
-    connect(&m_preferences, &Preferences::wallSafetyChanged, this, &WallStrengthDialog::recalculate);
+    // A target takes effect when its entry is finished (Enter, leaving the
+    // box, an arrow step): on the way to "1.5" the box reads 1, and a table
+    // worked out at 1.0 would say every panel is thick enough.
+    connect(m_targetSpin, &DecimalSpinBox::taken, this, &WallStrengthDialog::takeTarget);
 
     recalculate();
     // Wide enough for the longest assumption line beside the table.
@@ -167,20 +167,35 @@ QString WallStrengthDialog::length(double metres) const
     return figure(wallStrengthLength(metres, m_lengthUnit));
 }
 
-void WallStrengthDialog::applyTarget(double target)
+void WallStrengthDialog::takeTarget()
 {
-    m_preferences.setWallSafety(target);
+    const std::optional<double> target = m_targetSpin->value();
+    m_targetRead = target.has_value();
+    m_target = target.value_or(m_target);
+    recalculate();
+}
+
+void WallStrengthDialog::done(int result)
+{
+    // The target reaches the settings once, as the dialog closes; one
+    // outside the range was never taken, and what was kept stays.
+    if (m_targetRead && m_target != m_preferences.wallSafety())
+        m_preferences.setWallSafety(m_target);
+    QDialog::done(result);
 }
 
 void WallStrengthDialog::recalculate()
 {
-    m_strength = checkWallStrength(m_tank, m_targetSpin->value());
+    m_strength = checkWallStrength(m_tank, m_target);
 
     const bool glass = m_tank.material == Material::Glass;
+    // Without a target, nothing the target decides is shown: the glass's
+    // allowed stress, the thickness it needs and the verdicts.
+    const bool targeted = !glass || m_targetRead;
     QString wall =
         (glass ? tr("Annealed glass") : tr("Cast acrylic")) +
         tr(" walls %1 %2 thick").arg(length(m_tank.wallThickness), text(Units::lengthLabel(m_lengthUnit)));
-    if (m_strength.isCovered())
+    if (m_strength.isCovered() && targeted)
         wall += glass ? tr("; allowed stress %1 N/mm\u00B2 (%2 divided by the target)")
                             .arg(fixed(m_strength.allowedStress),
                                  figure(NumberText::fixed(WallStrength::GlassStrength, 1)))
@@ -193,11 +208,13 @@ void WallStrengthDialog::recalculate()
         QStringList cells(ColumnCount);
         cells[PanelColumn] = CoreText(panel.name);
         if (panel.isCovered()) {
-            cells[MinimumColumn] = length(panel.minThickness);
+            cells[MinimumColumn] = targeted ? length(panel.minThickness) : QString();
             cells[DeflectionColumn] = length(panel.deflection);
             cells[StressColumn] = fixed(panel.stress);
             cells[SafetyColumn] = panel.safetyFactor ? fixed(*panel.safetyFactor) : QString();
-            cells[VerdictColumn] = panel.thickEnough ? tr("thick enough") : tr("too thin");
+            cells[VerdictColumn] = !targeted           ? QString()
+                                   : panel.thickEnough ? tr("thick enough")
+                                                       : tr("too thin");
         } else {
             cells[VerdictColumn] = tr("not covered (%1)").arg(CoreText(panel.notCovered));
         }

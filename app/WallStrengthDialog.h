@@ -3,7 +3,8 @@
 // panel with the thickness it needs, how far it bows, the stress in it,
 // its safety factor (glass) and the verdict, in the user's length unit,
 // with what the figures assume said in words. The target safety factor for
-// glass is one of the preferences; changing it works the table out again.
+// glass is one of the preferences; changing it works the table out again,
+// and the one taken last is kept when the dialog closes.
 
 #include <QDialog>
 #include <QString>
@@ -13,7 +14,7 @@
 
 class Desktop;
 class Preferences;
-class QDoubleSpinBox;
+class DecimalSpinBox;
 class QLabel;
 class QTableWidget;
 
@@ -33,12 +34,14 @@ public:
 
     void showHelp();
 
+    void done(int result) override;
+
 private:
     // The table as text: a heading row, then a row per panel, the cells
     // separated by tabs, so that it pastes into a spreadsheet as a table.
     QString tableText() const;
     void copyToClipboard();
-    void applyTarget(double target);
+    void takeTarget();
     void recalculate();
     QString length(double metres) const;
 
@@ -47,9 +50,12 @@ private:
     Preferences &m_preferences;
     Desktop &m_desktop;
     WallStrengthCheck m_strength;
+    // The target the table is worked out for, and whether the box gives it.
+    double m_target;
+    bool m_targetRead = true;
 
     QLabel *m_wallLabel = nullptr;
     QLabel *m_notCoveredLabel = nullptr;
     QTableWidget *m_table = nullptr;
-    QDoubleSpinBox *m_targetSpin = nullptr;
+    DecimalSpinBox *m_targetSpin = nullptr;
 };

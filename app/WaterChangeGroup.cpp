@@ -1,8 +1,9 @@
 #include "app/WaterChangeGroup.h"
 
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
+
+#include "app/DecimalSpinBox.h"
 
 WaterChangeGroup::WaterChangeGroup(const WaterTank &water, const WaterSettings::Entries &entries,
                                    QWidget *parent)
@@ -10,7 +11,7 @@ WaterChangeGroup::WaterChangeGroup(const WaterTank &water, const WaterSettings::
 {
     setObjectName(QStringLiteral("changeGroup"));
     m_percentBox = addSpinBox("changePercent", tr("Water change"), WaterText::MinChangePercent,
-                              WaterText::MaxChangePercent, 1, 1.0, tr(" %"), entries.m_changePercent);
+                              WaterText::MaxChangePercent, 1, 1.0, tr("%"), entries.m_changePercent);
     m_volume = addFigure("changeVolume");
     m_level = addFigure("levelDrop");
     m_remaining = addFigure("pollutantLeft");
@@ -18,23 +19,33 @@ WaterChangeGroup::WaterChangeGroup(const WaterTank &water, const WaterSettings::
 
     m_grid->addWidget(addCaption(tr("Cha&nge:"), m_percentBox), 0, 0);
     m_grid->addWidget(m_percentBox, 0, 1);
-    m_grid->addWidget(m_volume, 0, 2);
-    m_grid->addWidget(m_beyond, 1, 0, 1, 3);
+    m_grid->addWidget(m_percentBox->note(), 0, 2);
+    m_grid->addWidget(m_volume, 0, 3);
+    m_grid->addWidget(m_beyond, 1, 0, 1, 4);
     QLabel *levelCaption = addCaption(tr("Level down:"));
     QLabel *remainingCaption = addCaption(tr("A pollutant falls to:"));
     m_grid->addWidget(levelCaption, 2, 0);
-    m_grid->addWidget(m_level, 2, 1, 1, 2);
+    m_grid->addWidget(m_level, 2, 1, 1, 3);
     m_grid->addWidget(remainingCaption, 3, 0);
-    m_grid->addWidget(m_remaining, 3, 1, 1, 2);
-    m_grid->setColumnStretch(2, 1);
+    m_grid->addWidget(m_remaining, 3, 1, 1, 3);
+    m_grid->setColumnStretch(3, 1);
     m_figureRows = {m_volume, levelCaption, m_level, remainingCaption, m_remaining};
     refresh();
 }
 
 void WaterChangeGroup::refresh()
 {
-    const WaterText::WaterChangeFigures figures = WaterText::waterChangeFigures(
-        m_water.m_tank, m_water.m_volume, m_percentBox->value(), m_water.m_units);
+    const std::optional<double> percent = m_percentBox->value();
+    if (!percent) {
+        for (QLabel *figure : {m_volume, m_level, m_remaining, m_beyond})
+            figure->clear();
+        for (QWidget *widget : std::as_const(m_figureRows))
+            widget->show();
+        m_beyond->hide();
+        return;
+    }
+    const WaterText::WaterChangeFigures figures =
+        WaterText::waterChangeFigures(m_water.m_tank, m_water.m_volume, *percent, m_water.m_units);
     const bool beyond = !figures.aboveSubstrate.empty();
     for (QWidget *widget : std::as_const(m_figureRows))
         widget->setVisible(!beyond);
@@ -55,10 +66,13 @@ void WaterChangeGroup::refresh()
 
 void WaterChangeGroup::takeEntries(WaterSettings::Entries &entries) const
 {
-    entries.m_changePercent = m_percentBox->value();
+    if (const std::optional<double> percent = m_percentBox->value())
+        entries.m_changePercent = *percent;
 }
 
-void WaterChangeGroup::addToRequest(WaterText::Request &request) const
+std::string WaterChangeGroup::lines() const
 {
+    WaterText::Request request;
     request.changePercent = m_percentBox->value();
+    return waterLines(request);
 }

@@ -13,13 +13,13 @@ public:
     WaterChangeGroup(const WaterTank &water, const WaterSettings::Entries &entries, QWidget *parent);
 
     void takeEntries(WaterSettings::Entries &entries) const override;
-    void addToRequest(WaterText::Request &request) const override;
+    std::string lines() const override;
 
 protected:
     void refresh() override;
 
 private:
-    QDoubleSpinBox *m_percentBox = nullptr;
+    DecimalSpinBox *m_percentBox = nullptr;
     QLabel *m_volume = nullptr;
     QLabel *m_level = nullptr;
     QLabel *m_remaining = nullptr;

@@ -1,7 +1,6 @@
 #include "app/WaterDialog.h"
 
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/DecimalSpinBox.h"
 #include "app/ToolDialogButtons.h"
 #include "app/WaterChangeGroup.h"
 #include "app/WaterDosingGroup.h"
@@ -17,6 +17,7 @@
 #include "core/WaterText.h"
 #include "platform/Desktop.h"
 #include "platform/FieldReader.h"
+#include "platform/Preferences.h"
 #include "storage/WaterSettings.h"
 
 namespace {
@@ -26,16 +27,16 @@ constexpr const char *NoWater =
 static_assert(std::string_view(NoWater) == WaterText::NoWaterText);
 } // namespace
 
-WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile, Desktop &desktop,
-                         QWidget *parent)
-    : QDialog(parent), m_tank(tank), m_units(units), m_profile(profile), m_desktop(desktop)
+WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences,
+                         Desktop &desktop, QWidget *parent)
+    : QDialog(parent), m_tank(tank), m_units(units), m_preferences(preferences), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("waterDialog"));
     setWindowTitle(tr("Water"));
 
     const TankResults results = calculateTank(tank);
     const WaterTank water{tank, results.waterVolume, units};
-    const WaterSettings::Entries entries = WaterSettings::read(profile, tank.waterType);
+    const WaterSettings::Entries held = preferences.waterEntries(tank.waterType);
 
     auto *summary =
         new QLabel(tr("Water in the tank, once the substrate is in: %1 at %2.")
@@ -48,8 +49,8 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
     // A tank that holds no water has no figures: the line that says so, no
     // groups, and the entries kept for the next tank stay as they were.
     if (WaterText::holdsWater(tank, results))
-        m_groups = {new WaterSalinityGroup(water, entries, this), new WaterDosingGroup(water, entries, this),
-                    new WaterChangeGroup(water, entries, this)};
+        m_groups = {new WaterSalinityGroup(water, held, this), new WaterDosingGroup(water, held, this),
+                    new WaterChangeGroup(water, held, this)};
     else
         summary->setText(tr(NoWater));
 
@@ -68,11 +69,11 @@ WaterDialog::WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore
         group->setCaptionWidth(captionWidth);
     // The entry boxes as wide as one another, so that the figures after
     // them start in one column too.
-    const QList<QDoubleSpinBox *> boxes = findChildren<QDoubleSpinBox *>();
+    const QList<DecimalSpinBox *> boxes = findChildren<DecimalSpinBox *>();
     int boxWidth = 0;
-    for (const QDoubleSpinBox *box : boxes)
+    for (const DecimalSpinBox *box : boxes)
         boxWidth = std::max(boxWidth, box->sizeHint().width());
-    for (QDoubleSpinBox *box : boxes)
+    for (DecimalSpinBox *box : boxes)
         box->setMinimumWidth(boxWidth);
 }
 
@@ -86,20 +87,20 @@ void WaterDialog::keepEntries()
 {
     if (m_groups.isEmpty())
         return;
-    WaterSettings::Entries entries;
+    // What the settings hold stays for an entry that gives no value.
+    WaterSettings::Entries entries = m_preferences.waterEntries(m_tank.waterType);
     for (const WaterGroup *group : std::as_const(m_groups))
         group->takeEntries(entries);
-    WaterSettings::write(m_profile, m_tank.waterType, entries);
+    m_preferences.setWaterEntries(m_tank.waterType, entries);
 }
 
 QString WaterDialog::linesText() const
 {
-    WaterText::Request request;
+    std::string lines;
     for (const WaterGroup *group : std::as_const(m_groups))
-        group->addToRequest(request);
-    const std::string lines = m_groups.isEmpty()
-                                  ? std::string(WaterText::NoWaterText) + "\r\n"
-                                  : WaterText::waterLines(m_tank, calculateTank(m_tank), request, m_units);
+        lines += group->lines();
+    if (m_groups.isEmpty())
+        lines = std::string(WaterText::NoWaterText) + "\r\n";
     // Windows-1252 (whose degree sign Latin-1 shares) with CR LF, as the
     // report is held; the clipboard takes text as reefwick-report prints it.
     return QString::fromLatin1(lines).replace(QLatin1String("\r\n"), QLatin1String("\n"));

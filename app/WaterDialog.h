@@ -4,9 +4,9 @@
 // the user's units (WaterSalinityGroup, WaterDosingGroup,
 // WaterChangeGroup). The figures are those of core/WaterText, and Copy
 // puts the very lines reefwick-report prints for the same entries on the
-// clipboard. The entries are kept in the settings (storage/WaterSettings)
-// when the dialog closes, however it closes, and come back the next time:
-// kept as they are typed, they would rewrite the settings file on every
+// clipboard. The entries are kept in the preferences when the dialog
+// closes, however it closes, and come back the next time: kept
+// as they are typed, they would rewrite the settings file on every
 // keystroke.
 
 #include <QDialog>
@@ -16,7 +16,7 @@
 #include "core/Units.h"
 
 class Desktop;
-class ProfileStore;
+class Preferences;
 class WaterGroup;
 
 class WaterDialog : public QDialog {
@@ -25,7 +25,7 @@ public:
     static constexpr int HelpContext = 7;
 
     // `tank` is in metres, as the record holds it.
-    WaterDialog(const Tank &tank, const UnitChoice &units, ProfileStore &profile, Desktop &desktop,
+    WaterDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences, Desktop &desktop,
                 QWidget *parent = nullptr);
 
     // The lines for the entries as they stand, UTF-8 with LF line ends.
@@ -40,7 +40,7 @@ private:
 
     Tank m_tank;
     UnitChoice m_units;
-    ProfileStore &m_profile;
+    Preferences &m_preferences;
     Desktop &m_desktop;
     QList<WaterGroup *> m_groups;
 };

@@ -2,12 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
+#include "app/DecimalSpinBox.h"
 #include "core/Seawater.h"
 
 using WaterSettings::SalinityScale;
@@ -16,7 +17,7 @@ namespace {
 struct Scale {
     int decimals;
     double step;
-    const char *suffix;
+    const char *unit;
 };
 
 Scale ScaleOf(SalinityScale scale)
@@ -25,25 +26,31 @@ Scale ScaleOf(SalinityScale scale)
     case SalinityScale::SpecificGravity:
         return {4, 0.0001, ""};
     case SalinityScale::Conductivity:
-        return {2, 0.1, " mS/cm"};
+        return {2, 0.1, "mS/cm"};
     case SalinityScale::Practical:
         break;
     }
-    return {2, 0.1, " ppt"};
+    return {2, 0.1, "ppt"};
 }
 
-// The scale's values for salinities 0 to 42, rounded inwards to the
-// decimals the box shows: a box rounds its ends to them, and a gravity
-// rounded up past the one of 42 would give no salinity at all.
-Seawater::Range RangeOf(SalinityScale scale)
+// The scale's values for salinities 0 to 42.
+Seawater::Range ExactRangeOf(SalinityScale scale)
 {
-    Seawater::Range range{Seawater::MinSalinity, Seawater::MaxSalinity};
     if (scale == SalinityScale::SpecificGravity)
-        range = Seawater::specificGravityRange();
-    else if (scale == SalinityScale::Conductivity)
-        range = Seawater::conductivityRange();
+        return Seawater::specificGravityRange();
+    if (scale == SalinityScale::Conductivity)
+        return Seawater::conductivityRange();
+    return {Seawater::MinSalinity, Seawater::MaxSalinity};
+}
+
+// The same, rounded to the decimals the box and the figures show them
+// with: the gravity shown for 42 ppt, typed in, must read as 42 ppt, even
+// where it was rounded up past the gravity of 42.
+Seawater::Range BoxRangeOf(SalinityScale scale)
+{
+    const Seawater::Range range = ExactRangeOf(scale);
     const double unit = std::pow(10.0, ScaleOf(scale).decimals);
-    return {std::ceil(range.low * unit - 1e-9) / unit, std::floor(range.high * unit + 1e-9) / unit};
+    return {std::round(range.low * unit) / unit, std::round(range.high * unit) / unit};
 }
 } // namespace
 
@@ -64,11 +71,12 @@ WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettin
          tr("Conductivity (mS/cm at %1)").arg(text(WaterText::conductivityReferenceText(units)))});
     m_scaleCombo->setCurrentIndex(static_cast<int>(m_scale));
 
-    m_salinityBox = addSpinBox("salinity", tr("Salinity"), 0.0, 1.0, 2, 0.1, QString(), 0.0);
+    m_salinityBox = addSpinBox("salinity", tr("Salinity"), 0.0, 1.0, 2, 0.1, QString(), m_salinity);
     m_measuredCheck = new QCheckBox(tr("&Measured now:"), this);
     m_measuredCheck->setObjectName(QStringLiteral("measuredOn"));
     m_measuredCheck->setChecked(entries.m_measuredOn);
-    m_measuredBox = addSpinBox("measured", tr("Salinity measured now"), 0.0, 1.0, 2, 0.1, QString(), 0.0);
+    m_measuredBox =
+        addSpinBox("measured", tr("Salinity measured now"), 0.0, 1.0, 2, 0.1, QString(), m_measured);
     m_measuredBox->setEnabled(entries.m_measuredOn);
 
     m_practical = addFigure("practicalSalinity");
@@ -87,14 +95,15 @@ WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettin
 
     int row = 0;
     m_grid->addWidget(addCaption(tr("&Entered as:"), m_scaleCombo), row, 0);
-    m_grid->addWidget(m_scaleCombo, row++, 1, Qt::AlignLeft);
+    m_grid->addWidget(m_scaleCombo, row++, 1, 1, 2, Qt::AlignLeft);
     m_grid->addWidget(addCaption(tr("&Salinity:"), m_salinityBox), row, 0);
-    m_grid->addWidget(m_salinityBox, row++, 1, Qt::AlignLeft);
-    m_grid->addWidget(m_notCovered, row++, 0, 1, 2);
+    m_grid->addWidget(m_salinityBox, row, 1, Qt::AlignLeft);
+    m_grid->addWidget(m_salinityBox->note(), row++, 2);
+    m_grid->addWidget(m_notCovered, row++, 0, 1, 3);
     const auto addFigureRow = [this, &row](const QString &caption, QLabel *figure) {
         QLabel *label = addCaption(caption);
         m_grid->addWidget(label, row, 0);
-        m_grid->addWidget(figure, row++, 1);
+        m_grid->addWidget(figure, row++, 1, 1, 2);
         m_figureRows << label << figure;
     };
     addFigureRow(tr("Practical salinity:"), m_practical);
@@ -103,12 +112,13 @@ WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettin
     addFigureRow(tr("Density at %1:").arg(text(WaterText::temperatureText(water.m_tank.waterTemp, units))),
                  m_density);
     addFigureRow(tr("Dry salt for %1:").arg(text(WaterText::volumeText(water.m_volume, units))), m_drySalt);
-    m_grid->addWidget(saltNote, row++, 1);
+    m_grid->addWidget(saltNote, row++, 1, 1, 2);
     m_grid->addWidget(m_measuredCheck, row, 0);
-    m_grid->addWidget(m_measuredBox, row++, 1, Qt::AlignLeft);
+    m_grid->addWidget(m_measuredBox, row, 1, Qt::AlignLeft);
+    m_grid->addWidget(m_measuredBox->note(), row++, 2);
     addFigureRow(tr("To bring it down:"), m_dilution);
-    m_figureRows << saltNote << m_measuredCheck << m_measuredBox;
-    m_grid->setColumnStretch(1, 1);
+    m_figureRows << saltNote << m_measuredCheck << m_measuredBox << m_measuredBox->note();
+    m_grid->setColumnStretch(2, 1);
 
     connect(m_scaleCombo, &QComboBox::currentIndexChanged, this, &WaterSalinityGroup::chooseScale);
     connect(m_measuredCheck, &QCheckBox::toggled, this, [this](bool on) {
@@ -122,6 +132,7 @@ WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettin
     m_notCovered->setVisible(!m_covered);
     for (QWidget *widget : std::as_const(m_figureRows))
         widget->setVisible(m_covered);
+    m_salinityBox->note()->setVisible(m_covered);
     m_scaleCombo->setEnabled(m_covered);
     m_salinityBox->setEnabled(m_covered);
 }
@@ -130,20 +141,25 @@ void WaterSalinityGroup::chooseScale(int scale)
 {
     m_scale = SalinityScale(scale);
     const Scale look = ScaleOf(m_scale);
-    const Seawater::Range range = RangeOf(m_scale);
-    for (QDoubleSpinBox *box : {m_salinityBox, m_measuredBox}) {
-        const QSignalBlocker blocker(box);
+    const Seawater::Range range = BoxRangeOf(m_scale);
+    for (DecimalSpinBox *box : {m_salinityBox, m_measuredBox}) {
         box->setDecimals(look.decimals);
         box->setRange(range.low, range.high);
         box->setSingleStep(look.step);
-        box->setSuffix(QLatin1String(look.suffix));
+        box->setUnit(QLatin1String(look.unit));
     }
-    show(m_salinityBox, m_salinity);
-    show(m_measuredBox, m_measured);
+    // A salinity held is shown on the new scale; a text that gave none
+    // stays as it was typed, and is read on the new scale.
+    for (DecimalSpinBox *box : {m_salinityBox, m_measuredBox}) {
+        if (box == m_salinityBox ? m_salinityRead : m_measuredRead)
+            show(box, box == m_salinityBox ? m_salinity : m_measured);
+        else
+            take(box);
+    }
     refresh();
 }
 
-void WaterSalinityGroup::show(QDoubleSpinBox *box, double salinity) const
+void WaterSalinityGroup::show(DecimalSpinBox *box, double salinity) const
 {
     double value = salinity;
     if (m_scale == SalinityScale::SpecificGravity)
@@ -154,32 +170,54 @@ void WaterSalinityGroup::show(QDoubleSpinBox *box, double salinity) const
     box->setValue(value);
 }
 
-double WaterSalinityGroup::salinityOf(const QDoubleSpinBox *box, double kept) const
+std::optional<double> WaterSalinityGroup::salinityOf(const DecimalSpinBox *box) const
 {
-    const double value = box->value();
-    double salinity = value;
+    const std::optional<double> value = box->value();
+    if (!value)
+        return std::nullopt;
+    // The box's ends may lie a rounding beyond the scale's: they stand for
+    // 0 and 42.
+    const Seawater::Range exact = ExactRangeOf(m_scale);
+    const double onScale = std::clamp(*value, exact.low, exact.high);
+    double salinity = onScale;
     if (m_scale == SalinityScale::SpecificGravity)
-        salinity = Seawater::salinityFromSpecificGravity(value);
+        salinity = Seawater::salinityFromSpecificGravity(onScale);
     else if (m_scale == SalinityScale::Conductivity)
-        salinity = Seawater::salinityFromConductivity(value);
-    return Seawater::coversSalinity(salinity) ? salinity : kept;
+        salinity = Seawater::salinityFromConductivity(onScale);
+    if (!Seawater::coversSalinity(salinity))
+        return std::nullopt;
+    return salinity;
 }
 
-void WaterSalinityGroup::entryChanged(QDoubleSpinBox *box)
+void WaterSalinityGroup::entryChanged(DecimalSpinBox *box)
+{
+    take(box);
+    WaterGroup::entryChanged(box);
+}
+
+void WaterSalinityGroup::take(const DecimalSpinBox *box)
 {
     // Only a value the user gave is read back: a box shows a salinity kept
     // with all its digits rounded to its own.
-    if (box == m_salinityBox)
-        m_salinity = salinityOf(box, m_salinity);
-    else
-        m_measured = salinityOf(box, m_measured);
-    WaterGroup::entryChanged(box);
+    const std::optional<double> salinity = salinityOf(box);
+    if (box == m_salinityBox) {
+        m_salinity = salinity.value_or(m_salinity);
+        m_salinityRead = salinity.has_value();
+    } else {
+        m_measured = salinity.value_or(m_measured);
+        m_measuredRead = salinity.has_value();
+    }
 }
 
 void WaterSalinityGroup::refresh()
 {
     if (!m_covered)
         return;
+    if (!m_salinityRead) {
+        for (QLabel *figure : {m_practical, m_gravity, m_conductivity, m_density, m_drySalt, m_dilution})
+            figure->clear();
+        return;
+    }
     const UnitChoice &units = m_water.m_units;
     const double celsius = m_water.m_tank.waterTemp;
     const WaterText::SalinityFigures figures =
@@ -191,7 +229,7 @@ void WaterSalinityGroup::refresh()
             .arg(text(figures.conductivityValue), text(WaterText::conductivityReferenceText(units))));
     m_density->setText(text(figures.density));
     m_drySalt->setText(text(figures.drySalt));
-    m_dilution->setText(m_measuredCheck->isChecked() ? dilutionText() : QString());
+    m_dilution->setText(m_measuredCheck->isChecked() && m_measuredRead ? dilutionText() : QString());
 }
 
 QString WaterSalinityGroup::dilutionText() const
@@ -209,14 +247,20 @@ QString WaterSalinityGroup::dilutionText() const
 void WaterSalinityGroup::takeEntries(WaterSettings::Entries &entries) const
 {
     entries.m_scale = m_scale;
-    entries.m_salinity = m_salinity;
+    if (m_salinityRead)
+        entries.m_salinity = m_salinity;
     entries.m_measuredOn = m_measuredCheck->isChecked();
-    entries.m_measured = m_measured;
+    if (m_measuredRead)
+        entries.m_measured = m_measured;
 }
 
-void WaterSalinityGroup::addToRequest(WaterText::Request &request) const
+std::string WaterSalinityGroup::lines() const
 {
+    if (!m_salinityRead)
+        return {};
+    WaterText::Request request;
     request.salinity = m_salinity;
-    if (m_measuredCheck->isChecked())
+    if (m_measuredCheck->isChecked() && m_measuredRead)
         request.measuredSalinity = m_measured;
+    return waterLines(request);
 }

@@ -8,6 +8,7 @@ constexpr double LitresPerCubicMetre = 1000.0;
 constexpr double MilligramsPerGram = 1000.0;
 constexpr double CalciumOxidePerDkh = 10.0; // mg/L
 constexpr int CalciumOxideEquivalents = 2;
+constexpr int CalciumCarbonateEquivalents = 2;
 
 } // namespace
 
@@ -26,6 +27,47 @@ double meqPerLitreFromDkh(double dkh)
 double dkhFromMeqPerLitre(double meqPerLitre)
 {
     return meqPerLitre * MolarMass::CalciumOxide / (CalciumOxidePerDkh * CalciumOxideEquivalents);
+}
+
+double ppmCalciumCarbonateFromMeqPerLitre(double meqPerLitre)
+{
+    return meqPerLitre * MolarMass::CalciumCarbonate / CalciumCarbonateEquivalents;
+}
+
+double meqPerLitreFromPpmCalciumCarbonate(double ppm)
+{
+    return ppm * CalciumCarbonateEquivalents / MolarMass::CalciumCarbonate;
+}
+
+double alkalinityFromDkh(double dkh, AlkalinityUnit unit)
+{
+    switch (unit) {
+    case AlkalinityUnit::MeqPerLitre:
+        return meqPerLitreFromDkh(dkh);
+    case AlkalinityUnit::PpmCalciumCarbonate:
+        return ppmCalciumCarbonateFromMeqPerLitre(meqPerLitreFromDkh(dkh));
+    case AlkalinityUnit::Dkh:
+        break;
+    }
+    return dkh;
+}
+
+double dkhFromAlkalinity(double alkalinity, AlkalinityUnit unit)
+{
+    switch (unit) {
+    case AlkalinityUnit::MeqPerLitre:
+        return dkhFromMeqPerLitre(alkalinity);
+    case AlkalinityUnit::PpmCalciumCarbonate:
+        return dkhFromMeqPerLitre(meqPerLitreFromPpmCalciumCarbonate(alkalinity));
+    case AlkalinityUnit::Dkh:
+        break;
+    }
+    return alkalinity;
+}
+
+double riseToTarget(double target, double measured)
+{
+    return target > measured ? target - measured : 0.0;
 }
 
 double alkalinitySalt(double riseMeqPerLitre, double volume, double molarMass, int equivalents)

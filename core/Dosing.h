@@ -23,6 +23,8 @@ inline constexpr double Calcium = 40.078;
 namespace MolarMass {
 inline constexpr double Water = 2 * AtomicWeight::Hydrogen + AtomicWeight::Oxygen;
 inline constexpr double CalciumOxide = AtomicWeight::Calcium + AtomicWeight::Oxygen;
+inline constexpr double CalciumCarbonate =
+    AtomicWeight::Calcium + AtomicWeight::Carbon + 3 * AtomicWeight::Oxygen;
 inline constexpr double SodiumBicarbonate =
     AtomicWeight::Sodium + AtomicWeight::Hydrogen + AtomicWeight::Carbon + 3 * AtomicWeight::Oxygen;
 inline constexpr double SodiumCarbonate =
@@ -42,6 +44,20 @@ bool coversRise(double rise);
 // litre, two equivalents per mole.
 double meqPerLitreFromDkh(double dkh);
 double dkhFromMeqPerLitre(double meqPerLitre);
+
+// Alkalinity as the mg/L of calcium carbonate that would carry it, two
+// equivalents per mole ("ppm as CaCO3").
+double ppmCalciumCarbonateFromMeqPerLitre(double meqPerLitre);
+double meqPerLitreFromPpmCalciumCarbonate(double ppm);
+
+// The three ways a keeper's test kit gives alkalinity.
+enum class AlkalinityUnit { Dkh, MeqPerLitre, PpmCalciumCarbonate };
+double alkalinityFromDkh(double dkh, AlkalinityUnit unit);
+double dkhFromAlkalinity(double alkalinity, AlkalinityUnit unit);
+
+// The rise that brings a measured level to a target; 0 when the measured
+// level already reaches it (no dose takes a level down).
+double riseToTarget(double target, double measured);
 
 // Grams of a salt that brings `equivalents` per mole of alkalinity, for a
 // rise in meq/L.

@@ -54,6 +54,25 @@ enum class Key {
     TipStartUp,
     TipFilePos,
     TipTimeStamp,
+    // The Water dialog's entries added later: a measured salinity for each
+    // water type, as the target (the shared WaterMeasuredOn and
+    // WaterMeasured before them are read for salt water only, where they
+    // were most likely entered), and the doses from a target and a level
+    // measured now.
+    WaterMeasuredOnFresh, // 1: a measured salinity is compared with the target
+    WaterMeasuredOnBrackish,
+    WaterMeasuredOnSalt,
+    WaterMeasuredFresh, // ppt; absent: the target
+    WaterMeasuredBrackish,
+    WaterMeasuredSalt,
+    WaterAlkUnit,         // how alkalinity is entered: 0 dKH, 1 meq/L, 2 ppm as CaCO3
+    WaterDoseMeasuredOn,  // 1: the doses bring a level measured now to a target
+    WaterDoseAlkTarget,   // dKH
+    WaterDoseCaTarget,    // mg/L
+    WaterDoseMgTarget,    // mg/L
+    WaterDoseAlkMeasured, // dKH; absent: the target
+    WaterDoseCaMeasured,  // mg/L; absent: the target
+    WaterDoseMgMeasured,  // mg/L; absent: the target
 };
 
 struct Directive {
@@ -103,6 +122,20 @@ inline constexpr Directive Directives[] = {
     {Key::TipStartUp, TipSection, "StartUp", Type::Int, 0, nullptr},
     {Key::TipFilePos, TipSection, "FilePos", Type::Int, 0, nullptr},
     {Key::TipTimeStamp, TipSection, "TimeStamp", Type::String, 0, ""},
+    {Key::WaterMeasuredOnFresh, MainSection, "WaterMeasuredOnFresh", Type::Int, 0, nullptr},
+    {Key::WaterMeasuredOnBrackish, MainSection, "WaterMeasuredOnBrackish", Type::Int, 0, nullptr},
+    {Key::WaterMeasuredOnSalt, MainSection, "WaterMeasuredOnSalt", Type::Int, 0, nullptr},
+    {Key::WaterMeasuredFresh, MainSection, "WaterMeasuredFresh", Type::String, 0, ""},
+    {Key::WaterMeasuredBrackish, MainSection, "WaterMeasuredBrackish", Type::String, 0, ""},
+    {Key::WaterMeasuredSalt, MainSection, "WaterMeasuredSalt", Type::String, 0, ""},
+    {Key::WaterAlkUnit, MainSection, "WaterAlkUnit", Type::Int, 0, nullptr},
+    {Key::WaterDoseMeasuredOn, MainSection, "WaterDoseMeasuredOn", Type::Int, 0, nullptr},
+    {Key::WaterDoseAlkTarget, MainSection, "WaterDoseAlkTarget", Type::String, 0, "8"},
+    {Key::WaterDoseCaTarget, MainSection, "WaterDoseCaTarget", Type::String, 0, "420"},
+    {Key::WaterDoseMgTarget, MainSection, "WaterDoseMgTarget", Type::String, 0, "1300"},
+    {Key::WaterDoseAlkMeasured, MainSection, "WaterDoseAlkMeasured", Type::String, 0, ""},
+    {Key::WaterDoseCaMeasured, MainSection, "WaterDoseCaMeasured", Type::String, 0, ""},
+    {Key::WaterDoseMgMeasured, MainSection, "WaterDoseMgMeasured", Type::String, 0, ""},
 };
 
 constexpr const Directive &directiveOf(Key key)
@@ -122,7 +155,8 @@ constexpr bool rowsFollowTheKeys()
     return true;
 }
 static_assert(rowsFollowTheKeys(), "each key has its row, in order, with a default of its type");
-static_assert(std::size(Directives) == static_cast<std::size_t>(Key::TipTimeStamp) + 1, "a row per key");
+static_assert(std::size(Directives) == static_cast<std::size_t>(Key::WaterDoseMgMeasured) + 1,
+              "a row per key");
 
 constexpr int intDefault(Key key)
 {

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/Dosing.h"
 #include "core/NumberText.h"
 #include "core/Seawater.h"
 #include "core/Tank.h"
@@ -16,15 +15,22 @@ namespace WaterSettings {
 namespace {
 using Settings::Key;
 
-Settings::StringKey SalinityKey(WaterType waterType)
+// The keys that hold one entry for each water type.
+struct TypeKeys {
+    Settings::StringKey salinity;
+    Settings::IntKey measuredOn;
+    Settings::StringKey measured;
+};
+
+TypeKeys KeysOf(WaterType waterType)
 {
     switch (waterType) {
     case WaterType::Brackish:
-        return Key::WaterSalinityBrackish;
+        return {Key::WaterSalinityBrackish, Key::WaterMeasuredOnBrackish, Key::WaterMeasuredBrackish};
     case WaterType::Salt:
-        return Key::WaterSalinitySalt;
+        return {Key::WaterSalinitySalt, Key::WaterMeasuredOnSalt, Key::WaterMeasuredSalt};
     default:
-        return Key::WaterSalinityFresh;
+        return {Key::WaterSalinityFresh, Key::WaterMeasuredOnFresh, Key::WaterMeasuredFresh};
     }
 }
 
@@ -39,10 +45,18 @@ std::optional<double> Number(const std::string &text)
 }
 
 template <class Accepts>
-double ReadNumber(const ProfileStore &store, Settings::StringKey key, double fallback, Accepts accepts)
+std::optional<double> ReadNumber(const ProfileStore &store, Settings::StringKey key, Accepts accepts)
 {
     const std::optional<double> value = Number(Settings::readString(store, key));
-    return value && accepts(*value) ? *value : fallback;
+    if (value && accepts(*value))
+        return value;
+    return std::nullopt;
+}
+
+template <class Accepts>
+double ReadNumber(const ProfileStore &store, Settings::StringKey key, double fallback, Accepts accepts)
+{
+    return ReadNumber(store, key, accepts).value_or(fallback);
 }
 
 // As many digits as bring the same double back, with a point.
@@ -59,29 +73,60 @@ double TableDefault(Settings::StringKey key)
     return Number(Settings::directiveOf(key.key).stringDefault).value_or(0.0);
 }
 
-bool Rise(double value, double highest)
+// 0 to `highest`, as the dialog's boxes take them.
+auto UpTo(double highest)
 {
-    return Dosing::coversRise(value) && value <= highest;
+    return [highest](double value) { return Dosing::coversRise(value) && value <= highest; };
+}
+
+// A dose level: read with its own default, or the target's when absent.
+double ReadLevel(const ProfileStore &store, Settings::StringKey key, double fallback, double highest)
+{
+    return ReadNumber(store, key, fallback, UpTo(highest));
 }
 } // namespace
 
 Entries read(const ProfileStore &store, WaterType waterType)
 {
+    const TypeKeys keys = KeysOf(waterType);
     Entries entries;
     const int scale = Settings::readInt(store, Key::WaterSalinityEntry);
     entries.m_scale = scale >= 0 && scale <= 2 ? SalinityScale(scale) : SalinityScale::Practical;
-    entries.m_salinity = ReadNumber(store, SalinityKey(waterType), Seawater::usualSalinity(waterType),
-                                    Seawater::coversSalinity);
-    entries.m_measuredOn = Settings::readInt(store, Key::WaterMeasuredOn) == 1;
-    entries.m_measured = ReadNumber(store, Key::WaterMeasured, entries.m_salinity, Seawater::coversSalinity);
-    const auto alkalinity = [](double v) { return Rise(v, MaxAlkalinityRise); };
-    const auto element = [](double v) { return Rise(v, MaxElementRise); };
+    entries.m_salinity =
+        ReadNumber(store, keys.salinity, Seawater::usualSalinity(waterType), Seawater::coversSalinity);
+    // Before the measured salinity was kept for each water type, one was
+    // kept for all; it is taken for salt water, where it was most likely
+    // measured, until salt water keeps its own.
+    const bool shared = waterType == WaterType::Salt && Settings::readInt(store, keys.measuredOn, -1) == -1;
+    entries.m_measuredOn = Settings::readInt(store, shared ? Key::WaterMeasuredOn : keys.measuredOn) == 1;
+    entries.m_measured = ReadNumber(store, keys.measured, Seawater::coversSalinity)
+                             .value_or(shared ? ReadNumber(store, Key::WaterMeasured, entries.m_salinity,
+                                                           Seawater::coversSalinity)
+                                              : entries.m_salinity);
+
     entries.m_alkalinityDkh =
-        ReadNumber(store, Key::WaterDoseAlk, TableDefault(Key::WaterDoseAlk), alkalinity);
+        ReadNumber(store, Key::WaterDoseAlk, TableDefault(Key::WaterDoseAlk), UpTo(MaxAlkalinityRise));
     entries.m_calciumMgPerLitre =
-        ReadNumber(store, Key::WaterDoseCa, TableDefault(Key::WaterDoseCa), element);
+        ReadNumber(store, Key::WaterDoseCa, TableDefault(Key::WaterDoseCa), UpTo(MaxElementRise));
     entries.m_magnesiumMgPerLitre =
-        ReadNumber(store, Key::WaterDoseMg, TableDefault(Key::WaterDoseMg), element);
+        ReadNumber(store, Key::WaterDoseMg, TableDefault(Key::WaterDoseMg), UpTo(MaxElementRise));
+    entries.m_doseMeasuredOn = Settings::readInt(store, Key::WaterDoseMeasuredOn) == 1;
+    const int unit = Settings::readInt(store, Key::WaterAlkUnit);
+    entries.m_alkalinityUnit =
+        unit >= 0 && unit <= 2 ? Dosing::AlkalinityUnit(unit) : Dosing::AlkalinityUnit::Dkh;
+    entries.m_alkalinityTargetDkh =
+        ReadLevel(store, Key::WaterDoseAlkTarget, TableDefault(Key::WaterDoseAlkTarget), MaxAlkalinity);
+    entries.m_calciumTarget =
+        ReadLevel(store, Key::WaterDoseCaTarget, TableDefault(Key::WaterDoseCaTarget), MaxCalcium);
+    entries.m_magnesiumTarget =
+        ReadLevel(store, Key::WaterDoseMgTarget, TableDefault(Key::WaterDoseMgTarget), MaxMagnesium);
+    entries.m_alkalinityMeasuredDkh =
+        ReadLevel(store, Key::WaterDoseAlkMeasured, entries.m_alkalinityTargetDkh, MaxAlkalinity);
+    entries.m_calciumMeasured =
+        ReadLevel(store, Key::WaterDoseCaMeasured, entries.m_calciumTarget, MaxCalcium);
+    entries.m_magnesiumMeasured =
+        ReadLevel(store, Key::WaterDoseMgMeasured, entries.m_magnesiumTarget, MaxMagnesium);
+
     entries.m_changePercent =
         ReadNumber(store, Key::WaterChange, TableDefault(Key::WaterChange), WaterChange::coversPercent);
     return entries;
@@ -89,13 +134,22 @@ Entries read(const ProfileStore &store, WaterType waterType)
 
 void write(ProfileStore &store, WaterType waterType, const Entries &entries)
 {
+    const TypeKeys keys = KeysOf(waterType);
     Settings::writeInt(store, Key::WaterSalinityEntry, static_cast<int>(entries.m_scale));
-    WriteNumber(store, SalinityKey(waterType), entries.m_salinity);
-    Settings::writeInt(store, Key::WaterMeasuredOn, entries.m_measuredOn ? 1 : 0);
-    WriteNumber(store, Key::WaterMeasured, entries.m_measured);
+    WriteNumber(store, keys.salinity, entries.m_salinity);
+    Settings::writeInt(store, keys.measuredOn, entries.m_measuredOn ? 1 : 0);
+    WriteNumber(store, keys.measured, entries.m_measured);
     WriteNumber(store, Key::WaterDoseAlk, entries.m_alkalinityDkh);
     WriteNumber(store, Key::WaterDoseCa, entries.m_calciumMgPerLitre);
     WriteNumber(store, Key::WaterDoseMg, entries.m_magnesiumMgPerLitre);
+    Settings::writeInt(store, Key::WaterDoseMeasuredOn, entries.m_doseMeasuredOn ? 1 : 0);
+    Settings::writeInt(store, Key::WaterAlkUnit, static_cast<int>(entries.m_alkalinityUnit));
+    WriteNumber(store, Key::WaterDoseAlkTarget, entries.m_alkalinityTargetDkh);
+    WriteNumber(store, Key::WaterDoseCaTarget, entries.m_calciumTarget);
+    WriteNumber(store, Key::WaterDoseMgTarget, entries.m_magnesiumTarget);
+    WriteNumber(store, Key::WaterDoseAlkMeasured, entries.m_alkalinityMeasuredDkh);
+    WriteNumber(store, Key::WaterDoseCaMeasured, entries.m_calciumMeasured);
+    WriteNumber(store, Key::WaterDoseMgMeasured, entries.m_magnesiumMeasured);
     WriteNumber(store, Key::WaterChange, entries.m_changePercent);
 }
 

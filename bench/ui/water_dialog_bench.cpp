@@ -4,15 +4,16 @@
 // dry salt and the fresh water for a measured salinity. That is the
 // costliest group: the other two work out plain products.
 #include <QApplication>
-#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "app/DecimalSpinBox.h"
 #include "app/WaterDialog.h"
 #include "bench/ui/NoDialogs.h"
 #include "core/Tank.h"
+#include "platform/Preferences.h"
 #include "tests/support/MemoryProfileStore.h"
 
 namespace {
@@ -32,8 +33,8 @@ struct WaterDialogUp {
         // down, so that every figure of the group is worked out.
         profile.writeInt("Settings", "WaterSalinityEntry", 1);
         profile.writeString("Settings", "WaterSalinitySalt", "35");
-        profile.writeInt("Settings", "WaterMeasuredOn", 1);
-        profile.writeString("Settings", "WaterMeasured", "36");
+        profile.writeInt("Settings", "WaterMeasuredOnSalt", 1);
+        profile.writeString("Settings", "WaterMeasuredSalt", "36");
         // The first sample tank in inches and US gallons, with salt water.
         const double inch = 0.0254;
         Tank tank{.shape = Shape::Rectangular,
@@ -47,9 +48,9 @@ struct WaterDialogUp {
                   .substrateDepth = 2 * inch,
                   .airTemp = 20.0,
                   .waterTemp = 25.0};
-        dialog = std::make_unique<WaterDialog>(tank, UnitChoice{2, 5, 2, 2, 1, 1}, profile, desktop);
+        dialog = std::make_unique<WaterDialog>(tank, UnitChoice{2, 5, 2, 2, 1, 1}, preferences, desktop);
         dialog->show();
-        box = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("salinity"));
+        box = dialog->findChild<DecimalSpinBox *>(QStringLiteral("salinity"));
         practical = dialog->findChild<QLabel *>(QStringLiteral("practicalSalinity"));
         box->setFocus();
         box->selectAll();
@@ -78,9 +79,10 @@ struct WaterDialogUp {
     }
 
     MemoryProfileStore profile;
+    Preferences preferences{profile};
     NoDialogs desktop;
     std::unique_ptr<WaterDialog> dialog;
-    QDoubleSpinBox *box = nullptr;
+    DecimalSpinBox *box = nullptr;
     QLabel *practical = nullptr;
 
 private:

@@ -31,6 +31,13 @@ Web: https://marrowdale.example/reefwick/</translation>
     </message>
 </context>
 <context>
+    <name>DecimalSpinBox</name>
+    <message>
+        <source>(between %1 and %2)</source>
+        <translation>(zwischen %1 und %2)</translation>
+    </message>
+</context>
+<context>
     <name>DiskChangeGuard</name>
     <message>
         <source>%1 has been changed on disk since it was opened or saved, perhaps by another copy of Reefwick.
@@ -1236,10 +1243,6 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
         <translation>Wasserwechsel</translation>
     </message>
     <message>
-        <source> %</source>
-        <translation> %</translation>
-    </message>
-    <message>
         <source>Cha&amp;nge:</source>
         <translation>&amp;Wechsel:</translation>
     </message>
@@ -1266,6 +1269,10 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>%1 (half after %2 changes)</source>
         <translation>%1 (halbiert nach %2 Wechseln)</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -1298,20 +1305,12 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
         <translation>Anstieg der Karbonathärte</translation>
     </message>
     <message>
-        <source> dKH</source>
-        <translation> °dKH</translation>
-    </message>
-    <message>
         <source>Ca&amp;lcium:</source>
         <translation>Ca&amp;lcium:</translation>
     </message>
     <message>
         <source>Calcium rise</source>
         <translation>Anstieg des Calciums</translation>
-    </message>
-    <message>
-        <source> mg/L</source>
-        <translation> mg/L</translation>
     </message>
     <message>
         <source>Ma&amp;gnesium:</source>
@@ -1352,6 +1351,74 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Alkalinity entered as</source>
+        <translation>Karbonathärte angegeben als</translation>
+    </message>
+    <message>
+        <source>dKH</source>
+        <translation>°dKH</translation>
+    </message>
+    <message>
+        <source>meq/L</source>
+        <translation>meq/L</translation>
+    </message>
+    <message>
+        <source>ppm as CaCO₃</source>
+        <translation>ppm als CaCO₃</translation>
+    </message>
+    <message>
+        <source>Measured n&amp;ow:</source>
+        <translation>Aktuell ge&amp;messen:</translation>
+    </message>
+    <message>
+        <source>Alkalinity &amp;in:</source>
+        <translation>Karbonathärte &amp;in:</translation>
+    </message>
+    <message>
+        <source>mg/L</source>
+        <translation>mg/L</translation>
+    </message>
+    <message>
+        <source>Alkalinity target</source>
+        <translation>Angestrebte Karbonathärte</translation>
+    </message>
+    <message>
+        <source>Alkalinity measured now</source>
+        <translation>Aktuell gemessene Karbonathärte</translation>
+    </message>
+    <message>
+        <source>Calcium target</source>
+        <translation>Angestrebtes Calcium</translation>
+    </message>
+    <message>
+        <source>Calcium measured now</source>
+        <translation>Aktuell gemessenes Calcium</translation>
+    </message>
+    <message>
+        <source>Magnesium target</source>
+        <translation>Angestrebtes Magnesium</translation>
+    </message>
+    <message>
+        <source>Magnesium measured now</source>
+        <translation>Aktuell gemessenes Magnesium</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Anstieg</translation>
+    </message>
+    <message>
+        <source>no dose needed</source>
+        <translation>keine Dosierung nötig</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -110,17 +110,19 @@ const TabCase TabCases[] = {
     {"Water",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
          return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
-                                              app.profile(), desktop);
+                                              app.preferences(), desktop);
      },
-     "salinityScale salinity measuredOn alkalinity calcium magnesium changePercent btnCopy btnHelp btnClose"},
+     "salinityScale salinity measuredOn alkalinityUnit doseMeasuredOn alkalinity calcium magnesium "
+     "changePercent "
+     "btnCopy btnHelp btnClose"},
     {"WaterWithAMeasuredSalinity",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         app.profile().writeInt("Settings", "WaterMeasuredOn", 1);
+         app.profile().writeInt("Settings", "WaterMeasuredOnFresh", 1);
          return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
-                                              app.profile(), desktop);
+                                              app.preferences(), desktop);
      },
-     "salinityScale salinity measuredOn measured alkalinity calcium magnesium changePercent btnCopy btnHelp "
-     "btnClose"},
+     "salinityScale salinity measuredOn measured alkalinityUnit doseMeasuredOn alkalinity calcium magnesium "
+     "changePercent btnCopy btnHelp btnClose"},
     // The figures take no focus.
     {"FloorLoad",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {

@@ -135,7 +135,10 @@ TEST_P(MenuMnemonicsTest, NoWindowTakesALetterOfTheMenuBar)
         {QStringLiteral("Wall Strength"),
          [&] { return std::make_unique<WallStrengthDialog>(tank, 2, app->preferences(), desktop); }},
         {QStringLiteral("Water"),
-         [&] { return std::make_unique<WaterDialog>(tank, app->preferences().units(), profile, desktop); }},
+         [&] {
+             return std::make_unique<WaterDialog>(tank, app->preferences().units(), app->preferences(),
+                                                  desktop);
+         }},
         {QStringLiteral("Floor Load"),
          [&] {
              return std::make_unique<FloorLoadDialog>(tank, app->preferences().units(), app->preferences(),

@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -20,6 +19,7 @@
 #include "ScopedLanguageLocale.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
+#include "app/DecimalSpinBox.h"
 #include "app/UnitsDialog.h"
 #include "app/WallStrengthDialog.h"
 #include "app/WaterDialog.h"
@@ -90,12 +90,12 @@ TEST_F(GermanTextsTest, WallStrengthPanelsAndReasonsAreGerman)
 TEST_F(GermanTextsTest, WaterFiguresAreWordedInGermanWithTheComma)
 {
     for (const auto &[key, value] : {std::pair{"WaterSalinityFresh", "35"},
-                                     {"WaterMeasured", "36"},
+                                     {"WaterMeasuredFresh", "36"},
                                      {"WaterDoseAlk", "1.5"},
                                      {"WaterChange", "10"}})
         profile.writeString(SettingsKey::Section, key, value);
-    profile.writeInt(SettingsKey::Section, "WaterMeasuredOn", 1);
-    WaterDialog dialog(Samples::Rectangular(), UnitChoice{2, 5, 2, 2, 1, 1}, profile, desktop);
+    profile.writeInt(SettingsKey::Section, "WaterMeasuredOnFresh", 1);
+    WaterDialog dialog(Samples::Rectangular(), UnitChoice{2, 5, 2, 2, 1, 1}, app->preferences(), desktop);
     const auto text = [&dialog](const char *name) {
         return dialog.findChild<QLabel *>(QLatin1String(name))->text().toStdString();
     };
@@ -112,13 +112,13 @@ TEST_F(GermanTextsTest, WaterFiguresAreWordedInGermanWithTheComma)
 
     // The boxes show the comma and read a point typed as one.
     dialog.show();
-    auto *measured = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("measured"));
+    auto *measured = dialog.findChild<DecimalSpinBox *>(QStringLiteral("measured"));
     measured->setFocus();
-    EXPECT_EQ(measured->text().toStdString(), "36,00 ppt");
+    EXPECT_EQ(measured->text().toStdString(), "36,00");
     for (const char *typed : {"36.5", "36,5"}) {
         measured->selectAll();
         QTest::keyClicks(measured, QString::fromLatin1(typed));
-        EXPECT_DOUBLE_EQ(measured->value(), 36.5) << typed;
+        EXPECT_EQ(measured->value(), 36.5) << typed;
     }
 }
 

@@ -121,7 +121,7 @@ protected:
         AddTexts(&unitsDialog, texts);
         WallStrengthDialog wall(Samples::Rectangular(), UnitCode::Millimeters, app->preferences(), desktop);
         AddTexts(&wall, texts);
-        WaterDialog water(Samples::Hexagonal(), units, profile, desktop);
+        WaterDialog water(Samples::Hexagonal(), units, app->preferences(), desktop);
         AddTexts(&water, texts);
         FloorLoadDialog floor(Samples::Hexagonal(), units, app->preferences(), desktop);
         AddTexts(&floor, texts);

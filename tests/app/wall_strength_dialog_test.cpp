@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,6 +16,7 @@
 #include "ScopedLanguageLocale.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
+#include "app/DecimalSpinBox.h"
 #include "app/WallStrengthDialog.h"
 #include "core/Units.h"
 
@@ -49,10 +49,22 @@ protected:
     }
 
     QTableWidget *Table() const { return dialog->findChild<QTableWidget *>(QStringLiteral("strengthTable")); }
-    QDoubleSpinBox *Target() const
+    DecimalSpinBox *Target() const
     {
-        return dialog->findChild<QDoubleSpinBox *>(QStringLiteral("targetSafety"));
+        return dialog->findChild<DecimalSpinBox *>(QStringLiteral("targetSafety"));
     }
+    void TypeTarget(const QString &text) const
+    {
+        Target()->setFocus();
+        Target()->selectAll();
+        QTest::keyClicks(Target(), text);
+        QTest::keyClick(Target(), Qt::Key_Return);
+    }
+    void Close() const
+    {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    }
+    int StoredTarget() const { return profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0); }
     QLabel *Label(const char *name) const { return dialog->findChild<QLabel *>(QLatin1String(name)); }
 
     std::vector<Row> Rows() const
@@ -156,26 +168,29 @@ TEST_F(WallStrengthDialogTest, TargetIsReadFromTheSettingsAndWrittenInTenths)
     // within it, and the front needs only 26.76 x sqrt(1.9 / 3.8) mm.
     profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 19);
     Open(WorkedTank(), UnitCode::Millimeters);
-    EXPECT_DOUBLE_EQ(Target()->value(), 1.9);
+    EXPECT_EQ(Target()->text().toStdString(), "1.9");
     EXPECT_EQ(Rows()[1], (Row{"Front and back", "18.92", "1.38", "10.02", "1.92", "thick enough"}));
 
-    // Two steps up with the keyboard: 2.1, stored as 21, and the table
-    // follows at once.
+    // Two steps up with the keyboard: 2.1, and the table follows at once;
+    // it is stored, as 21, when the dialog closes.
     Target()->setFocus();
     QTest::keyClick(Target(), Qt::Key_Up);
     QTest::keyClick(Target(), Qt::Key_Up);
-    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 21);
     EXPECT_EQ(Rows()[1][5], "too thin");
+    EXPECT_EQ(StoredTarget(), 19);
+    Close();
+    EXPECT_EQ(StoredTarget(), 21);
 
     // The range is 1.0 to 10.0: a stored 150 is outside it and opens at the
     // default, 3.8, not at the end of the range.
     profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 150);
     Open(WorkedTank(), UnitCode::Millimeters);
-    EXPECT_DOUBLE_EQ(Target()->value(), 3.8);
+    EXPECT_EQ(Target()->text().toStdString(), "3.8");
 }
 
-// On the way to "1.9" the box reads 1: neither the table nor the setting
-// may take that, or every panel would read thick enough at 1.0.
+// On the way to "1.9" the box reads 1: the table may not take that, or
+// every panel would read thick enough at 1.0. Enter takes the entry, and
+// the dialog stays.
 TEST_F(WallStrengthDialogTest, TypedTargetAppliesWhenTheEntryIsFinished)
 {
     profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 38);
@@ -183,13 +198,45 @@ TEST_F(WallStrengthDialogTest, TypedTargetAppliesWhenTheEntryIsFinished)
     Target()->setFocus();
     Target()->selectAll();
     QTest::keyClicks(Target(), QStringLiteral("1"));
-    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 38);
     EXPECT_EQ(Rows()[1][5], "too thin");
 
     QTest::keyClicks(Target(), QStringLiteral(".9"));
     QTest::keyClick(Target(), Qt::Key_Return);
-    EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), 19);
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Rows()[1], (Row{"Front and back", "18.92", "1.38", "10.02", "1.92", "thick enough"}));
+    QTest::keyClick(Target(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(StoredTarget(), 19);
+}
+
+// A target out of the range stays as typed, and nothing it decides is
+// shown, copied or stored: today "11" is cut to 1, stored as 10, and the
+// too-thin front reads "thick enough".
+TEST_F(WallStrengthDialogTest, ATargetOutOfRangeIsShownAsSuchAndNeverUsed)
+{
+    for (const char *typed : {"11", "12.5", "0.5", "-2"}) {
+        profile.writeInt(SettingsKey::Section, SettingsKey::WallSafety, 38);
+        Open(WorkedTank(), UnitCode::Millimeters);
+        TypeTarget(QString::fromLatin1(typed));
+        EXPECT_EQ(Target()->text().toStdString(), typed);
+        EXPECT_EQ(Label("targetSafetyNote")->text().toStdString(), "(between 1.0 and 10.0)") << typed;
+        // Deflection, stress and the panel's own safety factor do not
+        // depend on the target; the thickness needed and the verdict do.
+        EXPECT_EQ(Rows()[1], (Row{"Front and back", "", "1.38", "10.02", "1.92", ""})) << typed;
+        EXPECT_EQ(Label("wallSummary")->text().toStdString(), "Annealed glass walls 19.00 mm thick.")
+            << typed;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCopy")), Qt::LeftButton);
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Front and back\t\t1.38\t")))
+            << typed;
+        Close();
+        EXPECT_EQ(StoredTarget(), 38) << typed;
+    }
+    // In the range again, the figures come back.
+    Open(WorkedTank(), UnitCode::Millimeters);
+    TypeTarget(QStringLiteral("11"));
+    TypeTarget(QStringLiteral("1.9"));
+    EXPECT_EQ(Label("targetSafetyNote")->text().toStdString(), "");
+    EXPECT_EQ(Rows()[1][5], "thick enough");
 }
 
 // A German program shows the target and the figures with a decimal comma
@@ -206,16 +253,17 @@ TEST_F(WallStrengthDialogTest, GermanShowsACommaAndReadsEitherMark)
     EXPECT_TRUE(Label("wallSummary")->text().contains(QStringLiteral("(19,2 divided")))
         << Label("wallSummary")->text().toStdString();
 
-    for (const auto &[typed, stored] : {std::pair{"2,5", 25}, std::pair{"1.9", 19}}) {
-        Target()->setFocus();
-        Target()->selectAll();
-        QTest::keyClicks(Target(), QString::fromLatin1(typed));
-        QTest::keyClick(Target(), Qt::Key_Return);
-        EXPECT_EQ(profile.readInt(SettingsKey::Section, SettingsKey::WallSafety, 0), stored) << typed;
+    for (const auto &[typed, verdict] : {std::pair{"2,5", "too thin"}, std::pair{"1.9", "thick enough"}}) {
+        TypeTarget(QString::fromLatin1(typed));
+        // 19.2 / 1.9 allows the 10.02 of the front; 19.2 / 2.5 does not.
+        EXPECT_EQ(Rows()[1][5], verdict) << typed;
     }
-    // 19.2 / 1.9 allows the 10.02 of the front.
     EXPECT_EQ(Target()->text().toStdString(), "1,9");
-    EXPECT_EQ(Rows()[1][5], "thick enough");
+    TypeTarget(QStringLiteral("12,5"));
+    EXPECT_EQ(Label("targetSafetyNote")->text().toStdString(), "(between 1,0 and 10,0)");
+    TypeTarget(QStringLiteral("1,9"));
+    Close();
+    EXPECT_EQ(StoredTarget(), 19);
 }
 
 TEST_F(WallStrengthDialogTest, AcrylicHasNoSafetyFactorAndNoTarget)

@@ -1,22 +1,24 @@
 // The Water dialog over the example tanks: the figures it shows, checked
 // against the sample lines worked out for the 48 x 13 x 21 in tank (53.22
-// US gallons at 77 F) and the 60.96 cm hexagon (178.06 L at 25.6 C); the
-// entries kept from one dialog to the next; Copy and Help.
+// US gallons at 77 F, 201.443 L) and the 60.96 cm hexagon (178.06 L at
+// 25.6 C); the entries kept from one dialog to the next, for each water
+// type; what is typed out of range; Enter; Copy and Help.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "CaseTable.h"
 #include "SampleTanks.h"
+#include "ScopedLanguageLocale.h"
 #include "SettingsNames.h"
 #include "UiFixture.h"
+#include "app/DecimalSpinBox.h"
 #include "app/WaterDialog.h"
 #include "core/Seawater.h"
 
@@ -31,7 +33,7 @@ class WaterDialogTest : public UiFixture {
 protected:
     void Open(const Tank &tank, const UnitChoice &units)
     {
-        dialog = std::make_unique<WaterDialog>(tank, units, profile, desktop);
+        dialog = std::make_unique<WaterDialog>(tank, units, app->preferences(), desktop);
         dialog->show();
     }
 
@@ -39,9 +41,10 @@ protected:
     // 1.5 dKH, 20 and 50 mg/L, a 10 % change.
     void KeepSampleEntries(const char *salinityKey)
     {
+        const std::string type = std::string(salinityKey).substr(std::strlen("WaterSalinity"));
         profile.writeString(SettingsKey::Section, salinityKey, "35");
-        profile.writeInt(SettingsKey::Section, "WaterMeasuredOn", 1);
-        profile.writeString(SettingsKey::Section, "WaterMeasured", "36");
+        profile.writeInt(SettingsKey::Section, "WaterMeasuredOn" + type, 1);
+        profile.writeString(SettingsKey::Section, "WaterMeasured" + type, "36");
         profile.writeString(SettingsKey::Section, "WaterDoseAlk", "1.5");
         profile.writeString(SettingsKey::Section, "WaterDoseCa", "20");
         profile.writeString(SettingsKey::Section, "WaterDoseMg", "50");
@@ -59,7 +62,7 @@ protected:
     // Types `text` over the box's value, a key at a time.
     void Type(const char *box, const QString &text) const
     {
-        auto *spin = Find<QDoubleSpinBox>(box);
+        auto *spin = Find<DecimalSpinBox>(box);
         spin->setFocus();
         spin->selectAll();
         QTest::keyClicks(spin, text);
@@ -107,7 +110,7 @@ const ExampleCase ExampleCases[] = {
       {"drySalt", "7.25 kg (15.98 lbm)"},
       {"dilution",
        "replace 1.52 gal (US) of tank water with fresh water, or add 1.56 gal (US) of fresh water"},
-      {"alkalinityEquivalent", "+0.53 meq/L"},
+      {"alkalinityRise", "+0.53 meq/L"},
       {"alkalinityFirst", "9.05 g sodium bicarbonate"},
       {"alkalinitySecond", "or 5.71 g sodium carbonate"},
       {"calciumFirst", "14.78 g calcium chloride dihydrate"},
@@ -144,7 +147,7 @@ TEST_F(WaterDialogTest, TheFiguresFollowEachKeystrokeAndTheEntriesAreKeptOnClosi
     Type("changePercent", QStringLiteral("5"));
     EXPECT_EQ(Text("changeVolume"), "2.66 gal (US)");
     EXPECT_EQ(Text("pollutantLeft"), "95.0 % (half after 14 changes)");
-    QTest::keyClick(Find<QDoubleSpinBox>("changePercent"), Qt::Key_0);
+    QTest::keyClick(Find<DecimalSpinBox>("changePercent"), Qt::Key_0);
     EXPECT_EQ(Text("changeVolume"), "26.61 gal (US)");
     EXPECT_EQ(Text("levelDrop"), "9.850 in (2.70 gal (US) per 1 in)");
     EXPECT_EQ(Text("pollutantLeft"), "50.0 % (half after 1 change)");
@@ -166,7 +169,7 @@ TEST_F(WaterDialogTest, ASpecificGravityTypedInGivesTheOtherFigures)
     Open(Samples::Rectangular(), SampleUnits);
     EXPECT_EQ(Text("practicalSalinity"), "0.00 ppt");
     Find<QComboBox>("salinityScale")->setCurrentIndex(1);
-    EXPECT_EQ(Find<QDoubleSpinBox>("salinity")->text().toStdString(), "1.0000");
+    EXPECT_EQ(Find<DecimalSpinBox>("salinity")->text().toStdString(), "1.0000");
     // 35 ppt has a gravity of 1023.343 / 997.048 = 1.026373, and each ppt
     // adds about 0.000757 at 25 degrees Celsius: 1.0264 is 35.04 ppt,
     // with 0.036 x 1.37 mS/cm and 35.04 / 35 of the dry salt more than the
@@ -192,12 +195,12 @@ TEST_F(WaterDialogTest, EntriesComeBackInTheNextDialog)
     Open(Samples::Hexagonal(), Samples::MetricUnits);
     EXPECT_EQ(Find<QComboBox>("salinityScale")->currentIndex(), 2);
     EXPECT_TRUE(Find<QCheckBox>("measuredOn")->isChecked());
-    EXPECT_TRUE(Find<QDoubleSpinBox>("measured")->isEnabled());
-    EXPECT_EQ(Find<QDoubleSpinBox>("changePercent")->value(), 25.0);
-    EXPECT_EQ(Find<QDoubleSpinBox>("calcium")->value(), 12.5);
+    EXPECT_TRUE(Find<DecimalSpinBox>("measured")->isEnabled());
+    EXPECT_EQ(Find<DecimalSpinBox>("changePercent")->value(), 25.0);
+    EXPECT_EQ(Find<DecimalSpinBox>("calcium")->value(), 12.5);
     // Kept as practical salinity, shown in the scale chosen.
     EXPECT_EQ(Text("practicalSalinity"), "35.00 ppt");
-    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterMeasured", "?"), "37");
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterMeasuredSalt", "?"), "37");
     EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterDoseCa", "?"), "12.5");
 }
 
@@ -213,7 +216,7 @@ TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnSalinity)
         Tank tank = Samples::Rectangular();
         tank.waterType = row.waterType;
         Open(tank, SampleUnits);
-        EXPECT_EQ(Find<QDoubleSpinBox>("salinity")->value(), row.salinity) << codeOf(row.waterType);
+        EXPECT_EQ(Find<DecimalSpinBox>("salinity")->value(), row.salinity) << codeOf(row.waterType);
     }
     Type("salinity", QStringLiteral("30"));
     Close();
@@ -222,36 +225,273 @@ TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnSalinity)
     Tank brackish = Samples::Rectangular();
     brackish.waterType = WaterType::Brackish;
     Open(brackish, SampleUnits);
-    EXPECT_EQ(Find<QDoubleSpinBox>("salinity")->value(), 10.0);
+    EXPECT_EQ(Find<DecimalSpinBox>("salinity")->value(), 10.0);
     EXPECT_FALSE(profile.Has(SettingsKey::Section, "WaterSalinityBrackish"));
 }
 
-// What lies outside the method cannot be typed in: each box's range.
-TEST_F(WaterDialogTest, BoxesRefuseWhatTheMethodDoesNotCover)
+// A number out of a box's range stays as typed: the box says its range,
+// the figures that depend on it are blank, Copy leaves its line out and
+// the settings keep what they held. Today's boxes cut each of these to the
+// number before the last keystroke, and worked that out.
+struct OutOfRangeCase {
+    const char *name;
+    int scale; // how salinity is entered
+    const char *box;
+    const char *typed;
+    const char *note;      // the box's note; null: not checked
+    const char *figure;    // blank while the entry is out of range
+    const char *lineStart; // of the Copy line the entry makes
+    const char *key;       // what the settings held, and keep
+    const char *held;
+};
+
+class WaterDialogOutOfRange : public WaterDialogTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(WaterDialogOutOfRange, StaysAsTypedAndIsNeitherWorkedOutNorCopiedNorKept)
+{
+    const OutOfRangeCase &c = GetParam();
+    KeepSampleEntries("WaterSalinityFresh");
+    profile.writeInt(SettingsKey::Section, "WaterSalinityEntry", c.scale);
+    Open(Samples::Rectangular(), SampleUnits);
+    Type(c.box, QString::fromLatin1(c.typed));
+    QTest::keyClick(Find<DecimalSpinBox>(c.box), Qt::Key_Tab);
+    EXPECT_EQ(Find<DecimalSpinBox>(c.box)->text().toStdString(), c.typed);
+    EXPECT_EQ(Find<DecimalSpinBox>(c.box)->value(), std::nullopt);
+    if (c.note)
+        EXPECT_EQ(Text((std::string(c.box) + "Note").c_str()), c.note);
+    else
+        EXPECT_TRUE(Find((std::string(c.box) + "Note").c_str())->text().contains(QStringLiteral("between")));
+    EXPECT_EQ(Text(c.figure), "");
+    QTest::mouseClick(Find<QPushButton>("btnCopy"), Qt::LeftButton);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied.find(c.lineStart), std::string::npos) << copied;
+    // The other entries' lines are still there.
+    const char *other = std::string(c.box) == "changePercent" ? "Calcium +20.0 mg/L" : "Water change 10.0 %";
+    EXPECT_NE(copied.find(other), std::string::npos) << copied;
+    Close();
+    EXPECT_EQ(profile.readString(SettingsKey::Section, c.key, "?"), c.held);
+}
+
+const OutOfRangeCase OutOfRangeCases[] = {
+    {"Salinity", 0, "salinity", "50", "ppt (between 0.00 and 42.00)", "practicalSalinity", "Salinity 3",
+     "WaterSalinityFresh", "35"},
+    // 1.0317 is the gravity of 42 ppt, as the dialog shows it.
+    {"SpecificGravity", 1, "salinity", "1.05", "(between 1.0000 and 1.0317)", "specificGravity", "Salinity 3",
+     "WaterSalinityFresh", "35"},
+    {"Conductivity", 2, "salinity", "70", nullptr, "conductivity", "Salinity 3", "WaterSalinityFresh", "35"},
+    {"MeasuredSalinity", 0, "measured", "50", "ppt (between 0.00 and 42.00)", "dilution", "Salinity 36",
+     "WaterMeasuredFresh", "36"},
+    {"Alkalinity", 0, "alkalinity", "60", "dKH (between 0.00 and 50.00)", "alkalinityFirst", "Alkalinity",
+     "WaterDoseAlk", "1.5"},
+    {"Calcium", 0, "calcium", "2000", "mg/L (between 0.0 and 1000.0)", "calciumFirst", "Calcium",
+     "WaterDoseCa", "20"},
+    {"NegativeMagnesium", 0, "magnesium", "-5", "mg/L (between 0.0 and 1000.0)", "magnesiumSecond",
+     "Magnesium", "WaterDoseMg", "50"},
+    {"WaterChange", 0, "changePercent", "150", "% (between 0.1 and 100.0)", "changeVolume", "Water change",
+     "WaterChange", "10"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, WaterDialogOutOfRange, ::testing::ValuesIn(OutOfRangeCases),
+                         CaseTable::Name());
+
+// The gravity and the conductivity the dialog shows for 42 ppt, the end of
+// the range, read back as 42 ppt when typed in: no end of a box is rounded
+// inwards past a figure shown.
+TEST_F(WaterDialogTest, EveryFigureShownAtTheEndOfTheRangeCanBeTypedBack)
 {
     Open(Samples::Rectangular(), SampleUnits);
-    auto *salinity = Find<QDoubleSpinBox>("salinity");
-    EXPECT_EQ(salinity->minimum(), 0.0);
-    EXPECT_EQ(salinity->maximum(), 42.0);
-    // The 5 of "45" is refused.
-    Type("salinity", QStringLiteral("45"));
-    EXPECT_EQ(salinity->value(), 4.0);
-    EXPECT_EQ(Text("practicalSalinity"), "4.00 ppt");
-    EXPECT_EQ(Find<QDoubleSpinBox>("changePercent")->minimum(), 0.1);
-    EXPECT_EQ(Find<QDoubleSpinBox>("changePercent")->maximum(), 100.0);
-    for (const char *dose : {"alkalinity", "calcium", "magnesium"})
-        EXPECT_EQ(Find<QDoubleSpinBox>(dose)->minimum(), 0.0) << dose;
+    Type("salinity", QStringLiteral("42"));
+    const QString gravity = Find("specificGravity")->text().section(QLatin1Char(' '), 0, 0);
+    const QString conductivity = Find("conductivity")->text().section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(gravity.toStdString(), "1.0317");
+    for (const auto &[scale, typed] : {std::pair{1, gravity}, std::pair{2, conductivity}}) {
+        Find<QComboBox>("salinityScale")->setCurrentIndex(scale);
+        Type("salinity", typed);
+        EXPECT_EQ(Find<DecimalSpinBox>("salinity")->text(), typed);
+        EXPECT_EQ(Text("practicalSalinity"), "42.00 ppt") << typed.toStdString();
+    }
+}
 
-    // The ends of the gravity and conductivity boxes, as shown, still
-    // stand for salinities of 0 to 42: fresh water has a gravity of 1.
-    Find<QComboBox>("salinityScale")->setCurrentIndex(1);
-    EXPECT_EQ(salinity->minimum(), 1.0);
-    EXPECT_TRUE(Seawater::coversSalinity(Seawater::salinityFromSpecificGravity(salinity->maximum())));
-    EXPECT_GT(Seawater::salinityFromSpecificGravity(salinity->maximum()), 41.8);
-    Find<QComboBox>("salinityScale")->setCurrentIndex(2);
-    EXPECT_TRUE(Seawater::coversSalinity(Seawater::salinityFromConductivity(salinity->minimum())));
-    EXPECT_TRUE(Seawater::coversSalinity(Seawater::salinityFromConductivity(salinity->maximum())));
-    EXPECT_GT(Seawater::salinityFromConductivity(salinity->maximum()), 41.9);
+// Enter takes what was typed and the dialog stays; Esc closes it.
+TEST_F(WaterDialogTest, EnterKeepsTheDialogOpen)
+{
+    Open(Samples::Rectangular(), SampleUnits);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Type("changePercent", QStringLiteral("50"));
+    for (const char *name : {"changePercent", "salinity", "salinityScale", "measuredOn", "doseMeasuredOn"}) {
+        auto *widget = Find<QWidget>(name);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter);
+        EXPECT_TRUE(dialog->isVisible()) << name;
+    }
+    EXPECT_EQ(Text("changeVolume"), "26.61 gal (US)");
+    QTest::keyClick(Find<QWidget>("changePercent"), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterChange", "?"), "50");
+}
+
+// A German program shows a comma, and reads a comma or a point typed.
+TEST_F(WaterDialogTest, GermanBoxesShowACommaAndReadEitherMark)
+{
+    const ScopedLanguageLocale german(QLocale::German);
+    Open(Samples::Rectangular(), SampleUnits);
+    EXPECT_EQ(Find<DecimalSpinBox>("changePercent")->text().toStdString(), "10,0");
+    for (const char *typed : {"12.5", "12,5"}) {
+        Type("changePercent", QString::fromLatin1(typed));
+        EXPECT_EQ(Find<DecimalSpinBox>("changePercent")->text().toStdString(), "12,5") << typed;
+        EXPECT_EQ(Find<DecimalSpinBox>("changePercent")->value(), 12.5) << typed;
+    }
+    Type("changePercent", QStringLiteral("150,5"));
+    EXPECT_EQ(Text("changePercentNote"), "% (between 0,1 and 100,0)");
+}
+
+// 36 ppt measured in a salt tank is not what a freshwater tank opens on:
+// the measured salinity, and whether it is compared, go with the water
+// type, as the target does.
+TEST_F(WaterDialogTest, EachWaterTypeKeepsItsOwnMeasuredSalinity)
+{
+    Open(Samples::Hexagonal(), Samples::MetricUnits);
+    Find<QCheckBox>("measuredOn")->setChecked(true);
+    Type("measured", QStringLiteral("36"));
+    Close();
+
+    Tank fresh = Samples::Hexagonal();
+    fresh.waterType = WaterType::Fresh;
+    Open(fresh, Samples::MetricUnits);
+    EXPECT_FALSE(Find<QCheckBox>("measuredOn")->isChecked());
+    EXPECT_EQ(Find<DecimalSpinBox>("measured")->text().toStdString(), "0.00");
+    EXPECT_EQ(Text("dilution"), "");
+    Close();
+
+    Open(Samples::Hexagonal(), Samples::MetricUnits);
+    EXPECT_TRUE(Find<QCheckBox>("measuredOn")->isChecked());
+    EXPECT_EQ(Find<DecimalSpinBox>("measured")->text().toStdString(), "36.00");
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterMeasuredSalt", "?"), "36");
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterMeasuredFresh", "?"), "0");
+}
+
+// The one measured salinity an earlier version kept for every water type
+// is taken for salt water alone, where it was most likely measured.
+TEST_F(WaterDialogTest, AnEarlierSharedMeasuredSalinityIsTakenForSaltWaterOnly)
+{
+    profile.writeInt(SettingsKey::Section, "WaterMeasuredOn", 1);
+    profile.writeString(SettingsKey::Section, "WaterMeasured", "36");
+    Open(Samples::Hexagonal(), Samples::MetricUnits);
+    EXPECT_TRUE(Find<QCheckBox>("measuredOn")->isChecked());
+    EXPECT_EQ(Text("dilution"),
+              "replace 5.07 L of tank water with fresh water, or add 5.23 L of fresh water");
+    Tank brackish = Samples::Hexagonal();
+    brackish.waterType = WaterType::Brackish;
+    Open(brackish, Samples::MetricUnits);
+    EXPECT_FALSE(Find<QCheckBox>("measuredOn")->isChecked());
+}
+
+// With "measured now" the boxes take a target and a level, whose
+// difference is the rise the sample lines dose for: 9.00 - 7.50 dKH and
+// 420 - 400 mg/L. A level at or above its target needs no dose.
+TEST_F(WaterDialogTest, DosesFromATargetAndALevelMeasuredNow)
+{
+    Open(Samples::Rectangular(), SampleUnits);
+    auto *measuredOn = Find<QCheckBox>("doseMeasuredOn");
+    EXPECT_FALSE(Find<DecimalSpinBox>("alkalinityMeasured")->isEnabled());
+    measuredOn->setChecked(true);
+    EXPECT_EQ(Text("doseEntryHeading"), "Target");
+    EXPECT_EQ(Find<DecimalSpinBox>("alkalinity")->accessibleName().toStdString(), "Alkalinity target");
+    const std::pair<const char *, const char *> typed[] = {
+        {"alkalinity", "9"},        {"alkalinityMeasured", "7.5"}, {"calcium", "420"},
+        {"calciumMeasured", "400"}, {"magnesium", "1300"},         {"magnesiumMeasured", "1350"}};
+    for (const auto &[box, text] : typed)
+        Type(box, QString::fromLatin1(text));
+    EXPECT_EQ(Text("alkalinityRise"), "+1.50 dKH (+0.53 meq/L)");
+    EXPECT_EQ(Text("alkalinityFirst"), "9.05 g sodium bicarbonate");
+    EXPECT_EQ(Text("alkalinitySecond"), "or 5.71 g sodium carbonate");
+    EXPECT_EQ(Text("calciumRise"), "+20.0 mg/L");
+    EXPECT_EQ(Text("calciumFirst"), "14.78 g calcium chloride dihydrate");
+    EXPECT_EQ(Text("magnesiumRise"), "no dose needed");
+    EXPECT_EQ(Text("magnesiumFirst"), "");
+
+    // Copy gives the lines of the rises, as --dose prints them.
+    QTest::mouseClick(Find<QPushButton>("btnCopy"), Qt::LeftButton);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    for (const char *line :
+         {"Alkalinity +1.50 dKH (+0.53 meq/L) in 53.22 gal (US): 9.05 g sodium bicarbonate, or 5.71 g "
+          "sodium carbonate\n",
+          "Calcium +20.0 mg/L in 53.22 gal (US): 14.78 g calcium chloride dihydrate, or 11.16 g anhydrous "
+          "calcium chloride\n",
+          "Magnesium +0.0 mg/L in 53.22 gal (US): 0.00 g magnesium chloride hexahydrate, or 0.00 g "
+          "magnesium sulfate heptahydrate\n"})
+        EXPECT_NE(copied.find(line), std::string::npos) << copied;
+
+    // The rise typed before stays the rise, and both are kept.
+    measuredOn->setChecked(false);
+    EXPECT_EQ(Find<DecimalSpinBox>("alkalinity")->text().toStdString(), "1.00");
+    EXPECT_EQ(Text("doseEntryHeading"), "Rise");
+    measuredOn->setChecked(true);
+    Close();
+    EXPECT_EQ(profile.readInt(SettingsKey::Section, "WaterDoseMeasuredOn", -1), 1);
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterDoseAlkTarget", "?"), "9");
+    EXPECT_EQ(profile.readString(SettingsKey::Section, "WaterDoseCaMeasured", "?"), "400");
+    Open(Samples::Rectangular(), SampleUnits);
+    EXPECT_EQ(Find<DecimalSpinBox>("alkalinityMeasured")->text().toStdString(), "7.50");
+    EXPECT_EQ(Text("calciumRise"), "+20.0 mg/L");
+}
+
+// Alkalinity in the unit of the keeper's test kit: 1.5 dKH is 0.535 meq/L
+// (one meq/L is 2.804 dKH, 56.077 / 20) and 26.77 ppm as CaCO3 (50.04 mg
+// of calcium carbonate per meq); each gives the sample's 9.05 g.
+TEST_F(WaterDialogTest, AlkalinityIsEnteredInTheUnitChosenAndHeldInDkh)
+{
+    Open(Samples::Rectangular(), SampleUnits);
+    auto *unit = Find<QComboBox>("alkalinityUnit");
+    const struct {
+        int unit;
+        const char *typed;
+        const char *note;
+    } rows[] = {{1, "0.535", "meq/L"}, {2, "26.77", "ppm as CaCO\u2083"}};
+    for (const auto &row : rows) {
+        unit->setCurrentIndex(row.unit);
+        Type("alkalinity", QString::fromLatin1(row.typed));
+        EXPECT_EQ(Text("alkalinityNote"), row.note);
+        EXPECT_EQ(Text("alkalinityRise"), "+1.50 dKH") << row.typed;
+        EXPECT_EQ(Text("alkalinityFirst"), "9.05 g sodium bicarbonate") << row.typed;
+    }
+    // 50 dKH, the highest rise, in ppm.
+    Type("alkalinity", QStringLiteral("900"));
+    EXPECT_EQ(Text("alkalinityNote"), "ppm as CaCO\u2083 (between 0.0 and 892.4)");
+    Type("alkalinity", QStringLiteral("26.77"));
+    // What was entered is shown again in another unit.
+    unit->setCurrentIndex(0);
+    EXPECT_EQ(Find<DecimalSpinBox>("alkalinity")->text().toStdString(), "1.50");
+    unit->setCurrentIndex(1);
+    Close();
+    EXPECT_EQ(profile.readInt(SettingsKey::Section, "WaterAlkUnit", -1), 1);
+    const std::string kept = profile.readString(SettingsKey::Section, "WaterDoseAlk", "0");
+    EXPECT_NEAR(QString::fromStdString(kept).toDouble(), 1.5, 1e-3) << kept;
+    Open(Samples::Rectangular(), SampleUnits);
+    EXPECT_EQ(Find<QComboBox>("alkalinityUnit")->currentIndex(), 1);
+    EXPECT_EQ(Find<DecimalSpinBox>("alkalinity")->text().toStdString(), "0.53");
+}
+
+// A screen reader names a figure by its text; an empty one, blank while
+// its entry is out of range or with nothing to show, has no name, where a
+// plain label would be read out as its group's title.
+TEST_F(WaterDialogTest, EmptyFiguresHaveNoAccessibleName)
+{
+    Open(Samples::Rectangular(), SampleUnits);
+    Type("salinity", QStringLiteral("50"));
+    Type("calcium", QStringLiteral("2000"));
+    const char *const empty[] = {"practicalSalinity", "specificGravity", "dilution",     "calciumRise",
+                                 "calciumFirst",      "calciumSecond",   "magnesiumRise"};
+    for (const char *name : empty) {
+        QAccessibleInterface *figure = QAccessible::queryAccessibleInterface(Find(name));
+        ASSERT_NE(figure, nullptr) << name;
+        EXPECT_EQ(Find(name)->text().toStdString(), "") << name;
+        EXPECT_EQ(figure->text(QAccessible::Name).toStdString(), "") << name;
+    }
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(Find("magnesiumFirst"));
+    EXPECT_EQ(shown->text(QAccessible::Name).toStdString(), "84.25 g magnesium chloride hexahydrate");
 }
 
 TEST_F(WaterDialogTest, BeyondTheEquationOfStateOnlyTheNotCoveredLineShows)
@@ -265,7 +505,7 @@ TEST_F(WaterDialogTest, BeyondTheEquationOfStateOnlyTheNotCoveredLineShows)
         "Salinity: not covered at 113.00 \u00B0F (the equation of state holds from 28.4 to 104 \u00B0F)");
     for (const char *figure : {"practicalSalinity", "specificGravity", "density", "drySalt", "dilution"})
         EXPECT_FALSE(Find(figure)->isVisible()) << figure;
-    EXPECT_FALSE(Find<QDoubleSpinBox>("salinity")->isEnabled());
+    EXPECT_FALSE(Find<DecimalSpinBox>("salinity")->isEnabled());
     // The doses do not depend on it.
     EXPECT_TRUE(Find("alkalinityFirst")->isVisible());
 }
@@ -317,7 +557,7 @@ TEST_F(WaterDialogTest, ATankWithoutWaterShowsOneLineAndKeepsTheEntries)
     tank.length = 0.0;
     Open(tank, SampleUnits);
     EXPECT_EQ(Text("waterSummary"), "No water figures: the tank as described holds no water");
-    EXPECT_TRUE(dialog->findChildren<QDoubleSpinBox *>().isEmpty());
+    EXPECT_TRUE(dialog->findChildren<DecimalSpinBox *>().isEmpty());
     QTest::mouseClick(Find<QPushButton>("btnCopy"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "No water figures: the tank as described holds no water\n");
@@ -345,7 +585,7 @@ TEST_F(WaterDialogTest, HelpButtonAndF1OpenTopicSeven)
     QTest::mouseClick(Find<QPushButton>("btnHelp"), Qt::LeftButton);
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    QTest::keyClick(Find<QDoubleSpinBox>("alkalinity"), Qt::Key_F1);
+    QTest::keyClick(Find<DecimalSpinBox>("alkalinity"), Qt::Key_F1);
     EXPECT_EQ(desktop.helpTopics, (std::vector<int>{7, 7}));
 }
 
@@ -357,8 +597,10 @@ TEST_F(WaterDialogTest, EntriesHaveAccessibleNames)
     // what the screen reader says before it.
     EXPECT_EQ(Find<QComboBox>("salinityScale")->accessibleName().toStdString(), "Salinity entered as");
     const std::pair<const char *, const char *> rows[] = {
-        {"salinity", "Salinity"},    {"measured", "Salinity measured now"}, {"alkalinity", "Alkalinity rise"},
-        {"calcium", "Calcium rise"}, {"magnesium", "Magnesium rise"},       {"changePercent", "Water change"},
+        {"salinity", "Salinity"},          {"measured", "Salinity measured now"},
+        {"alkalinity", "Alkalinity rise"}, {"alkalinityMeasured", "Alkalinity measured now"},
+        {"calcium", "Calcium rise"},       {"magnesium", "Magnesium rise"},
+        {"changePercent", "Water change"},
     };
     for (const auto &[name, accessible] : rows) {
         QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(Find<QWidget>(name));

@@ -59,6 +59,20 @@ TEST(Settings, EveryKeyKeepsTheSectionNameKindAndDefaultOfTheSettingsFile)
         {Key::TipStartUp, "Tip", "StartUp", Type::Int, 0, nullptr},
         {Key::TipFilePos, "Tip", "FilePos", Type::Int, 0, nullptr},
         {Key::TipTimeStamp, "Tip", "TimeStamp", Type::String, 0, ""},
+        {Key::WaterMeasuredOnFresh, "Settings", "WaterMeasuredOnFresh", Type::Int, 0, nullptr},
+        {Key::WaterMeasuredOnBrackish, "Settings", "WaterMeasuredOnBrackish", Type::Int, 0, nullptr},
+        {Key::WaterMeasuredOnSalt, "Settings", "WaterMeasuredOnSalt", Type::Int, 0, nullptr},
+        {Key::WaterMeasuredFresh, "Settings", "WaterMeasuredFresh", Type::String, 0, ""},
+        {Key::WaterMeasuredBrackish, "Settings", "WaterMeasuredBrackish", Type::String, 0, ""},
+        {Key::WaterMeasuredSalt, "Settings", "WaterMeasuredSalt", Type::String, 0, ""},
+        {Key::WaterAlkUnit, "Settings", "WaterAlkUnit", Type::Int, 0, nullptr},
+        {Key::WaterDoseMeasuredOn, "Settings", "WaterDoseMeasuredOn", Type::Int, 0, nullptr},
+        {Key::WaterDoseAlkTarget, "Settings", "WaterDoseAlkTarget", Type::String, 0, "8"},
+        {Key::WaterDoseCaTarget, "Settings", "WaterDoseCaTarget", Type::String, 0, "420"},
+        {Key::WaterDoseMgTarget, "Settings", "WaterDoseMgTarget", Type::String, 0, "1300"},
+        {Key::WaterDoseAlkMeasured, "Settings", "WaterDoseAlkMeasured", Type::String, 0, ""},
+        {Key::WaterDoseCaMeasured, "Settings", "WaterDoseCaMeasured", Type::String, 0, ""},
+        {Key::WaterDoseMgMeasured, "Settings", "WaterDoseMgMeasured", Type::String, 0, ""},
     };
     ASSERT_EQ(std::size(rows), std::size(Settings::Directives));
     for (const auto &row : rows) {

@@ -1,6 +1,7 @@
 // The Water dialog's entries in the settings: numbers with a point, the
-// target salinity for each water type, and a value that is not a number
-// or lies outside the dialog's range read as the default.
+// target and the measured salinity for each water type, only what changed
+// written, and a value that is not a number or lies outside the dialog's
+// range read as the default.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ TEST(WaterSettings, FirstUseStartsAtTheWaterTypesUsualSalinityAndTheUsualDoses)
         EXPECT_EQ(entries.m_calciumMgPerLitre, 20.0);
         EXPECT_EQ(entries.m_magnesiumMgPerLitre, 50.0);
         EXPECT_EQ(entries.m_changePercent, 10.0);
+        // Doses from a target start at about what sea water holds, with
+        // nothing measured yet.
+        EXPECT_FALSE(entries.m_doseMeasuredOn);
+        EXPECT_EQ(entries.m_alkalinityUnit, Dosing::AlkalinityUnit::Dkh);
+        EXPECT_EQ(entries.m_alkalinityTargetDkh, 8.0);
+        EXPECT_EQ(entries.m_calciumTarget, 420.0);
+        EXPECT_EQ(entries.m_magnesiumTarget, 1300.0);
+        EXPECT_EQ(entries.m_alkalinityMeasuredDkh, 8.0);
+        EXPECT_EQ(entries.m_calciumMeasured, 420.0);
+        EXPECT_EQ(entries.m_magnesiumMeasured, 1300.0);
     }
 }
 
@@ -48,17 +59,27 @@ TEST(WaterSettings, WrittenWithAPointAndReadBackForTheSameWaterTypeOnly)
     entries.m_calciumMgPerLitre = 12.5;
     entries.m_magnesiumMgPerLitre = 0.0;
     entries.m_changePercent = 25.0;
+    entries.m_doseMeasuredOn = true;
+    entries.m_alkalinityUnit = Dosing::AlkalinityUnit::PpmCalciumCarbonate;
+    entries.m_calciumTarget = 440.0;
+    entries.m_magnesiumMeasured = 1250.5;
     WaterSettings::write(store, WaterType::Salt, entries);
 
     EXPECT_EQ(store.readString("Settings", "WaterSalinitySalt", "?"), "34.98765432101234");
     EXPECT_EQ(store.readInt("Settings", "WaterSalinityEntry", -1), 1);
-    EXPECT_EQ(store.readInt("Settings", "WaterMeasuredOn", -1), 1);
-    EXPECT_EQ(store.readString("Settings", "WaterMeasured", "?"), "36.5");
+    EXPECT_EQ(store.readInt("Settings", "WaterMeasuredOnSalt", -1), 1);
+    EXPECT_EQ(store.readString("Settings", "WaterMeasuredSalt", "?"), "36.5");
     EXPECT_EQ(store.readString("Settings", "WaterDoseAlk", "?"), "1.5");
     EXPECT_EQ(store.readString("Settings", "WaterDoseCa", "?"), "12.5");
     EXPECT_EQ(store.readString("Settings", "WaterDoseMg", "?"), "0");
     EXPECT_EQ(store.readString("Settings", "WaterChange", "?"), "25");
-    EXPECT_FALSE(store.Has("Settings", "WaterSalinityFresh"));
+    EXPECT_EQ(store.readInt("Settings", "WaterDoseMeasuredOn", -1), 1);
+    EXPECT_EQ(store.readInt("Settings", "WaterAlkUnit", -1), 2);
+    EXPECT_EQ(store.readString("Settings", "WaterDoseCaTarget", "?"), "440");
+    EXPECT_EQ(store.readString("Settings", "WaterDoseMgMeasured", "?"), "1250.5");
+    for (const char *name : {"WaterSalinityFresh", "WaterMeasuredFresh", "WaterMeasuredOnFresh",
+                             "WaterMeasured", "WaterMeasuredOn"})
+        EXPECT_FALSE(store.Has("Settings", name)) << name;
 
     const Entries salt = WaterSettings::read(store, WaterType::Salt);
     EXPECT_EQ(salt.m_scale, SalinityScale::SpecificGravity);
@@ -69,10 +90,14 @@ TEST(WaterSettings, WrittenWithAPointAndReadBackForTheSameWaterTypeOnly)
     EXPECT_EQ(salt.m_calciumMgPerLitre, 12.5);
     EXPECT_EQ(salt.m_magnesiumMgPerLitre, 0.0);
     EXPECT_EQ(salt.m_changePercent, 25.0);
-    // The other entries are shared; the target is not.
+    EXPECT_EQ(salt, entries);
+    // The other entries are shared; the salinities are not.
     const Entries brackish = WaterSettings::read(store, WaterType::Brackish);
     EXPECT_EQ(brackish.m_salinity, 10.0);
+    EXPECT_FALSE(brackish.m_measuredOn);
+    EXPECT_EQ(brackish.m_measured, 10.0);
     EXPECT_EQ(brackish.m_alkalinityDkh, 1.5);
+    EXPECT_EQ(brackish.m_calciumTarget, 440.0);
 }
 
 TEST(WaterSettings, AValueThatDoesNotReadOrIsOutOfRangeGivesTheDefault)
@@ -97,7 +122,13 @@ TEST(WaterSettings, AValueThatDoesNotReadOrIsOutOfRangeGivesTheDefault)
         {"WholeWater", "WaterChange", "100", &Entries::m_changePercent, 100.0},
         {"MoreThanAllTheWater", "WaterChange", "100.1", &Entries::m_changePercent, 10.0},
         // A measured salinity that does not read starts at the target.
-        {"MeasuredOutOfRange", "WaterMeasured", "50", &Entries::m_measured, 10.0},
+        {"MeasuredOutOfRange", "WaterMeasuredBrackish", "50", &Entries::m_measured, 10.0},
+        // Only salt water takes the one measured salinity kept for all.
+        {"SharedMeasured", "WaterMeasured", "12", &Entries::m_measured, 10.0},
+        {"MagnesiumTargetAboveTheRange", "WaterDoseMgTarget", "3000.5", &Entries::m_magnesiumTarget, 1300.0},
+        {"MagnesiumTargetAtTheTop", "WaterDoseMgTarget", "3000", &Entries::m_magnesiumTarget, 3000.0},
+        // A level measured that does not read starts at its target.
+        {"NegativeLevel", "WaterDoseAlkMeasured", "-1", &Entries::m_alkalinityMeasuredDkh, 8.0},
     };
     for (const auto &row : rows) {
         MemoryProfileStore store;
@@ -106,7 +137,9 @@ TEST(WaterSettings, AValueThatDoesNotReadOrIsOutOfRangeGivesTheDefault)
     }
     MemoryProfileStore store;
     store.writeInt("Settings", "WaterSalinityEntry", 3);
+    store.writeInt("Settings", "WaterAlkUnit", -1);
     EXPECT_EQ(WaterSettings::read(store, WaterType::Fresh).m_scale, SalinityScale::Practical);
+    EXPECT_EQ(WaterSettings::read(store, WaterType::Fresh).m_alkalinityUnit, Dosing::AlkalinityUnit::Dkh);
 }
 
 } // namespace
