@@ -15,12 +15,16 @@
 
 #include "app/FloorLoadDialog.h"
 #include "app/FocusKeeper.h"
+#include "app/LogWindow.h"
 #include "app/ReefwickApp.h"
 #include "app/TankFormView.h"
 #include "app/UnitsDialog.h"
 #include "app/WallStrengthDialog.h"
 #include "app/WaterDialog.h"
+#include "log/LogStore.h"
 #include "platform/Desktop.h"
+#include "platform/Preferences.h"
+#include "sheet/TankDocument.h"
 #include "sheet/TankSheet.h"
 
 MainWindow::MainWindow(ReefwickApp *app, QWidget *parent)
@@ -114,11 +118,16 @@ void MainWindow::createMenus()
     m_floorLoadAction = m_toolsMenu->addAction(tr("&Floor Load..."), this, &MainWindow::showFloorLoad);
     m_floorLoadAction->setObjectName(QStringLiteral("actFloorLoad"));
     m_floorLoadAction->setStatusTip(tr("What the tank puts on the floor."));
+    m_logAction = m_toolsMenu->addAction(tr("&Log..."), this, &MainWindow::showLog);
+    m_logAction->setObjectName(QStringLiteral("actLog"));
+    m_logAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_logAction->setStatusTip(tr("Readings, doses and water changes of this tank over time."));
     // Only a tank on the pages has walls to check and water to work for.
     connect(m_toolsMenu, &QMenu::aboutToShow, this, [this] {
         m_wallStrengthAction->setEnabled(m_form->isSheetShown());
         m_waterAction->setEnabled(m_form->isSheetShown());
         m_floorLoadAction->setEnabled(m_form->isSheetShown());
+        m_logAction->setEnabled(m_form->isSheetShown());
     });
 
     QMenu *help = bar->addMenu(tr(HelpCaption));
@@ -243,6 +252,50 @@ void MainWindow::showFloorLoad()
     FloorLoadDialog dialog(m_app->document().tank(), m_app->preferences().units(), m_app->preferences(),
                            m_app->desktop(), this);
     dialog.exec();
+}
+
+LogWindow *MainWindow::logWindow() const
+{
+    return m_log;
+}
+
+void MainWindow::showLog()
+{
+    TankSheet *sheet = m_form->sheet();
+    if (!sheet || !sheet->commitPages())
+        return;
+    // The log lives beside the tank file: a tank without one is saved
+    // first.
+    if (!m_form->hasFile() && !m_form->saveTankAs())
+        return;
+    const QString path = LogStore::pathFor(m_form->pathName());
+    if (m_log && m_log->logPath() != path)
+        m_log->close();
+    if (!m_log) {
+        auto *window = new LogWindow(path, m_app->preferences(), m_app->desktop(), this);
+        window->setTank(m_app->document().tank(), m_app->preferences().units());
+        if (!window->open()) {
+            m_app->desktop().messageBox(this, window->message(), Desktop::Icon::Exclamation,
+                                        Desktop::Buttons::Ok);
+            delete window;
+            return;
+        }
+        m_log = window;
+        // The water volume and the units follow the tank; another tank
+        // (New, Open, Close) closes the log of this one.
+        connect(&m_app->document(), &TankDocument::tankChanged, window,
+                [this, window] { window->setTank(m_app->document().tank(), m_app->preferences().units()); });
+        connect(&m_app->preferences(), &Preferences::unitsChanged, window,
+                [this, window] { window->setTank(m_app->document().tank(), m_app->preferences().units()); });
+        connect(&m_app->document(), &TankDocument::tankLoaded, window, &QWidget::close);
+        // Beside the main window, where the screen has room.
+        const QRect frame = frameGeometry();
+        window->resize(window->sizeHint().expandedTo(QSize(720, 640)));
+        window->move(frame.right() + 8, frame.top());
+    }
+    m_log->show();
+    m_log->raise();
+    m_log->activateWindow();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 class ReefwickApp;
 class TankFormView;
 class QAction;
+class LogWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -36,6 +37,10 @@ public:
     // Tools > Floor Load: the pages are read, then the dialog tells what
     // that tank and its stand put on the floor.
     void showFloorLoad();
+    // Tools > Log: the log of the open tank, beside the main window; a tank
+    // without a file is saved first.
+    void showLog();
+    LogWindow *logWindow() const;
     void openMakerWebPage();
     void openProductWebPage();
 
@@ -66,6 +71,8 @@ private:
     QAction *m_wallStrengthAction = nullptr;
     QAction *m_waterAction = nullptr;
     QAction *m_floorLoadAction = nullptr;
+    QAction *m_logAction = nullptr;
+    QPointer<LogWindow> m_log;
     // The Help menu last found (or made) by onInitMenu.
     QPointer<QMenu> m_helpMenu;
     QAction *m_toggleOutputAction = nullptr;

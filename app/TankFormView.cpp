@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/LogFiles.h"
 #include "app/PictureWidget.h"
 #include "app/ReefwickApp.h"
 #include "app/TankFileNames.h"
@@ -298,12 +299,18 @@ bool TankFormView::saveTankAs()
         return false;
     m_app->preferences().setLastFolder(QFileInfo(chosen).absolutePath());
     const TankFileNames names = TankFileNames::fromChosenPath(withDefaultExtension(chosen));
+    const QString before = m_hasFile ? m_pathName : QString();
     m_pathName = names.path;
     m_title = names.title;
     m_fileName = names.fileName;
     const bool written = writeTankFile(m_pathName);
     // The caption takes the new title whether or not the write succeeded.
     showSheet(true);
+    // A log beside the old file goes along with the tank, in one line.
+    const QString logLine =
+        written && !before.isEmpty() ? LogFiles::takeAlong(before, m_pathName) : QString();
+    if (!logLine.isEmpty())
+        m_app->desktop().messageBox(this, logLine, Desktop::Icon::Information, Desktop::Buttons::Ok);
     return written;
 }
 

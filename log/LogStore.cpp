@@ -450,3 +450,23 @@ bool LogStore::restore(const Entry &entry)
 {
     return change({entry}, nullptr, 0, true);
 }
+
+bool LogStore::copyTo(const QString &path)
+{
+    if (m_state != State::Ready || !ensureWritable()) {
+        return false;
+    }
+    // The name goes in as a bound value, never as SQL text.
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.prepare(QStringLiteral("VACUUM INTO ?"))) {
+        m_message = tr("%1 could not be copied (%2).").arg(shown(m_path), query.lastError().databaseText());
+        return false;
+    }
+    query.addBindValue(path);
+    if (!query.exec()) {
+        m_message = tr("%1 could not be copied to %2 (%3).")
+                        .arg(shown(m_path), shown(path), query.lastError().databaseText());
+        return false;
+    }
+    return true;
+}

@@ -64,6 +64,10 @@ public:
     bool remove(std::int64_t id);
     bool restore(const TankLog::Entry &entry);
 
+    // A consistent copy of the whole log at `path` (which must not exist
+    // yet), as one read of it: another copy of the program may be writing.
+    bool copyTo(const QString &path);
+
     // Reads the entries again (another copy of the program may have
     // written some).
     bool reload();

@@ -40,6 +40,12 @@ public:
     // cancelled.
     virtual QString getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) = 0;
 
+    // The Open (`forSaving` false) or Save As dialog for a CSV file of a
+    // tank's log, showing `folder` with `initialName` proposed when saving.
+    // Empty when cancelled.
+    virtual QString getCsvFileName(QWidget *owner, const QString &folder, const QString &initialName,
+                                   bool forSaving) = 0;
+
     // The font dialog: face, style and size of existing fonts, no effects.
     // Empty when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) = 0;

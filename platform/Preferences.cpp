@@ -150,6 +150,18 @@ void Preferences::setFloorLoadEntries(const FloorLoadSettings::Entries &entries)
     emit floorLoadEntriesChanged();
 }
 
+LogSettings::Entries Preferences::logEntries() const
+{
+    return LogSettings::read(m_profile);
+}
+
+void Preferences::setLogEntries(const LogSettings::Entries &entries)
+{
+    LogSettings::write(m_profile, entries);
+    syncSoon();
+    emit logEntriesChanged();
+}
+
 QString Preferences::lastFolder() const
 {
     return QString::fromStdString(Settings::readString(m_profile, Key::LastFolder));

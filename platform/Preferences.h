@@ -28,6 +28,7 @@
 #include "core/Units.h"
 #include "platform/FontChoice.h"
 #include "storage/FloorLoadSettings.h"
+#include "storage/LogSettings.h"
 #include "storage/WaterSettings.h"
 
 class ProfileStore;
@@ -98,6 +99,10 @@ public:
     FloorLoadSettings::Entries floorLoadEntries() const;
     void setFloorLoadEntries(const FloorLoadSettings::Entries &entries);
 
+    // The Log window's days, chart, target ranges and kit uncertainties.
+    LogSettings::Entries logEntries() const;
+    void setLogEntries(const LogSettings::Entries &entries);
+
     // Where a file dialog was last accepted; empty for none.
     QString lastFolder() const;
     void setLastFolder(const QString &folder);
@@ -124,6 +129,7 @@ signals:
     void wallSafetyChanged(double target);
     void waterEntriesChanged(WaterType waterType);
     void floorLoadEntriesChanged();
+    void logEntriesChanged();
     void lastFolderChanged(const QString &folder);
     void tipsAtStartUpChanged(bool show);
     // The tips file position or its time stamp.

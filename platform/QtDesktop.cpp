@@ -144,6 +144,24 @@ QString QtDesktop::getOpenFileName(QWidget *owner, const QString &folder)
     return dialog->selectedFiles().constFirst();
 }
 
+QString QtDesktop::getCsvFileName(QWidget *owner, const QString &folder, const QString &initialName,
+                                  bool forSaving)
+{
+    QFileDialog dialog(owner);
+    dialog.setNameFilter(tr(CsvFilter));
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (forSaving && !initialName.isEmpty())
+        dialog.selectFile(initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 QString QtDesktop::getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName)
 {
     auto dialog = makeTankFileDialog(owner, true, initialName, folder);

@@ -23,11 +23,14 @@ public:
     static inline const char *const Caption = "Reefwick";
     // In the program's language; the pattern stays as it is.
     static inline const char *const TankFilter = QT_TRANSLATE_NOOP("QtDesktop", "Reefwick Files (*.rwk)");
+    static inline const char *const CsvFilter = QT_TRANSLATE_NOOP("QtDesktop", "CSV Files (*.csv)");
     static inline const char *const TankSuffix = "RWK";
 
     Answer messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
     QString getOpenFileName(QWidget *owner, const QString &folder) override;
     QString getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
+    QString getCsvFileName(QWidget *owner, const QString &folder, const QString &initialName,
+                           bool forSaving) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
     bool choosePrinter(QWidget *owner, QPrinter &printer) override;
     void showHelpTopic(int contextId) override;

@@ -51,6 +51,11 @@ enum class Key {
     FloorLegs,      // 0: the stand rests on its whole base
     FloorStandMass, // the stand itself
     FloorExtraMass, // rock, a sump, equipment
+    // The Log window's (storage/LogSettings.h).
+    LogDays,           // the days the consumption is worked out over
+    LogChart,          // the quantity the chart shows (its code in the log)
+    LogTargets,        // "alkalinity=7.5:9.5;..." the keeper's target range per quantity
+    LogKitUncertainty, // "alkalinity=0.7;..." the test kit's uncertainty per quantity
     TipStartUp,
     TipFilePos,
     TipTimeStamp,
@@ -119,6 +124,10 @@ inline constexpr Directive Directives[] = {
     {Key::FloorLegs, MainSection, "FloorLegs", Type::Int, 0, nullptr},
     {Key::FloorStandMass, MainSection, "FloorStandMass", Type::String, 0, "0"},
     {Key::FloorExtraMass, MainSection, "FloorExtraMass", Type::String, 0, "0"},
+    {Key::LogDays, MainSection, "LogDays", Type::Int, 14, nullptr},
+    {Key::LogChart, MainSection, "LogChart", Type::Int, 3, nullptr},
+    {Key::LogTargets, MainSection, "LogTargets", Type::String, 0, ""},
+    {Key::LogKitUncertainty, MainSection, "LogKitUncertainty", Type::String, 0, ""},
     {Key::TipStartUp, TipSection, "StartUp", Type::Int, 0, nullptr},
     {Key::TipFilePos, TipSection, "FilePos", Type::Int, 0, nullptr},
     {Key::TipTimeStamp, TipSection, "TimeStamp", Type::String, 0, ""},

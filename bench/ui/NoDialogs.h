@@ -11,6 +11,7 @@ public:
     Answer messageBox(QWidget *, const QString &, Icon, Buttons) override { std::abort(); }
     QString getOpenFileName(QWidget *, const QString &) override { std::abort(); }
     QString getSaveFileName(QWidget *, const QString &, const QString &) override { std::abort(); }
+    QString getCsvFileName(QWidget *, const QString &, const QString &, bool) override { std::abort(); }
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override { std::abort(); }
     bool choosePrinter(QWidget *, QPrinter &) override { std::abort(); }
     void showHelpTopic(int) override {}

@@ -253,6 +253,453 @@ Mit diesem Becken überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>LogChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>No readings of this quantity yet.</source>
+        <translation>Noch keine Messwerte dieser Größe.</translation>
+    </message>
+</context>
+<context>
+    <name>LogEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Entry:</source>
+        <translation>&amp;Eintrag:</translation>
+    </message>
+    <message>
+        <source>W&amp;hen:</source>
+        <translation>&amp;Wann:</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity:</source>
+        <translation>&amp;Messgröße:</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>We&amp;rt:</translation>
+    </message>
+    <message>
+        <source>&amp;Chemical:</source>
+        <translation>&amp;Chemikalie:</translation>
+    </message>
+    <message>
+        <source>&amp;Grams:</source>
+        <translation>&amp;Gramm:</translation>
+    </message>
+    <message>
+        <source>&amp;Percent</source>
+        <translation>&amp;Prozent</translation>
+    </message>
+    <message>
+        <source>Vol&amp;ume (%1)</source>
+        <translation>&amp;Volumen (%1)</translation>
+    </message>
+    <message>
+        <source>Given as:</source>
+        <translation>Angegeben als:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Umfang:</translation>
+    </message>
+    <message>
+        <source>New water&apos;s &amp;salinity (ppt):</source>
+        <translation>&amp;Salzgehalt des neuen Wassers (ppt):</translation>
+    </message>
+    <message>
+        <source>New water&apos;s a&amp;lkalinity (dKH):</source>
+        <translation>&amp;Karbonathärte des neuen Wassers (dKH):</translation>
+    </message>
+    <message>
+        <source>New water&apos;s &amp;magnesium (mg/L):</source>
+        <translation>Magnes&amp;ium des neuen Wassers (mg/L):</translation>
+    </message>
+    <message>
+        <source>Fresh water (%1):</source>
+        <translation>Süßwasser (%1):</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>The time lies in the future. Enter when it was measured or done.</source>
+        <translation>Die Zeit liegt in der Zukunft. Geben Sie ein, wann gemessen oder gehandelt wurde.</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2, or leave the field empty.</source>
+        <translation>Geben Sie eine Zahl von %1 bis %2 ein oder lassen Sie das Feld leer.</translation>
+    </message>
+    <message>
+        <source>Enter the note.</source>
+        <translation>Geben Sie die Notiz ein.</translation>
+    </message>
+    <message>
+        <source>Enter a value from %1 to %2 %3.</source>
+        <translation>Geben Sie einen Wert von %1 bis %2 %3 ein.</translation>
+    </message>
+    <message>
+        <source>Enter a value that this unit can hold.</source>
+        <translation>Geben Sie einen Wert ein, den diese Einheit fassen kann.</translation>
+    </message>
+    <message>
+        <source>Enter the grams, more than 0 and at most %1.</source>
+        <translation>Geben Sie die Gramm ein, mehr als 0 und höchstens %1.</translation>
+    </message>
+    <message>
+        <source>Enter the percentage, more than 0 and at most 100.</source>
+        <translation>Geben Sie den Prozentsatz ein, mehr als 0 und höchstens 100.</translation>
+    </message>
+    <message>
+        <source>Enter the volume, more than 0.</source>
+        <translation>Geben Sie das Volumen ein, mehr als 0.</translation>
+    </message>
+    <message>
+        <source>New water&apos;s calc&amp;ium (mg/L):</source>
+        <translation>Ca&amp;lcium des neuen Wassers (mg/L):</translation>
+    </message>
+</context>
+<context>
+    <name>LogFiles</name>
+    <message>
+        <source>The log did not go along: %1 is there already.</source>
+        <translation>Das Protokoll wurde nicht mitgenommen: %1 gibt es schon.</translation>
+    </message>
+    <message>
+        <source>The log did not go along: %1</source>
+        <translation>Das Protokoll wurde nicht mitgenommen: %1</translation>
+    </message>
+    <message>
+        <source>The log went along to %1.</source>
+        <translation>Das Protokoll wurde nach %1 mitgenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>LogStore</name>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <translation>%1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a log of Reefwick. It was left as it is.</source>
+        <translation>%1 ist kein Protokoll von Reefwick. Die Datei blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Reefwick. It was left as it is.</source>
+        <translation>%1 wurde von einer neueren Version von Reefwick geschrieben. Die Datei blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2). It was left as it is.</source>
+        <translation>%1 ist beschädigt (%2). Die Datei blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>%1 konnte nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be read</source>
+        <translation>Eintrag %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full: %2 was not saved.</source>
+        <translation>Der Datenträger mit %1 ist voll: %2 wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2 was not saved.</source>
+        <translation>%1 kann nicht geschrieben werden: %2 wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another copy of Reefwick: %2 was not saved. Try again.</source>
+        <translation>%1 wird von einer anderen Reefwick-Instanz benutzt: %2 wurde nicht gespeichert. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): %3 was not saved.</source>
+        <translation>%1 konnte nicht geschrieben werden (%2): %3 wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>the entries</source>
+        <translation>die Einträge</translation>
+    </message>
+    <message>
+        <source>the change</source>
+        <translation>die Änderung</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied (%2).</source>
+        <translation>%1 konnte nicht kopiert werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (%3).</source>
+        <translation>%1 konnte nicht nach %2 kopiert werden (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>LogTableModel</name>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>LogText</name>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Water change</source>
+        <translation>Wasserwechsel</translation>
+    </message>
+    <message>
+        <source>Top-off</source>
+        <translation>Nachfüllen</translation>
+    </message>
+    <message>
+        <source>Salinity</source>
+        <translation>Salzgehalt</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH-Wert</translation>
+    </message>
+    <message>
+        <source>Alkalinity</source>
+        <translation>Karbonathärte</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>Nitrate</source>
+        <translation>Nitrat</translation>
+    </message>
+    <message>
+        <source>Phosphate</source>
+        <translation>Phosphat</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>sodium bicarbonate</source>
+        <translation>Natriumhydrogencarbonat</translation>
+    </message>
+    <message>
+        <source>sodium carbonate</source>
+        <translation>Natriumcarbonat</translation>
+    </message>
+    <message>
+        <source>calcium chloride dihydrate</source>
+        <translation>Calciumchlorid-Dihydrat</translation>
+    </message>
+    <message>
+        <source>anhydrous calcium chloride</source>
+        <translation>wasserfreies Calciumchlorid</translation>
+    </message>
+    <message>
+        <source>magnesium chloride hexahydrate</source>
+        <translation>Magnesiumchlorid-Hexahydrat</translation>
+    </message>
+    <message>
+        <source>magnesium sulfate heptahydrate</source>
+        <translation>Magnesiumsulfat-Heptahydrat</translation>
+    </message>
+    <message>
+        <source>Ca %1 mg/L</source>
+        <translation>Ca %1 mg/L</translation>
+    </message>
+    <message>
+        <source>Mg %1 mg/L</source>
+        <translation>Mg %1 mg/L</translation>
+    </message>
+    <message>
+        <source>new water: %1</source>
+        <translation>neues Wasser: %1</translation>
+    </message>
+    <message>
+        <source>%1: too few readings in the last %2 days (at least two, at least two days apart)</source>
+        <translation>%1: zu wenige Messwerte in den letzten %2 Tagen (mindestens zwei, mindestens zwei Tage auseinander)</translation>
+    </message>
+    <message>
+        <source>%1: not measurable yet (%2 days, %3 readings; a use within the test kit&apos;s uncertainty of %4 %5)</source>
+        <translation>%1: noch nicht messbar (%2 Tage, %3 Messwerte; ein Verbrauch innerhalb der Unsicherheit des Tests von %4 %5)</translation>
+    </message>
+    <message>
+        <source>%1: the tank gains %2 %3 a day (%4 days, %5 readings); nothing to dose to hold it</source>
+        <translation>%1: das Becken gewinnt %2 %3 am Tag (%4 Tage, %5 Messwerte); zum Halten ist nichts zu dosieren</translation>
+    </message>
+    <message>
+        <source>%1: the tank uses %2 %3 a day (%4 days, %5 readings); to hold it, %6 g %7 a day in %8</source>
+        <translation>%1: das Becken verbraucht %2 %3 am Tag (%4 Tage, %5 Messwerte); zum Halten %6 g %7 am Tag in %8</translation>
+    </message>
+    <message>
+        <source>%1: to bring %2 %3 up to %4 %3, %5 g %6 a day for %7 days in %8 (at most %9 %3 a day)</source>
+        <translation>%1: um %2 %3 auf %4 %3 zu bringen, %5 g %6 am Tag für %7 Tage in %8 (höchstens %9 %3 am Tag)</translation>
+    </message>
+</context>
+<context>
+    <name>LogWindow</name>
+    <message>
+        <source>Log - %1</source>
+        <translation>Protokoll - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Diagramm:</translation>
+    </message>
+    <message>
+        <source>Tar&amp;get range:</source>
+        <translation>&amp;Zielbereich:</translation>
+    </message>
+    <message>
+        <source>Target range from</source>
+        <translation>Zielbereich von</translation>
+    </message>
+    <message>
+        <source>Target range to</source>
+        <translation>Zielbereich bis</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>H&amp;inzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation>Löschen &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation>CSV i&amp;mportieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>What the tank uses</source>
+        <translation>Was das Becken verbraucht</translation>
+    </message>
+    <message>
+        <source>O&amp;ver the last</source>
+        <translation>Über die le&amp;tzten</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Kit uncertainty:</source>
+        <translation>Test&amp;unsicherheit:</translation>
+    </message>
+    <message>
+        <source>Kit uncertainty of %1</source>
+        <translation>Testunsicherheit für %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a tank&apos;s log.</source>
+        <translation>%1 ist zu groß für das Protokoll eines Beckens.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <translation>%1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1. These lines could not be read:
+%2</source>
+        <translation>Aus %1 wurde nichts übernommen. Diese Zeilen konnten nicht gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Entries imported from %1: %2.</source>
+        <translation>Aus %1 übernommene Einträge: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -331,6 +778,14 @@ Mit diesem Becken überschreiben?</translation>
         <translation>&amp;Bodenlast...</translation>
     </message>
     <message>
+        <source>&amp;Log...</source>
+        <translation>&amp;Protokoll...</translation>
+    </message>
+    <message>
+        <source>Readings, doses and water changes of this tank over time.</source>
+        <translation>Messwerte, Dosierungen und Wasserwechsel dieses Beckens im Lauf der Zeit.</translation>
+    </message>
+    <message>
         <source>What the tank puts on the floor.</source>
         <translation>Was das Becken auf den Boden bringt.</translation>
     </message>
@@ -359,6 +814,10 @@ Diese Datei ist schreibgeschützt. Wählen Sie einen anderen Namen.</translation
     <message>
         <source>Reefwick Files (*.rwk)</source>
         <translation>Reefwick-Dateien (*.rwk)</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ TEST_F(MainFrameTest, MenusCarryTheirCaptionsAndKeys)
         bar << menu->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Settings", "&Tools", "&Help"}));
     EXPECT_EQ(Captions(frame->toolsMenu()),
-              (QStringList{"&Wall Strength...", "W&ater...", "&Floor Load..."}));
+              (QStringList{"&Wall Strength...", "W&ater...", "&Floor Load...", "&Log..."}));
     EXPECT_EQ(Captions(frame->fileMenu()), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
                                                         "Save &As...", "&Close", "-", "E&xit"}));
     EXPECT_EQ(Captions(frame->settingsMenu()),

@@ -38,6 +38,17 @@ QString FakeDesktop::getOpenFileName(QWidget *, const QString &folder)
     return name;
 }
 
+QString FakeDesktop::getCsvFileName(QWidget *, const QString &, const QString &, bool)
+{
+    if (csvNames.empty()) {
+        ADD_FAILURE() << "unexpected CSV file dialog";
+        return {};
+    }
+    QString name = csvNames.front();
+    csvNames.pop_front();
+    return name;
+}
+
 QString FakeDesktop::getSaveFileName(QWidget *, const QString &folder, const QString &initialName)
 {
     saveInitialNames << initialName;

@@ -24,6 +24,8 @@ public:
     Answer messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons) override;
     QString getOpenFileName(QWidget *owner, const QString &folder) override;
     QString getSaveFileName(QWidget *owner, const QString &folder, const QString &initialName) override;
+    QString getCsvFileName(QWidget *owner, const QString &folder, const QString &initialName,
+                           bool forSaving) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
     bool choosePrinter(QWidget *owner, QPrinter &printer) override;
     void showHelpTopic(int contextId) override;
@@ -34,6 +36,7 @@ public:
     std::deque<Answer> answers;
     std::deque<QString> openNames; // "" = the user cancelled
     std::deque<QString> saveNames; // "" = the user cancelled
+    std::deque<QString> csvNames;  // "" = the user cancelled
     std::deque<std::optional<QFont>> fonts;
     // Each entry sets up the printer (say, to a PDF file) and returns
     // whether the user confirmed.

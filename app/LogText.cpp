@@ -1,0 +1,198 @@
+#include "app/LogText.h"
+
+#include <QCoreApplication>
+
+#include "core/NumberText.h"
+
+namespace {
+
+using namespace TankLog;
+
+const char *const Kinds[KindCount] = {
+    QT_TRANSLATE_NOOP("LogText", "Reading"),
+    QT_TRANSLATE_NOOP("LogText", "Dose"),
+    QT_TRANSLATE_NOOP("LogText", "Water change"),
+    QT_TRANSLATE_NOOP("LogText", "Top-off"),
+};
+
+const char *const Quantities[QuantityCount] = {
+    QT_TRANSLATE_NOOP("LogText", "Salinity"), QT_TRANSLATE_NOOP("LogText", "Temperature"),
+    QT_TRANSLATE_NOOP("LogText", "pH"),       QT_TRANSLATE_NOOP("LogText", "Alkalinity"),
+    QT_TRANSLATE_NOOP("LogText", "Calcium"),  QT_TRANSLATE_NOOP("LogText", "Magnesium"),
+    QT_TRANSLATE_NOOP("LogText", "Nitrate"),  QT_TRANSLATE_NOOP("LogText", "Phosphate"),
+    QT_TRANSLATE_NOOP("LogText", "Note"),
+};
+
+const char *const Chemicals[ChemicalCount] = {
+    QT_TRANSLATE_NOOP("LogText", "sodium bicarbonate"),
+    QT_TRANSLATE_NOOP("LogText", "sodium carbonate"),
+    QT_TRANSLATE_NOOP("LogText", "calcium chloride dihydrate"),
+    QT_TRANSLATE_NOOP("LogText", "anhydrous calcium chloride"),
+    QT_TRANSLATE_NOOP("LogText", "magnesium chloride hexahydrate"),
+    QT_TRANSLATE_NOOP("LogText", "magnesium sulfate heptahydrate"),
+};
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LogText", text);
+}
+
+QString days(double value)
+{
+    return QString::fromStdString(Consumption::daysText(value));
+}
+
+} // namespace
+
+namespace LogText {
+
+QString kindName(Kind kind)
+{
+    return tr(Kinds[static_cast<int>(kind)]);
+}
+
+QString quantityName(Quantity quantity)
+{
+    return tr(Quantities[static_cast<int>(quantity)]);
+}
+
+QString chemicalName(Chemical chemical)
+{
+    return tr(Chemicals[static_cast<int>(chemical)]);
+}
+
+QString unitName(ReadingUnit unit)
+{
+    // Windows-1252 inside the program: the degree sign is one byte.
+    return QString::fromLatin1(unitLabel(unit));
+}
+
+ReadingUnit shownUnit(Quantity quantity, const UnitChoice &units)
+{
+    if (quantity == Quantity::Temperature)
+        return units.temperature == UnitCode::Fahrenheit ? ReadingUnit::Fahrenheit : ReadingUnit::Celsius;
+    return canonicalUnit(quantity);
+}
+
+QString number(double value, int decimals)
+{
+    return QString::fromStdString(NumberText::fixed(value, decimals));
+}
+
+QString readingText(Quantity quantity, double canonical, const UnitChoice &units)
+{
+    const ReadingUnit unit = shownUnit(quantity, units);
+    const QString value = number(fromCanonical(unit, canonical), decimalsOf(unit));
+    const QString name = unitName(unit);
+    return name.isEmpty() ? value : value + QLatin1Char(' ') + name;
+}
+
+double volumeFromCubicMetres(double cubicMetres, const UnitChoice &units)
+{
+    return Units::volumeFromCubicMeters(cubicMetres, units.volume);
+}
+
+double volumeToCubicMetres(double shown, const UnitChoice &units)
+{
+    return shown / Units::volumeFromCubicMeters(1.0, units.volume);
+}
+
+QString volumeUnit(const UnitChoice &units)
+{
+    return QString::fromLatin1(Units::volumeLabel(units.volume));
+}
+
+QString volumeText(double cubicMetres, const UnitChoice &units)
+{
+    return number(volumeFromCubicMetres(cubicMetres, units), 2) + QLatin1Char(' ') + volumeUnit(units);
+}
+
+QString whatText(const Entry &entry)
+{
+    switch (entry.m_kind) {
+    case Kind::Reading:
+        return LogText::quantityName(entry.m_quantity);
+    case Kind::Dose:
+        return LogText::chemicalName(entry.m_chemical);
+    case Kind::WaterChange: {
+        QStringList parts;
+        if (isKnown(entry.m_newSalinity))
+            parts << number(entry.m_newSalinity, 1) + QStringLiteral(" ppt");
+        if (isKnown(entry.m_newAlkalinity))
+            parts << number(entry.m_newAlkalinity, 2) + QStringLiteral(" dKH");
+        if (isKnown(entry.m_newCalcium))
+            parts << tr("Ca %1 mg/L").arg(number(entry.m_newCalcium, 0));
+        if (isKnown(entry.m_newMagnesium))
+            parts << tr("Mg %1 mg/L").arg(number(entry.m_newMagnesium, 0));
+        return parts.isEmpty() ? QString() : tr("new water: %1").arg(parts.join(QStringLiteral(", ")));
+    }
+    case Kind::TopOff:
+        break;
+    }
+    return {};
+}
+
+QString valueText(const Entry &entry, const UnitChoice &units)
+{
+    switch (entry.m_kind) {
+    case Kind::Reading:
+        return isKnown(entry.m_value) ? readingText(entry.m_quantity, entry.m_value, units) : QString();
+    case Kind::Dose:
+        return number(entry.m_grams, 2) + QStringLiteral(" g");
+    case Kind::WaterChange:
+        if (isKnown(entry.m_fraction))
+            return number(entry.m_fraction * 100.0, 1) + QStringLiteral(" %");
+        return volumeText(entry.m_volume, units);
+    case Kind::TopOff:
+        return volumeText(entry.m_volume, units);
+    }
+    return {};
+}
+
+QString consumptionLine(const Consumption::Result &r, const UnitChoice &units)
+{
+    const QString name = LogText::quantityName(r.m_quantity);
+    const QString unit = unitName(canonicalUnit(r.m_quantity));
+    const int decimals = Consumption::perDayDecimals(r.m_quantity);
+    switch (r.m_status) {
+    case Consumption::Status::TooFewReadings:
+        return tr("%1: too few readings in the last %2 days (at least two, at least two days apart)")
+            .arg(name)
+            .arg(r.m_windowDays);
+    case Consumption::Status::NotMeasurable:
+        return tr("%1: not measurable yet (%2 days, %3 readings; a use within the test kit's uncertainty of "
+                  "%4 "
+                  "%5)")
+            .arg(name, days(r.m_spanDays))
+            .arg(r.m_readings)
+            .arg(number(r.m_uncertainty, decimals), unit);
+    case Consumption::Status::Measured:
+        break;
+    }
+    if (r.m_perDay <= 0.0)
+        return tr("%1: the tank gains %2 %3 a day (%4 days, %5 readings); nothing to dose to hold it")
+            .arg(name, number(-r.m_perDay, decimals), unit, days(r.m_spanDays))
+            .arg(r.m_readings);
+    return tr("%1: the tank uses %2 %3 a day (%4 days, %5 readings); to hold it, %6 g %7 a day in %8")
+        .arg(name, number(r.m_perDay, decimals), unit, days(r.m_spanDays))
+        .arg(r.m_readings)
+        .arg(number(r.m_holdGramsPerDay, 2), LogText::chemicalName(holdChemical(r.m_quantity)),
+             volumeText(r.m_volume, units));
+}
+
+QString correctionLine(Quantity quantity, double current, double target, double volume,
+                       const UnitChoice &units)
+{
+    const Consumption::Correction c = Consumption::correction(quantity, current, target, volume);
+    if (c.m_days == 0)
+        return {};
+    const QString unit = unitName(canonicalUnit(quantity));
+    const int decimals = Consumption::perDayDecimals(quantity);
+    return tr("%1: to bring %2 %3 up to %4 %3, %5 g %6 a day for %7 days in %8 (at most %9 %3 a day)")
+        .arg(LogText::quantityName(quantity), number(current, decimals), unit, number(target, decimals),
+             number(c.m_gramsPerDay, 2), LogText::chemicalName(holdChemical(quantity)))
+        .arg(c.m_days)
+        .arg(volumeText(volume, units), number(Consumption::maxDailyRise(quantity), decimals));
+}
+
+} // namespace LogText
