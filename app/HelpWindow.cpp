@@ -24,9 +24,9 @@ struct Topic {
 };
 
 constexpr Topic Topics[] = {
-    {1, "type-material.html"}, {2, "geometry.html"},   {3, "substrate.html"},
-    {4, "temperature.html"},   {5, "results.html"},    {6, "wall-strength.html"},
-    {7, "water.html"},         {8, "floor-load.html"}, {10, "units.html"},
+    {1, "type-material.html"}, {2, "geometry.html"},      {3, "substrate.html"}, {4, "temperature.html"},
+    {5, "results.html"},       {6, "wall-strength.html"}, {7, "water.html"},     {8, "floor-load.html"},
+    {9, "log.html"},           {10, "units.html"},
 };
 
 QUrl HelpResource(const char *name, const QString &language)

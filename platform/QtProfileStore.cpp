@@ -217,6 +217,10 @@ QtProfileStore::LockState QtProfileStore::lockState() const
     const QString lockPath = LockFileOf(m_settings->fileName());
     if (anyIsUnfit({m_settings->fileName()}) || lockIsUnfit(lockPath))
         return LockState::Unfit;
+    // No lock file: no one is writing, and QSettings takes it at once.
+    // Taking it here as well would cost one more flush to the disk.
+    if (!QFileInfo::exists(lockPath))
+        return LockState::Free;
     QLockFile lock(lockPath);
     if (!lock.tryLock(m_lockWaitMs))
         // Only a lock held by another is waited for; a folder that takes no

@@ -33,10 +33,13 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
+#include <ctime>
 
+#include "core/Consumption.h"
 #include "core/FloorLoad.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
@@ -46,8 +49,10 @@
 #include "core/WallStrength.h"
 #include "core/WallStrengthText.h"
 #include "core/WaterText.h"
+#include "log/LogStore.h"
 #include "platform/Language.h"
 #include "platform/QtProfileStore.h"
+#include "storage/LogSettings.h"
 #include "storage/OsFile.h"
 #include "storage/Settings.h"
 #include "storage/TankFile.h"
@@ -70,7 +75,8 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
     "ReportTool", "Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]\n"
                   "                       [--salinity S | --sg G | --conductivity C [--measured S]]\n"
                   "                       [--dose ALK,CA,MG] [--change P]\n"
-                  "                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw]\n"
+                  "                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]]\n"
+                  "                       [--consumption DAYS] [--raw]\n"
                   "                       FILE... | --files-from LIST [FILE...]\n"
                   "Print the results report of each tank file (.rwk), in the order given.\n"
                   "A FILE of - is read from standard input.\n"
@@ -110,6 +116,10 @@ constexpr const char *Usage = QT_TRANSLATE_NOOP(
                   "                       rock, sump and equipment (0 or more, in the mass\n"
                   "                       unit): the whole load, the pressure in kPa and psf,\n"
                   "                       the load on each leg\n"
+                  "  --consumption DAYS   what the tank used of alkalinity, calcium and\n"
+                  "                       magnesium a day over the last DAYS days (1 to 365)\n"
+                  "                       and the daily dose that holds each, from the log\n"
+                  "                       beside the tank file (Reef.rwk, Reef.rwlog)\n"
                   "  --files-from LIST    after the FILEs, each file named in LIST, one name a\n"
                   "                       line (a LIST of - is read from standard input)\n"
                   "  --raw                the report's exact bytes (Windows-1252, CR LF)\n"
@@ -520,6 +530,8 @@ struct Choices {
     WaterText::Request water;
     const char *salinityOption = nullptr;
     std::optional<FloorRequest> floor;
+    int consumptionDays = 0; // 0: no consumption lines
+    LogSettings::Entries logSettings;
     // The lists of --files-from, in the order given, read after the files
     // named on the command line.
     std::vector<std::string> lists;
@@ -632,6 +644,20 @@ std::string TakeFloor(const ValueOption &, const std::string &value, Choices &ch
     return {};
 }
 
+std::string TakeConsumption(const ValueOption &option, const std::string &value, Choices &choices)
+{
+    std::size_t used = 0;
+    const int days = NumberText::parseLeadingInt(value, &used);
+    if (used == 0 || used != value.size())
+        return Say(option.needs);
+    if (days < Consumption::MinDays || days > Consumption::MaxDays)
+        return Say(
+            QT_TRANSLATE_NOOP("ReportTool", "--consumption %1 is out of range: %2 to %3"),
+            {value, NumberText::integer(Consumption::MinDays), NumberText::integer(Consumption::MaxDays)});
+    choices.consumptionDays = days;
+    return {};
+}
+
 std::string TakeFilesFrom(const ValueOption &, const std::string &value, Choices &choices)
 {
     choices.lists.push_back(value);
@@ -665,6 +691,9 @@ const ValueOption ValueOptions[] = {
     {"floor",
      QT_TRANSLATE_NOOP("ReportTool", "--floor needs a stand's footprint, as in --floor 48.8,13.8,4,60,80"),
      TakeFloor},
+    {"consumption",
+     QT_TRANSLATE_NOOP("ReportTool", "--consumption needs a number of days, as in --consumption 14"),
+     TakeConsumption},
     {"files-from",
      QT_TRANSLATE_NOOP("ReportTool", "--files-from needs a file of names, as in --files-from list.txt"),
      TakeFilesFrom},
@@ -737,6 +766,35 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
 constexpr std::size_t MaxListedName = 4096;
 
 // The reports, one file after another, and how the run ends.
+// The consumption lines of the log beside the tank file at `tankPath`
+// (empty for standard input), as the Log window shows them, in English.
+std::string ConsumptionLines(const std::string &tankPath, double volume, const Choices &choices)
+{
+    constexpr const char *LineEnd = "\r\n";
+    if (tankPath.empty())
+        return std::string("Log: none for a tank read from standard input") + LineEnd;
+    const QString logPath = LogStore::pathFor(QString::fromLocal8Bit(tankPath.c_str()));
+    const std::string logName = QFileInfo(logPath).fileName().toStdString();
+    if (!QFileInfo::exists(logPath))
+        return "Log: there is no log beside this tank file (" + logName + ")" + LineEnd;
+    LogStore store(logPath);
+    if (!store.open())
+        return "Log: " + logName + " cannot be read: it is not a log of this version, or it is damaged" +
+               LineEnd;
+    const UnitChoice &units = choices.units;
+    const std::string volumeText = NumberText::fixed(Units::volumeFromCubicMeters(volume, units.volume), 2) +
+                                   " " + Units::volumeLabel(units.volume);
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    std::string out;
+    for (TankLog::Quantity quantity : Consumption::Quantities) {
+        const auto result =
+            Consumption::consumption(store.entries(), quantity, now, choices.consumptionDays, volume,
+                                     choices.logSettings.m_uncertainty[static_cast<int>(quantity)]);
+        out += Consumption::line(result, volumeText) + LineEnd;
+    }
+    return out;
+}
+
 class Reporter {
 public:
     explicit Reporter(const Choices &choices) : m_choices(choices) {}
@@ -797,6 +855,8 @@ void Reporter::report(const std::string &path, bool dashIsInput)
         report +=
             FloorLoad::floorLoadLines(FloorLoad::compute(results.totalWeight, stand), stand.legs, units);
     }
+    if (m_choices.consumptionDays > 0)
+        report += ConsumptionLines(fromInput ? std::string() : path, results.waterVolume, m_choices);
     const std::string text = m_choices.raw ? report : ToUtf8(report);
     if (!m_first)
         std::fputs(m_choices.raw ? "\r\n" : "\n", stdout);
@@ -931,8 +991,11 @@ int main(int argc, char **argv)
     if (readsInput(files) && readsInput(choices.lists))
         return UsageError(Say(QT_TRANSLATE_NOOP(
             "ReportTool", "--files-from - and a FILE of - would both read standard input")));
-    if (!choices.haveUnits || (choices.strength && !choices.haveSafety)) {
+    if (!choices.haveUnits || (choices.strength && !choices.haveSafety) || choices.consumptionDays > 0) {
         const QtProfileStore settings;
+        // The test kit's uncertainties as the Log window keeps them.
+        if (choices.consumptionDays > 0)
+            choices.logSettings = LogSettings::read(settings);
         if (!choices.haveUnits)
             choices.units = readUnitSettings(settings).units;
         if (choices.strength && !choices.haveSafety)

@@ -979,10 +979,15 @@ REEFWICK.EXE [Dateiname.rwk]</translation>
         <translation>--files-from - und eine DATEI - würden beide die Standardeingabe lesen</translation>
     </message>
     <message>
+        <source>--change %1 is out of range: %2 to %3</source>
+        <translation>--change %1 liegt außerhalb des Bereichs: %2 bis %3</translation>
+    </message>
+    <message>
         <source>Usage: reefwick-report [--units L,V,M,W,H,T] [--strength [--safety S]]
                        [--salinity S | --sg G | --conductivity C [--measured S]]
                        [--dose ALK,CA,MG] [--change P]
-                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]] [--raw]
+                       [--floor L,W[,LEGS[,STAND[,EXTRA]]]]
+                       [--consumption DAYS] [--raw]
                        FILE... | --files-from LIST [FILE...]
 Print the results report of each tank file (.rwk), in the order given.
 A FILE of - is read from standard input.
@@ -1022,6 +1027,10 @@ A FILE of - is read from standard input.
                        rock, sump and equipment (0 or more, in the mass
                        unit): the whole load, the pressure in kPa and psf,
                        the load on each leg
+  --consumption DAYS   what the tank used of alkalinity, calcium and
+                       magnesium a day over the last DAYS days (1 to 365)
+                       and the daily dose that holds each, from the log
+                       beside the tank file (Reef.rwk, Reef.rwlog)
   --files-from LIST    after the FILEs, each file named in LIST, one name a
                        line (a LIST of - is read from standard input)
   --raw                the report&apos;s exact bytes (Windows-1252, CR LF)
@@ -1036,7 +1045,7 @@ read, 2 for a usage error.
                         [--salinity S | --sg G | --conductivity C
                         [--measured S]] [--dose ALK,CA,MG] [--change P]
                         [--floor L,B[,FÜSSE[,SCHRANK[,MEHR]]]]
-                        [--raw] DATEI... | --files-from LISTE [DATEI...]
+                        [--consumption TAGE] [--raw] DATEI... | --files-from LISTE [DATEI...]
 Gibt den Ergebnisbericht jeder Beckendatei (.rwk) aus, in der angegebenen
 Reihenfolge. Eine DATEI - wird von der Standardeingabe gelesen.
 Der Bericht selbst bleibt englisch, in jeder Sprache: sein festes Format lesen
@@ -1081,6 +1090,11 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
                        Technikbecken und Technik (0 oder mehr, in der
                        Masseneinheit): die ganze Last, der Druck in kPa und
                        psf, die Last auf jedem Fuß
+  --consumption TAGE   was das Becken an Karbonathärte, Calcium und Magnesium
+                       am Tag in den letzten TAGE Tagen (1 bis 365)
+                       verbraucht hat, und die tägliche Dosis, die jedes
+                       hält, aus dem Protokoll neben der Beckendatei
+                       (Reef.rwk, Reef.rwlog)
   --files-from LISTE   nach den DATEIen jede in LISTE genannte Datei, ein
                        Name je Zeile (eine LISTE - wird von der
                        Standardeingabe gelesen)
@@ -1094,8 +1108,12 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
 </translation>
     </message>
     <message>
-        <source>--change %1 is out of range: %2 to %3</source>
-        <translation>--change %1 liegt außerhalb des Bereichs: %2 bis %3</translation>
+        <source>--consumption %1 is out of range: %2 to %3</source>
+        <translation>--consumption %1 liegt außerhalb des Bereichs: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>--consumption needs a number of days, as in --consumption 14</source>
+        <translation>--consumption braucht eine Zahl von Tagen, etwa --consumption 14</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,9 @@ TEST_F(HelpWindowTest, ContextNumbersOpenTheirShippedTopics)
         {3, "qrc:/help/substrate.html"},     {4, "qrc:/help/temperature.html"},
         {5, "qrc:/help/results.html"},       {6, "qrc:/help/wall-strength.html"},
         {7, "qrc:/help/water.html"},         {10, "qrc:/help/units.html"},
-        {8, "qrc:/help/floor-load.html"},    {0, "qrc:/help/contents.html"},
-        {11, "qrc:/help/contents.html"},     {-1, "qrc:/help/contents.html"},
+        {8, "qrc:/help/floor-load.html"},    {9, "qrc:/help/log.html"},
+        {0, "qrc:/help/contents.html"},      {11, "qrc:/help/contents.html"},
+        {-1, "qrc:/help/contents.html"},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(HelpWindow::topicUrl(row.contextId).toString().toStdString(), row.url) << row.contextId;
@@ -106,8 +107,9 @@ TEST_F(HelpWindowTest, TopicsFollowTheLanguageAndFallBackToEnglish)
         {1, "de", "qrc:/help/de/type-material.html"}, {5, "de", "qrc:/help/de/results.html"},
         {6, "de", "qrc:/help/de/wall-strength.html"}, {10, "de", "qrc:/help/de/units.html"},
         {7, "de", "qrc:/help/de/water.html"},         {0, "de", "qrc:/help/de/contents.html"},
-        {8, "de", "qrc:/help/de/floor-load.html"},    {11, "de", "qrc:/help/de/contents.html"},
-        {3, "en", "qrc:/help/substrate.html"},        {3, "fr", "qrc:/help/substrate.html"},
+        {8, "de", "qrc:/help/de/floor-load.html"},    {9, "de", "qrc:/help/de/log.html"},
+        {11, "de", "qrc:/help/de/contents.html"},     {3, "en", "qrc:/help/substrate.html"},
+        {3, "fr", "qrc:/help/substrate.html"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(

@@ -174,6 +174,35 @@ TEST_F(SettingsSyncTest, ClosingADialogReplacesTheFileOnce)
     }
 }
 
+// Values edited into Qt's serialized form are no settings: the program
+// starts on the defaults (a first run, as Unit_Length reads as absent),
+// and what it does not write stays as it stands.
+TEST_F(SettingsSyncTest, AStartUpOverSerializedValuesTakesTheDefaults)
+{
+    {
+        QFile file(m_dir.filePath(QStringLiteral("Reefwick.conf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\n"
+                   "OWX1=@Rect(1 2 3 4)\n"
+                   "OutputWindow=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x1)\n"
+                   "Unit_Length=@Variant(\\0\\0\\0\\t\\0\\xcc\\xcc\\xcc\\xcc)\n"
+                   "\n[Tip]\n"
+                   "StartUp=@ByteArray(0)\n");
+    }
+    {
+        const ExpectDialog tips = ReadTips(true);
+        Start();
+    }
+    EXPECT_EQ(app->preferences().units().length, UnitChoice{}.length);
+    EXPECT_FALSE(app->preferences().outputWindowWanted());
+    EXPECT_EQ(app->preferences().outputWindowEdges().left, 500);
+    app.reset();
+    store.reset();
+    const QByteArray written = File();
+    EXPECT_TRUE(written.contains("Unit_Length=2\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("OWX1=@Rect(1 2 3 4)\n")) << written.toStdString();
+}
+
 // A lock that another program holds and never lets go: the write that meets
 // it waits once, then the settings are given up for the run, and the user
 // is told once; later writes neither wait nor tell again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "TestFiles.h"
 #include "core/Report.h"
 #include "core/TankCalc.h"
+#include "log/LogStore.h"
 #include "storage/TankFile.h"
 
 namespace fs = std::filesystem;
@@ -1039,3 +1041,48 @@ TEST_F(ReportTool, FilesFromReadsTheNamesOfAList)
 }
 
 } // namespace
+
+// The log beside the tank file: 8.60 dKH ten days ago, 7.60 an hour ago,
+// is 1.00 dKH in 9.958 days, 0.100418 dKH a day; one dKH in the sample's
+// 201.44 L takes 6.035329 g of sodium bicarbonate (see the core's
+// hand-worked case), so 0.606 g a day holds it.
+TEST_F(ReportTool, ConsumptionLinesFollowEachReportFromTheLogBesideIt)
+{
+    const fs::path tank = m_dir / "Reef.rwk";
+    fs::copy_file(Rectangular, tank);
+    const Outcome none = Start({"--units", "2,6,2,2,1,1", "--consumption", "14", tank.string()});
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_TRUE(none.out.ends_with("\nLog: there is no log beside this tank file (Reef.rwlog)\n"))
+        << none.out;
+
+    {
+        const auto now = static_cast<std::int64_t>(std::time(nullptr));
+        LogStore store(QString::fromStdString((m_dir / "Reef.rwlog").string()));
+        ASSERT_TRUE(store.open());
+        std::vector<TankLog::Entry> entries(2);
+        const double values[] = {8.60, 7.60};
+        const std::int64_t times[] = {now - 10 * 86400, now - 3600};
+        for (int i = 0; i < 2; ++i) {
+            entries[i].m_time = times[i];
+            entries[i].m_quantity = TankLog::Quantity::Alkalinity;
+            entries[i].m_value = values[i];
+        }
+        ASSERT_TRUE(store.addAll(entries));
+    }
+    const Outcome run =
+        Start({"--units", "2,6,2,2,1,1", "--consumption", "14", tank.string(), tank.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string lines =
+        "\nAlkalinity: the tank uses 0.10 dKH a day (10 days, 2 readings); to hold it, 0.61 g sodium "
+        "bicarbonate a day in 201.44 L\n"
+        "Calcium: too few readings in the last 14 days (at least two, at least two days apart)\n"
+        "Magnesium: too few readings in the last 14 days (at least two, at least two days apart)\n";
+    const std::size_t first = run.out.find(lines);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(lines, first + 1), run.out.size() - lines.size()) << "after each report";
+
+    const Outcome bad = Start({"--consumption", "0", tank.string()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, UsageMessage("--consumption 0 is out of range: 1 to 365"));
+    EXPECT_TRUE(bad.out.empty());
+}
