@@ -123,6 +123,16 @@ const TabCase TabCases[] = {
      },
      "salinityScale salinity measuredOn measured alkalinityUnit doseMeasuredOn alkalinity calcium magnesium "
      "changePercent btnCopy btnHelp btnClose"},
+    // With the doses from a target, each row's level measured now follows
+    // its target.
+    {"WaterWithMeasuredDoses",
+     [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
+         app.profile().writeInt("Settings", "WaterDoseMeasuredOn", 1);
+         return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
+                                              app.preferences(), desktop);
+     },
+     "salinityScale salinity measuredOn alkalinityUnit doseMeasuredOn alkalinity alkalinityMeasured calcium "
+     "calciumMeasured magnesium magnesiumMeasured changePercent btnCopy btnHelp btnClose"},
     // The figures take no focus.
     {"FloorLoad",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {

@@ -173,13 +173,15 @@ TEST_F(WallStrengthDialogTest, TargetIsReadFromTheSettingsAndWrittenInTenths)
 
     // Two steps up with the keyboard: 2.1, and the table follows at once;
     // it is stored, as 21, when the dialog closes.
+    const int writes = profile.WriteCount();
     Target()->setFocus();
     QTest::keyClick(Target(), Qt::Key_Up);
     QTest::keyClick(Target(), Qt::Key_Up);
     EXPECT_EQ(Rows()[1][5], "too thin");
-    EXPECT_EQ(StoredTarget(), 19);
+    EXPECT_EQ(profile.WriteCount(), writes);
     Close();
     EXPECT_EQ(StoredTarget(), 21);
+    EXPECT_EQ(profile.WriteCount(), writes + 1);
 
     // The range is 1.0 to 10.0: a stored 150 is outside it and opens at the
     // default, 3.8, not at the end of the range.
