@@ -240,14 +240,16 @@ bool TankFormView::querySaveChanges()
 {
     if (!m_sheet)
         return true;
-    m_sheet->commitPages();
+    // A field that does not read has said so; the tank may still be
+    // dropped (No), but not saved until the field is corrected.
+    const bool read = m_sheet->commitPages();
     if (!m_app->document().isModified())
         return true;
     const auto answer = m_app->desktop().messageBox(this, tr("Save changes to %1?").arg(m_title),
                                                     Desktop::Icon::Question, Desktop::Buttons::YesNoCancel);
     switch (answer) {
     case Desktop::Answer::Yes:
-        return saveTank();
+        return read && saveTank();
     case Desktop::Answer::No:
         return true;
     default:
@@ -284,6 +286,10 @@ void TankFormView::openTank()
 
 bool TankFormView::saveTank()
 {
+    // A field of the sheet that does not read has said so and keeps the
+    // focus; nothing is saved until it does.
+    if (m_sheet && !m_sheet->commitPages())
+        return false;
     if (!m_hasFile)
         return saveTankAs();
     if (!m_onDisk.mayOverwrite(m_app->desktop(), this, m_pathName, m_fileName))
@@ -293,6 +299,8 @@ bool TankFormView::saveTank()
 
 bool TankFormView::saveTankAs()
 {
+    if (m_sheet && !m_sheet->commitPages())
+        return false;
     const QString initial = m_hasFile ? QString() : m_fileName;
     const QString chosen = m_app->desktop().getSaveFileName(this, dialogFolder(true), initial);
     if (chosen.isEmpty())
@@ -364,8 +372,8 @@ bool TankFormView::readTankFile(const QString &path, const QString &fileName, co
 
 bool TankFormView::writeTankFile(const QString &path)
 {
-    if (m_sheet)
-        m_sheet->commitPages();
+    if (m_sheet && !m_sheet->commitPages())
+        return false;
     const bool written = TankFile::write(FileText::localPath(path), m_app->document().tank());
     if (written) {
         m_app->document().setModified(false);

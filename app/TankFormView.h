@@ -55,7 +55,8 @@ public:
     void showAbout();
 
     // True on success; a failure has been told to the user and changed
-    // nothing.
+    // nothing. Writing reads the sheet's fields first: one that does not
+    // read stops it, as it stops Save and Save As before they ask anything.
     bool readTankFile(const QString &path, const QString &fileName, const QString &title);
     bool writeTankFile(const QString &path);
 

@@ -169,7 +169,6 @@ void UnitsDialog::readFields()
 
 void UnitsDialog::loadUnits(bool show)
 {
-    m_preferences.loadUnits();
     m_choice = m_preferences.units();
     if (show)
         showValues();

@@ -19,9 +19,8 @@ public:
 
     explicit UnitsDialog(ReefwickApp &app, QWidget *parent = nullptr);
 
-    // Reloads the codes from the settings (a first run applies and stores
-    // the defaults) and holds the application's codes; `show` writes them
-    // to the lists.
+    // Holds the codes the program uses now (what the pages show, whatever
+    // the settings file says meanwhile); `show` writes them to the lists.
     void loadUnits(bool show);
     // Reads the lists and applies them, saved.
     void applyUnits();

@@ -89,23 +89,32 @@ void FieldReader::showChoice(QButtonGroup *group, int index)
     group->setExclusive(exclusive);
 }
 
-void FieldReader::number(QLineEdit *edit, double &value)
+std::optional<double> FieldReader::number(QLineEdit *edit)
 {
     if (!succeeded())
-        return;
+        return std::nullopt;
     const std::optional<double> read = parseNumber(edit->text());
-    if (!read) {
+    if (!read)
         refuse(edit, tr(NumberMessage));
-        return;
-    }
-    value = *read;
+    return read;
+}
+
+void FieldReader::number(QLineEdit *edit, double &value)
+{
+    if (const std::optional<double> read = number(edit))
+        value = *read;
+}
+
+void FieldReader::checkRange(QLineEdit *edit, double value, double minimum, double maximum)
+{
+    if (succeeded() && (value < minimum || value > maximum))
+        refuse(edit, rangeMessage(minimum, maximum));
 }
 
 void FieldReader::number(QLineEdit *edit, double &value, double minimum, double maximum)
 {
     number(edit, value);
-    if (succeeded() && (value < minimum || value > maximum))
-        refuse(edit, rangeMessage(minimum, maximum));
+    checkRange(edit, value, minimum, maximum);
 }
 
 void FieldReader::choice(const QButtonGroup *group, int &index)

@@ -6,7 +6,7 @@
 //
 // A form reads its fields in its own fixed order through one FieldReader:
 // the first field that does not read is refused, and every field after it
-// is left alone, so its held value stays as it was.
+// is left alone, so what it stands for stays as it was.
 //
 // The decimal mark follows the program's language, which sets the default
 // QLocale (Translations::install): where its mark is a comma, a field shows
@@ -42,6 +42,12 @@ public:
     // As number(), then a read value outside [minimum, maximum] is refused;
     // the value read stays held all the same.
     void number(QLineEdit *edit, double &value, double minimum, double maximum);
+    // The number the field holds; none once a field has failed, or when the
+    // text is not a number (refused, as number() refuses it).
+    std::optional<double> number(QLineEdit *edit);
+    // Refuses `edit` when `value`, read from it, lies outside [minimum,
+    // maximum]; nothing once a field has failed.
+    void checkRange(QLineEdit *edit, double value, double minimum, double maximum);
     // `index` takes the id of the checked button, -1 for none.
     void choice(const QButtonGroup *group, int &index);
 

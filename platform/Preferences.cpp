@@ -50,20 +50,31 @@ void Preferences::loadUnits()
 {
     const StoredUnits stored = readUnitSettings(m_profile);
     if (stored.firstRun) {
-        setUnits(UnitChoice{}, true);
+        // Written even when the defaults are the units held, so that the
+        // next start is no first run.
+        writeUnitSettings(m_profile, UnitChoice{});
+        syncSoon();
+        takeUnits(UnitChoice{});
         return;
     }
-    m_units = stored.units;
+    takeUnits(stored.units);
 }
 
-void Preferences::setUnits(const UnitChoice &units, bool save)
+void Preferences::setUnits(const UnitChoice &units)
 {
+    if (units == m_units)
+        return;
+    writeUnitSettings(m_profile, units);
+    syncSoon();
+    takeUnits(units);
+}
+
+void Preferences::takeUnits(const UnitChoice &units)
+{
+    if (units == m_units)
+        return;
     m_units = units;
-    emit unitsChanged();
-    if (save) {
-        writeUnitSettings(m_profile, m_units);
-        syncSoon();
-    }
+    emit unitsChanged(m_units);
 }
 
 void Preferences::loadOutputWindow()

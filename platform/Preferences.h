@@ -65,15 +65,18 @@ public:
 
     // The start-up reads, in the order the program makes them. On a first
     // run the default units are written; the output font is built for a
-    // screen of `dpi` pixels per inch.
+    // screen of `dpi` pixels per inch. The units are read from the settings
+    // here only: a settings file that another program changes while this
+    // one runs is taken at the next start.
     void loadUnits();
     void loadOutputWindow();
     void loadOutputFont(int dpi);
 
+    // The units the program shows its figures in. setUnits is the one way
+    // they change: a choice that differs from the one held is kept, saved
+    // and announced with unitsChanged; the same choice again does nothing.
     const UnitChoice &units() const { return m_units; }
-    // Announced even when nothing changed: a page that shows typed but
-    // unread numbers reads them on the way.
-    void setUnits(const UnitChoice &units, bool save = true);
+    void setUnits(const UnitChoice &units);
 
     const FontChoice &outputFontChoice() const { return m_font; }
     QFont outputFont() const { return toQFont(m_font); }
@@ -123,7 +126,7 @@ public:
     void setTipTimeStamp(const std::string &stamp);
 
 signals:
-    void unitsChanged();
+    void unitsChanged(const UnitChoice &units);
     void outputFontChanged();
     void outputWindowWantedChanged(bool wanted);
     void wallSafetyChanged(double target);
@@ -139,6 +142,8 @@ signals:
     void settingsGivenUp();
 
 private:
+    // Holds `units` and announces them, when they differ from those held.
+    void takeUnits(const UnitChoice &units);
     // Asks for a sync once the event loop is back, unless one is asked for
     // already or a hold keeps it back.
     void syncSoon();

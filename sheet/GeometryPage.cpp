@@ -3,13 +3,16 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "core/Units.h"
@@ -105,28 +108,28 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
 
     auto *boxDimensions = new QGroupBox(tr("D&imensions Required:"), this);
     m_firstLabel = MakeLabel(boxDimensions, tr(Shapes[0].firstLabel), "labelFirst");
-    m_lengthEdit = MakeEdit(boxDimensions, "editLength");
+    m_editLength = MakeEdit(boxDimensions, "editLength");
     // Until the page is shown in the chosen unit.
     const QString inches = tr("inches");
-    m_lengthUnitLabel = MakeLabel(boxDimensions, inches, "labelLengthUnit");
+    m_labelLengthUnit = MakeLabel(boxDimensions, inches, "labelLengthUnit");
     m_secondLabel = MakeLabel(boxDimensions, tr(Shapes[0].secondLabel), "labelSecond");
-    m_widthEdit = MakeEdit(boxDimensions, "editWidth");
-    m_widthUnitLabel = MakeLabel(boxDimensions, inches, "labelWidthUnit");
+    m_editWidth = MakeEdit(boxDimensions, "editWidth");
+    m_labelWidthUnit = MakeLabel(boxDimensions, inches, "labelWidthUnit");
     auto *heightLabel = MakeLabel(boxDimensions, tr("Hei&ght:"), "labelHeight");
-    m_heightEdit = MakeEdit(boxDimensions, "editHeight");
-    m_heightUnitLabel = MakeLabel(boxDimensions, inches, "labelHeightUnit");
+    m_editHeight = MakeEdit(boxDimensions, "editHeight");
+    m_labelHeightUnit = MakeLabel(boxDimensions, inches, "labelHeightUnit");
     auto *wallLabel = MakeLabel(boxDimensions, tr("Wall &Thickness:"), "labelWall");
-    m_wallEdit = MakeEdit(boxDimensions, "editWall");
-    m_wallUnitLabel = MakeLabel(boxDimensions, inches, "labelWallUnit");
-    m_firstLabel->setBuddy(m_lengthEdit);
-    m_secondLabel->setBuddy(m_widthEdit);
-    heightLabel->setBuddy(m_heightEdit);
-    wallLabel->setBuddy(m_wallEdit);
+    m_editWall = MakeEdit(boxDimensions, "editWall");
+    m_labelWallUnit = MakeLabel(boxDimensions, inches, "labelWallUnit");
+    m_firstLabel->setBuddy(m_editLength);
+    m_secondLabel->setBuddy(m_editWidth);
+    heightLabel->setBuddy(m_editHeight);
+    wallLabel->setBuddy(m_editWall);
     auto *grid = new QGridLayout(boxDimensions);
-    QWidget *const rows[][3] = {{m_firstLabel, m_lengthEdit, m_lengthUnitLabel},
-                                {m_secondLabel, m_widthEdit, m_widthUnitLabel},
-                                {heightLabel, m_heightEdit, m_heightUnitLabel},
-                                {wallLabel, m_wallEdit, m_wallUnitLabel}};
+    QWidget *const rows[][3] = {{m_firstLabel, m_editLength, m_labelLengthUnit},
+                                {m_secondLabel, m_editWidth, m_labelWidthUnit},
+                                {heightLabel, m_editHeight, m_labelHeightUnit},
+                                {wallLabel, m_editWall, m_labelWallUnit}};
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column)
             grid->addWidget(rows[row][column], row, column);
@@ -157,37 +160,38 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
     connect(m_quickPickList, &QComboBox::activated, this, &GeometryPage::onQuickPickSelected);
     connect(m_shapeGroup, &QButtonGroup::idClicked, this, &GeometryPage::onShapeClicked);
     moveInGroupOrder(m_shapeGroup);
-    for (QLineEdit *edit : {m_lengthEdit, m_widthEdit, m_heightEdit, m_wallEdit})
+    for (QLineEdit *edit : {m_editLength, m_editWidth, m_editHeight, m_editWall})
         connect(edit, &QLineEdit::textEdited, this, &GeometryPage::markModified);
 
-    holdValuesIn(host().preferences().units().length);
+    m_fieldHeight = addLengthField(m_editHeight, m_labelHeightUnit, &Tank::height, {0.0, MaxDimension});
+    m_fieldLength = addLengthField(m_editLength, m_labelLengthUnit, &Tank::length, {0.0, MaxDimension});
+    m_fieldWidth = addLengthField(m_editWidth, m_labelWidthUnit, &Tank::width, {0.0, MaxDimension});
+    m_fieldWall =
+        addLengthField(m_editWall, m_labelWallUnit, &Tank::wallThickness, {MinWallThickness, MaxDimension});
+    m_quickPickList->installEventFilter(this);
 }
 
 void GeometryPage::fillControls()
 {
-    FieldReader::showNumber(m_heightEdit, m_height);
-    FieldReader::showNumber(m_lengthEdit, m_length);
-    FieldReader::showNumber(m_widthEdit, m_width);
-    FieldReader::showChoice(m_shapeGroup, m_shape);
-    FieldReader::showNumber(m_wallEdit, m_wallThickness);
+    FieldReader::showChoice(m_shapeGroup, codeOf(host().document().tank().shape));
 }
 
-void GeometryPage::readControls(FieldReader &reader)
+void GeometryPage::readControls(FieldReader &reader, Tank &tank)
 {
-    reader.number(m_heightEdit, m_height, 0.0, MaxDimension);
-    reader.number(m_lengthEdit, m_length, 0.0, MaxDimension);
-    reader.number(m_widthEdit, m_width, 0.0, MaxDimension);
-    reader.choice(m_shapeGroup, m_shape);
-    reader.number(m_wallEdit, m_wallThickness, MinWallThickness, MaxDimension);
+    readField(reader, tank, *m_fieldHeight);
+    readField(reader, tank, *m_fieldLength);
+    readField(reader, tank, *m_fieldWidth);
+    readChoice(reader, m_shapeGroup, tank.shape);
+    readField(reader, tank, *m_fieldWall);
 }
 
 void GeometryPage::setUpPage()
 {
-    setShape(m_shape);
+    showShape(codeOf(host().document().tank().shape));
     fillQuickPicks();
 }
 
-void GeometryPage::setShape(int code)
+void GeometryPage::showShape(int code)
 {
     if (code < 0 || code > 2)
         return;
@@ -195,59 +199,22 @@ void GeometryPage::setShape(int code)
     m_firstLabel->setText(tr(shape.firstLabel));
     m_secondLabel->setText(tr(shape.secondLabel));
     setHint(tr(shape.hint));
-    m_shape = code;
     // The shape's hint is the one the hint box shows while a dimension is
     // typed, and so the dimensions' What's This.
-    for (QLineEdit *edit : {m_lengthEdit, m_widthEdit, m_heightEdit, m_wallEdit})
+    for (QLineEdit *edit : {m_editLength, m_editWidth, m_editHeight, m_editWall})
         setWhatsThisHint(edit, tr(shape.hint));
     if (!m_initialized)
         return;
-    m_widthEdit->setEnabled(shape.widthEnabled);
+    m_editWidth->setEnabled(shape.widthEnabled);
     showValues();
 }
 
-int GeometryPage::wantedUnit() const
+void GeometryPage::showTank()
 {
-    return host().preferences().units().length;
-}
-
-void GeometryPage::convertHeldValues(int from, int to)
-{
-    for (double *value : {&m_length, &m_width, &m_height, &m_wallThickness})
-        *value = Units::convertLength(*value, from, to);
-    const QString label = QString::fromLatin1(Units::lengthLabel(to));
-    for (QLabel *unitLabel : {m_heightUnitLabel, m_lengthUnitLabel, m_widthUnitLabel, m_wallUnitLabel})
-        unitLabel->setText(label);
-}
-
-void GeometryPage::loadFromTank()
-{
-    const Tank &tank = host().document().tank();
-    const int unit = host().preferences().units().length;
-    m_shape = codeOf(tank.shape);
-    m_length = Units::lengthFromMeters(tank.length, unit);
-    m_width = Units::lengthFromMeters(tank.width, unit);
-    m_height = Units::lengthFromMeters(tank.height, unit);
-    m_wallThickness = Units::lengthFromMeters(tank.wallThickness, unit);
     if (!m_initialized)
         return;
     showValues();
-    setShape(m_shape);
-}
-
-bool GeometryPage::commitToTank()
-{
-    const bool read = !m_initialized || readFields();
-    Tank tank = host().document().tank();
-    tank.shape = Shape{m_shape};
-    setShape(m_shape);
-    const int unit = host().preferences().units().length;
-    tank.length = Units::lengthToMeters(m_length, unit);
-    tank.width = Units::lengthToMeters(m_width, unit);
-    tank.height = Units::lengthToMeters(m_height, unit);
-    tank.wallThickness = Units::lengthToMeters(m_wallThickness, unit);
-    host().document().setTank(tank);
-    return read;
+    showShape(codeOf(host().document().tank().shape));
 }
 
 void GeometryPage::fillQuickPicks()
@@ -265,17 +232,67 @@ void GeometryPage::onQuickPickSelected(int index)
     const QuickPickList &picks = host().quickPicks();
     if (index <= 0 || index > static_cast<int>(picks.size()))
         return;
-    m_currentQuickPick = picks[static_cast<std::size_t>(index - 1)];
+    if (m_walkingQuickPicks)
+        return;
+    const QuickPick &pick = picks[static_cast<std::size_t>(index - 1)];
     Tank tank = host().document().tank();
-    tank.length = m_currentQuickPick.length();
-    tank.width = m_currentQuickPick.width();
-    tank.height = m_currentQuickPick.height();
-    tank.wallThickness = m_currentQuickPick.wallThickness();
-    tank.shape = Shape{m_currentQuickPick.shape()};
+    tank.length = pick.length();
+    tank.width = pick.width();
+    tank.height = pick.height();
+    tank.wallThickness = pick.wallThickness();
+    tank.shape = Shape{pick.shape()};
     host().document().setTank(tank);
     host().document().setModified(true);
-    loadFromTank();
+    showTank();
     m_quickPickList->setCurrentIndex(0);
+}
+
+bool GeometryPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_quickPickList)
+        return TankPage::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // The closed list steps through its entries as a list does; Enter
+        // takes the entry shown, as a click in the open list does.
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_quickPickList->currentIndex() > 0) {
+                onQuickPickSelected(m_quickPickList->currentIndex());
+                return true;
+            }
+            return false;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            const QScopedValueRollback walking(m_walkingQuickPicks, true);
+            m_quickPickList->event(event);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    case QEvent::Wheel: {
+        const QScopedValueRollback walking(m_walkingQuickPicks, true);
+        m_quickPickList->event(event);
+        return true;
+    }
+    case QEvent::FocusOut:
+        // An entry stepped to and left is not chosen: the list names itself
+        // again (its own drop-down taking the focus is no leaving).
+        if (static_cast<const QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
+            m_quickPickList->count() > 1 && !m_quickPickList->view()->isVisible())
+            m_quickPickList->setCurrentIndex(0);
+        return false;
+    default:
+        return false;
+    }
 }
 
 void GeometryPage::onShapeClicked(int code)
@@ -292,21 +309,25 @@ void GeometryPage::onShapeClicked(int code)
     bool revealWidth = false;
     QString unreadWall;
     const auto widthOutOfReach = [&](QLineEdit *failed) {
-        revealWidth = failed == m_widthEdit && !m_widthEdit->isEnabled();
+        revealWidth = failed == m_editWidth && !m_editWidth->isEnabled();
         if (revealWidth)
-            unreadWall = m_wallEdit->text();
+            unreadWall = m_editWall->text();
         return revealWidth;
     };
-    if (!readBeforeClick(m_shapeGroup, m_shape, widthOutOfReach))
+    // Compared with the record as it was before the read, which takes the
+    // clicked button in.
+    const bool change = codeOf(host().document().tank().shape) != code;
+    if (!readBeforeClick(m_shapeGroup, &Tank::shape, widthOutOfReach))
         return;
-    if (codeOf(host().document().tank().shape) != code)
+    if (change)
         markModified();
-    setShape(code);
+    setChoice(&Tank::shape, Shape{code});
+    showShape(code);
     if (revealWidth) {
-        m_wallEdit->setText(unreadWall);
-        if (m_widthEdit->isEnabled()) {
-            m_widthEdit->setFocus(Qt::OtherFocusReason);
-            m_widthEdit->selectAll();
+        m_editWall->setText(unreadWall);
+        if (m_editWidth->isEnabled()) {
+            m_editWidth->setFocus(Qt::OtherFocusReason);
+            m_editWidth->selectAll();
         }
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The Geometry page: shape, inside dimensions and wall thickness in the
 // current length unit, or a tank size from the Quick Pick catalogue. The
-// held numbers are always in the page's display unit; the record holds
-// metres.
+// dimensions are TankFields over the document's metres.
 
 #include "sheet/TankPage.h"
 #include "storage/QuickPick.h"
@@ -17,39 +16,40 @@ class GeometryPage : public TankPage {
 public:
     explicit GeometryPage(TankSheet *sheet);
 
-    void setShape(int code);
-    void loadFromTank() override;
-    bool commitToTank() override;
+    // The labels, the hint and the width's state of the shape `code`; a
+    // code without a name leaves them as they are.
+    void showShape(int code);
+    void showTank() override;
     void fillQuickPicks();
     void onQuickPickSelected(int index);
 
 protected:
     void fillControls() override;
-    void readControls(FieldReader &reader) override;
+    void readControls(FieldReader &reader, Tank &tank) override;
     void setUpPage() override;
-    int wantedUnit() const override;
-    void convertHeldValues(int from, int to) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onShapeClicked(int code);
 
     QComboBox *m_quickPickList = nullptr;
-    QLineEdit *m_widthEdit = nullptr;
-    double m_height = 0.0;
-    double m_length = 0.0;
-    double m_width = 0.0;
-    int m_shape = 0;
-    double m_wallThickness = 0.00635;
-    QuickPick m_currentQuickPick;
+    // True while the closed list is stepped through with the keys or the
+    // wheel: the entry shown is only chosen by Enter (or from the open list).
+    bool m_walkingQuickPicks = false;
+    QLineEdit *m_editWidth = nullptr;
+    TankField *m_fieldHeight = nullptr;
+    TankField *m_fieldLength = nullptr;
+    TankField *m_fieldWidth = nullptr;
+    TankField *m_fieldWall = nullptr;
 
     QButtonGroup *m_shapeGroup = nullptr;
-    QLineEdit *m_heightEdit = nullptr;
-    QLineEdit *m_lengthEdit = nullptr;
-    QLineEdit *m_wallEdit = nullptr;
+    QLineEdit *m_editHeight = nullptr;
+    QLineEdit *m_editLength = nullptr;
+    QLineEdit *m_editWall = nullptr;
     QLabel *m_firstLabel = nullptr;
     QLabel *m_secondLabel = nullptr;
-    QLabel *m_heightUnitLabel = nullptr;
-    QLabel *m_lengthUnitLabel = nullptr;
-    QLabel *m_widthUnitLabel = nullptr;
-    QLabel *m_wallUnitLabel = nullptr;
+    QLabel *m_labelHeightUnit = nullptr;
+    QLabel *m_labelLengthUnit = nullptr;
+    QLabel *m_labelWidthUnit = nullptr;
+    QLabel *m_labelWallUnit = nullptr;
 };

@@ -94,13 +94,6 @@ void ResultsPage::fillControls()
     m_resultsEdit->setPlainText(text);
 }
 
-void ResultsPage::readControls(FieldReader &)
-{
-    // The box is read-only, so it never holds anything but m_results;
-    // reading it back would only trade the exact CR LF bytes for the
-    // box's own line breaks.
-}
-
 void ResultsPage::setUpPage()
 {
     m_outputFont = host().preferences().outputFont();
@@ -116,9 +109,10 @@ void ResultsPage::setUpPage()
 
 void ResultsPage::calculate()
 {
-    // The entry pages hold what the user typed until they are committed;
-    // the calculation must see all of it.
-    sheet()->commitPages();
+    // What the entry pages show and have not read yet goes into the
+    // document first; a field that does not read stops the calculation.
+    if (!sheet()->commitPages())
+        return;
     const Tank &tank = host().document().tank();
     const TankResults results = calculateTank(tank);
     m_results = buildReport(tank, results, host().preferences().units());
@@ -143,7 +137,7 @@ std::string ResultsPage::promptText()
     return tr(Prompt).toLatin1().toStdString();
 }
 
-void ResultsPage::loadFromTank()
+void ResultsPage::showTank()
 {
     m_results = promptText();
     if (m_initialized)

@@ -29,7 +29,7 @@ public:
     void calculate();
     void print();
     // A tank loaded: the report of the one before goes.
-    void loadFromTank() override;
+    void showTank() override;
 
     // The report text (Windows-1252 bytes, CR LF line ends).
     const std::string &results() const { return m_results; }
@@ -39,7 +39,6 @@ public:
 
 protected:
     void fillControls() override;
-    void readControls(FieldReader &reader) override;
     void setUpPage() override;
 
 private:

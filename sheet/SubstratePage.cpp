@@ -90,66 +90,34 @@ SubstratePage::SubstratePage(TankSheet *sheet) : TankPage(tr("3. Substrate"), sh
     connect(m_depthEdit, &QLineEdit::textEdited, this, &SubstratePage::markModified);
     showHintOnFocus(m_depthEdit, tr(DepthHint));
 
-    holdValuesIn(host().preferences().units().length);
+    m_depthField = addLengthField(m_depthEdit, m_depthUnitLabel, &Tank::substrateDepth, {0.0, MaxDepth});
 }
 
 void SubstratePage::fillControls()
 {
-    FieldReader::showChoice(m_substrateGroup, m_substrate);
-    FieldReader::showNumber(m_depthEdit, m_depth);
+    FieldReader::showChoice(m_substrateGroup, codeOf(host().document().tank().substrate));
 }
 
-void SubstratePage::readControls(FieldReader &reader)
+void SubstratePage::readControls(FieldReader &reader, Tank &tank)
 {
     // The substrate is taken before the depth: a click on another substrate
     // is in the group by the time a bad depth stops the read.
-    reader.choice(m_substrateGroup, m_substrate);
-    reader.number(m_depthEdit, m_depth, 0.0, MaxDepth);
+    readChoice(reader, m_substrateGroup, tank.substrate);
+    readField(reader, tank, *m_depthField);
 }
 
 void SubstratePage::setUpPage()
 {
-    setSubstrate(m_substrate);
+    showSubstrate(codeOf(host().document().tank().substrate));
 }
 
-void SubstratePage::setSubstrate(int code)
+void SubstratePage::showSubstrate(int code)
 {
     if (code < 0 || code > 4)
         return;
     setHint(tr(SubstrateHints[code]));
-    m_substrate = code;
     if (m_initialized)
         showValues();
-}
-
-int SubstratePage::wantedUnit() const
-{
-    return host().preferences().units().length;
-}
-
-void SubstratePage::convertHeldValues(int from, int to)
-{
-    m_depth = Units::convertLength(m_depth, from, to);
-    m_depthUnitLabel->setText(QString::fromLatin1(Units::lengthLabel(to)));
-}
-
-void SubstratePage::loadFromTank()
-{
-    const Tank &tank = host().document().tank();
-    m_substrate = codeOf(tank.substrate);
-    m_depth = Units::lengthFromMeters(tank.substrateDepth, host().preferences().units().length);
-    if (m_initialized)
-        showValues();
-}
-
-bool SubstratePage::commitToTank()
-{
-    const bool read = !m_initialized || readFields();
-    Tank tank = host().document().tank();
-    tank.substrate = Substrate{m_substrate};
-    tank.substrateDepth = Units::lengthToMeters(m_depth, host().preferences().units().length);
-    host().document().setTank(tank);
-    return read;
 }
 
 void SubstratePage::onSubstrateClicked(int code)
@@ -157,9 +125,13 @@ void SubstratePage::onSubstrateClicked(int code)
     // As on the Geometry page: a depth typed since the last read is taken
     // in first, and a depth that cannot be read refuses the click and stays
     // for the user to correct.
-    if (!readBeforeClick(m_substrateGroup, m_substrate))
+    // Compared with the record as it was before the read, which takes the
+    // clicked button in.
+    const bool change = codeOf(host().document().tank().substrate) != code;
+    if (!readBeforeClick(m_substrateGroup, &Tank::substrate))
         return;
-    if (codeOf(host().document().tank().substrate) != code)
+    if (change)
         markModified();
-    setSubstrate(code);
+    setChoice(&Tank::substrate, Substrate{code});
+    showSubstrate(code);
 }

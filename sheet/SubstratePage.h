@@ -13,22 +13,18 @@ class SubstratePage : public TankPage {
 public:
     explicit SubstratePage(TankSheet *sheet);
 
-    void setSubstrate(int code);
-    void loadFromTank() override;
-    bool commitToTank() override;
+    // The hint of the substrate `code`; a code without a name leaves it.
+    void showSubstrate(int code);
 
 protected:
     void fillControls() override;
-    void readControls(FieldReader &reader) override;
+    void readControls(FieldReader &reader, Tank &tank) override;
     void setUpPage() override;
-    int wantedUnit() const override;
-    void convertHeldValues(int from, int to) override;
 
 private:
     void onSubstrateClicked(int code);
 
-    int m_substrate = 0;
-    double m_depth = 0.0;
+    TankField *m_depthField = nullptr;
 
     QButtonGroup *m_substrateGroup = nullptr;
     QLabel *m_depthUnitLabel = nullptr;

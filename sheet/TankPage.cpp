@@ -74,7 +74,7 @@ private:
 TankPage::TankPage(const QString &tabLabel, SheetHost &host, TankSheet *sheet)
     : QWidget(sheet), m_tabLabel(tabLabel), m_sheet(sheet), m_host(host)
 {
-    connect(&host.preferences(), &Preferences::unitsChanged, this, [this] { convertUnits(true); });
+    connect(&host.preferences(), &Preferences::unitsChanged, this, &TankPage::onUnitsChanged);
 }
 
 void TankPage::activate()
@@ -97,6 +97,10 @@ bool TankPage::mayLeave()
 void TankPage::showValues()
 {
     const QScopedValueRollback transferring(m_transferring, true);
+    const Tank &tank = m_host.document().tank();
+    const UnitChoice &units = m_host.preferences().units();
+    for (const auto &field : m_fields)
+        field->show(tank, units);
     fillControls();
 }
 
@@ -104,9 +108,50 @@ bool TankPage::readFields()
 {
     const QScopedValueRollback transferring(m_transferring, true);
     FieldReader reader(m_host.desktop(), this);
-    readControls(reader);
+    Tank tank = m_host.document().tank();
+    readControls(reader, tank);
+    m_host.document().setTank(tank);
     m_failedField = reader.failedField();
     return reader.succeeded();
+}
+
+void TankPage::showTank()
+{
+    if (m_initialized)
+        showValues();
+}
+
+bool TankPage::commit()
+{
+    return !m_initialized || readFields();
+}
+
+TankField *TankPage::addLengthField(QLineEdit *edit, QLabel *unitLabel, double Tank::*figure,
+                                    FieldLimits limits)
+{
+    m_fields.push_back(
+        std::make_unique<TankField>(edit, unitLabel, TankField::Quantity::Length, figure, limits, limits));
+    m_fields.back()->showUnit(m_host.preferences().units());
+    return m_fields.back().get();
+}
+
+TankField *TankPage::addTemperatureField(QLineEdit *edit, QLabel *unitLabel, double Tank::*figure,
+                                         FieldLimits celsius, FieldLimits other)
+{
+    m_fields.push_back(std::make_unique<TankField>(edit, unitLabel, TankField::Quantity::Temperature, figure,
+                                                   celsius, other));
+    m_fields.back()->showUnit(m_host.preferences().units());
+    return m_fields.back().get();
+}
+
+void TankPage::readField(FieldReader &reader, Tank &tank, const TankField &field)
+{
+    field.checkRange(reader, field.take(reader, tank));
+}
+
+void TankPage::readChoiceId(FieldReader &reader, const QButtonGroup *group, int &id)
+{
+    reader.choice(group, id);
 }
 
 QLabel *TankPage::createHintBox()
@@ -164,38 +209,28 @@ bool TankPage::eventFilter(QObject *watched, QEvent *event)
     return !static_cast<QWidget *>(watched)->hasFocus();
 }
 
-bool TankPage::readBeforeClick(QButtonGroup *group, int &held,
-                               const std::function<bool(QLineEdit *)> &goAhead)
+bool TankPage::readsBeforeClick(const std::function<bool(QLineEdit *)> &goAhead)
 {
-    const int before = held;
-    if (!m_initialized || readFields() || (goAhead && goAhead(failedField())))
-        return true;
-    // The failed read may have taken the clicked button in before it stopped.
-    held = before;
+    return !m_initialized || readFields() || (goAhead && goAhead(failedField()));
+}
+
+void TankPage::showRefusedChoice(QButtonGroup *group, int code)
+{
     const QScopedValueRollback transferring(m_transferring, true);
-    FieldReader::showChoice(group, held);
-    return false;
+    FieldReader::showChoice(group, code);
 }
 
-void TankPage::holdValuesIn(int unit)
+void TankPage::onUnitsChanged(const UnitChoice &units)
 {
-    m_displayUnit = unit;
-    convertUnits(false);
-}
-
-void TankPage::convertUnits(bool refresh)
-{
-    const int to = wantedUnit();
-    if (to == NoUnit)
+    if (m_fields.empty())
         return;
-    const bool showing = refresh && m_initialized;
-    // Read under the unit the fields still show, so its ranges apply.
-    if (showing)
+    // What the fields show is read in the units they show it in (and their
+    // ranges) before they show it under the new ones.
+    if (m_initialized)
         readFields();
-    const int from = m_displayUnit;
-    m_displayUnit = to;
-    convertHeldValues(from, to);
-    if (showing)
+    for (const auto &field : m_fields)
+        field->showUnit(units);
+    if (m_initialized)
         showValues();
 }
 

@@ -1,25 +1,34 @@
 #pragma once
-// One page of the tank property sheet. A page keeps held values; it shows
-// them in its controls (showValues) and reads its fields back in its fixed
-// order (readFields, through the program's number rule in FieldReader). The
-// sheet fills a page's controls from the held values the first time it is
-// shown, then setUpPage runs; later showings refill the controls.
+// One page of the tank property sheet. A page edits the tank in the
+// document directly: it shows the document's tank in its controls
+// (showValues) and reads its fields back into the document in its fixed
+// order (readFields, through the program's number rule in FieldReader). A
+// number field bound to a figure of the tank is a TankField (see
+// TankField.h for adding one); the page keeps no copy of a tank value. The
+// sheet fills a page's controls the first time it is shown, then
+// setUpPage runs; later showings fill them again.
 //
 // What the entry pages have in common lives here, once: the hint box and
 // the hints of fields, the read that comes before a radio click (and may
-// refuse it), and the change of units in its one order. A page brings only
-// its fields, its rules and its conversion.
+// refuse it), and the change of units. A page brings only its controls,
+// its fields and its rules.
 
+#include <QButtonGroup>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "core/Tank.h"
+#include "sheet/SheetHost.h"
+#include "sheet/TankDocument.h"
+#include "sheet/TankField.h"
+
 class FieldReader;
-class SheetHost;
+struct UnitChoice;
 class TankSheet;
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +43,7 @@ public:
     bool isInitialized() const { return m_initialized; }
 
     // The sheet makes this page active: created and initialised the first
-    // time, refilled from the held values afterwards.
+    // time, filled from the document afterwards.
     void activate();
 
     // The sheet is leaving this page: read the fields. False keeps the
@@ -42,50 +51,50 @@ public:
     // focus with its text selected).
     virtual bool mayLeave();
 
-    // The held values to the controls.
+    // The document's tank to the controls.
     void showValues();
-    // The controls to the held values. A field that does not read stops the
-    // read and returns false: its message has been shown, it has the focus
-    // with its text selected, and the fields after it keep their held values.
+    // The controls to the document's tank. A field that does not read stops
+    // the read and returns false: its message has been shown, it has the
+    // focus with its text selected, and the figures of the fields after it
+    // stay as the document held them.
     bool readFields();
 
-    // True while the page moves values between its controls and itself;
-    // notifications from its controls at that time are the page's own doing.
+    // True while the page moves values between its controls and the
+    // document; notifications from its controls at that time are the page's
+    // own doing.
     bool isTransferring() const { return m_transferring; }
 
-    // The user picked other units. A page whose numbers follow one of them
-    // reads its fields first, while they still show the old unit, so that
-    // the old unit's ranges apply; then converts what it holds and shows it
-    // under the new labels. With `refresh` false (or before the page is
-    // first shown) only the held values change. Pages without such numbers
-    // are left alone.
-    void convertUnits(bool refresh);
-
-    // The open tank's record to the page: held values, and the controls once
-    // the page has been shown.
-    virtual void loadFromTank() {}
-    // The page's values to the record, read from its controls first when it
-    // has been shown. False when a field did not read: its message has been
-    // shown, and the record takes the values held before it.
-    virtual bool commitToTank() { return true; }
+    // A tank begun or opened: the controls show it, once the page has been
+    // shown.
+    virtual void showTank();
+    // Reads the fields into the document when the page has been shown
+    // (an unshown page's controls hold nothing of the user's). False when
+    // a field did not read: its message has been shown.
+    bool commit();
 
 protected:
-    static constexpr int NoUnit = -1;
-    // For a page whose numbers are shown in one of the user's units: the
-    // code they are to be shown in now, and the conversion of the held
-    // numbers and unit labels from one code to another.
-    virtual int wantedUnit() const { return NoUnit; }
-    virtual void convertHeldValues(int /*from*/, int /*to*/) {}
-    // Called once by such a page's constructor, with the code its initial
-    // held numbers are in; they are converted to the wanted unit.
-    void holdValuesIn(int unit);
-    // The code the held numbers are in now.
-    int displayUnit() const { return m_displayUnit; }
+    // A number field bound to the tank's `figure`, shown in the user's
+    // length or temperature unit; the page owns it. See TankField.h.
+    TankField *addLengthField(QLineEdit *edit, QLabel *unitLabel, double Tank::*figure, FieldLimits limits);
+    TankField *addTemperatureField(QLineEdit *edit, QLabel *unitLabel, double Tank::*figure,
+                                   FieldLimits celsius, FieldLimits other);
+    // Reads `field` into `tank` and tests its range.
+    static void readField(FieldReader &reader, Tank &tank, const TankField &field);
+    // The checked button of `group` into `code` (-1 for none), as the
+    // reader takes choices.
+    template <typename Code>
+    static void readChoice(FieldReader &reader, const QButtonGroup *group, Code &code)
+    {
+        int id = codeOf(code);
+        readChoiceId(reader, group, id);
+        code = Code{id};
+    }
 
-    // The page's own halves of showValues and readFields: its controls and
-    // its fields, in the page's order.
-    virtual void fillControls() = 0;
-    virtual void readControls(FieldReader &reader) = 0;
+    // The page's own halves of showValues and readFields. The bound fields
+    // are shown before fillControls runs (it shows the choices); readControls
+    // reads the fields and the choices into `tank`, in the page's order.
+    virtual void fillControls() {}
+    virtual void readControls(FieldReader & /*reader*/, Tank & /*tank*/) {}
     // The page's own initial step, after its controls were first filled
     // and the page was marked initialised.
     virtual void setUpPage() {}
@@ -94,8 +103,9 @@ protected:
     SheetHost &host() const { return m_host; }
 
     // What the entry pages share: the sunken hint box (its text shown as
-    // it is, "&" included, set through setHint) and the buttons that make a fixed position of
-    // the sheet active (a negative position gives a disabled button).
+    // it is, "&" included, set through setHint) and the buttons that make a
+    // fixed position of the sheet active (a negative position gives a
+    // disabled button).
     QLabel *createHintBox();
     void setHint(const QString &hint);
     // `field` shows `hint` in the hint box whenever the user moves into it.
@@ -109,10 +119,31 @@ protected:
     // A radio click is about to rewrite the page: what was typed since the
     // last read is taken in first. A read that fails refuses the click (the
     // message has been shown, the text stays for the user to correct, and
-    // `group` shows `held` again) and returns false, unless `goAhead`, given
-    // the field that failed, lets the click through.
-    bool readBeforeClick(QButtonGroup *group, int &held,
-                         const std::function<bool(QLineEdit *failed)> &goAhead = {});
+    // `group` shows the document's `choice` again, as it was before the
+    // read) and returns false, unless `goAhead`, given the field that
+    // failed, lets the click through.
+    template <typename Code>
+    bool readBeforeClick(QButtonGroup *group, Code Tank::*choice,
+                         const std::function<bool(QLineEdit *failed)> &goAhead = {})
+    {
+        const Code before = host().document().tank().*choice;
+        if (readsBeforeClick(goAhead))
+            return true;
+        // The failed read may have taken the clicked button in before it
+        // stopped.
+        Tank tank = host().document().tank();
+        tank.*choice = before;
+        host().document().setTank(tank);
+        showRefusedChoice(group, codeOf(before));
+        return false;
+    }
+    // Writes `code` as the document's `choice`.
+    template <typename Code> void setChoice(Code Tank::*choice, Code code)
+    {
+        Tank tank = host().document().tank();
+        tank.*choice = code;
+        host().document().setTank(tank);
+    }
     QPushButton *createPageButton(const QString &caption, const QString &name, int position);
     // The arrow keys on the group's buttons step through the group in its
     // own order (Down and Right forward, Up and Left back, wrapping at
@@ -131,6 +162,12 @@ protected:
     bool m_initialized = false;
 
 private:
+    static void readChoiceId(FieldReader &reader, const QButtonGroup *group, int &id);
+    bool readsBeforeClick(const std::function<bool(QLineEdit *failed)> &goAhead);
+    void showRefusedChoice(QButtonGroup *group, int code);
+    // Reads what the fields show, in the units they show it in, and shows
+    // it again under `units`.
+    void onUnitsChanged(const UnitChoice &units);
     const QString *hintFor(const QLineEdit *field) const;
     // True for a focus-in that means the user moved into a field: not one
     // the page's own read caused, nor the window coming back to the front.
@@ -146,5 +183,5 @@ private:
     QLineEdit *m_failedField = nullptr;
     QLabel *m_hintLabel = nullptr;
     std::vector<std::pair<const QLineEdit *, QString>> m_fieldHints;
-    int m_displayUnit = NoUnit;
+    std::vector<std::unique_ptr<TankField>> m_fields;
 };

@@ -196,7 +196,7 @@ void TankSheet::hideEvent(QHideEvent *event)
 void TankSheet::loadAllPages()
 {
     for (int i = 0; i < PageCount; ++i)
-        page(i)->loadFromTank();
+        page(i)->showTank();
 }
 
 bool TankSheet::setActivePage(int index)
@@ -246,11 +246,11 @@ TankPage *TankSheet::page(int index) const
 
 bool TankSheet::commitPages()
 {
-    // Each page commits whatever its own read gave; one page's failure does
-    // not hold back the others.
+    // Each page reads what it shows into the document; one page's failure
+    // does not hold back the others.
     bool read = true;
     for (int i = 0; i < PageCount; ++i)
-        read = page(i)->commitToTank() && read;
+        read = page(i)->commit() && read;
     return read;
 }
 

@@ -44,7 +44,7 @@ public:
     explicit TankSheet(SheetHost &host, QWidget *parent = nullptr);
     ~TankSheet() override;
 
-    // Every entry page takes the record's values; the Results page shows
+    // Every entry page shows the document's tank; the Results page shows
     // its prompt again.
     void loadAllPages();
 
@@ -54,7 +54,9 @@ public:
     int activeIndex() const;
     TankPage *page(int index) const;
 
-    // Pages 1 to 4 store their entries; false if a field did not read.
+    // Pages 1 to 4 read what they show into the document. False if a field
+    // did not read: its message has been shown, and whoever asked (Calculate,
+    // Save, Save As, Wall Strength, Water) does nothing further.
     bool commitPages();
 
     SheetHost &host() const { return m_host; }

@@ -16,14 +16,9 @@
 
 namespace {
 
-struct Range {
-    double minimum;
-    double maximum;
-};
-
 // What an aquarium room and its water may plausibly be, in either unit.
-constexpr Range AirCelsius{-18.0, 49.0}, AirOther{0.0, 120.0};
-constexpr Range WaterCelsius{0.0, 38.0}, WaterOther{32.0, 100.0};
+constexpr FieldLimits AirCelsius{-18.0, 49.0}, AirOther{0.0, 120.0};
+constexpr FieldLimits WaterCelsius{0.0, 38.0}, WaterOther{32.0, 100.0};
 
 const char *const AirHint = QT_TRANSLATE_NOOP(
     "TemperaturePage", "This is the temperature of the air outside the tank. It is wise to test for "
@@ -78,60 +73,17 @@ TemperaturePage::TemperaturePage(TankSheet *sheet) : TankPage(tr("4. Temperature
     showHintOnFocus(m_airEdit, tr(AirHint));
     showHintOnFocus(m_waterEdit, tr(WaterHint));
 
-    // The starting temperatures are in degrees Fahrenheit.
-    holdValuesIn(UnitCode::Fahrenheit);
+    m_airField = addTemperatureField(m_airEdit, m_airUnitLabel, &Tank::airTemp, AirCelsius, AirOther);
+    m_waterField =
+        addTemperatureField(m_waterEdit, m_waterUnitLabel, &Tank::waterTemp, WaterCelsius, WaterOther);
 }
 
-void TemperaturePage::fillControls()
-{
-    FieldReader::showNumber(m_airEdit, m_airTemp);
-    FieldReader::showNumber(m_waterEdit, m_waterTemp);
-}
-
-void TemperaturePage::readControls(FieldReader &reader)
+void TemperaturePage::readControls(FieldReader &reader, Tank &tank)
 {
     // Both temperatures are taken in before either range is tested; the
     // ranges are those of the unit the fields show.
-    const bool celsius = displayUnit() == UnitCode::Celsius;
-    const Range air = celsius ? AirCelsius : AirOther;
-    const Range water = celsius ? WaterCelsius : WaterOther;
-    reader.number(m_airEdit, m_airTemp);
-    reader.number(m_waterEdit, m_waterTemp);
-    reader.number(m_airEdit, m_airTemp, air.minimum, air.maximum);
-    reader.number(m_waterEdit, m_waterTemp, water.minimum, water.maximum);
-}
-
-int TemperaturePage::wantedUnit() const
-{
-    return host().preferences().units().temperature;
-}
-
-void TemperaturePage::convertHeldValues(int from, int to)
-{
-    m_airTemp = Units::convertTemperature(m_airTemp, from, to);
-    m_waterTemp = Units::convertTemperature(m_waterTemp, from, to);
-    const QString label = QString::fromLatin1(Units::temperatureLabel(to));
-    m_airUnitLabel->setText(label);
-    m_waterUnitLabel->setText(label);
-}
-
-void TemperaturePage::loadFromTank()
-{
-    const Tank &tank = host().document().tank();
-    const int unit = host().preferences().units().temperature;
-    m_airTemp = Units::temperatureFromCelsius(tank.airTemp, unit);
-    m_waterTemp = Units::temperatureFromCelsius(tank.waterTemp, unit);
-    if (m_initialized)
-        showValues();
-}
-
-bool TemperaturePage::commitToTank()
-{
-    const bool read = !m_initialized || readFields();
-    Tank tank = host().document().tank();
-    const int unit = host().preferences().units().temperature;
-    tank.airTemp = Units::temperatureToCelsius(m_airTemp, unit);
-    tank.waterTemp = Units::temperatureToCelsius(m_waterTemp, unit);
-    host().document().setTank(tank);
-    return read;
+    const std::optional<double> air = m_airField->take(reader, tank);
+    const std::optional<double> water = m_waterField->take(reader, tank);
+    m_airField->checkRange(reader, air);
+    m_waterField->checkRange(reader, water);
 }

@@ -13,18 +13,12 @@ class TemperaturePage : public TankPage {
 public:
     explicit TemperaturePage(TankSheet *sheet);
 
-    void loadFromTank() override;
-    bool commitToTank() override;
-
 protected:
-    void fillControls() override;
-    void readControls(FieldReader &reader) override;
-    int wantedUnit() const override;
-    void convertHeldValues(int from, int to) override;
+    void readControls(FieldReader &reader, Tank &tank) override;
 
 private:
-    double m_airTemp = 72.0;
-    double m_waterTemp = 76.0;
+    TankField *m_airField = nullptr;
+    TankField *m_waterField = nullptr;
 
     QLineEdit *m_airEdit = nullptr;
     QLabel *m_airUnitLabel = nullptr;

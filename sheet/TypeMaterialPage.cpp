@@ -100,76 +100,64 @@ TypeMaterialPage::TypeMaterialPage(TankSheet *sheet) : TankPage(tr("1. Type/Mate
 
 void TypeMaterialPage::fillControls()
 {
-    FieldReader::showChoice(m_waterTypeGroup, m_waterType);
-    FieldReader::showChoice(m_materialGroup, m_material);
+    const Tank &tank = host().document().tank();
+    FieldReader::showChoice(m_waterTypeGroup, codeOf(tank.waterType));
+    FieldReader::showChoice(m_materialGroup, codeOf(tank.material));
 }
 
-void TypeMaterialPage::readControls(FieldReader &reader)
+void TypeMaterialPage::readControls(FieldReader &reader, Tank &tank)
 {
-    reader.choice(m_waterTypeGroup, m_waterType);
-    reader.choice(m_materialGroup, m_material);
+    readChoice(reader, m_waterTypeGroup, tank.waterType);
+    readChoice(reader, m_materialGroup, tank.material);
 }
 
 void TypeMaterialPage::setUpPage()
 {
-    setMaterial(m_material);
-    setWaterType(m_waterType);
+    const Tank &tank = host().document().tank();
+    showMaterial(codeOf(tank.material));
+    showWaterType(codeOf(tank.waterType));
 }
 
-void TypeMaterialPage::setWaterType(int code)
+void TypeMaterialPage::showWaterType(int code)
 {
     if (code < 0 || code > 2)
         return;
     setHint(tr(WaterTypeHints[code]));
-    m_waterType = code;
     if (m_initialized)
         showValues();
 }
 
-void TypeMaterialPage::setMaterial(int code)
+void TypeMaterialPage::showMaterial(int code)
 {
     if (code < 0 || code > 1)
         return;
     setHint(tr(MaterialHints[code]));
-    m_material = code;
     if (m_initialized)
         showValues();
 }
 
-void TypeMaterialPage::loadFromTank()
+void TypeMaterialPage::showTank()
 {
-    const Tank &tank = host().document().tank();
-    m_waterType = codeOf(tank.waterType);
-    m_material = codeOf(tank.material);
     if (!m_initialized)
         return;
     showValues();
-    setWaterType(m_waterType);
-    setMaterial(m_material);
-}
-
-bool TypeMaterialPage::commitToTank()
-{
-    const bool read = !m_initialized || readFields();
-    Tank tank = host().document().tank();
-    tank.material = Material{m_material};
-    setMaterial(m_material);
-    tank.waterType = WaterType{m_waterType};
-    setWaterType(m_waterType);
-    host().document().setTank(tank);
-    return read;
+    const Tank &tank = host().document().tank();
+    showWaterType(codeOf(tank.waterType));
+    showMaterial(codeOf(tank.material));
 }
 
 void TypeMaterialPage::onWaterTypeClicked(int code)
 {
     if (codeOf(host().document().tank().waterType) != code)
         markModified();
-    setWaterType(code);
+    setChoice(&Tank::waterType, WaterType{code});
+    showWaterType(code);
 }
 
 void TypeMaterialPage::onMaterialClicked(int code)
 {
     if (codeOf(host().document().tank().material) != code)
         markModified();
-    setMaterial(code);
+    setChoice(&Tank::material, Material{code});
+    showMaterial(code);
 }

@@ -12,22 +12,20 @@ class TypeMaterialPage : public TankPage {
 public:
     explicit TypeMaterialPage(TankSheet *sheet);
 
-    void setWaterType(int code);
-    void setMaterial(int code);
-    void loadFromTank() override;
-    bool commitToTank() override;
+    // The hint of the water type or material `code`; a code without a name
+    // leaves it.
+    void showWaterType(int code);
+    void showMaterial(int code);
+    void showTank() override;
 
 protected:
     void fillControls() override;
-    void readControls(FieldReader &reader) override;
+    void readControls(FieldReader &reader, Tank &tank) override;
     void setUpPage() override;
 
 private:
     void onWaterTypeClicked(int code);
     void onMaterialClicked(int code);
-
-    int m_waterType = 0;
-    int m_material = 0;
 
     QButtonGroup *m_waterTypeGroup = nullptr;
     QButtonGroup *m_materialGroup = nullptr;

@@ -19,7 +19,7 @@ namespace {
 struct ResultsPage {
     ResultsPage() : app(profile, desktop)
     {
-        app.preferences().setUnits({2, 5, 2, 2, 1, 1}, false);
+        app.preferences().setUnits({2, 5, 2, 2, 1, 1});
         app.preferences().loadOutputWindow();
         app.preferences().loadOutputFont(app.displayDpi());
         app.preferences().setOutputWindowWanted(true);

@@ -44,8 +44,10 @@ TEST_F(AppSettingsTest, FirstRunAppliesAndStoresTheDefaults)
         {"StoreThatCannotBeWritten", -7, true, {-7, -7, -7, -7, -7, -7}},
     };
     for (const auto &row : rows) {
-        profile.Clear();
+        // Units unlike the defaults, so that taking them shows.
         profile.SetReadOnly(false);
+        app->preferences().setUnits({0, 0, 0, 0, 0, 0});
+        profile.Clear();
         for (const char *key : {UnitVolume, UnitMass, UnitWeight, UnitHeat, UnitTemperature})
             profile.writeInt(Section, key, 0);
         if (row.length != -7)
@@ -54,7 +56,6 @@ TEST_F(AppSettingsTest, FirstRunAppliesAndStoresTheDefaults)
             profile.Clear();
             profile.SetReadOnly(true);
         }
-        app->preferences().setUnits({0, 0, 0, 0, 0, 0}, false);
         app->preferences().loadUnits();
         EXPECT_EQ(Current(), defaults) << row.name;
         EXPECT_EQ(Stored(), row.stored) << row.name;
@@ -126,7 +127,7 @@ TEST_F(AppSettingsTest, TogglingTwiceWritesTheSameWishAtClose)
 
 TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
 {
-    app->preferences().setUnits({2, 5, 2, 2, 1, 1}, false); // no sheet: nothing to tell
+    app->preferences().setUnits({2, 5, 2, 2, 1, 1}); // no sheet: nothing to tell
     EditTank([](Tank &tank) { tank = Tank::newTank(); });
     TankSheet sheet(*app);
     sheet.loadAllPages();
@@ -134,7 +135,7 @@ TEST_F(AppSettingsTest, UnitChangeReachesAnOpenSheetAtOnceAndNothingWithoutOne)
     auto *length = sheet.findChild<QLineEdit *>(QStringLiteral("editLength"));
     ASSERT_NE(length, nullptr);
     length->setText(QStringLiteral("36"));
-    app->preferences().setUnits({0, 5, 2, 2, 1, 1}, true);
+    app->preferences().setUnits({0, 5, 2, 2, 1, 1});
     EXPECT_EQ(length->text(), QStringLiteral("91.4399999999012"));
     EXPECT_EQ(profile.readInt(Section, UnitLength, -7), 0);
 }

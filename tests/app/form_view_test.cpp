@@ -213,9 +213,10 @@ TEST_P(SaveQuestionTest, CloseOfAModifiedTank)
 INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionTest, ::testing::ValuesIn(QuestionCases), CaseTable::Name());
 
 // The question commits the pages first: a field that does not read shows
-// its message before the question is asked, and the record takes the
-// page's held value (the last one read, or the out-of-range one that was
-// just read). A value that fails to read without any edit asks nothing.
+// its message before the question is asked, and the record keeps what it
+// held for it (or takes the out-of-range number that was just read). Yes
+// then saves nothing until the field reads; No drops the tank. A value
+// that fails to read without any edit asks nothing.
 enum class Start { NewTank, FileTank, MetreTankShownInMillimetres };
 
 struct UnreadCase {
@@ -231,7 +232,7 @@ struct UnreadCase {
 
 class UnreadableSaveQuestionTest : public FormViewTest, public ::testing::WithParamInterface<UnreadCase> {};
 
-TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitted)
+TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndOnlyNoDropsTheTank)
 {
     const UnreadCase &c = GetParam();
     Tank tank = SampleTank();
@@ -241,14 +242,14 @@ TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitt
     } else {
         if (c.start == Start::MetreTankShownInMillimetres) {
             tank.length = 10.5;
-            app->preferences().setUnits({3, 5, 2, 2, 1, 1}, false);
+            app->preferences().setUnits({3, 5, 2, 2, 1, 1});
         }
         path = WriteTank(QStringLiteral("Reef.rwk"), tank);
         OpenFile(path);
     }
     ASSERT_TRUE(form->sheet()->setActivePage(1));
     if (c.start == Start::MetreTankShownInMillimetres)
-        app->preferences().setUnits({4, 5, 2, 2, 1, 1}, false);
+        app->preferences().setUnits({4, 5, 2, 2, 1, 1});
     for (const auto &[name, text] : c.typed) {
         auto *edit = form->sheet()->findChild<QLineEdit *>(QLatin1String(name));
         ASSERT_NE(edit, nullptr) << name;
@@ -275,15 +276,14 @@ TEST_P(UnreadableSaveQuestionTest, PageMessageComesFirstAndTheHeldValueIsCommitt
     EXPECT_NEAR(committed.*c.field, c.metres, 1e-12);
     EXPECT_EQ(form->isSheetShown(), !c.closed);
     if (!c.closed) {
+        // The text that did not read stays for the user to correct.
         auto *width = form->sheet()->findChild<QLineEdit *>(QStringLiteral("editWidth"));
-        // The Geometry page's commit re-applies its shape, which rewrites
-        // its fields: the page shows the width the record now holds.
-        EXPECT_EQ(width->text(), QStringLiteral("0"));
+        EXPECT_EQ(width->text(), QStringLiteral("12x"));
     }
     if (c.answer == Answer::Yes) {
-        // Written from the record: the width held before the bad text.
+        // A field that does not read stops the save: the file is as it was.
         EXPECT_TRUE(ReadAll(path).contains("\r\n0.304800\r\n")) << ReadAll(path).toStdString();
-        EXPECT_FALSE(app->document().isModified());
+        EXPECT_TRUE(app->document().isModified());
     }
 }
 
@@ -312,12 +312,12 @@ const UnreadCase UnreadCases[] = {
      true,
      &Tank::wallThickness,
      0.0},
-    {"FileTankYesWritesTheHeldWidth",
+    {"FileTankYesSavesNothingAndStays",
      Start::FileTank,
      {{"editWidth", "12x"}},
      Answer::Yes,
      {"Please enter a number.", "Save changes to Reef?"},
-     true,
+     false,
      &Tank::width,
      0.3048},
     {"OutOfRangeAfterAUnitChangeIsNoEditAndAsksNothing",

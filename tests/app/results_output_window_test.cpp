@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        app->preferences().setUnits({2, 5, 2, 2, 1, 1}, false);
+        app->preferences().setUnits({2, 5, 2, 2, 1, 1});
         app->preferences().loadOutputWindow();
         app->preferences().loadOutputFont(app->displayDpi());
     }

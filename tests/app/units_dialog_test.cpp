@@ -11,6 +11,7 @@
 #include "SettingsNames.h"
 #include "UiFixture.h"
 #include "app/UnitsDialog.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -22,12 +23,14 @@ const char *const Keys[] = {UnitLength, UnitVolume, UnitMass, UnitWeight, UnitHe
 
 class UnitsDialogTest : public UiFixture {
 protected:
-    void Store(const UnitChoice &units)
+    // The program runs on `units`, as read from its settings.
+    void Use(const UnitChoice &units)
     {
         const int codes[] = {units.length, units.volume, units.mass,
                              units.weight, units.heat,   units.temperature};
         for (int i = 0; i < 6; ++i)
             profile.writeInt(Section, Keys[i], codes[i]);
+        app->preferences().setUnits(units);
     }
 
     void Open()
@@ -99,9 +102,9 @@ TEST_F(UnitsDialogTest, ListsHoldTheLongNamesInCodeOrder)
     EXPECT_EQ(List("cboVolume")->itemText(4), QStringLiteral("gallons UK (gal (UK))"));
 }
 
-TEST_F(UnitsDialogTest, ShowsTheStoredChoiceWithApplyDisabled)
+TEST_F(UnitsDialogTest, ShowsTheChoiceInUseWithApplyDisabled)
 {
-    Store(metric);
+    Use(metric);
     Open();
     EXPECT_EQ(Shown(), metricCodes);
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
@@ -122,27 +125,33 @@ TEST_F(UnitsDialogTest, ExplanationSaysTheChoiceIsSavedOnEverySystem)
                        "click on Defaults."));
 }
 
-TEST_F(UnitsDialogTest, OpeningOnAFirstRunStoresTheDefaults)
+// Opening reads nothing from the settings and writes nothing to them: the
+// dialog shows the units the program uses.
+TEST_F(UnitsDialogTest, OpeningShowsTheUnitsInUseAndWritesNothing)
 {
     Open();
-    EXPECT_EQ(Stored(), defaultCodes);
+    EXPECT_EQ(Stored(), (std::vector<int>{-7, -7, -7, -7, -7, -7}));
     EXPECT_EQ(Shown(), defaultCodes);
 }
 
-TEST_F(UnitsDialogTest, OKWithoutChangesStillAppliesAndSaves)
+// The same choice again is no change: nothing is written or announced.
+TEST_F(UnitsDialogTest, OKWithoutChangesWritesAndAnnouncesNothing)
 {
-    Store(metric);
+    Use(metric);
     Open();
     const int writes = profile.WriteCount();
+    int announced = 0;
+    QObject::connect(&app->preferences(), &Preferences::unitsChanged, [&] { ++announced; });
     Button("btnOK")->click();
-    EXPECT_EQ(profile.WriteCount(), writes + 6);
+    EXPECT_EQ(profile.WriteCount(), writes);
+    EXPECT_EQ(announced, 0);
     EXPECT_EQ(Current(), metricCodes);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(UnitsDialogTest, ApplySavesRelabelsCancelAndStaysAfterClose)
 {
-    Store(metric);
+    Use(metric);
     Open();
     List("cboLength")->setCurrentIndex(4);
     EXPECT_TRUE(dialog->applyButton()->isEnabled());
@@ -171,7 +180,7 @@ TEST_F(UnitsDialogTest, DefaultsRules)
         {"UnappliedChangeIsReplacedByTheDefaults", UnitChoice{}, 0, true},
     };
     for (const auto &row : rows) {
-        Store(row.stored);
+        Use(row.stored);
         Open();
         if (row.changedLength >= 0)
             List("cboLength")->setCurrentIndex(row.changedLength);
@@ -191,7 +200,7 @@ TEST_F(UnitsDialogTest, CodeOutsideItsListShowsNoSelectionAndAppliesMinusOne)
 {
     UnitChoice stored = metric;
     stored.volume = 9;
-    Store(stored);
+    Use(stored);
     Open();
     EXPECT_EQ(List("cboVolume")->currentIndex(), -1);
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
@@ -220,7 +229,7 @@ class UnitsListTest : public UnitsDialogTest, public ::testing::WithParamInterfa
 TEST_P(UnitsListTest, ChangeEnablesApplyWhichAppliesThatQuantity)
 {
     const ListCase &c = GetParam();
-    Store(UnitChoice{0, 0, 0, 0, 0, 0});
+    Use(UnitChoice{0, 0, 0, 0, 0, 0});
     Open();
     ASSERT_FALSE(dialog->applyButton()->isEnabled());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);

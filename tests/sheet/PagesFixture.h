@@ -41,7 +41,7 @@ protected:
 public:
     void setUnits(int length, int temperature)
     {
-        host.preferences().setUnits({length, 5, 2, 2, 1, temperature}, false);
+        host.preferences().setUnits({length, 5, 2, 2, 1, temperature});
     }
 
     void MakeSheet()

@@ -66,10 +66,11 @@ TEST_P(HintTest, ShowsTheWholeText)
     EXPECT_EQ(Hint(c.page), c.text);
 }
 
-// A choice marks the tank modified when it differs from the record, not
-// from the page's last choice: the record changes only on a commit. Where
-// an earlier click comes first, the flag is cleared after it so that only
-// the second click counts.
+// A click writes its choice to the record at once, and marks the tank
+// modified when the record held another. Where an earlier click comes
+// first, the flag is cleared after it so that only the second click counts:
+// going back to the first choice is a change again, choosing the same
+// button twice is not.
 
 struct ChoiceCase {
     const char *name;
@@ -82,13 +83,12 @@ struct ChoiceCase {
 
 class ChoiceModifiedTest : public PagesTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(ChoiceModifiedTest, MarksModifiedOnlyForAChoiceTheRecordDoesNotHold)
+TEST_P(ChoiceModifiedTest, WritesTheRecordAndMarksModifiedOnlyForAChange)
 {
     const ChoiceCase &c = GetParam();
     Choose(c.tank);
     MakeSheet();
     ASSERT_TRUE(sheet->setActivePage(c.page));
-    const Tank record = host.document().tank();
     if (c.earlier) {
         Click(c.page, c.earlier);
         ASSERT_TRUE(host.document().isModified()) << "the earlier click chose something new";
@@ -97,7 +97,8 @@ TEST_P(ChoiceModifiedTest, MarksModifiedOnlyForAChoiceTheRecordDoesNotHold)
     Click(c.page, c.button);
     EXPECT_TRUE(Checked(c.page, c.button));
     EXPECT_EQ(host.document().isModified(), c.modified);
-    EXPECT_EQ(host.document().tank(), record) << "a click does not write the record";
+    sheet->loadAllPages();
+    EXPECT_TRUE(Checked(c.page, c.button)) << "the record holds the choice";
 }
 
 // Tab walks each page's controls in dialog order, then comes back to the

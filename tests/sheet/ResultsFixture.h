@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        host.preferences().setUnits({2, 5, 2, 2, 1, 1}, false);
+        host.preferences().setUnits({2, 5, 2, 2, 1, 1});
         host.preferences().loadOutputWindow();
         host.preferences().loadOutputFont(desktop.screenDpiY());
     }

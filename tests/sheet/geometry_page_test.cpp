@@ -2,6 +2,7 @@
 // the dimensions and the conversion when the length unit changes.
 
 #include <QComboBox>
+#include <QTest>
 
 #include "PagesTest.h"
 
@@ -57,6 +58,36 @@ TEST_F(GeometryTest, QuickPickFillsTheRecordAndShowsItInTheDisplayUnit)
     EXPECT_EQ(QuickPickBox()->currentIndex(), 0);
 }
 
+// With the list closed, the arrow keys walk the catalogue without taking
+// anything; Enter takes the entry shown, as a click in the open list does.
+TEST_F(GeometryTest, QuickPickArrowsWalkTheClosedListAndEnterTakesTheEntry)
+{
+    AddQuickPick(0, "Twenty", 0.6, 0.3, 0.4, 0.005);
+    AddQuickPick(0, "Thirty", 0.75, 0.3, 0.45, 0.006);
+    AddQuickPick(2, "Round", 0.5, 0.25, 0.6, 0.01);
+    MakeSheet();
+    showSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    QComboBox *list = QuickPickBox();
+    list->setFocus(Qt::TabFocusReason);
+    const Tank before = host.document().tank();
+    for (int step = 1; step <= 3; ++step) {
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentIndex(), step);
+    }
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Thirty"));
+    EXPECT_EQ(host.document().tank(), before) << "walking takes nothing";
+    EXPECT_FALSE(host.document().isModified());
+
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(host.document().tank().length, 0.75);
+    EXPECT_EQ(host.document().tank().height, 0.45);
+    EXPECT_TRUE(host.document().isModified());
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
 struct ShapeCase {
     const char *name;
     const char *button;
@@ -100,7 +131,7 @@ TEST_F(GeometryTest, ShapeClickMarksModifiedOnlyForANewShape)
     EXPECT_FALSE(host.document().isModified());
     Click(1, "radioHexagonal");
     EXPECT_TRUE(host.document().isModified());
-    EXPECT_EQ(codeOf(host.document().tank().shape), 0) << "a click does not write the record";
+    EXPECT_EQ(codeOf(host.document().tank().shape), 1) << "the click wrote the record";
 }
 
 TEST_F(GeometryTest, ShapeClickKeepsTypedDimensions)
@@ -202,16 +233,18 @@ TEST_F(GeometryTest, UnitChangeConvertsShownValuesAndRelabels)
     EXPECT_FALSE(host.document().isModified());
 }
 
-TEST_F(GeometryTest, UnitChangeOnAPageNeverShownConvertsOnlyItsHeldValues)
+// A page never shown reads nothing on a unit change; once shown, it shows
+// the record in the new unit.
+TEST_F(GeometryTest, UnitChangeOnAPageNeverShownOnlyRelabelsIt)
 {
     EditTank([&](Tank &tank) { tank.length = 0.9144; });
     MakeSheet();
-    EditTank([&](Tank &tank) { tank.length = 5.0; }); // the page must not reload from the record
     setUnits(Centimeters, Fahrenheit);
     EXPECT_TRUE(Str(1, "editLength").empty());
+    EXPECT_EQ(Str(1, "labelWallUnit"), "cm");
+    EXPECT_EQ(host.document().tank().length, 0.9144);
     ASSERT_TRUE(sheet->setActivePage(1));
     EXPECT_EQ(Str(1, "editLength"), "91.44");
-    EXPECT_EQ(Str(1, "labelWallUnit"), "cm");
 }
 
 TEST_F(GeometryTest, ValueOutOfRangeAfterAUnitChangeFailsTheNextRead)

@@ -61,11 +61,16 @@ TEST_F(ResultsPageTest, BoxIsReadOnlyAndWrapsAndButtonsAreNeverDefault)
 
 TEST_F(ResultsPageTest, CalculateCommitsThePagesFirstAndShowsTheReportInBothViews)
 {
-    MakeSheet(Samples::Rectangular());
+    Tank shorter = Samples::Rectangular();
+    shorter.length = 0.5;
+    MakeSheet(shorter);
+    ASSERT_TRUE(sheet->setActivePage(1));
     ShowResults();
-    // What the pages show must win over anything the record held before:
-    // the commit comes before the calculation.
-    EditTank([&](Tank &tank) { tank.length = 0.5; });
+    // Text a page shows and has not read yet goes into the document before
+    // the calculation.
+    sheet->geometryPage()
+        ->findChild<QLineEdit *>(QStringLiteral("editLength"))
+        ->setText(QStringLiteral("48"));
     Button("btnCalculate")->click();
 
     EXPECT_EQ(Page()->results(), Samples::RectangularReport);
@@ -128,7 +133,7 @@ TEST_F(ResultsPageTest, ChangedUnitsWaitForTheNextCalculate)
     ASSERT_NE(inInches.find("Diameter.......................24.00 in\r\n"), std::string::npos);
     const UnitChoice metric = Samples::MetricUnits;
     host.preferences().setUnits(
-        {metric.length, metric.volume, metric.mass, metric.weight, metric.heat, metric.temperature}, false);
+        {metric.length, metric.volume, metric.mass, metric.weight, metric.heat, metric.temperature});
     EXPECT_EQ(Page()->results(), inInches);
     EXPECT_EQ(BoxText(), Shown(inInches));
 

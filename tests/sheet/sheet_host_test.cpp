@@ -32,7 +32,7 @@ TEST(SheetHostTest, PagesFollowTheDocumentAndTheUnitChoice)
     MemoryProfileStore profile;
     FakeDesktop desktop;
     SheetTestHost host(profile, desktop);
-    host.preferences().setUnits(UnitChoice{}, false); // inches
+    host.preferences().setUnits(UnitChoice{}); // inches
     auto sheet = std::make_unique<TankSheet>(host);
     ASSERT_TRUE(sheet->setActivePage(1));
 
@@ -51,7 +51,7 @@ TEST(SheetHostTest, PagesFollowTheDocumentAndTheUnitChoice)
 
     UnitChoice centimetres;
     centimetres.length = UnitCode::Centimeters;
-    host.preferences().setUnits(centimetres, false);
+    host.preferences().setUnits(centimetres);
     EXPECT_NEAR(LengthShown(*sheet).toDouble(), 60.96, 1e-6);
     EXPECT_TRUE(desktop.messages.empty());
 }

@@ -95,17 +95,18 @@ TEST_F(PagesTest, SubstrateUnitChangeConvertsAShownPageEvenWhenInactive)
     EXPECT_NEAR(text(2, "editDepth").toDouble(), 76.2, 1e-9);
 }
 
-// A units change reads the Substrate page before converting: a depth typed
-// but not yet read is taken in and converted; text that does not read gives
-// way to the held depth, converted; a number out of range is held and
-// converted all the same. Inches to centimetres: x 0.02539999999997257 x 100.
+// A units change reads the Substrate page before it shows the new unit: a
+// depth typed but not yet read is taken into the document in the unit it
+// was typed in; text that does not read gives way to the document's depth;
+// a number out of range is taken all the same. Inches to centimetres:
+// x 0.02539999999997257 x 100.
 
 struct TypedDepthCase {
     const char *name;
     const char *typed;
     const char *message; // empty: none
     const char *shown;
-    double committed; // metres, in the record after a commit
+    double committed; // metres, in the record once the units have changed
 };
 
 class SubstrateTypedDepthTest : public PagesTest, public ::testing::WithParamInterface<TypedDepthCase> {};
@@ -123,8 +124,7 @@ TEST_P(SubstrateTypedDepthTest, UnitChangeReadsTheTypedDepthFirst)
     EXPECT_EQ(desktop.MessageTexts().join(QLatin1Char('|')).toStdString(), c.message);
     EXPECT_EQ(Str(2, "editDepth"), c.shown);
     EXPECT_EQ(Str(2, "labelDepthUnit"), "cm");
-    EXPECT_DOUBLE_EQ(host.document().tank().substrateDepth, 0.0508)
-        << "a units change does not write the record";
+    EXPECT_NEAR(host.document().tank().substrateDepth, c.committed, 1e-12);
     desktop.messages.clear();
     sheet->commitPages();
     EXPECT_NEAR(host.document().tank().substrateDepth, c.committed, 1e-12);
@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, HintTest, ::testing::ValuesIn(HintCases), CaseTa
 const ChoiceCase ChoiceCases[] = {
     {"SubstrateAsRecorded", Sand, 2, nullptr, "radioSand", false},
     {"SubstrateOtherThanRecorded", Sand, 2, nullptr, "radioCrushedCoral", true},
-    {"SubstrateBackToTheRecordedChoice", Sand, 2, "radioSmallRock", "radioSand", false},
-    {"SubstrateChosenAgainButNotYetRecorded", Sand, 2, "radioMediumRock", "radioMediumRock", true},
+    {"SubstrateBackToTheFirstChoice", Sand, 2, "radioSmallRock", "radioSand", true},
+    {"SubstrateChosenAgain", Sand, 2, "radioMediumRock", "radioMediumRock", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceCases), CaseTable::Name());

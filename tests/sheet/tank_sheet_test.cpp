@@ -204,13 +204,15 @@ TEST_F(SheetTest, KeysInAWindowOwnedByAPageLeaveThePageAlone)
     }
 }
 
-TEST_F(SheetTest, PageNeverShownCommitsItsHeldValuesSilently)
+// A page never shown holds nothing of the user's: its commit leaves the
+// document as it is, and says nothing.
+TEST_F(SheetTest, PageNeverShownLeavesTheDocumentAloneSilently)
 {
     EditTank([&](Tank &tank) { tank.length = 1.0; });
     MakeSheet();
     EditTank([&](Tank &tank) { tank.length = 2.0; });
-    sheet->commitPages();
-    EXPECT_DOUBLE_EQ(host.document().tank().length, 1.0);
+    EXPECT_TRUE(sheet->commitPages());
+    EXPECT_EQ(host.document().tank().length, 2.0);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(text(1, "editLength").isEmpty());
 }

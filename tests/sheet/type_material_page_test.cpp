@@ -26,13 +26,13 @@ TEST_F(PagesTest, TypePageHintFollowsTheOrderOfCalls)
     EXPECT_TRUE(Checked(0, "radioAcrylic"));
 
     sheet->commitPages();
-    EXPECT_EQ(Hint(0), SaltHint) << "after a commit";
+    EXPECT_EQ(Hint(0), AcrylicHint) << "a commit reads, and shows nothing new";
 
     Click(0, "radioBrackish");
     EXPECT_EQ(Hint(0), BrackishHint) << "after a click";
 }
 
-TEST_F(PagesTest, TypePageClickChangesTheRecordOnlyWhenCommitted)
+TEST_F(PagesTest, TypePageClickWritesTheRecord)
 {
     MakeSheet();
     Click(0, "radioFreshwater");
@@ -42,8 +42,6 @@ TEST_F(PagesTest, TypePageClickChangesTheRecordOnlyWhenCommitted)
     Click(0, "radioBrackish");
     EXPECT_TRUE(host.document().isModified());
     EXPECT_EQ(Hint(0), BrackishHint);
-    EXPECT_EQ(codeOf(host.document().tank().waterType), 0);
-    sheet->commitPages();
     EXPECT_EQ(codeOf(host.document().tank().waterType), 1);
 }
 
@@ -80,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, HintTest, ::testing::ValuesIn(HintCases), CaseTa
 const ChoiceCase ChoiceCases[] = {
     {"WaterAsRecorded", {}, 0, nullptr, "radioFreshwater", false},
     {"WaterOtherThanRecorded", {}, 0, nullptr, "radioSaltwater", true},
-    {"WaterBackToTheRecordedChoice", {}, 0, "radioBrackish", "radioFreshwater", false},
-    {"WaterChosenAgainButNotYetRecorded", {}, 0, "radioBrackish", "radioBrackish", true},
+    {"WaterBackToTheFirstChoice", {}, 0, "radioBrackish", "radioFreshwater", true},
+    {"WaterChosenAgain", {}, 0, "radioBrackish", "radioBrackish", false},
     {"MaterialAsRecorded", AcrylicTank, 0, nullptr, "radioAcrylic", false},
     {"MaterialOtherThanRecorded", AcrylicTank, 0, nullptr, "radioGlass", true},
-    {"MaterialBackToTheRecordedChoice", AcrylicTank, 0, "radioGlass", "radioAcrylic", false},
-    {"MaterialChosenAgainButNotYetRecorded", {}, 0, "radioAcrylic", "radioAcrylic", true},
+    {"MaterialBackToTheFirstChoice", AcrylicTank, 0, "radioGlass", "radioAcrylic", true},
+    {"MaterialChosenAgain", {}, 0, "radioAcrylic", "radioAcrylic", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceCases), CaseTable::Name());
