@@ -37,10 +37,8 @@ ReefwickApp::~ReefwickApp()
 {
     // The main frame owns the form view, which owns the sheet and with it
     // the output window; all of them still reach this object while they go,
-    // so the frame goes first, while every member is whole. A start-up that
-    // never drew its first frame still writes what it held back.
+    // so the frame goes first, while every member is whole.
     m_mainWindow.reset();
-    m_untilFirstFrame.reset();
 }
 
 MainWindow *ReefwickApp::mainWindow() const
@@ -188,14 +186,10 @@ bool ReefwickApp::start(const QStringList &arguments)
 
     m_mainWindow = std::make_unique<MainWindow>(this);
     m_mainWindow->show();
-    // The first frame goes before the settings file is written: the
-    // start-up's one sync comes once that frame is on the screen (or at the
-    // end of the start-up, when a dialog at start-up let it be drawn first).
-    m_untilFirstFrame = std::make_unique<Preferences::SyncHold>(m_preferences);
-    // So does the window icon, drawn from its SVG: drawing it first would
-    // load the SVG engine and render every size before that frame.
-    runAfterFirstFrame(m_mainWindow.get(), [this] {
-        m_untilFirstFrame.reset();
+    // The window icon is drawn from its SVG once the first frame is on the
+    // screen: drawing it first would load the SVG engine and render every
+    // size before that frame.
+    runAfterFirstFrame(m_mainWindow.get(), [] {
         QApplication::setWindowIcon(QIcon(QString::fromLatin1(AboutDialog::IconResource)));
     });
     // The window is on the screen before the command-line file is read, so

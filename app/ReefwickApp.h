@@ -142,7 +142,4 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     QStringList m_arguments;
     QString m_language;
-    // What the start-up writes is kept back until the main window's first
-    // frame is on the screen, so that the settings file is written after it.
-    std::unique_ptr<Preferences::SyncHold> m_untilFirstFrame;
 };

@@ -11,7 +11,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <optional>
 
 #include "DialogWatch.h"
@@ -48,10 +47,6 @@ protected:
         store.emplace(m_dir.filePath(QStringLiteral("Reefwick.conf")), lockWaitMs);
         app = std::make_unique<ReefwickApp>(*store, desktop);
         ASSERT_TRUE(app->start({}));
-        // The start-up's writes reach the file once the main window's first
-        // frame is drawn.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(app->mainWindow()));
-        QCoreApplication::processEvents();
     }
     // Leaves the program as the window's close box does, and ends the run.
     void Quit()
