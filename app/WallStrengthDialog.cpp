@@ -200,6 +200,10 @@ void WallStrengthDialog::recalculate()
                             .arg(fixed(m_strength.allowedStress),
                                  figure(NumberText::fixed(WallStrength::GlassStrength, 1)))
                       : tr("; allowed stress %1 N/mm\u00B2").arg(fixed(m_strength.allowedStress));
+    // The panels are loaded only as high as the water stands.
+    if (m_tank.waterGap != 0.0)
+        wall += tr("; water %1 %2 below the top")
+                    .arg(length(m_tank.waterGap), text(Units::lengthLabel(m_lengthUnit)));
     m_wallLabel->setText(wall + QLatin1Char('.'));
 
     m_table->setRowCount(int(m_strength.panels.size()));

@@ -121,6 +121,11 @@ std::string buildReport(const Tank &tank, const TankResults &results, const Unit
         }
         w.Value("Height.........................", Units::lengthFromMeters(tank.height, units.length),
                 length);
+        // Only for a tank not filled to the brim, so that one that is
+        // prints the report it always has.
+        if (tank.waterGap != 0.0)
+            w.Value("Water Depth....................",
+                    Units::lengthFromMeters(waterDepth(tank), units.length), length);
     }
 
     w.Value("Wall Thickness.................", Units::lengthFromMeters(tank.wallThickness, units.length),

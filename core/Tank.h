@@ -14,6 +14,12 @@ enum class WaterType : int { Fresh = 0, Brackish = 1, Salt = 2 };
 enum class Material : int { Glass = 0, Acrylic = 1 };
 enum class Substrate : int { LargeRock = 0, MediumRock = 1, SmallRock = 2, Sand = 3, CrushedCoral = 4 };
 
+// How the Geometry page takes the measures: inside, as the record holds
+// them, or outside, as makers quote them (core/OutsideMeasures.h). The
+// record keeps the inside measures either way; the choice is kept with the
+// tank so that it opens as it was entered.
+enum class MeasureEntry : int { Inside = 0, Outside = 1 };
+
 template <typename Code> constexpr int codeOf(Code code)
 {
     return static_cast<int>(code);
@@ -31,6 +37,10 @@ struct Tank {
     double substrateDepth = -1.0;
     double airTemp = -1.0;
     double waterTemp = -1.0;
+    // How far below the top the water stands, m: the water is height -
+    // waterGap deep. 0 fills the tank to the brim, as the Parts' tank does.
+    double waterGap = 0.0;
+    MeasureEntry entry = MeasureEntry::Inside;
 
     // What New Tank starts from: a fresh-water rectangular glass tank with
     // quarter-inch walls, air at 21 °C and water at 25 °C.
@@ -38,3 +48,9 @@ struct Tank {
 
     friend bool operator==(const Tank &, const Tank &) = default;
 };
+
+// How deep the water stands: the height less the gap below the top.
+inline double waterDepth(const Tank &tank)
+{
+    return tank.height - tank.waterGap;
+}

@@ -81,6 +81,9 @@ TankResults calculateTank(const Tank &tank)
     const double L = tank.length;
     const double W = tank.width;
     const double H = tank.height;
+    // The water's depth; without a gap exactly H, so that a tank filled to
+    // the brim gives the figures it always has.
+    const double h = waterDepth(tank);
     const double T = tank.wallThickness;
     const double D = tank.substrateDepth;
     const double sqrt3 = std::sqrt(3.0);
@@ -95,7 +98,7 @@ TankResults calculateTank(const Tank &tank)
 
     const SubstrateData substrate = LookUpSubstrate(tank.substrate);
     r.substrateWeight = substrate.specificWeight * A * D;
-    r.waterVolume = (r.tankVolume - A * D) + substrate.porosity * A * D;
+    r.waterVolume = (A * h - A * D) + substrate.porosity * A * D;
 
     MaterialData material;
     const bool knownMaterial = LookUpMaterial(tank.material, material);
@@ -126,16 +129,17 @@ TankResults calculateTank(const Tank &tank)
     // damaged file, and 0 says "nothing known" more plainly than the
     // infinity or NaN that the formula would give.
     if (knownShape && knownMaterial) {
+        // The floor and the walls the water wets; the top is open.
         double S = 0.0;
         switch (tank.shape) {
         case Shape::Rectangular:
-            S = A + 2 * (H * W + H * L);
+            S = A + 2 * (h * W + h * L);
             break;
         case Shape::Hexagonal:
-            S = A + 3 * L * H;
+            S = A + 3 * L * h;
             break;
         case Shape::Circular:
-            S = A + Pi * L * H;
+            S = A + Pi * L * h;
             break;
         }
         const double R = T / (S * material.conductivity) + 1 / (S * FilmCoefficient);

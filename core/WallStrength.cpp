@@ -137,7 +137,10 @@ WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
     // division by zero; such a tank has not been described yet.
     const double length = tank.length * MillimetresPerMetre;
     const double width = tank.width * MillimetresPerMetre;
-    const double height = tank.height * MillimetresPerMetre;
+    // The loaded height is the water's depth, as glass calculators take
+    // it: a panel is worked only as far up as the water stands.
+    result.waterGap = tank.waterGap;
+    const double height = waterDepth(tank) * MillimetresPerMetre;
     const double thickness = tank.wallThickness * MillimetresPerMetre;
     if (!IsPositive(length) || !IsPositive(height) || !IsPositive(thickness) ||
         (rectangular && !IsPositive(width))) {
@@ -145,7 +148,7 @@ WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
         return result;
     }
 
-    // The water stands to the top: its pressure at the floor, N/mm^2.
+    // The water's pressure at the floor, N/mm^2.
     const double q = density * KgPerM3ToKgPerMm3 * Gravity * height;
     const auto side = [&](const char *name, double panelWidth) {
         return Check(name, Interpolate(HydrostaticPanel, panelWidth / height), height, q, thickness, plate);

@@ -2,7 +2,8 @@
 // Whether a tank's walls are thick enough for the water they hold. Each flat
 // panel is taken as a rectangular plate simply supported on all four edges
 // (Roark's tables for rectangular plates): a side panel under the
-// hydrostatic load of water to the top, the bottom of a rectangular tank
+// hydrostatic load of the water, loaded to the water's depth (the height
+// less the water below the top), the bottom of a rectangular tank
 // under the uniform pressure at its floor, held at its edges by an open
 // frame. The figures are only as good as those assumptions; what they
 // cannot describe (curved walls, the hexagonal floor, unknown codes,
@@ -44,6 +45,7 @@ struct WallStrengthCheck {
     std::string notCovered;                   // why the tank was not checked at all; empty when it was
     std::optional<double> targetSafetyFactor; // glass only
     double allowedStress = 0.0;               // N/mm^2
+    double waterGap = 0.0;                    // m, the water below the top that the panels were loaded with
     // Rectangular: front and back, ends, bottom. Hexagonal: sides, then the
     // bottom, which is not covered. Empty when the tank is not covered.
     std::vector<PanelStrength> panels;

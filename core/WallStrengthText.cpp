@@ -30,6 +30,8 @@ std::string wallStrengthLines(const WallStrengthCheck &strength, int lengthUnit)
     else
         text += "cast acrylic, allowed stress " + NumberText::fixed(strength.allowedStress, 2) + " MPa";
     text += ", top braced";
+    if (strength.waterGap != 0.0)
+        text += ", water " + length(strength.waterGap, lengthUnit) + " below the top";
     text += LineEnd;
 
     for (const PanelStrength &panel : strength.panels) {

@@ -48,10 +48,11 @@ std::optional<long long> changesToHalve(double percent)
 
 double aboveSubstratePercent(const Tank &tank, double netVolume)
 {
-    // The water above the substrate worked as the report's water volume
-    // works it, so that without substrate it is all the water, to the bit.
+    // The water above the substrate, up to where the water stands, worked
+    // as the report's water volume works it, so that without substrate it
+    // is all the water, to the bit.
     const double area = insideFloorArea(tank);
-    return 100.0 * (area * tank.height - area * tank.substrateDepth) / netVolume;
+    return 100.0 * (area * waterDepth(tank) - area * tank.substrateDepth) / netVolume;
 }
 
 Plan plan(const Tank &tank, double netVolume, double percent, int lengthUnit)

@@ -334,7 +334,7 @@ bool holdsWater(const Tank &tank, const TankResults &results)
 {
     const double area = insideFloorArea(tank);
     // Written so that NaN holds no water either.
-    return area > 0.0 && std::isfinite(area) && tank.substrateDepth <= tank.height &&
+    return area > 0.0 && std::isfinite(area) && tank.substrateDepth <= waterDepth(tank) &&
            results.waterVolume > 0.0 && std::isfinite(results.waterVolume);
 }
 

@@ -31,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!TankFile::parse(written, again))
         std::abort();
     if (again.waterType != tank.waterType || again.material != tank.material || again.shape != tank.shape ||
-        again.substrate != tank.substrate)
+        again.substrate != tank.substrate || again.entry != tank.entry)
         std::abort();
     // Six decimals keep every finite value to within half a millionth, give
     // or take the rounding of the double itself on the way out and back.
     for (const auto field : {&Tank::length, &Tank::width, &Tank::height, &Tank::wallThickness,
-                             &Tank::substrateDepth, &Tank::airTemp, &Tank::waterTemp}) {
+                             &Tank::substrateDepth, &Tank::airTemp, &Tank::waterTemp, &Tank::waterGap}) {
         const double before = tank.*field, after = again.*field;
         const double slack = 5e-7 + 4 * std::abs(before) * 2.220446049250313e-16;
         if (std::isfinite(before) && std::abs(before) < 1e9 && std::abs(after - before) > slack)

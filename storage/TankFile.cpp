@@ -17,8 +17,12 @@ namespace TankFile {
 
 namespace {
 
+// Twelve lines make a tank; the two after them, which older readers
+// ignore, hold the water below the top and the way the measures are
+// entered, and are written only when either is not the default.
 constexpr std::size_t LineCount = 12;
-using Lines = std::array<std::string_view, LineCount>;
+constexpr std::size_t MaxLineCount = 14;
+using Lines = std::array<std::string_view, MaxLineCount>;
 
 std::string_view StripBlanks(std::string_view line)
 {
@@ -53,7 +57,10 @@ void Store(const Lines &lines, Tank &tank)
                 .substrate = Substrate{Code(lines[8])},
                 .substrateDepth = Value(lines[9]),
                 .airTemp = Value(lines[10]),
-                .waterTemp = Value(lines[11])};
+                .waterTemp = Value(lines[11]),
+                // A missing line reads as an empty one: 0, the default.
+                .waterGap = Value(lines[12]),
+                .entry = MeasureEntry{Code(lines[13])}};
 }
 
 // The temporary files of one target: ".NAME.save-PID-N" beside it. Shortened,
@@ -202,6 +209,10 @@ std::string format(const Tank &tank)
     value(tank.substrateDepth);
     value(tank.airTemp);
     value(tank.waterTemp);
+    if (tank.waterGap != 0.0 || tank.entry != MeasureEntry::Inside) {
+        value(tank.waterGap);
+        code(tank.entry);
+    }
     return text;
 }
 
@@ -209,7 +220,7 @@ bool parse(std::string_view contents, Tank &tank)
 {
     Lines lines;
     std::size_t count = 0;
-    while (count < LineCount && !contents.empty()) {
+    while (count < MaxLineCount && !contents.empty()) {
         const std::size_t end = contents.find('\n');
         const std::size_t length = end == std::string_view::npos ? contents.size() : end + 1;
         lines[count++] = TextLines::withoutLineEnd(contents.substr(0, length));
@@ -235,21 +246,29 @@ ReadResult read(const std::string &path, Tank &tank)
 
 ReadResult read(std::FILE *stream, Tank &tank)
 {
-    // Only the first twelve lines matter, so reading stops once they are
+    // Only the first fourteen lines matter, so reading stops once they are
     // in, however large the file. A line is taken whole, but a file whose
     // first twelve lines (line ends included) run past MaxLinesSize is no
     // tank file: without that bound a file with no line feed would take
-    // all memory.
+    // all memory. The two lines after them count only when they fit in the
+    // bound too; older copies ignore whatever follows the twelfth line, and
+    // a tank that reads there must read here.
     std::string contents;
     std::size_t lineEnds = 0;
-    std::size_t linesSize = std::string::npos;
+    std::size_t tankSize = std::string::npos;  // the first twelve lines
+    std::size_t linesSize = std::string::npos; // the first fourteen
     char block[4096];
     while (linesSize == std::string::npos && contents.size() <= MaxLinesSize) {
         const std::size_t got = std::fread(block, 1, sizeof block, stream);
         if (got == 0)
             break;
         for (std::size_t i = 0; i < got; ++i) {
-            if (block[i] == '\n' && ++lineEnds == LineCount) {
+            if (block[i] != '\n')
+                continue;
+            ++lineEnds;
+            if (lineEnds == LineCount)
+                tankSize = contents.size() + i + 1;
+            if (lineEnds == MaxLineCount) {
                 linesSize = contents.size() + i + 1;
                 break;
             }
@@ -260,9 +279,11 @@ ReadResult read(std::FILE *stream, Tank &tank)
         return ReadResult::CannotOpen;
     if (linesSize == std::string::npos)
         linesSize = contents.size(); // the end of the file ended the lines
-    if (linesSize > MaxLinesSize)
+    if (tankSize == std::string::npos)
+        tankSize = linesSize;
+    if (tankSize > MaxLinesSize)
         return ReadResult::TooLarge;
-    contents.resize(linesSize);
+    contents.resize(linesSize > MaxLinesSize ? tankSize : linesSize);
     return parse(contents, tank) ? ReadResult::Ok : ReadResult::TooFewLines;
 }
 

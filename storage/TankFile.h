@@ -6,11 +6,14 @@
 //   length, width, height, wall thickness ("%f", metres)
 //   substrate type                        ("%i")
 //   substrate depth, air, water           ("%f", metres and degrees Celsius)
+//   water below the top                   ("%f", metres)     } only when either is
+//   how the measures are entered          ("%i", 0 inside)   } not the default
 //
 // Numbers always use a point. Reading is forgiving (leading blanks and tabs
 // are skipped, a number ends at the first character that does not fit,
-// LF-only files and a missing final line end are accepted, lines after the
-// twelfth are ignored, a long line is one line); only a file of fewer than
+// LF-only files and a missing final line end are accepted, a missing
+// thirteenth or fourteenth line gives the default, lines after the
+// fourteenth are ignored, a long line is one line); only a file of fewer than
 // twelve lines, one that cannot be read, or one whose first twelve lines
 // pass a megabyte (line ends included), or anything but a regular file, is
 // refused.
@@ -26,10 +29,11 @@ namespace TankFile {
 
 inline constexpr const char *Header = "Reefwick 2.0 File";
 
-// The twelve lines of `tank`, exactly as saved.
+// The lines of `tank`, exactly as saved: twelve, or fourteen for a tank with
+// water below the top or outside measures.
 std::string format(const Tank &tank);
 
-// Parses file contents. On success stores the eleven values into `tank`,
+// Parses file contents. On success stores the values into `tank`,
 // codes without a name as they stand, and returns true; on failure leaves
 // `tank` untouched.
 bool parse(std::string_view contents, Tank &tank);

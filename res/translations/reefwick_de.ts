@@ -1712,6 +1712,10 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
         <source>Annealed float glass (or cast acrylic), each panel held on all four edges (top braced), water to the top, bottom supported at its edges.</source>
         <translation>Floatglas (oder gegossenes Acrylglas), jede Scheibe an allen vier Rändern gelagert (Oberkante ausgesteift), Wasser bis zur Oberkante, Boden an seinen Rändern unterstützt.</translation>
     </message>
+    <message>
+        <source>; water %1 %2 below the top</source>
+        <translation>; Wasser %1 %2 unter der Oberkante</translation>
+    </message>
 </context>
 <context>
     <name>WaterChangeGroup</name>

@@ -105,6 +105,21 @@ TEST_F(WallStrengthDialogTest, RowsAndVerdictsInMillimetres)
               QString::fromLatin1(WallStrengthDialog::Assumptions));
 }
 
+// The worked front 1100 mm high with the water 100 mm below the top is
+// loaded as the worked one, 1000 mm deep, and the summary says so.
+TEST_F(WallStrengthDialogTest, WaterBelowTheTopLoadsThePanelsToItsDepth)
+{
+    Tank tank = WorkedTank();
+    tank.height = 1.1;
+    tank.waterGap = 0.1;
+    Open(tank, UnitCode::Millimeters);
+    EXPECT_EQ(Rows().at(1), (Row{"Front and back", "26.76", "1.38", "10.02", "1.92", "too thin"}));
+    EXPECT_EQ(
+        Label("wallSummary")->text().toStdString(),
+        "Annealed glass walls 19.00 mm thick; allowed stress 5.05 N/mm\u00B2 (19.2 divided by the target); "
+        "water 100.00 mm below the top.");
+}
+
 TEST_F(WallStrengthDialogTest, RowsAndVerdictsInInches)
 {
     Open(WorkedTank(), UnitCode::DefaultLength);

@@ -53,6 +53,41 @@ TEST(Report, ColdBrackishTankOnCrushedCoralByteForByte)
               Samples::BrackishReport);
 }
 
+// The rectangular sample with the water 1 in below the top, worked by hand:
+// 20 in of water over 624 in^2 less the gravel's share, 50.51 gal (US) and
+// 420.34 lbf; the walls wetted to 20 in give 87.98 W. The tank volume and
+// the walls stay those of the whole tank.
+TEST(Report, WaterBelowTheTopAddsTheWaterDepthAndFollowsThrough)
+{
+    Tank tank = Samples::Rectangular();
+    tank.waterGap = 1 * Samples::Inch;
+    std::vector<std::string> expected = LinesOf(Samples::RectangularReport);
+    expected.insert(expected.begin() + 8, "Water Depth....................20.00 in");
+    const std::vector<std::pair<std::string, std::string>> changed = {
+        {"Water Volume...", "Water Volume...................50.51 gal (US)"},
+        {"Water Weight...", "Water Weight...................420.34 lbf"},
+        {"Approximate Total Weight", "Approximate Total Weight.......612.76 lbf"},
+        {"Heating Capability", "Heating Capability Required....87.98 W"},
+        {"Mass Required for 1 PPM", "Mass Required for 1 PPM........190.66 mg"},
+    };
+    for (const auto &[start, line] : changed) {
+        for (std::string &old : expected)
+            if (old.rfind(start, 0) == 0)
+                old = line;
+    }
+    EXPECT_EQ(LinesOf(ReportOf(tank)), expected);
+
+    // The hexagonal sample 2 cm below the top: 74.20 cm of water, 173.23 L.
+    tank = Samples::Hexagonal();
+    tank.waterGap = 0.02;
+    const std::string hexagon = ReportOf(tank, Samples::MetricUnits);
+    EXPECT_TRUE(HasLine(
+        hexagon, "Height.........................76.20 cm\r\nWater Depth....................74.20 cm"));
+    EXPECT_TRUE(HasLine(hexagon, "Tank Volume....................183.92 L"));
+    EXPECT_TRUE(HasLine(hexagon, "Water Volume...................173.23 L"));
+    EXPECT_TRUE(HasLine(hexagon, "Approximate Total Weight.......205.22 kgf"));
+}
+
 // Each row changes the rectangular sample (default units) and names lines
 // that must follow one another directly, and lines that must be absent.
 struct LineRuleCase {

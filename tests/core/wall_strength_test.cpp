@@ -12,7 +12,9 @@
 
 #include "CaseTable.h"
 #include "SampleTanks.h"
+#include "core/Units.h"
 #include "core/WallStrength.h"
+#include "core/WallStrengthText.h"
 
 namespace {
 
@@ -65,6 +67,29 @@ TEST(WallStrength, WorkedGlassFront)
     EXPECT_NEAR(*front->safetyFactor, 1.92, 0.005);
     EXPECT_NEAR(front->deflection / Mm, 1.38, 0.005);
     EXPECT_FALSE(front->thickEnough);
+}
+
+// Water 100 mm below the top of a front 1100 mm high loads it as the worked
+// front holding 1000 mm: the water's depth is the loaded height, and the
+// first line of the text says how far below the top it stands.
+TEST(WallStrength, WaterBelowTheTopIsTheLoadedHeight)
+{
+    Tank tank = MakeTank(WaterType::Fresh, Material::Glass, Shape::Rectangular, 3000, 1000, 1100, 19);
+    tank.waterGap = 100 * Mm;
+    const WallStrengthCheck result = checkWallStrength(tank, 3.8);
+    const PanelStrength *front = FindPanel(result, "Front and back");
+    ASSERT_NE(front, nullptr);
+    EXPECT_NEAR(front->minThickness / Mm, 26.76, 0.005);
+    EXPECT_NEAR(front->stress, 10.02, 0.005);
+    EXPECT_NEAR(front->deflection / Mm, 1.38, 0.005);
+    const std::string lines = wallStrengthLines(result, UnitCode::Millimeters);
+    EXPECT_EQ(lines.substr(0, lines.find("\r\n")), "Wall strength: annealed glass, target safety factor "
+                                                   "3.80, top braced, water 100.00 mm below the top");
+    // Filled to the brim, the line is as it always was.
+    tank.waterGap = 0.0;
+    const std::string full = wallStrengthLines(checkWallStrength(tank, 3.8), UnitCode::Inches);
+    EXPECT_EQ(full.substr(0, full.find("\r\n")),
+              "Wall strength: annealed glass, target safety factor 3.80, top braced");
 }
 
 // The hexagonal acrylic salt-water sample of the examples folder: its six

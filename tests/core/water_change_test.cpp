@@ -38,6 +38,21 @@ TEST(WaterChange, TenPercentOfTheRectangularSample)
     EXPECT_FALSE(plan.beyondSubstrate);
 }
 
+// With the water 1 in below the top it stands 20 in deep: 624 x 18 in^3
+// above the gravel of 624 x (18 + 0.35 x 2) in^3, and 10 % of that drops
+// the level 1.87 in.
+TEST(WaterChange, WaterBelowTheTopStandsLower)
+{
+    Tank tank = Samples::Rectangular();
+    tank.waterGap = Inch;
+    const double netVolume = calculateTank(tank).waterVolume;
+    EXPECT_NEAR(netVolume / CubicInch, 624.0 * 18.7, 1e-8);
+    const WaterChange::Plan plan = WaterChange::plan(tank, netVolume, 10.0, UnitCode::Inches);
+    EXPECT_NEAR(plan.aboveSubstratePercent, 100.0 * 18.0 / 18.7, 1e-10);
+    EXPECT_NEAR(plan.levelDrop / Inch, 1.87, 1e-12);
+    EXPECT_TRUE(WaterChange::plan(tank, netVolume, 96.3, UnitCode::Inches).beyondSubstrate);
+}
+
 TEST(WaterChange, VolumePerCentimetreInMetricUnits)
 {
     const Tank tank = Samples::Rectangular();

@@ -356,6 +356,46 @@ const LockCase LockCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OddLockTest, ::testing::ValuesIn(LockCases), CaseTable::Name());
 
+// Another user's lock file, which this user can neither read nor remove.
+// Root reads every file, so as root the store runs in a child that has
+// become "nobody"; the folder is opened to it, the lock file is not.
+TEST_F(QtProfileStoreTest, ALockFileThatCannotBeReadGivesDefaultsWithoutWaiting)
+{
+    const ScopedAlarm limit(20);
+    const std::string settings = "[Settings]\nUnit_Length=3\n";
+    WriteIni(settings);
+    const QString lockPath = IniPath() + QStringLiteral(".lock");
+    std::ofstream(lockPath.toStdString()) << "1\nother\nhost\n";
+    ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(IniPath()).constData(), 0666), 0);
+
+    // 0: defaults and nothing kept; anything else: what went wrong.
+    const auto run = [this] {
+        QtProfileStore store(IniPath(), 60000);
+        if (store.isUsable() || store.readInt("Settings", "Unit_Length", -1) != -1)
+            return 2;
+        store.writeInt("Settings", "Unit_Length", 4);
+        return store.sync() == ProfileStore::SyncResult::Done ? 0 : 3;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(run(), 0);
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(1);
+            ::_exit(run());
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    EXPECT_EQ(ReadIni(), settings);
+}
+
 // Another process holds the lock and never lets it go: the first sync waits
 // for it once and gives the settings up for the run; the next neither waits
 // nor says so again, even once the lock is free.

@@ -42,9 +42,10 @@ TEST(SettingsText, LinesAreTakenUnderTheirSectionAndWrittenBackInTheSameLayout)
 TEST(SettingsText, AFileWhoseKeysWouldTakeManyTimesItsRoomIsNoSettings)
 {
     const auto file = [](std::size_t sectionLength) {
-        std::string text = "[" + std::string(sectionLength, 's') + "]\n";
+        std::string text = "[";
+        text.append(sectionLength, 's').append("]\n");
         for (int i = 0; i < 3000; ++i)
-            text += "k" + std::to_string(i) + "=\n";
+            text.append("k").append(std::to_string(i)).append("=\n");
         return text;
     };
     EXPECT_TRUE(SettingsText::parse(file(20)).has_value());

@@ -44,6 +44,27 @@ TEST(TankFile, NewTankIsTheTwelveLines)
     EXPECT_EQ(TankFile::format(Samples::NewTank()), NewTankFile);
 }
 
+// A tank filled to the brim and entered inside is the twelve lines of old;
+// water below the top or outside measures add the gap in metres and the
+// entry code, and come back as they were.
+TEST(TankFile, WaterBelowTheTopOrOutsideMeasuresAddTwoLines)
+{
+    Tank gap = Samples::Rectangular();
+    gap.waterGap = Samples::Inch;
+    const std::string text = TankFile::format(gap);
+    EXPECT_EQ(text, TankFile::format(Samples::Rectangular()) + "0.025400\r\n0\r\n");
+    Tank back;
+    ASSERT_TRUE(TankFile::parse(text, back));
+    EXPECT_NEAR(back.waterGap, Samples::Inch, 5e-7);
+    EXPECT_EQ(back.entry, MeasureEntry::Inside);
+
+    Tank outside = Samples::NewTank();
+    outside.entry = MeasureEntry::Outside;
+    EXPECT_EQ(TankFile::format(outside), NewTankFile + "0.000000\r\n1\r\n");
+    ASSERT_TRUE(TankFile::parse(TankFile::format(outside), back));
+    EXPECT_EQ(back, outside);
+}
+
 TEST(TankFile, ValuesAreRoundedToSixDecimals)
 {
     Tank tank = Samples::NewTank();
@@ -114,7 +135,23 @@ const DamagedCase DamagedFiles[] = {
     {"LfOnlyWithoutFinalLineEnd", LfOnly.substr(0, LfOnly.size() - 1), true, IsNewTank},
     {"AnyHeader", WithLine(1, "Some Other Program 9.9"), true, IsNewTank},
     {"EmptyHeader", WithLine(1, ""), true, IsNewTank},
-    {"LinesAfterTheTwelfthIgnored", NewTankFile + "junk\r\n1\r\n", true, IsNewTank},
+    // Lines 13 and 14 are read by the same rules: a line without a number
+    // gives the default, as does a missing one; lines after them are not read.
+    {"LinesAfterTheTwelfthWithoutNumbersGiveTheDefaults", NewTankFile + "junk\r\nmore\r\n1\r\n", true,
+     IsNewTank},
+    {"WaterGapAndEntryByTheRules", NewTankFile + " \t0.0254 in\r\n1.9\r\n7\r\n", true,
+     [](const Tank &t) {
+         EXPECT_EQ(t.waterGap, 0.0254);
+         EXPECT_EQ(t.entry, MeasureEntry::Outside);
+         EXPECT_EQ(t.height, 0.0);
+     }},
+    {"WaterGapWithoutEntryLine", NewTankFile + "0.5", true,
+     [](const Tank &t) {
+         EXPECT_EQ(t.waterGap, 0.5);
+         EXPECT_EQ(t.entry, MeasureEntry::Inside);
+     }},
+    {"AnEntryCodeWithoutANameIsKept", NewTankFile + "0\n-3\n", true,
+     [](const Tank &t) { EXPECT_EQ(codeOf(t.entry), -3); }},
     {"ElevenLines", NewTankFile.substr(0, NewTankFile.rfind("25.000000")), false, nullptr},
     {"EmptyFile", "", false, nullptr},
     {"EmptyTwelfthLineStillCounts", NewTankFile.substr(0, NewTankFile.rfind("25.000000")) + "\r\n", true,

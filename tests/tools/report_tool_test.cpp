@@ -536,6 +536,34 @@ TEST_F(ReportTool, ATankWithoutWaterGetsOneLineForItsWaterFigures)
                            AsPrinted(ReportOfFile(filled.string(), units)) + none);
 }
 
+// The sample: the 48 x 13 x 21 inch tank with its water 1 inch below
+// the top weighs 612.76 lbf (the report's own figure, worked by hand in
+// the report's test); with 140 lbf of stand and rock on 48.8 x 13.8 in,
+// 752.76 lbf on 673.44 in^2: 1.1178 psi, 161.0 psf, 7.71 kPa.
+TEST_F(ReportTool, TheSampleTankBelowTheTopOnAFourLeggedStand)
+{
+    const fs::path tank = m_dir / "below-the-top.rwk";
+    WriteBytes(tank, ReadBytes(Rectangular) + "0.025400\r\n0\r\n");
+    const Outcome run =
+        Start({"--units", "2,5,3,2,1,1", "--strength", "--floor", "48.8,13.8,4,60,80", tank.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(
+        run.out.find("\nHeight.........................21.00 in\nWater Depth....................20.00 in\n"
+                     "Wall Thickness"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nApproximate Total Weight.......612.76 lbf\n"), std::string::npos);
+    EXPECT_NE(
+        run.out.find("\nWall strength: annealed glass, target safety factor 3.80, top braced, water 1.000 "
+                     "in below the top\n"),
+        std::string::npos);
+    EXPECT_NE(
+        run.out.find("\nFloor load: 752.76 lbf on 673.44 in^2 of stand footprint: 7.71 kPa (161.0 psf)\n"
+                     "Each of 4 legs: 188.19 lbf, if the stand shares the load equally\n"
+                     "Homes are designed for 1.92 kPa (40 psf) "),
+        std::string::npos);
+}
+
 struct WaterUsageCase {
     const char *name;
     std::vector<std::string> args;
