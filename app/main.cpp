@@ -8,6 +8,7 @@
 #include "app/OutputWindowAccessible.h"
 #include "app/ReefwickApp.h"
 #include "app/ReefwickStyle.h"
+#include "app/SessionEnd.h"
 #include "app/Translations.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtProfileStore.h"
@@ -50,5 +51,11 @@ int main(int argc, char *argv[])
         arguments.removeFirst();
     if (!app.start(arguments))
         return 1;
+    // From here a signal or the session's end keeps an unsaved tank; what
+    // an earlier run kept that way is offered now.
+    SessionEnd sessionEnd(app, &desktop);
+    sessionEnd.offerRecovery();
+    if (sessionEnd.ended())
+        return 0;
     return application.exec();
 }
