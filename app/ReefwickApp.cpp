@@ -24,7 +24,7 @@
 using Settings::Key;
 
 ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop, QString language)
-    : m_profile(profile), m_desktop(desktop), m_preferences(profile), m_language(std::move(language))
+    : m_desktop(desktop), m_preferences(profile), m_language(std::move(language))
 {
     QObject::connect(&m_preferences, &Preferences::settingsGivenUp, &m_preferences, [this] {
         m_desktop.messageBox(dialogOwner(),
