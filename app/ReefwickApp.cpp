@@ -1,13 +1,16 @@
 #include "app/ReefwickApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cmath>
 
 #include "app/AboutDialog.h"
+#include "app/FirstFrame.h"
 #include "app/MainWindow.h"
 #include "app/OutputWindow.h"
 #include "app/TankFormView.h"
@@ -176,6 +179,12 @@ bool ReefwickApp::start(const QStringList &arguments)
 
     m_mainWindow = std::make_unique<MainWindow>(this);
     m_mainWindow->show();
+    // The window icon is drawn from its SVG once the first frame is on the
+    // screen: drawing it first would load the SVG engine and render every
+    // size before that frame.
+    runAfterFirstFrame(m_mainWindow.get(), [] {
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(AboutDialog::IconResource)));
+    });
     // The window is on the screen before the command-line file is read, so
     // that a failed read is told over it.
     m_mainWindow->form()->openStartFile();
@@ -203,9 +212,15 @@ void ReefwickApp::showAboutBox()
 
 void ReefwickApp::showStartupTip()
 {
+    // The dialog is built only to be shown: a start-up without it still
+    // moves on by one tip, with no window made before the main window's
+    // first frame.
+    if (!m_preferences.tipsAtStartUp()) {
+        TipDialog::passOverTip(m_preferences, m_desktop, dialogOwner(), m_language);
+        return;
+    }
     TipDialog dialog(m_preferences, m_desktop, dialogOwner(), m_language);
-    if (dialog.showAtStartup())
-        dialog.exec();
+    dialog.exec();
 }
 
 void ReefwickApp::showTipOfTheDay()
