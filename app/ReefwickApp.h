@@ -27,9 +27,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/Translations.h"
 #include "core/Tank.h"
 #include "core/Units.h"
+#include "platform/Language.h"
 #include "platform/Preferences.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
@@ -43,9 +43,9 @@ class QWidget;
 
 class ReefwickApp final : public SheetHost {
 public:
-    // `language` picks the help topics and the tips file (Translations.h).
+    // `language` picks the help topics and the tips file (platform/Language.h).
     ReefwickApp(ProfileStore &profile, Desktop &desktop,
-                QString language = QString::fromLatin1(Translations::SourceLanguage));
+                QString language = QString::fromLatin1(Language::SourceLanguage));
     ~ReefwickApp();
     ReefwickApp(const ReefwickApp &) = delete;
     ReefwickApp &operator=(const ReefwickApp &) = delete;
