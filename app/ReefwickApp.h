@@ -29,6 +29,7 @@
 
 #include "core/Tank.h"
 #include "core/Units.h"
+#include "platform/HelpTopic.h"
 #include "platform/Language.h"
 #include "platform/Preferences.h"
 #include "sheet/SheetHost.h"
@@ -113,7 +114,7 @@ public:
     void showAboutBox();
 
     // Help.
-    void showHelpTopic(int contextId);
+    void showHelpTopic(HelpTopic topic);
     void showHelpContents();
 
     // The Results page's floating output window.
