@@ -9,6 +9,12 @@ void DiskChangeGuard::remember(const QString &path)
     m_stamp = OsFile::stampOf(FileText::localPath(path));
 }
 
+void DiskChangeGuard::restore(const QString &path, const std::optional<OsFile::FileStamp> &stamp)
+{
+    m_path = path;
+    m_stamp = stamp;
+}
+
 bool DiskChangeGuard::changedOnDisk(const QString &path) const
 {
     if (path != m_path || !m_stamp)

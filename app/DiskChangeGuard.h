@@ -23,6 +23,12 @@ public:
 
     // The file at `path` is as this program read or wrote it just now.
     void remember(const QString &path);
+    // The file at `path` was as `stamp` says when this tank was last read
+    // or written (by the copy whose recovery file is restored); none for a
+    // file that did not exist.
+    void restore(const QString &path, const std::optional<OsFile::FileStamp> &stamp);
+    const QString &path() const { return m_path; }
+    const std::optional<OsFile::FileStamp> &stamp() const { return m_stamp; }
     // Whether the file at `path` is no longer the one remembered: another
     // file in its place, another length or another time of its last write.
     // A file that is gone is no change to overwrite; a path other than the

@@ -270,8 +270,16 @@ void LogChart::paintEvent(QPaintEvent *)
         }
     }
     flush(columnX);
-    painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+    // A dense line is drawn as one-pixel segments without antialiasing: the
+    // stroker's wide, smoothed joins cost a hundred times more there and
+    // show nothing at that density.
+    const bool dense = line.size() > area.width();
+    painter.setRenderHint(QPainter::Antialiasing, !dense);
+    QPen linePen(pal.color(QPalette::Highlight), dense ? 1 : 2);
+    linePen.setCosmetic(dense);
+    painter.setPen(linePen);
     painter.drawPolyline(line);
+    painter.setRenderHint(QPainter::Antialiasing);
     if (m_points.size() <= static_cast<std::size_t>(area.width() / 6)) {
         painter.setBrush(pal.color(QPalette::Highlight));
         for (const Point &p : m_points)

@@ -288,6 +288,11 @@ void MainWindow::showLog()
         connect(&m_app->preferences(), &Preferences::unitsChanged, window,
                 [this, window] { window->setTank(m_app->document().tank(), m_app->preferences().units()); });
         connect(&m_app->document(), &TankDocument::tankLoaded, window, &QWidget::close);
+        // After Save As the tank's log is the one beside the new file.
+        connect(m_form, &TankFormView::captionChanged, window, [this, window] {
+            if (!m_form->hasFile() || window->logPath() != LogStore::pathFor(m_form->pathName()))
+                window->close();
+        });
         // Beside the main window, where the screen has room.
         const QRect frame = frameGeometry();
         window->resize(window->sizeHint().expandedTo(QSize(720, 640)));

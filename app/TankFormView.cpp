@@ -387,6 +387,22 @@ bool TankFormView::writeTankFile(const QString &path)
     return written;
 }
 
+void TankFormView::restoreTank(const Tank &tank, const QString &path, const QString &fileName,
+                               const QString &title, const std::optional<OsFile::FileStamp> &stamp)
+{
+    const TankFileNames names =
+        path.isEmpty() ? TankFileNames::forNewTank() : TankFileNames{path, fileName, title};
+    m_title = names.title;
+    m_fileName = names.fileName;
+    m_pathName = names.path;
+    m_hasFile = !path.isEmpty();
+    m_onDisk.restore(path, stamp);
+    showSheet(true);
+    m_app->document().load(tank);
+    m_app->document().setModified(true);
+    m_sheet->setActivePage(0);
+}
+
 void TankFormView::openStartFile()
 {
     setFrameTitle(true);

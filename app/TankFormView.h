@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "app/DiskChangeGuard.h"
+#include "core/Tank.h"
 
 class PictureWidget;
 class ReefwickApp;
@@ -53,6 +54,14 @@ public:
     void exitApplication();
     void showHelp();
     void showAbout();
+
+    // A tank with unsaved changes brought back from a recovery file: shown
+    // modified under the names it had (a new tank's for an empty `path`),
+    // its file as `stamp` says it stood when the tank was last read or
+    // written there.
+    void restoreTank(const Tank &tank, const QString &path, const QString &fileName, const QString &title,
+                     const std::optional<OsFile::FileStamp> &stamp);
+    const DiskChangeGuard &fileOnDisk() const { return m_onDisk; }
 
     // True on success; a failure has been told to the user and changed
     // nothing. Writing reads the sheet's fields first: one that does not

@@ -93,8 +93,24 @@ void QtDesktop::centreOnScreen(QMessageBox &box)
                           box.size()));
 }
 
+Desktop::Answer QtDesktop::escapeAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::YesNoCancel:
+    case Buttons::OkCancel:
+        break;
+    }
+    return Answer::Cancel;
+}
+
 Desktop::Answer QtDesktop::messageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons)
 {
+    if (m_silent)
+        return escapeAnswer(buttons);
     auto box = makeMessageBox(owner, text, icon, buttons);
     // A message of the start-up ("Error opening file!") comes right after
     // the main window was shown; it is centred over it once it stands.
@@ -106,7 +122,7 @@ Desktop::Answer QtDesktop::messageBox(QWidget *owner, const QString &text, Icon 
     // A box closed through its title bar gives no button: it counts as the
     // escape answer.
     if (clicked == QMessageBox::NoButton)
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+        return escapeAnswer(buttons);
     return toAnswer(clicked);
 }
 

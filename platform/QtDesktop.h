@@ -38,6 +38,10 @@ public:
     int screenDpiY() const override;
 
     void setHelpHandler(HelpHandler handler) { m_helpHandler = std::move(handler); }
+    // While silent (the program ending on a signal, with no one to answer)
+    // a message box is not shown: it gives the answer of its escape button.
+    void setSilent(bool silent) { m_silent = silent; }
+    static Answer escapeAnswer(Buttons buttons);
 
     // The pieces below are public so that their set-up can be checked
     // without running a modal dialog.
@@ -68,4 +72,5 @@ protected:
 
 private:
     HelpHandler m_helpHandler;
+    bool m_silent = false;
 };

@@ -1188,6 +1188,17 @@ gelesen werden konnte, 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
+    <name>SessionEnd</name>
+    <message>
+        <source>Reefwick was ended before the changes to %1 were saved.
+
+Restore them?</source>
+        <translation>Reefwick wurde beendet, bevor die Änderungen an %1 gespeichert wurden.
+
+Wiederherstellen?</translation>
+    </message>
+</context>
+<context>
     <name>SubstratePage</name>
     <message>
         <source>This is a large grain gravel.</source>

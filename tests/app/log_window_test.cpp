@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -186,9 +187,13 @@ TEST_F(LogWindowTest, ForeignLogIsRefusedWithAMessageAndNoWindow)
 TEST_F(LogWindowTest, SaveAsTakesTheLogAlongAndSaysSo)
 {
     OpenTankWithLog({alkalinity(now - 86400, 8.0)});
+    QPointer<LogWindow> window = ShowLog();
+    ASSERT_NE(window, nullptr);
     const QString other = PathOf(QStringLiteral("Other.rwk"));
     desktop.saveNames.push_back(other);
     ASSERT_TRUE(form->saveTankAs());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the window of the old log closes";
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text,
               QStringLiteral("The log went along to %1.").arg(PathOf(QStringLiteral("Other.rwlog"))));

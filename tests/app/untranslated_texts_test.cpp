@@ -21,6 +21,8 @@
 #include "app/AboutDialog.h"
 #include "app/FloorLoadDialog.h"
 #include "app/HelpWindow.h"
+#include "app/LogEntryDialog.h"
+#include "app/LogWindow.h"
 #include "app/TipDialog.h"
 #include "app/UnitsDialog.h"
 #include "app/WallStrengthDialog.h"
@@ -82,6 +84,8 @@ const std::set<QString> SameInGerman = {
     QStringLiteral("&Marrowdale Software"),
     QStringLiteral("Ca&lcium:"),
     QStringLiteral("Ma&gnesium:"),
+    QStringLiteral("Calcium"),
+    QStringLiteral("Magnesium"),
     QStringLiteral("Celsius (\u00B0C)"),
     QStringLiteral("Fahrenheit (\u00B0F)"),
 };
@@ -127,6 +131,12 @@ protected:
         AddTexts(&floor, texts);
         TipDialog tip(app->preferences(), desktop, nullptr, language);
         AddTexts(&tip, texts);
+        LogWindow log(PathOf(QStringLiteral("Reef.rwlog")), app->preferences(), desktop);
+        AddTexts(&log, texts);
+        TankLog::Entry change;
+        change.m_kind = TankLog::Kind::WaterChange;
+        LogEntryDialog entry(change, false, units, desktop, [](TankLog::Entry &) { return QString(); });
+        AddTexts(&entry, texts);
         AboutDialog about;
         AddTexts(&about, texts);
         HelpWindow help(desktop, language);
