@@ -78,14 +78,14 @@ const char *const NoRoomMessage =
 const char *const GapMessage =
     QT_TRANSLATE_NOOP("GeometryPage", "The water must stand less than the height below the top.");
 
-QLabel *MakeLabel(QWidget *parent, const QString &text, const char *name)
+QLabel *makeLabel(QWidget *parent, const QString &text, const char *name)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
 
-QLineEdit *MakeEdit(QWidget *parent, const char *name)
+QLineEdit *makeEdit(QWidget *parent, const char *name)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -129,30 +129,30 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
     shapeLayout->addStretch();
 
     auto *boxDimensions = new QGroupBox(tr("D&imensions Required:"), this);
-    m_firstLabel = MakeLabel(boxDimensions, tr(Shapes[0].firstLabel), "labelFirst");
-    m_editLength = MakeEdit(boxDimensions, "editLength");
+    m_firstLabel = makeLabel(boxDimensions, tr(Shapes[0].firstLabel), "labelFirst");
+    m_editLength = makeEdit(boxDimensions, "editLength");
     // Until the page is shown in the chosen unit.
     const QString inches = tr("inches");
-    m_labelLengthUnit = MakeLabel(boxDimensions, inches, "labelLengthUnit");
-    m_secondLabel = MakeLabel(boxDimensions, tr(Shapes[0].secondLabel), "labelSecond");
-    m_editWidth = MakeEdit(boxDimensions, "editWidth");
-    m_labelWidthUnit = MakeLabel(boxDimensions, inches, "labelWidthUnit");
-    auto *heightLabel = MakeLabel(boxDimensions, tr("Hei&ght:"), "labelHeight");
-    m_editHeight = MakeEdit(boxDimensions, "editHeight");
-    m_labelHeightUnit = MakeLabel(boxDimensions, inches, "labelHeightUnit");
-    auto *wallLabel = MakeLabel(boxDimensions, tr("Wall &Thickness:"), "labelWall");
-    m_editWall = MakeEdit(boxDimensions, "editWall");
-    m_labelWallUnit = MakeLabel(boxDimensions, inches, "labelWallUnit");
-    auto *gapLabel = MakeLabel(boxDimensions, tr("Water &below the top:"), "labelGap");
-    m_editGap = MakeEdit(boxDimensions, "editGap");
-    m_labelGapUnit = MakeLabel(boxDimensions, inches, "labelGapUnit");
+    m_labelLengthUnit = makeLabel(boxDimensions, inches, "labelLengthUnit");
+    m_secondLabel = makeLabel(boxDimensions, tr(Shapes[0].secondLabel), "labelSecond");
+    m_editWidth = makeEdit(boxDimensions, "editWidth");
+    m_labelWidthUnit = makeLabel(boxDimensions, inches, "labelWidthUnit");
+    auto *heightLabel = makeLabel(boxDimensions, tr("Hei&ght:"), "labelHeight");
+    m_editHeight = makeEdit(boxDimensions, "editHeight");
+    m_labelHeightUnit = makeLabel(boxDimensions, inches, "labelHeightUnit");
+    auto *wallLabel = makeLabel(boxDimensions, tr("Wall &Thickness:"), "labelWall");
+    m_editWall = makeEdit(boxDimensions, "editWall");
+    m_labelWallUnit = makeLabel(boxDimensions, inches, "labelWallUnit");
+    auto *gapLabel = makeLabel(boxDimensions, tr("Water &below the top:"), "labelGap");
+    m_editGap = makeEdit(boxDimensions, "editGap");
+    m_labelGapUnit = makeLabel(boxDimensions, inches, "labelGapUnit");
     gapLabel->setBuddy(m_editGap);
-    auto *entryLabel = MakeLabel(this, tr("Meas&ured:"), "labelEntry");
+    auto *entryLabel = makeLabel(this, tr("Meas&ured:"), "labelEntry");
     m_entryBox = new QComboBox(this);
     m_entryBox->setObjectName(QStringLiteral("measuredFrom"));
     m_entryBox->addItems({tr("inside"), tr("outside")});
     entryLabel->setBuddy(m_entryBox);
-    m_insideLabel = MakeLabel(this, QString(), "labelInside");
+    m_insideLabel = makeLabel(this, QString(), "labelInside");
     m_insideLabel->setWordWrap(true);
     m_firstLabel->setBuddy(m_editLength);
     m_secondLabel->setBuddy(m_editWidth);
