@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/Desktop.h"
@@ -129,6 +130,9 @@ void HelpWindow::showTopic(int contextId)
         showNormal();
     raise();
     activateWindow();
+    // The keyboard in the text, so that Page Down, Space and the arrows
+    // read on at once (the first button would take it otherwise).
+    m_browser->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpWindow::navigate(const QUrl &url)
@@ -159,8 +163,10 @@ void HelpWindow::updateButtons()
 {
     m_backButton->setEnabled(m_browser->isBackwardAvailable());
     m_forwardButton->setEnabled(m_browser->isForwardAvailable());
-    if (!m_browser->documentTitle().isEmpty())
-        setWindowTitle(tr(Title) + QStringLiteral(" - ") + m_browser->documentTitle());
+    // The contents page is titled as the window is; its name once is enough.
+    const QString topic = m_browser->documentTitle();
+    if (!topic.isEmpty() && topic != tr(Title))
+        setWindowTitle(tr(Title) + QStringLiteral(" - ") + topic);
     else
         setWindowTitle(tr(Title));
 }
@@ -179,8 +185,21 @@ void HelpWindow::followModalDialog()
     const QScreen *screen = dialog->screen();
     const QRect area = screen ? screen->availableGeometry() : dialog->frameGeometry().united(frameGeometry());
     // The frame's own margins are known once it is shown; until then the
-    // window's size stands for its frame's.
-    move(placeBeside(dialog->frameGeometry(), frameGeometry().size(), area));
+    // window's size stands for its frame's. A window made smaller for an
+    // earlier dialog is placed at the size it had before.
+    const QSize margins = frameGeometry().size() - size();
+    const QSize wanted =
+        m_sizeBeforePlacing.isValid() ? m_sizeBeforePlacing + margins : frameGeometry().size();
+    const QRect place = placeBeside(dialog->frameGeometry(), wanted, area);
+    if (place.size() != wanted) {
+        if (!m_sizeBeforePlacing.isValid())
+            m_sizeBeforePlacing = size();
+        resize(place.size() - margins);
+    } else if (m_sizeBeforePlacing.isValid()) {
+        resize(m_sizeBeforePlacing);
+        m_sizeBeforePlacing = QSize();
+    }
+    move(place.topLeft());
 }
 
 void HelpWindow::leaveDialog()
@@ -212,20 +231,70 @@ bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QPoint HelpWindow::placeBeside(const QRect &dialog, const QSize &size, const QRect &screen)
+QRect HelpWindow::placeBeside(const QRect &dialog, const QSize &size, const QRect &screen)
 {
     constexpr int Gap = 8;
-    const int top =
-        std::clamp(dialog.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    const int right = dialog.right() + 1 + Gap;
-    if (right + size.width() <= screen.right() + 1)
-        return {right, top};
-    const int left = dialog.left() - Gap - size.width();
-    if (left >= screen.left())
-        return {left, top};
+    enum class Side { Right, Left, Below, Above };
+    constexpr Side Sides[] = {Side::Right, Side::Left, Side::Below, Side::Above};
+    // The free band of the screen on a side, past the gap.
+    const auto room = [&](Side side) {
+        switch (side) {
+        case Side::Right:
+            return QRect(QPoint(dialog.right() + 1 + Gap, screen.top()), screen.bottomRight());
+        case Side::Left:
+            return QRect(screen.topLeft(), QPoint(dialog.left() - 1 - Gap, screen.bottom()));
+        case Side::Below:
+            return QRect(QPoint(screen.left(), dialog.bottom() + 1 + Gap), screen.bottomRight());
+        case Side::Above:
+            break;
+        }
+        return QRect(screen.topLeft(), QPoint(screen.right(), dialog.top() - 1 - Gap));
+    };
+    // Beside the dialog the top follows its top, above or below it the left
+    // follows its left, kept on the screen.
+    const auto along = [](int start, int length, int low, int high) {
+        return std::clamp(start, low, std::max(low, high + 1 - length));
+    };
+    const auto placeAt = [&](Side side, const QSize &at) {
+        const int top = along(dialog.top(), at.height(), screen.top(), screen.bottom());
+        const int left = along(dialog.left(), at.width(), screen.left(), screen.right());
+        switch (side) {
+        case Side::Right:
+            return QRect(QPoint(room(side).left(), top), at);
+        case Side::Left:
+            return QRect(QPoint(room(side).right() + 1 - at.width(), top), at);
+        case Side::Below:
+            return QRect(QPoint(left, room(side).top()), at);
+        case Side::Above:
+            break;
+        }
+        return QRect(QPoint(left, room(side).bottom() + 1 - at.height()), at);
+    };
+
+    for (const Side side : Sides) {
+        const QRect free = room(side);
+        if (free.width() >= size.width() && free.height() >= size.height())
+            return placeAt(side, size);
+    }
+    std::optional<Side> roomiest;
+    QSize best;
+    for (const Side side : Sides) {
+        const QRect free = room(side);
+        if (free.width() < MinimumSize.width() || free.height() < MinimumSize.height())
+            continue;
+        const QSize fits = size.boundedTo(free.size());
+        if (!roomiest || qint64(fits.width()) * fits.height() > qint64(best.width()) * best.height()) {
+            roomiest = side;
+            best = fits;
+        }
+    }
+    if (roomiest)
+        return placeAt(*roomiest, best);
+
     const int roomRight = screen.right() - dialog.right();
     const int roomLeft = dialog.left() - screen.left();
-    return {roomRight >= roomLeft ? std::max(screen.left(), screen.right() + 1 - size.width())
-                                  : screen.left(),
-            top};
+    return QRect(QPoint(roomRight >= roomLeft ? std::max(screen.left(), screen.right() + 1 - size.width())
+                                              : screen.left(),
+                        along(dialog.top(), size.height(), screen.top(), screen.bottom())),
+                 size);
 }

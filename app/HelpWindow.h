@@ -51,11 +51,18 @@ public:
     QTextBrowser *browser() const { return m_browser; }
 
     // Where a window of `size` goes beside `dialog` (frame rectangles, on a
-    // screen whose free area is `screen`): to its right, else to its left,
-    // else at the screen's edge on the side with more room, so that it
-    // covers as little of the dialog as the screen allows. The top follows
-    // the dialog's, kept on the screen.
-    static QPoint placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
+    // screen whose free area is `screen`), clear of the dialog: to its
+    // right, else to its left, else below it, else above it, at its size;
+    // where none of them holds it, on the side with the most room, made as
+    // small as that room (a window of 1280 by 1024 pixels holds a centred
+    // dialog of 600 and the help window of 640 side by side on neither
+    // side), but never below MinimumSize. Only where no side holds even
+    // that does it stand at the screen's edge on the wider side, over as
+    // little of the dialog as the screen allows. Beside the dialog its top
+    // follows the dialog's, above or below its left edge does, kept on the
+    // screen.
+    static QRect placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
+    static constexpr QSize MinimumSize{320, 240};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,6 +85,9 @@ private:
     QTextBrowser *m_browser = nullptr;
     QToolButton *m_contentsButton = nullptr;
     QToolButton *m_backButton = nullptr;
+    // The size the window had before it was made smaller to stand beside a
+    // dialog; invalid while it has its own.
+    QSize m_sizeBeforePlacing;
     QToolButton *m_forwardButton = nullptr;
     // The modal dialog this window is a child of while it is shown.
     QPointer<QWidget> m_dialog;

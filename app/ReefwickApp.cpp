@@ -1,13 +1,16 @@
 #include "app/ReefwickApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cmath>
 
 #include "app/AboutDialog.h"
+#include "app/FirstFrame.h"
 #include "app/MainWindow.h"
 #include "app/OutputWindow.h"
 #include "app/TankFormView.h"
@@ -21,7 +24,7 @@
 using Settings::Key;
 
 ReefwickApp::ReefwickApp(ProfileStore &profile, Desktop &desktop, QString language)
-    : m_profile(profile), m_desktop(desktop), m_preferences(profile), m_language(std::move(language))
+    : m_desktop(desktop), m_preferences(profile), m_language(std::move(language))
 {
     QObject::connect(&m_preferences, &Preferences::settingsGivenUp, &m_preferences, [this] {
         m_desktop.messageBox(dialogOwner(),
@@ -183,6 +186,12 @@ bool ReefwickApp::start(const QStringList &arguments)
 
     m_mainWindow = std::make_unique<MainWindow>(this);
     m_mainWindow->show();
+    // The window icon is drawn from its SVG once the first frame is on the
+    // screen: drawing it first would load the SVG engine and render every
+    // size before that frame.
+    runAfterFirstFrame(m_mainWindow.get(), [] {
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(AboutDialog::IconResource)));
+    });
     // The window is on the screen before the command-line file is read, so
     // that a failed read is told over it.
     m_mainWindow->form()->openStartFile();
@@ -210,9 +219,15 @@ void ReefwickApp::showAboutBox()
 
 void ReefwickApp::showStartupTip()
 {
+    // The dialog is built only to be shown: a start-up without it still
+    // moves on by one tip, with no window made before the main window's
+    // first frame.
+    if (!m_preferences.tipsAtStartUp()) {
+        TipDialog::passOverTip(m_preferences, m_desktop, dialogOwner(), m_language);
+        return;
+    }
     TipDialog dialog(m_preferences, m_desktop, dialogOwner(), m_language);
-    if (dialog.showAtStartup())
-        dialog.exec();
+    dialog.exec();
 }
 
 void ReefwickApp::showTipOfTheDay()

@@ -11,12 +11,13 @@
 // through it, and Save follows its modifiedChanged signal.
 //
 // The user's choices (units, output font, the output window's wish and
-// place, the wall-strength target) live in the Preferences held here, which
-// signals each change; the pages, the output window and the dialogs connect
-// to it. The form view creates the tank sheet (sheet/) when a tank is begun
-// or opened. The sheet and its pages see this object only as a SheetHost:
-// the document, the preferences, the quick picks, Desktop and the output
-// window. app/ depends on sheet/, never the reverse.
+// place, the wall-strength target, the Water dialog's entries, the last
+// folder, the Tip of the Day's place) live in the Preferences held here,
+// which signals each change; the pages, the output window and the dialogs
+// connect to it. The settings store is handed to the Preferences alone. The form view creates the tank sheet
+// (sheet/) when a tank is begun or opened. The sheet and its pages see this object only as a SheetHost: the
+// document, the preferences, the quick picks, Desktop and the output window. app/ depends on sheet/, never
+// the reverse.
 //
 // Tests build a ReefwickApp over a MemoryProfileStore and a Desktop double;
 // nothing here touches the user's real settings unless main() says so.
@@ -122,7 +123,6 @@ public:
     TankDocument &document() override { return m_document; }
     const TankDocument &document() const { return m_document; }
 
-    ProfileStore &profile() { return m_profile; }
     // The screen the output font is built for: the open sheet's, else the
     // desktop's.
     int displayDpi() const;
@@ -132,7 +132,6 @@ public:
     QWidget *dialogOwner() const;
 
 private:
-    ProfileStore &m_profile;
     Desktop &m_desktop;
     TankDocument m_document;
     Preferences m_preferences;

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
@@ -43,10 +42,10 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         const QRect white = rect().adjusted(Gap, Gap, -Gap, -Gap);
         painter.fillRect(white, Qt::white);
-        const QPixmap bulb = PictureWidget::picture(m_bulb, QStringLiteral(":/pictures/lightbulb.png"),
-                                                    QSize(TipDialog::PictureWidth, TipDialog::PictureHeight),
-                                                    devicePixelRatioF());
-        painter.drawPixmap(white.topLeft(), bulb);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(
+            QRect(white.topLeft(), QSize(TipDialog::PictureWidth, TipDialog::PictureHeight)),
+            PictureWidget::picture(m_bulb, QStringLiteral(":/pictures/lightbulb.png"), devicePixelRatioF()));
         const int left = white.left() + TipDialog::PictureWidth + 6;
         const QRect band(left, white.top(), white.right() - left, TipDialog::PictureHeight);
         painter.setFont(font());
@@ -55,7 +54,7 @@ protected:
     }
 
 private:
-    QIcon m_bulb;
+    PictureWidget::Held m_bulb;
 };
 
 bool IsTipLine(const std::string &piece)
@@ -84,6 +83,65 @@ QString DisplayText(const std::string &tip)
     return FileText::decode(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 } // namespace
+
+// The tips file as the dialog reads it, without the dialog: opened at the
+// stored place (a file with a new time stamp from its top), one tip read at
+// once, and the place after the last tip read stored when it goes.
+class TipReader {
+public:
+    TipReader(Preferences &preferences, Desktop &desktop, QWidget *owner, const QString &language)
+        : m_preferences(preferences), m_desktop(desktop)
+    {
+        int position = m_preferences.tipFilePosition();
+        // A named pipe or a device under the name is no tips file: waiting
+        // on it would keep the program from starting.
+        const QString path = TipDialog::tipsFilePath(language);
+        if (!FileText::openRegularFile(m_file, path)) {
+            m_tip = TipDialog::ownText(TipDialog::NoFileText);
+            return;
+        }
+        const std::string stamp = TipDialog::fileTimeStamp(path);
+        if (stamp != m_preferences.tipTimeStamp()) {
+            position = 0;
+            m_preferences.setTipTimeStamp(stamp);
+        }
+        // A negative stored position cannot be reached; seeking there would
+        // only make Qt complain on the way to the same failure.
+        if (position < 0 || !m_file.seek(position))
+            m_desktop.messageBox(owner, TipDialog::tr(TipDialog::ReadErrorText), Desktop::Icon::Exclamation,
+                                 Desktop::Buttons::Ok);
+        else
+            next(owner);
+    }
+    ~TipReader()
+    {
+        if (m_file.isOpen()) {
+            m_preferences.setTipFilePosition(static_cast<int>(std::min<qint64>(m_file.pos(), INT_MAX)));
+            m_file.close();
+        }
+    }
+    TipReader(const TipReader &) = delete;
+    TipReader &operator=(const TipReader &) = delete;
+
+    const std::string &tip() const { return m_tip; }
+    bool hasFile() const { return m_file.isOpen(); }
+    bool noTips() const { return m_noTips; }
+
+    // Reads the next tip line; false when a whole pass over the file found
+    // none or the file cannot be read again (told over `owner`).
+    bool next(QWidget *owner);
+
+private:
+    // One piece of a line: at most MaxPiece characters, a line end (CR LF
+    // or LF, given as LF) ending it. False at the end of the file.
+    bool readPiece(std::string &piece);
+
+    Preferences &m_preferences;
+    Desktop &m_desktop;
+    std::string m_tip;
+    QFile m_file;
+    bool m_noTips = false;
+};
 
 QString TipDialog::tipsFilePath(const QString &language, const QString &programDir)
 {
@@ -154,37 +212,29 @@ TipDialog::TipDialog(Preferences &preferences, Desktop &desktop, QWidget *parent
     connect(help, &QShortcut::activated, this, [this] { m_desktop.showHelpContents(); });
 
     m_startupCheck->setChecked(m_preferences.tipsAtStartUp());
-    int position = m_preferences.tipFilePosition();
-
-    // A named pipe or a device under the name is no tips file: waiting on
-    // it would keep the program from starting.
-    const QString path = tipsFilePath(language);
-    if (!FileText::openRegularFile(m_file, path)) {
-        m_tip = ownText(NoFileText);
-    } else {
-        const std::string stamp = fileTimeStamp(path);
-        if (stamp != m_preferences.tipTimeStamp()) {
-            position = 0;
-            m_preferences.setTipTimeStamp(stamp);
-        }
-        // A negative stored position cannot be reached; seeking there
-        // would only make Qt complain on the way to the same failure.
-        if (position < 0 || !m_file.seek(position))
-            m_desktop.messageBox(parent, tr(ReadErrorText), Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
-        else
-            nextTipString(m_tip);
-    }
-
-    m_tipLabel->setText(DisplayText(m_tip));
-    m_nextTipButton->setEnabled(m_file.isOpen() && !m_noTips);
+    m_reader = std::make_unique<TipReader>(m_preferences, m_desktop, parent, language);
+    m_tipLabel->setText(DisplayText(m_reader->tip()));
+    m_nextTipButton->setEnabled(m_reader->hasFile() && !m_reader->noTips());
 }
 
-TipDialog::~TipDialog()
+// The reader stores the place before the hold's sync.
+TipDialog::~TipDialog() = default;
+
+void TipDialog::passOverTip(Preferences &preferences, Desktop &desktop, QWidget *owner,
+                            const QString &language)
 {
-    if (m_file.isOpen()) {
-        m_preferences.setTipFilePosition(static_cast<int>(std::min<qint64>(m_file.pos(), INT_MAX)));
-        m_file.close();
-    }
+    const Preferences::SyncHold hold(preferences);
+    const TipReader reader(preferences, desktop, owner, language);
+}
+
+const std::string &TipDialog::tipText() const
+{
+    return m_reader->tip();
+}
+
+bool TipDialog::hasFile() const
+{
+    return m_reader->hasFile();
 }
 
 bool TipDialog::showAtStartup() const
@@ -194,9 +244,9 @@ bool TipDialog::showAtStartup() const
 
 void TipDialog::showNextTip()
 {
-    nextTipString(m_tip);
-    m_tipLabel->setText(DisplayText(m_tip));
-    if (m_noTips)
+    m_reader->next(isVisible() ? this : parentWidget());
+    m_tipLabel->setText(DisplayText(m_reader->tip()));
+    if (m_reader->noTips())
         m_nextTipButton->setEnabled(false);
 }
 
@@ -218,11 +268,11 @@ std::string TipDialog::ownText(const char *text)
     return tr(text).toUtf8().toStdString();
 }
 
-bool TipDialog::readPiece(std::string &piece)
+bool TipReader::readPiece(std::string &piece)
 {
     piece.clear();
     char c = 0;
-    while (static_cast<int>(piece.size()) < MaxPiece && m_file.getChar(&c)) {
+    while (static_cast<int>(piece.size()) < TipDialog::MaxPiece && m_file.getChar(&c)) {
         if (c == '\r') {
             // A CR LF pair is one line end, as a text-mode read gives it.
             char next = 0;
@@ -241,8 +291,9 @@ bool TipDialog::readPiece(std::string &piece)
     return !piece.empty();
 }
 
-bool TipDialog::nextTipString(std::string &tip)
+bool TipReader::next(QWidget *owner)
 {
+    std::string &tip = m_tip;
     // One pass over the whole file at most: from where the search starts
     // to the end, then from the top back to where it started. A file of
     // hundreds of megabytes without a tip would hold up the start for
@@ -258,7 +309,7 @@ bool TipDialog::nextTipString(std::string &tip)
                 break;
             wrapped = true;
             if (!m_file.seek(0)) {
-                m_desktop.messageBox(isVisible() ? this : parentWidget(), tr(ReadErrorText),
+                m_desktop.messageBox(owner, TipDialog::tr(TipDialog::ReadErrorText),
                                      Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
                 tip.clear();
                 return false;
@@ -270,11 +321,11 @@ bool TipDialog::nextTipString(std::string &tip)
             tip = piece;
             return true;
         }
-        if ((wrapped && m_file.pos() >= start) || searched >= MaxSearchBytes)
+        if ((wrapped && m_file.pos() >= start) || searched >= TipDialog::MaxSearchBytes)
             break;
     }
     m_noTips = true;
-    tip = ownText(NoTipsText);
+    tip = TipDialog::ownText(TipDialog::NoTipsText);
     return false;
 }
 

@@ -2,8 +2,9 @@
 // The Tip of the Day: one line at a time from "tips.txt" (the user's own
 // copy, else the installed one: ReefwickApp::dataFilePath). Where the last showing stopped is
 // kept in the preferences (settings section Tip), and a file with a new time stamp starts over at its top.
-// Building the dialog opens the file and reads the first tip at once, so a start-up that does not show the
-// dialog still moves on by one tip.
+// Building the dialog opens the file and reads the first tip at once; a start-up that does not show the
+// dialog moves on by one tip all the same, through passOverTip(), which reads as the dialog does without
+// building it.
 //
 // A program that speaks another language reads the tips in it, from the
 // file of its language beside the English one ("tips_de.txt"), wherever the
@@ -11,7 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFile>
+#include <memory>
 #include <string>
 
 #include "app/Translations.h"
@@ -21,6 +22,7 @@ class Desktop;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class TipReader;
 
 class TipDialog : public QDialog {
     Q_OBJECT
@@ -52,13 +54,20 @@ public:
                                 const QString &programDir = QCoreApplication::applicationDirPath());
     ~TipDialog() override;
 
+    // What a start-up that does not show the dialog does: the file is read
+    // as building the dialog reads it (its time stamp, one tip, a message
+    // over `owner` where it cannot be read), and the place after that tip
+    // is kept, with no window made.
+    static void passOverTip(Preferences &preferences, Desktop &desktop, QWidget *owner,
+                            const QString &language = QString::fromLatin1(Translations::SourceLanguage));
+
     // What the "Show Tips on StartUp" box says: the stored choice until the
     // user changes it.
     bool showAtStartup() const;
     // The tip as read from the file, line end and all (Windows-1252 or
     // UTF-8 bytes).
-    const std::string &tipText() const { return m_tip; }
-    bool hasFile() const { return m_file.isOpen(); }
+    const std::string &tipText() const;
+    bool hasFile() const;
 
     void showNextTip();
     // "&Close": the check box decides whether the dialog comes at start-up.
@@ -74,12 +83,7 @@ public:
     static std::string CTimeText(const QDateTime &time);
 
 private:
-    // Reads the next tip line into `tip`; false when a whole pass over the
-    // file found none or the file cannot be read again.
-    bool nextTipString(std::string &tip);
-    // One piece of a line: at most MaxPiece characters, a line end (CR LF
-    // or LF, given as LF) ending it. False at the end of the file.
-    bool readPiece(std::string &piece);
+    friend class TipReader;
     // One of the dialog's own texts in the tip's place, translated.
     static std::string ownText(const char *text);
 
@@ -89,9 +93,9 @@ private:
     // reaches the settings file in one sync, when it goes.
     Preferences::SyncHold m_syncHold;
     Desktop &m_desktop;
-    std::string m_tip;
-    QFile m_file;
-    bool m_noTips = false;
+    // The file and the tip; goes before the hold, whose sync takes the
+    // place it stores.
+    std::unique_ptr<TipReader> m_reader;
 
     QLabel *m_tipLabel = nullptr;
     QCheckBox *m_startupCheck = nullptr;

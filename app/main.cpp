@@ -1,8 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
-#include <QIcon>
 #include <QStyle>
-#include <QTimer>
 #include <memory>
 
 #include "app/AboutDialog.h"
@@ -31,12 +29,6 @@ int main(int argc, char *argv[])
     // The style the user chose (or Qt's default), wrapped; the application
     // takes ownership.
     QApplication::setStyle(new ReefwickStyle(QApplication::style()->name()));
-    // The icon is drawn from its SVG once the event loop runs, that is just
-    // after the main window is on the screen: drawing it first would load
-    // the SVG engine and render every size before the window appears.
-    QTimer::singleShot(
-        0, [] { QApplication::setWindowIcon(QIcon(QString::fromLatin1(AboutDialog::IconResource))); });
-
     // The output window paints its report itself; this lets a screen reader
     // read it.
     QAccessible::installFactory(&OutputWindowAccessible::create);

@@ -16,6 +16,7 @@ run_packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    libpng-dev             # the pictures, read without Qt's image-format plugins
     qt6-tools-dev qt6-l10n-tools   # lupdate and lrelease through CMake's LinguistTools
     # run: what the package depends on or recommends beyond the Qt libraries
     fonts-dejavu-core fonts-liberation   # text for widgets, PDFs and the default "Courier New"
@@ -29,6 +30,7 @@ test_packages=(
     locales-all            # the tests run under a comma-decimal locale
     poppler-utils          # pdftotext reads printed reports back
     xvfb xauth xdotool xclip   # the program under a real X server
+    libxcb-damage0-dev     # the start-up benchmark's launcher sees the first frame drawn
     openbox x11-utils      # the same under a window manager; xprop reads its hints
     weston                 # natively on a headless Wayland compositor
     at-spi2-core dbus-daemon python3-pyatspi   # what a screen reader reads of it

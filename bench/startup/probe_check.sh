@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The launcher of the start-up benchmark on a private Xvfb: it must find the
-# window it is told of, pass over others, and notice a program that ends
-# without one. No figure is judged here; that is the benchmark's job.
+# window it is told of and its first frame, pass over others, and notice a
+# program that ends without one. No figure is judged here; that is the benchmark's job.
 #
 #   probe_check.sh STARTUP_PROBE BARE_WINDOW
 set -uo pipefail
@@ -17,11 +17,12 @@ export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The window it waits for: three figures, a Qt program's memory in them.
+# The window it waits for: four figures, a Qt program's memory in them, and
+# its first frame drawn after the window was mapped.
 if out=$("$probe" --timeout 20000 "Bare Window" "$bare" 2>"$work/err"); then
-    read -r ms kib cpu <<<"$out"
-    awk -v ms="$ms" -v kib="$kib" -v cpu="$cpu" \
-        'BEGIN {exit !(ms > 0 && kib > 10000 && cpu > 0 && cpu <= ms)}' ||
+    read -r ms kib cpu frame extra <<<"$out"
+    awk -v ms="$ms" -v kib="$kib" -v cpu="$cpu" -v frame="$frame" -v extra="${extra:-}" \
+        'BEGIN {exit !(ms > 0 && kib > 10000 && cpu > 0 && cpu <= ms && frame >= ms && extra == "")}' ||
         fail "implausible figures \"$out\""
 else
     fail "no figures for the bare window: $(cat "$work/err")"

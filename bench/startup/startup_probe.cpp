@@ -1,20 +1,27 @@
-// Times one start of a program up to its first mapped top-level window.
+// Times one start of a program up to its first mapped top-level window and
+// up to the first frame painted into it.
 //
 //   startup_probe [--timeout MS] TITLE PROGRAM [ARGUMENT...]
 //
-// Prints "MILLISECONDS KIBIBYTES PROCESSOR": the time from just before the
-// program is started until the X server maps its top-level window titled
-// TITLE, the program's resident memory at that moment and the processor time
-// (ms) its threads used until then. The program is then killed.
+// Prints "MILLISECONDS KIBIBYTES PROCESSOR FRAME": the time from just before
+// the program is started until the X server maps its top-level window titled
+// TITLE, the program's resident memory at that moment, the processor time
+// (ms) its threads used until then, and the time from the start until the
+// program first draws into that window (its first frame on the screen). The
+// program is then killed.
 //
 // It listens for the MapNotify that the X server sends to every client that
 // selected SubstructureNotify on the root window, so nothing polls and no
 // other process competes with the program for the processor while it starts.
 // The selection is in force before the program is started, so an early map
-// cannot be missed. Both programs of the benchmark go through this same
-// launcher, so whatever it costs is the same on both sides of the ratio.
+// cannot be missed. Each top-level window is watched for drawing (the
+// Damage extension) from its creation on, before it can be mapped, so the
+// first frame cannot be missed either. Both programs of the benchmark go
+// through this same launcher, so whatever it costs is the same on both sides
+// of the ratio.
 //
 // Plain xcb, no Qt: the probe must not load what it is measuring.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -160,6 +167,20 @@ int main(int argc, char **argv)
     const xcb_atom_t netWmName = Atom(connection, "_NET_WM_NAME");
     const xcb_atom_t netWmPid = Atom(connection, "_NET_WM_PID");
 
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "startup_probe: the X server has no Damage extension\n");
+        return 2;
+    }
+    Reply<xcb_damage_query_version_reply_t> damageVersion(
+        xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr),
+        &std::free);
+    if (!damageVersion) {
+        std::fprintf(stderr, "startup_probe: the Damage extension does not answer\n");
+        return 2;
+    }
+    const uint8_t damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
+
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     if (std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
             xcb_request_check(
@@ -186,6 +207,12 @@ int main(int argc, char **argv)
     const int pidFd = OpenPidFd(pid);
 
     int result = 1;
+    // The window titled TITLE once it is mapped, what was measured then, and
+    // how long the program was held still for it (left out of the frame's
+    // time).
+    xcb_window_t mappedWindow = XCB_NONE;
+    double mappedMs = 0, heldMs = 0, processorMs = 0;
+    long residentKib = -1;
     for (;;) {
         xcb_generic_event_t *event = xcb_poll_for_event(connection);
         if (!event) {
@@ -195,8 +222,12 @@ int main(int argc, char **argv)
             }
             const double waited = NowMs() - start;
             if (waited > timeoutMs) {
-                std::fprintf(stderr, "startup_probe: no window \"%s\" within %d ms\n", title.c_str(),
-                             timeoutMs);
+                if (mappedWindow == XCB_NONE)
+                    std::fprintf(stderr, "startup_probe: no window \"%s\" within %d ms\n", title.c_str(),
+                                 timeoutMs);
+                else
+                    std::fprintf(stderr, "startup_probe: nothing drawn into \"%s\" within %d ms\n",
+                                 title.c_str(), timeoutMs);
                 break;
             }
             int status = 0;
@@ -209,13 +240,37 @@ int main(int argc, char **argv)
             poll(fds, pidFd >= 0 ? 2 : 1, pidFd >= 0 ? remaining : std::min(remaining, 100));
             continue;
         }
-        const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        const uint8_t type = event->response_type & 0x7f;
+        const double now = NowMs();
+        if (type == XCB_CREATE_NOTIFY) {
+            // Every new top-level window is watched for drawing; one that
+            // is gone again by then gives an error event, which is passed
+            // over like any other.
+            const auto *create = reinterpret_cast<const xcb_create_notify_event_t *>(event);
+            if (create->parent == root && !create->override_redirect)
+                xcb_damage_create(connection, xcb_generate_id(connection), create->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection);
+            std::free(event);
+            continue;
+        }
+        if (type == damageNotify) {
+            const auto *drawn = reinterpret_cast<const xcb_damage_notify_event_t *>(event);
+            const bool first = mappedWindow != XCB_NONE && drawn->drawable == mappedWindow;
+            std::free(event);
+            if (!first)
+                continue;
+            std::printf("%.2f %ld %.2f %.2f\n", mappedMs - start, residentKib, processorMs,
+                        now - start - heldMs);
+            result = 0;
+            break;
+        }
+        const bool isMap = type == XCB_MAP_NOTIFY;
         const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
-        const double mapped = NowMs();
         const bool topLevel = isMap && map->event == root && !map->override_redirect;
         const xcb_window_t window = map->window;
         std::free(event);
-        if (!topLevel)
+        if (!topLevel || mappedWindow != XCB_NONE)
             continue;
         // Freeze the program where it stands, so that its memory is read as
         // it was at the map and not after the first paint.
@@ -225,13 +280,15 @@ int main(int argc, char **argv)
         if (!name)
             name = TextProperty(connection, window, XCB_ATOM_WM_NAME);
         if (ours && name == title) {
-            std::printf("%.2f %ld %.2f\n", mapped - start, ResidentKib(pid), ProcessorMs(pid));
-            result = 0;
-            break;
-        }
-        if (ours)
+            mappedWindow = window;
+            mappedMs = now;
+            residentKib = ResidentKib(pid);
+            processorMs = ProcessorMs(pid);
+        } else if (ours) {
             std::fprintf(stderr, "startup_probe: passed over a window \"%s\" after %.2f ms\n",
-                         name ? name->c_str() : "", mapped - start);
+                         name ? name->c_str() : "", now - start);
+        }
+        heldMs += NowMs() - now;
         kill(pid, SIGCONT);
     }
     kill(pid, SIGKILL);

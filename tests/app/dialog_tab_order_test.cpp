@@ -117,9 +117,11 @@ const TabCase TabCases[] = {
      "btnCopy btnHelp btnClose"},
     {"WaterWithAMeasuredSalinity",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         app.profile().writeInt("Settings", "WaterMeasuredOnFresh", 1);
-         return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
-                                              app.preferences(), desktop);
+         const Tank tank = Samples::Rectangular();
+         WaterSettings::Entries entries = app.preferences().waterEntries(tank.waterType);
+         entries.m_measuredOn = true;
+         app.preferences().setWaterEntries(tank.waterType, entries);
+         return std::make_unique<WaterDialog>(tank, app.preferences().units(), app.preferences(), desktop);
      },
      "salinityScale salinity measuredOn measured alkalinityUnit doseMeasuredOn alkalinity calcium magnesium "
      "changePercent btnCopy btnHelp btnClose"},
@@ -127,9 +129,11 @@ const TabCase TabCases[] = {
     // its target.
     {"WaterWithMeasuredDoses",
      [](ReefwickApp &app, Desktop &desktop) -> std::unique_ptr<QDialog> {
-         app.profile().writeInt("Settings", "WaterDoseMeasuredOn", 1);
-         return std::make_unique<WaterDialog>(Samples::Rectangular(), app.preferences().units(),
-                                              app.preferences(), desktop);
+         const Tank tank = Samples::Rectangular();
+         WaterSettings::Entries entries = app.preferences().waterEntries(tank.waterType);
+         entries.m_doseMeasuredOn = true;
+         app.preferences().setWaterEntries(tank.waterType, entries);
+         return std::make_unique<WaterDialog>(tank, app.preferences().units(), app.preferences(), desktop);
      },
      "salinityScale salinity measuredOn alkalinityUnit doseMeasuredOn alkalinity alkalinityMeasured calcium "
      "calciumMeasured magnesium magnesiumMeasured changePercent btnCopy btnHelp btnClose"},

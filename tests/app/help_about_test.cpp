@@ -1,10 +1,13 @@
 // The help window (topics by context number, links) and the About box.
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "UiFixture.h"
 #include "app/AboutDialog.h"
@@ -65,6 +68,31 @@ TEST_F(HelpWindowTest, TopicLinksStayInTheWindowAndOnlyWebLinksGoToTheBrowser)
         emit help->browser()->anchorClicked(QUrl(QString::fromLatin1(link)));
     EXPECT_EQ(desktop.openedUrls, std::vector<QUrl>{QUrl(QStringLiteral("https://reef.example/"))});
     EXPECT_EQ(Shown(), QStringLiteral("qrc:/help/contents.html"));
+}
+
+// The keyboard is in the text, so Page Down reads on at once; the contents
+// page, titled as the window is, gives the window its name once.
+TEST_F(HelpWindowTest, OpensWithTheKeyboardInTheTextAndNamesTheContentsOnce)
+{
+    help->showTopic(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help.get()));
+    EXPECT_EQ(QApplication::focusWidget(), help->browser());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Reefwick Help"));
+    // A click on a button took the keyboard; the next topic asked for gives
+    // it back to the text.
+    help->findChild<QToolButton *>(QStringLiteral("btnHelpContents"))->setFocus();
+    help->showTopic(3);
+    EXPECT_EQ(QApplication::focusWidget(), help->browser());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Reefwick Help - 3. Substrate"));
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/reefwick_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    help = std::make_unique<HelpWindow>(desktop, QStringLiteral("de"));
+    help->showTopic(0);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Reefwick-Hilfe"));
+    help.reset();
+    QCoreApplication::removeTranslator(&german);
 }
 
 // The topics in the program's language, with the same context numbers and

@@ -91,10 +91,11 @@ TEST_P(HelpFromDialogCases, HelpCanBeUsedWhileTheDialogIsUpAndStandsBesideIt)
             QTest::keyClick(help->windowHandle(), back.key(), back.keyboardModifiers());
             EXPECT_EQ(Shown(), QStringLiteral("substrate.html")) << "the key did not reach the help window";
 
-            // Beside the dialog, as far as the screen allows.
+            // Beside the dialog, clear of it, made smaller where the screen
+            // holds it on no side (from the size it was made with).
             const QRect area = dialog.screen()->availableGeometry();
-            EXPECT_EQ(help->frameGeometry().topLeft(),
-                      HelpWindow::placeBeside(dialog.frameGeometry(), help->frameGeometry().size(), area));
+            const QSize frame = help->frameGeometry().size() - help->size() + QSize(640, 560);
+            EXPECT_EQ(help->frameGeometry(), HelpWindow::placeBeside(dialog.frameGeometry(), frame, area));
             handled = true;
         });
         c.open(*this, *frame);
@@ -124,30 +125,40 @@ const DialogCase DialogCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HelpFromDialogCases, ::testing::ValuesIn(DialogCases), CaseTable::Name());
 
-// The rule of the place, on a screen of 1920 by 1080 with a help window of
-// 640 by 560, worked out by hand: 8 pixels from the dialog's edge.
-TEST(HelpWindowPlace, BesideTheDialogWhereTheScreenHasRoom)
+// The rule of the place, worked out by hand for a help window of 640 by 560
+// and 8 pixels from the dialog's edge, on a screen of 1920 by 1080 unless
+// the row says otherwise.
+TEST(HelpWindowPlace, BesideTheDialogClearOfIt)
 {
-    const QRect screen(0, 0, 1920, 1080);
+    const QRect wide(0, 0, 1920, 1080);
     const QSize help(640, 560);
     const struct {
         const char *name;
-        QRect dialog;
-        QPoint place;
+        QRect screen, dialog, place;
     } rows[] = {
         // 400 + 600 + 8 = 1008, and 1008 + 640 <= 1920.
-        {"RightOfTheDialog", QRect(400, 300, 600, 400), QPoint(1008, 300)},
+        {"RightOfTheDialog", wide, QRect(400, 300, 600, 400), QRect(1008, 300, 640, 560)},
         // 1200 + 600 + 8 + 640 > 1920; 1200 - 8 - 640 = 552.
-        {"LeftWhenTheRightIsShort", QRect(1200, 300, 600, 400), QPoint(552, 300)},
-        // Neither side holds it: the screen's edge on the side with more
-        // room, here the right (400 pixels against 200).
-        {"EdgeOfTheWiderSide", QRect(200, 300, 1320, 400), QPoint(1280, 300)},
-        {"EdgeOfTheWiderLeft", QRect(500, 300, 1320, 400), QPoint(0, 300)},
+        {"LeftWhenTheRightIsShort", wide, QRect(1200, 300, 600, 400), QRect(552, 300, 640, 560)},
         // A dialog low on the screen: the top is raised to 1080 - 560.
-        {"KeptOnTheScreen", QRect(400, 700, 600, 300), QPoint(1008, 520)},
+        {"KeptOnTheScreen", wide, QRect(400, 700, 600, 300), QRect(1008, 520, 640, 560)},
+        // Neither side holds it (392 and 192 pixels): below, 100 + 300 + 8,
+        // from the dialog's left edge; else above, 600 - 8 - 560.
+        {"BelowAWideDialog", wide, QRect(200, 100, 1320, 300), QRect(200, 408, 640, 560)},
+        {"AboveAWideDialogLowDown", wide, QRect(200, 600, 1320, 300), QRect(200, 32, 640, 560)},
+        // A centred dialog of 601 by 257 on 1280 by 1024: no side holds 640
+        // by 560 (342, 321, 415 and 336 pixels of room); below gives the
+        // most, 640 by 1024 - 609.
+        {"MadeSmallerWhereNoSideHoldsIt", QRect(0, 0, 1280, 1024), QRect(329, 344, 601, 257),
+         QRect(329, 609, 640, 415)},
+        // No side holds even 320 by 240: the screen's edge on the side with
+        // more room, the right (200 pixels against 200) or the left (250
+        // against 150).
+        {"EdgeOfTheWiderRight", wide, QRect(200, 100, 1520, 900), QRect(1280, 100, 640, 560)},
+        {"EdgeOfTheWiderLeft", wide, QRect(250, 100, 1520, 900), QRect(0, 100, 640, 560)},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(HelpWindow::placeBeside(row.dialog, help, screen), row.place) << row.name;
+        EXPECT_EQ(HelpWindow::placeBeside(row.dialog, help, row.screen), row.place) << row.name;
 }
 
 // The user's keys, each to the window that has the keyboard: the menu that

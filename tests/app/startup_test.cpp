@@ -1,13 +1,18 @@
 // Start-up: the order of its steps, the command line, the first run's
 // settings and the quick-pick catalogue.
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTest>
 #include <optional>
 
 #include "CaseTable.h"
 #include "DialogWatch.h"
 #include "ShellFixture.h"
+#include "app/ReefwickStyle.h"
 
 namespace {
 
@@ -76,6 +81,33 @@ TEST_F(StartupTest, StepsComeInTheirOrder)
     EXPECT_FALSE(form->isSheetShown());
     EXPECT_TRUE(app->quickPicks().empty());
 }
+
+#ifdef Q_OS_LINUX
+// The libraries the process has loaded, one path a line.
+QString LoadedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+}
+
+// The first frame (the title picture of a start without a tank) is drawn
+// without Qt's image-format plugins, and the window icon, which loads the
+// SVG engine, waits until that frame is drawn.
+TEST_F(StartupTest, FirstFrameLoadsNoImagePluginAndTheIconComesAfterIt)
+{
+    // The program's own style, as main() sets it.
+    QApplication::setStyle(new ReefwickStyle(QApplication::style()->name()));
+    QApplication::setWindowIcon(QIcon());
+    Start();
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "the icon was drawn before the first frame";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    frame->grab();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(LoadedLibraries().contains(QStringLiteral("/imageformats/")))
+        << LoadedLibraries().toStdString();
+}
+#endif
 
 TEST_F(StartupTest, CommandLineFileIsReadInsideTheShownWindowBeforeTheTip)
 {

@@ -74,7 +74,19 @@ TEST_F(TipDialogTest, StartUpOffSkipsTheDialogButStillMovesOn)
 {
     WriteDataFile("tips.txt", FiveLines);
     profile.writeInt(TipSection, TipStartUp, 1);
+    // Nothing of the dialog is built: no control is ever added to one.
+    struct BuildWatch : QObject {
+        bool built = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            built = built || (event->type() == QEvent::ChildAdded && qobject_cast<TipDialog *>(watched));
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
     app->showStartupTip(); // would block on a modal dialog if it showed one
+    qApp->removeEventFilter(&watch);
+    EXPECT_FALSE(watch.built);
     EXPECT_EQ(profile.readInt(TipSection, TipFilePos, -1), FiveLines.indexOf("B tip"));
 }
 

@@ -11,6 +11,10 @@
 # report and reads it back through the clipboard, saves the tank under a new
 # name and again with Ctrl+S, turns on the floating output window, closes the
 # tank and leaves through File > Exit; then it checks the settings written.
+# Each dialog that closes (the Tip of the Day, "Please enter a number.",
+# Select Units, Save As) leaves the keyboard with the main window, also with
+# no window manager to hand it back, and the next keys work at once; help
+# asked for in Wall Strength stands clear of the dialog.
 #
 # With "openbox" the session runs under that window manager, which gives the
 # focus and frames the windows, and checks besides: the start-up dialogs
@@ -232,18 +236,21 @@ start_program "$work/tanks/sample-rectangular.rwk"
 main_title="Reefwick - [sample-rectangular]"
 wait_for "main window \"$main_title\"" window_shown "$main_title"
 wait_for "Tip of the Day at the first start" window_shown "Tip of the Day"
+main_id=$(window_id "$main_title")
 if [ -n "$wm" ]; then
-    main_id=$(window_id "$main_title")
     centred_at "the Tip of the Day" "$(window_id "Tip of the Day")" $(middle_of "$main_id")
 fi
 dismiss_tip "on Escape"
 
+# The focus comes back to the main window (handed back by the window
+# manager, or taken back by the program on a bare server), and the keys
+# that switch pages work at once, with no click into a field.
+wait_for "the focus back on the main window after the Tip of the Day" has_focus "$main_id"
+xd key ctrl+Next ctrl+Next ctrl+Next
+copy_until "77" alt+w ctrl+a ctrl+c
+xd key ctrl+Prior ctrl+Prior ctrl+Prior
+
 if [ -n "$wm" ]; then
-    # The window manager hands the focus back to the main window, and the
-    # keys that switch pages work at once, with no click into a field.
-    wait_for "the focus back on the main window" has_focus "$main_id"
-    xd key ctrl+Next ctrl+Next ctrl+Next
-    copy_until "77" alt+w ctrl+a ctrl+c
     # A click on the tab "2. Geometry" (its middle, as the style and fonts
     # of these tests lay the sheet out), then two pages on: Temperature
     # again.
@@ -278,6 +285,33 @@ copy_until "77" alt+w ctrl+a ctrl+c
 # Back to the first page.
 xd key ctrl+Prior ctrl+Prior ctrl+Prior
 
+# Help asked for in the Wall Strength dialog stands beside the dialog, clear
+# of it (and of its Close button), with the keyboard; closed, it leaves the
+# keyboard with the dialog, and the dialog closed with the main window. On
+# the Substrate page Alt+T is the Tools menu's.
+xd key ctrl+Next ctrl+Next
+xd key alt+t
+sleep 0.3
+xd key w
+wait_for "the Wall Strength dialog" window_shown "Wall Strength"
+strength_id=$(window_id "Wall Strength")
+focus "Wall Strength"
+xd key F1
+wait_for "the help window over Wall Strength" help_shown
+help_id=$(help_window_id)
+wait_for "keyboard focus on the help window" has_focus "$help_id"
+read -r hx hy hw hh < <(geometry "$help_id")
+read -r sx sy sw sh < <(geometry "$strength_id")
+(( hx >= sx + sw || hx + hw <= sx || hy >= sy + sh || hy + hh <= sy )) ||
+    fail "the help window at ($hx, $hy) ${hw}x$hh covers the Wall Strength dialog at ($sx, $sy) ${sw}x$sh"
+xd key Escape
+wait_for "the help window to close" help_gone
+wait_for "the focus back on Wall Strength" has_focus "$strength_id"
+xd key Escape
+wait_for "the Wall Strength dialog to close" window_gone "Wall Strength"
+wait_for "the focus back on the main window after Wall Strength" has_focus "$main_id"
+xd key ctrl+Prior ctrl+Prior
+
 # --- the report of the sample tank on the Results page --------------------
 
 focus "$main_title"
@@ -301,6 +335,16 @@ copy_until "$expected_report" alt+c ctrl+a ctrl+c
 # mnemonic, shows 77 (degrees Fahrenheit) once the page is in front.
 press alt+p
 copy_until "77" alt+w ctrl+a ctrl+c
+# A field that does not hold a number keeps the page: "Please enter a
+# number.", and once it is closed the refused field has the keyboard again.
+xd type --delay 30 "x"
+xd key alt+n
+wait_for "\"Please enter a number.\"" window_shown "Reefwick"
+focus "Reefwick"
+xd key Return
+wait_for "the message to close" window_gone "Reefwick"
+wait_for "the focus back on the main window after the message" has_focus "$main_id"
+xd key ctrl+a
 xd type --delay 30 "78"
 
 xd key alt+f
@@ -315,6 +359,7 @@ sleep 0.3
 xd key Return
 wait_for "Save As dialog to close" window_gone "Save As"
 wait_for "caption \"Reefwick - [copy]\"" window_shown "Reefwick - [copy]"
+wait_for "the focus back on the main window after Save As" has_focus "$main_id"
 
 # 78 degrees Fahrenheit is 25.5555... degrees Celsius; the file keeps the
 # record's own units, with a point and six decimals whatever the locale.
@@ -335,6 +380,16 @@ xd key ctrl+s
 expected_file 10.000000 25.555556 >"$work/expected-2.rwk"
 wait_for "Ctrl+S to write the file" file_is "$saved" "$work/expected-2.rwk"
 window_gone "Save As" || fail "Ctrl+S on a tank with a file asked for a name"
+
+# Settings > Units... closed with Esc: the main window has the keyboard.
+xd key alt+s
+sleep 0.3
+xd key u
+wait_for "the Units dialog" window_shown "Select Units"
+focus "Select Units"
+xd key Escape
+wait_for "the Units dialog to close" window_gone "Select Units"
+wait_for "the focus back on the main window after Units" has_focus "$main_id"
 
 # --- the floating output window, Close, Exit -------------------------------
 
