@@ -13,12 +13,12 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("lblIcon"));
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    const int iconSide = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     QIcon appIcon(QString::fromLatin1(IconResource));
     if (appIcon.isNull())
         appIcon = windowIcon();
-    icon->setPixmap(appIcon.pixmap(iconSize, iconSize));
-    icon->setFixedSize(iconSize, iconSize);
+    icon->setPixmap(appIcon.pixmap(iconSide, iconSide));
+    icon->setFixedSize(iconSide, iconSide);
 
     auto *version = new QLabel(tr(VersionLine), this);
     version->setObjectName(QStringLiteral("lblVersion"));

@@ -99,12 +99,12 @@ void MainWindow::createMenus()
     m_toggleOutputAction = m_settingsMenu->addAction(tr("&Floating Output Window"));
     m_toggleOutputAction->setObjectName(QStringLiteral("actToggleOutputWindow"));
     m_toggleOutputAction->setCheckable(true);
-    connect(m_toggleOutputAction, &QAction::triggered, this, [this] {
-        m_app->toggleOutputWindow();
-        m_app->updateToggleOutputAction(m_toggleOutputAction);
-    });
-    connect(m_settingsMenu, &QMenu::aboutToShow, this,
-            [this] { m_app->updateToggleOutputAction(m_toggleOutputAction); });
+    // The check mark follows the wish, whoever changes it (the output
+    // window's close box among them).
+    m_toggleOutputAction->setChecked(m_app->preferences().outputWindowWanted());
+    connect(m_toggleOutputAction, &QAction::triggered, this, [this] { m_app->toggleOutputWindow(); });
+    connect(&m_app->preferences(), &Preferences::outputWindowWantedChanged, m_toggleOutputAction,
+            &QAction::setChecked);
 
     m_toolsMenu = bar->addMenu(tr("&Tools"));
     m_toolsMenu->setObjectName(QStringLiteral("menuTools"));
@@ -123,15 +123,19 @@ void MainWindow::createMenus()
     m_logAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     m_logAction->setStatusTip(tr("Readings, doses and water changes of this tank over time."));
     // Only a tank on the pages has walls to check and water to work for.
-    connect(m_toolsMenu, &QMenu::aboutToShow, this, [this] {
-        m_wallStrengthAction->setEnabled(m_form->isSheetShown());
-        m_waterAction->setEnabled(m_form->isSheetShown());
-        m_floorLoadAction->setEnabled(m_form->isSheetShown());
-        m_logAction->setEnabled(m_form->isSheetShown());
-    });
+    const auto enableTools = [this](bool sheetShown) {
+        for (QAction *tool : {m_wallStrengthAction, m_waterAction, m_floorLoadAction, m_logAction})
+            tool->setEnabled(sheetShown);
+    };
+    enableTools(m_form->isSheetShown());
+    connect(m_form, &TankFormView::sheetShownChanged, this, enableTools);
 
-    QMenu *help = bar->addMenu(tr(HelpCaption));
+    m_helpMenu = bar->addMenu(tr(HelpCaption));
+    QMenu *help = m_helpMenu;
     help->setObjectName(QStringLiteral("menuHelp"));
+    QAction *tip = help->addAction(tr(TipCaption), this, [this] { m_app->showTipOfTheDay(); });
+    tip->setObjectName(QStringLiteral("actTipOfTheDay"));
+    help->addSeparator();
     QAction *topics = help->addAction(tr("&Help Topics"), this, [this] { m_app->showHelpContents(); });
     topics->setObjectName(QStringLiteral("actHelpTopics"));
     help->addSeparator();
@@ -163,43 +167,6 @@ void MainWindow::createMenus()
             bar->setActiveAction(bar->actions().constFirst());
     });
     addAction(menuKey);
-
-    for (QMenu *menu : {m_fileMenu, m_settingsMenu, m_toolsMenu, help})
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::onInitMenu);
-}
-
-void MainWindow::onInitMenu()
-{
-    const QString helpCaption = tr(HelpCaption);
-    const QString tipCaption = tr(TipCaption);
-    QMenuBar *bar = menuBar();
-    QMenu *found = nullptr;
-    for (QAction *item : bar->actions()) {
-        if (item->text() == helpCaption && item->menu())
-            found = item->menu();
-    }
-    if (found) {
-        m_helpMenu = found;
-        const QList<QAction *> items = found->actions();
-        if (items.isEmpty() || items.constFirst()->text() != tipCaption) {
-            QAction *first = items.isEmpty() ? nullptr : items.constFirst();
-            QAction *separator = found->insertSeparator(first);
-            QAction *tip = new QAction(tipCaption, found);
-            tip->setObjectName(QStringLiteral("actTipOfTheDay"));
-            connect(tip, &QAction::triggered, this, [this] { m_app->showTipOfTheDay(); });
-            found->insertAction(separator, tip);
-        }
-        return;
-    }
-    // Without a Help menu the tip still gets one of its own.
-    if (!m_helpMenu) {
-        m_helpMenu = new QMenu(helpCaption, this);
-        m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
-        QAction *tip = m_helpMenu->addAction(tipCaption, this, [this] { m_app->showTipOfTheDay(); });
-        tip->setObjectName(QStringLiteral("actTipOfTheDay"));
-        connect(m_helpMenu, &QMenu::aboutToShow, this, &MainWindow::onInitMenu);
-    }
-    bar->addMenu(m_helpMenu);
 }
 
 void MainWindow::chooseUnits()
@@ -306,7 +273,7 @@ void MainWindow::showLog()
 namespace {
 // The address comes from the settings, where anyone may have put anything:
 // the Desktop opens it only when it is a web page.
-void OpenWebPage(ReefwickApp &app, const QString &address)
+void openWebPage(ReefwickApp &app, const QString &address)
 {
     app.desktop().openWebAddress(QUrl(address, QUrl::StrictMode));
 }
@@ -314,12 +281,12 @@ void OpenWebPage(ReefwickApp &app, const QString &address)
 
 void MainWindow::openMakerWebPage()
 {
-    OpenWebPage(*m_app, m_app->preferences().makerWebPage());
+    openWebPage(*m_app, m_app->preferences().makerWebPage());
 }
 
 void MainWindow::openProductWebPage()
 {
-    OpenWebPage(*m_app, m_app->preferences().productWebPage());
+    openWebPage(*m_app, m_app->preferences().productWebPage());
 }
 
 void MainWindow::fitToForm()

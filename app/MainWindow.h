@@ -1,9 +1,10 @@
 #pragma once
 // The main window: a fixed-size frame around the form view with the menu
 // bar and the keyboard accelerators. The form view answers the File
-// commands; the frame opens the Units dialog and the two web pages,
-// completes the Help menu the first time the menu bar is used, and lets the
-// form view ask about unsaved changes when the window is closed.
+// commands; the frame opens the Units dialog, the tools and the two web
+// pages, and lets the form view ask about unsaved changes when the window
+// is closed. The actions' state follows the signals of the form view and
+// the preferences: no menu recomputes anything when it opens.
 
 #include <QMainWindow>
 #include <QMenu>
@@ -25,8 +26,6 @@ public:
 
     TankFormView *form() const { return m_form; }
 
-    // Completes the Help menu; run whenever the menu bar is about to be used.
-    void onInitMenu();
     void chooseUnits();
     // Tools > Wall Strength: the pages are read, then the dialog shows
     // whether the walls of that tank are thick enough.
@@ -73,8 +72,7 @@ private:
     QAction *m_floorLoadAction = nullptr;
     QAction *m_logAction = nullptr;
     QPointer<LogWindow> m_log;
-    // The Help menu last found (or made) by onInitMenu.
-    QPointer<QMenu> m_helpMenu;
+    QMenu *m_helpMenu = nullptr;
     QAction *m_toggleOutputAction = nullptr;
     bool m_closeConfirmed = false;
 };

@@ -13,7 +13,7 @@ struct Axis {
 };
 
 // The step table shared by both bars.
-OutputScroll::Step ScrollAxis(Axis axis, ScrollRequest request, int boxPos)
+OutputScroll::Step scrollAxis(Axis axis, ScrollRequest request, int boxPos)
 {
     int step = 0;
     bool absolute = false;
@@ -62,7 +62,7 @@ OutputScroll::Step ScrollAxis(Axis axis, ScrollRequest request, int boxPos)
     return result;
 }
 
-int BoxPosition(int view, int offset, int content)
+int boxPosition(int view, int offset, int content)
 {
     if (view + offset >= content)
         return 100;
@@ -97,13 +97,25 @@ void OutputScroll::setViewSize(int width, int height)
     m_viewHeight = height;
 }
 
+void OutputScroll::setContentSize(int width, int height)
+{
+    m_contentWidth = width;
+    m_contentHeight = height;
+}
+
+void OutputScroll::scrollTo(int x, int y)
+{
+    m_scrollX = x;
+    m_scrollY = y;
+}
+
 void OutputScroll::computeExtent()
 {
     m_contentWidth = m_charWidth * m_maxLineLen;
     m_contentHeight = m_lineHeight * lineCount();
 }
 
-OutputScroll::BarVisibility OutputScroll::showHideScrollBars()
+OutputScroll::BarVisibility OutputScroll::neededBars()
 {
     BarVisibility bars;
     bars.horizontal = m_viewWidth <= m_contentWidth;
@@ -115,44 +127,44 @@ OutputScroll::BarVisibility OutputScroll::showHideScrollBars()
     return bars;
 }
 
-int OutputScroll::updateVScrollPos()
+int OutputScroll::updateVerticalPercent()
 {
-    m_verticalScrollPercent = BoxPosition(m_viewHeight, m_scrollY, m_contentHeight);
+    m_verticalScrollPercent = boxPosition(m_viewHeight, m_scrollY, m_contentHeight);
     return m_verticalScrollPercent;
 }
 
-int OutputScroll::updateHScrollPos()
+int OutputScroll::updateHorizontalPercent()
 {
-    m_horizontalScrollPercent = BoxPosition(m_viewWidth, m_scrollX, m_contentWidth);
+    m_horizontalScrollPercent = boxPosition(m_viewWidth, m_scrollX, m_contentWidth);
     return m_horizontalScrollPercent;
 }
 
-OutputScroll::BarVisibility OutputScroll::onSize(int width, int height)
+OutputScroll::BarVisibility OutputScroll::resize(int width, int height)
 {
     setViewSize(width, height);
     m_scrollY = std::min(m_scrollY, m_contentHeight);
     m_scrollX = std::min(m_scrollX, m_contentWidth);
-    updateHScrollPos();
-    updateVScrollPos();
-    return showHideScrollBars();
+    updateHorizontalPercent();
+    updateVerticalPercent();
+    return neededBars();
 }
 
-OutputScroll::Step OutputScroll::onVScroll(ScrollRequest request, int boxPos)
+OutputScroll::Step OutputScroll::scrollVertically(ScrollRequest request, int boxPos)
 {
-    const Step step = ScrollAxis({m_scrollY, m_lineHeight, m_viewHeight, m_contentHeight}, request, boxPos);
+    const Step step = scrollAxis({m_scrollY, m_lineHeight, m_viewHeight, m_contentHeight}, request, boxPos);
     if (step.changed)
-        updateVScrollPos();
+        updateVerticalPercent();
     return step;
 }
 
-OutputScroll::Step OutputScroll::onHScroll(ScrollRequest request, int boxPos)
+OutputScroll::Step OutputScroll::scrollHorizontally(ScrollRequest request, int boxPos)
 {
     // The horizontal bar's end requests are answered like the vertical
     // bar's: the bar's own context menu offers them, and an offer that does
     // nothing would only puzzle.
-    const Step step = ScrollAxis({m_scrollX, m_charWidth, m_viewWidth, m_contentWidth}, request, boxPos);
+    const Step step = scrollAxis({m_scrollX, m_charWidth, m_viewWidth, m_contentWidth}, request, boxPos);
     if (step.changed)
-        updateHScrollPos();
+        updateHorizontalPercent();
     return step;
 }
 

@@ -41,17 +41,17 @@ public:
     void computeExtent();
     // Which bars the content needs; an offset along an axis that needs no
     // bar goes back to 0. Content exactly as large as the view keeps its bar.
-    BarVisibility showHideScrollBars();
+    BarVisibility neededBars();
     // The box positions: 100 at the end, 0 at the start, otherwise where
     // the middle of the visible part lies.
-    int updateVScrollPos();
-    int updateHScrollPos();
+    int updateVerticalPercent();
+    int updateHorizontalPercent();
     // A resize: new view size, offsets clamped to the content, positions
     // recomputed. Returns the bars the content now needs.
-    BarVisibility onSize(int width, int height);
+    BarVisibility resize(int width, int height);
 
-    Step onVScroll(ScrollRequest request, int boxPos = 0);
-    Step onHScroll(ScrollRequest request, int boxPos = 0);
+    Step scrollVertically(ScrollRequest request, int boxPos = 0);
+    Step scrollHorizontally(ScrollRequest request, int boxPos = 0);
 
     // The character a line is drawn from at the current horizontal offset:
     // horizontal scrolling moves the text by whole characters.
@@ -60,6 +60,26 @@ public:
     const std::vector<std::string> &lines() const { return m_lines; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
 
+    // The state, for the window that paints it: offsets and sizes in pixels,
+    // box positions 0 to 100.
+    int scrollX() const { return m_scrollX; }
+    int scrollY() const { return m_scrollY; }
+    int verticalPercent() const { return m_verticalScrollPercent; }
+    int horizontalPercent() const { return m_horizontalScrollPercent; }
+    int contentWidth() const { return m_contentWidth; }
+    int contentHeight() const { return m_contentHeight; }
+    int lineHeight() const { return m_lineHeight; }
+    int charWidth() const { return m_charWidth; }
+    int viewWidth() const { return m_viewWidth; }
+    int viewHeight() const { return m_viewHeight; }
+
+    // For a content measured elsewhere (computeExtent measures the lines),
+    // and offsets set outright; neither is clamped until the next resize.
+    void setContentSize(int width, int height);
+    void scrollTo(int x, int y);
+
+private:
+    std::vector<std::string> m_lines;
     int m_charWidth = 0;
     int m_viewHeight = 0;
     int m_viewWidth = 0;
@@ -71,7 +91,4 @@ public:
     int m_contentWidth = 0;
     int m_contentHeight = 0;
     int m_maxLineLen = 0;
-
-private:
-    std::vector<std::string> m_lines;
 };

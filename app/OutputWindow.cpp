@@ -22,7 +22,7 @@
 namespace {
 constexpr int BoxRange = 100;
 
-QScrollBar *MakeBar(Qt::Orientation orientation, const char *name, QWidget *parent)
+QScrollBar *makeBar(Qt::Orientation orientation, const char *name, QWidget *parent)
 {
     auto *bar = new QScrollBar(orientation, parent);
     bar->setObjectName(QString::fromLatin1(name));
@@ -36,7 +36,7 @@ QScrollBar *MakeBar(Qt::Orientation orientation, const char *name, QWidget *pare
 }
 
 // What a scroll bar's action asks of the text.
-ScrollRequest RequestOf(int action)
+ScrollRequest requestOf(int action)
 {
     switch (action) {
     case QAbstractSlider::SliderSingleStepSub:
@@ -72,7 +72,7 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Dialog | Qt::CustomizeWindowHint | Q
 // bits (right minus left of two ints overflows one), an inverted or empty
 // side gets a small usable size, a side larger than the area shrinks to it,
 // and the window is moved until it lies inside.
-QRect FitPlacement(long long left, long long top, long long right, long long bottom, const QRect &area)
+QRect fitPlacement(long long left, long long top, long long right, long long bottom, const QRect &area)
 {
     constexpr long long MinimumSide = 100;
     auto fit = [](long long start, long long extent, int areaStart, int areaExtent) {
@@ -89,7 +89,7 @@ QRect FitPlacement(long long left, long long top, long long right, long long bot
 
 // The available area of the screen the rectangle's middle lies on, else of
 // the owner's screen.
-QRect AvailableArea(long long left, long long top, long long right, long long bottom, const QWidget *owner)
+QRect availableArea(long long left, long long top, long long right, long long bottom, const QWidget *owner)
 {
     auto middle = [](long long a, long long b) {
         return int(std::clamp((a + b) / 2, (long long)INT_MIN, (long long)INT_MAX));
@@ -114,8 +114,8 @@ OutputWindow::OutputWindow(Preferences &preferences, QWidget *owner)
     // page, whose Alt+C would otherwise go to the mirror.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    m_verticalBar = MakeBar(Qt::Vertical, "outputVScroll", this);
-    m_horizontalBar = MakeBar(Qt::Horizontal, "outputHScroll", this);
+    m_verticalBar = makeBar(Qt::Vertical, "outputVScroll", this);
+    m_horizontalBar = makeBar(Qt::Horizontal, "outputHScroll", this);
     m_corner = new QWidget(this);
     m_corner->setAutoFillBackground(true);
     m_corner->hide();
@@ -133,7 +133,7 @@ OutputWindow::OutputWindow(Preferences &preferences, QWidget *owner)
     // whole size for now (fitFrameToPlacement corrects it).
     const WindowEdges &stored = m_preferences.outputWindowEdges();
     const long long left = stored.left, top = stored.top, right = stored.right, bottom = stored.bottom;
-    m_placement = FitPlacement(left, top, right, bottom, AvailableArea(left, top, right, bottom, owner));
+    m_placement = fitPlacement(left, top, right, bottom, availableArea(left, top, right, bottom, owner));
     // The client's rectangle, not a frame's position through move(): Qt
     // would correct a frame's position once the frame is known, and the
     // window manager moves the window by its frame a second time, so it
@@ -184,7 +184,7 @@ void OutputWindow::refresh()
     m_scroll.setText(m_text);
     measureFont();
     m_scroll.computeExtent();
-    showHideScrollBars();
+    neededBars();
     repaintNow();
 }
 
@@ -196,9 +196,9 @@ void OutputWindow::measureFont()
     m_scroll.setViewSize(client.width(), client.height());
 }
 
-void OutputWindow::showHideScrollBars()
+void OutputWindow::neededBars()
 {
-    OutputScroll::BarVisibility bars = m_scroll.showHideScrollBars();
+    OutputScroll::BarVisibility bars = m_scroll.neededBars();
     // A bar that comes or goes changes the client area, which is a resize
     // of its own; a few rounds settle it (each bar can change once).
     for (int round = 0; round < 3; ++round) {
@@ -210,7 +210,7 @@ void OutputWindow::showHideScrollBars()
         m_verticalBar->setVisible(bars.vertical);
         layOutBars();
         const QRect client = clientRect();
-        bars = m_scroll.onSize(client.width(), client.height());
+        bars = m_scroll.resize(client.width(), client.height());
     }
     applyBoxPositions();
 }
@@ -230,34 +230,34 @@ void OutputWindow::layOutBars()
     m_inLayout = false;
 }
 
-void OutputWindow::onSize()
+void OutputWindow::fitScrollBars()
 {
     if (m_minimized)
         return;
     layOutBars();
     const QRect client = clientRect();
-    m_scroll.onSize(client.width(), client.height());
-    showHideScrollBars();
+    m_scroll.resize(client.width(), client.height());
+    neededBars();
     repaintNow();
 }
 
 void OutputWindow::applyBoxPositions()
 {
-    m_verticalBar->setSliderPosition(m_scroll.m_verticalScrollPercent);
-    m_horizontalBar->setSliderPosition(m_scroll.m_horizontalScrollPercent);
+    m_verticalBar->setSliderPosition(m_scroll.verticalPercent());
+    m_horizontalBar->setSliderPosition(m_scroll.horizontalPercent());
 }
 
-void OutputWindow::onVScroll(ScrollRequest request, int boxPos)
+void OutputWindow::scrollVertically(ScrollRequest request, int boxPos)
 {
-    if (m_scroll.onVScroll(request, boxPos).changed) {
+    if (m_scroll.scrollVertically(request, boxPos).changed) {
         applyBoxPositions();
         repaintNow();
     }
 }
 
-void OutputWindow::onHScroll(ScrollRequest request, int boxPos)
+void OutputWindow::scrollHorizontally(ScrollRequest request, int boxPos)
 {
-    if (m_scroll.onHScroll(request, boxPos).changed) {
+    if (m_scroll.scrollHorizontally(request, boxPos).changed) {
         applyBoxPositions();
         repaintNow();
     }
@@ -265,15 +265,15 @@ void OutputWindow::onHScroll(ScrollRequest request, int boxPos)
 
 void OutputWindow::onBarAction(QScrollBar *bar, int action)
 {
-    const ScrollRequest request = RequestOf(action);
+    const ScrollRequest request = requestOf(action);
     // While the box is dragged it follows the mouse and the text stays;
     // the release decides.
     if (request == ScrollRequest::BoxDragged)
         return;
     if (bar == m_verticalBar)
-        onVScroll(request);
+        scrollVertically(request);
     else
-        onHScroll(request);
+        scrollHorizontally(request);
     // The bar applies its own step after this signal; the box must stand
     // where the text says instead.
     applyBoxPositions();
@@ -282,9 +282,9 @@ void OutputWindow::onBarAction(QScrollBar *bar, int action)
 void OutputWindow::onBarReleased(QScrollBar *bar)
 {
     if (bar == m_verticalBar)
-        onVScroll(ScrollRequest::BoxReleased, bar->sliderPosition());
+        scrollVertically(ScrollRequest::BoxReleased, bar->sliderPosition());
     else
-        onHScroll(ScrollRequest::BoxReleased, bar->sliderPosition());
+        scrollHorizontally(ScrollRequest::BoxReleased, bar->sliderPosition());
 }
 
 void OutputWindow::onBarValue(QScrollBar *bar, int value)
@@ -292,14 +292,13 @@ void OutputWindow::onBarValue(QScrollBar *bar, int value)
     // The bar's "Scroll here" sets the box without an action or a release;
     // the text follows as if the box had been released there. A box that
     // only follows the text (or the mouse, while dragged) has nothing to add.
-    const int textPosition =
-        bar == m_verticalBar ? m_scroll.m_verticalScrollPercent : m_scroll.m_horizontalScrollPercent;
+    const int textPosition = bar == m_verticalBar ? m_scroll.verticalPercent() : m_scroll.horizontalPercent();
     if (bar->isSliderDown() || value == textPosition)
         return;
     if (bar == m_verticalBar)
-        onVScroll(ScrollRequest::BoxReleased, value);
+        scrollVertically(ScrollRequest::BoxReleased, value);
     else
-        onHScroll(ScrollRequest::BoxReleased, value);
+        scrollHorizontally(ScrollRequest::BoxReleased, value);
 }
 
 void OutputWindow::repaintNow()
@@ -326,15 +325,15 @@ void OutputWindow::paintEvent(QPaintEvent *)
     painter.setFont(m_font ? *m_font : font());
     painter.setPen(Qt::black);
     const int ascent = painter.fontMetrics().ascent();
-    const int lineHeight = m_scroll.m_lineHeight;
+    const int lineHeight = m_scroll.lineHeight();
     const int first = m_scroll.firstVisibleChar();
     const auto &lines = m_scroll.lines();
-    for (int i = 0; i < static_cast<int>(lines.size()) && i * lineHeight < m_scroll.m_contentHeight; ++i) {
+    for (int i = 0; i < static_cast<int>(lines.size()) && i * lineHeight < m_scroll.contentHeight(); ++i) {
         const int top = i * lineHeight;
         // A line partly scrolled off at the top is not drawn.
-        if (top < m_scroll.m_scrollY)
+        if (top < m_scroll.scrollY())
             continue;
-        const int y = top - m_scroll.m_scrollY;
+        const int y = top - m_scroll.scrollY();
         if (y >= client.height())
             break;
         const std::string &line = lines[std::size_t(i)];
@@ -349,7 +348,7 @@ void OutputWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (event->spontaneous())
         followWindowManager();
-    onSize();
+    fitScrollBars();
 }
 
 void OutputWindow::moveEvent(QMoveEvent *event)
@@ -386,29 +385,29 @@ void OutputWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_PageUp:
-        onVScroll(ScrollRequest::PageBack);
+        scrollVertically(ScrollRequest::PageBack);
         break;
     case Qt::Key_PageDown:
-        onVScroll(ScrollRequest::PageForward);
+        scrollVertically(ScrollRequest::PageForward);
         break;
     case Qt::Key_Home:
-        onVScroll(ScrollRequest::ToStart);
+        scrollVertically(ScrollRequest::ToStart);
         break;
     case Qt::Key_End:
-        onVScroll(ScrollRequest::ToEnd);
+        scrollVertically(ScrollRequest::ToEnd);
         break;
     case Qt::Key_Up:
-        onVScroll(ScrollRequest::LineBack);
+        scrollVertically(ScrollRequest::LineBack);
         break;
     case Qt::Key_Down:
-        onVScroll(ScrollRequest::LineForward);
+        scrollVertically(ScrollRequest::LineForward);
         break;
     // A whole view width: one character per key press would crawl.
     case Qt::Key_Left:
-        onHScroll(ScrollRequest::PageBack);
+        scrollHorizontally(ScrollRequest::PageBack);
         break;
     case Qt::Key_Right:
-        onHScroll(ScrollRequest::PageForward);
+        scrollHorizontally(ScrollRequest::PageForward);
         break;
     default:
         break;
@@ -441,9 +440,9 @@ void OutputWindow::scrollByWheel(Qt::Orientation orientation, int angleDelta)
     const ScrollRequest request = lines > 0 ? ScrollRequest::LineBack : ScrollRequest::LineForward;
     for (int i = 0; i < std::abs(lines); ++i) {
         if (orientation == Qt::Vertical)
-            onVScroll(request);
+            scrollVertically(request);
         else
-            onHScroll(request);
+            scrollHorizontally(request);
     }
 }
 
@@ -494,7 +493,7 @@ void OutputWindow::changeEvent(QEvent *event)
         const bool wasMinimized = m_minimized;
         m_minimized = isMinimized();
         if (wasMinimized && !m_minimized)
-            onSize();
+            fitScrollBars();
     }
 }
 

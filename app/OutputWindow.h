@@ -38,8 +38,8 @@ public:
     void refresh() override;
     void setShown(bool shown) override { setVisible(shown); }
 
-    void onVScroll(ScrollRequest request, int boxPos = 0);
-    void onHScroll(ScrollRequest request, int boxPos = 0);
+    void scrollVertically(ScrollRequest request, int boxPos = 0);
+    void scrollHorizontally(ScrollRequest request, int boxPos = 0);
 
     const OutputScroll &scrollState() const { return m_scroll; }
     const std::string &text() const { return m_text; }
@@ -65,9 +65,9 @@ protected:
 
 private:
     void measureFont();
-    void showHideScrollBars();
+    void neededBars();
     void layOutBars();
-    void onSize();
+    void fitScrollBars();
     void applyBoxPositions();
     void onBarAction(QScrollBar *bar, int action);
     void onBarReleased(QScrollBar *bar);

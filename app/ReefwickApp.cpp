@@ -61,13 +61,6 @@ void ReefwickApp::toggleOutputWindow()
     m_preferences.setOutputWindowWanted(!m_preferences.outputWindowWanted());
 }
 
-void ReefwickApp::updateToggleOutputAction(QAction *action) const
-{
-    action->setEnabled(true);
-    action->setCheckable(true);
-    action->setChecked(m_preferences.outputWindowWanted());
-}
-
 int ReefwickApp::displayDpi() const
 {
     if (m_mainWindow && m_mainWindow->form())

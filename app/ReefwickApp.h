@@ -79,10 +79,10 @@ public:
     Preferences &preferences() override { return m_preferences; }
     const Preferences &preferences() const { return m_preferences; }
 
-    // Settings > Floating Output Window and its check mark. Only the wish
-    // changes here; it reaches the settings when the program closes.
+    // Settings > Floating Output Window. Only the wish changes here (the
+    // menu's check mark follows it); it reaches the settings when the
+    // program closes.
     void toggleOutputWindow();
-    void updateToggleOutputAction(QAction *action) const;
     // Settings > Output Font...
     void chooseOutputFont();
 

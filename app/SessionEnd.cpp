@@ -101,7 +101,7 @@ bool SessionEnd::keepUnsavedTank()
     if (form->hasFile())
         contents.path = form->pathName().toStdString();
     contents.fileName = form->fileName().toStdString();
-    contents.title = form->Title().toStdString();
+    contents.title = form->title().toStdString();
     if (form->fileOnDisk().path() == form->pathName())
         contents.stamp = form->fileOnDisk().stamp();
     contents.tank = m_app.document().tank();

@@ -226,6 +226,7 @@ void TankFormView::showSheet(bool show)
         m_picture->show();
     }
     updateActions();
+    emit sheetShownChanged(show);
 }
 
 void TankFormView::updateActions()

@@ -92,7 +92,7 @@ public:
     bool hasFile() const { return m_hasFile; }
     const QString &fileName() const { return m_fileName; }
     const QString &pathName() const { return m_pathName; }
-    const QString &Title() const { return m_title; }
+    const QString &title() const { return m_title; }
     bool isSheetShown() const { return !m_sheet.isNull(); }
     TankSheet *sheet() const;
 
@@ -110,6 +110,8 @@ signals:
     void roomWanted();
     // The user agreed to Exit: the window is to close without asking again.
     void exitConfirmed();
+    // The tank sheet was shown (a tank begun or opened) or put away.
+    void sheetShownChanged(bool shown);
 
 private:
     // Brings the File commands' availability up to date with the state; it

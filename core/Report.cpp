@@ -13,7 +13,7 @@ public:
     explicit ReportWriter(std::string &out) : m_out(out) {}
 
     // `label` is already padded with dots to 31 characters.
-    void Value(std::string_view label, double value, const std::string &unit)
+    void value(std::string_view label, double value, const std::string &unit)
     {
         m_out += label;
         NumberText::appendFixed(m_out, value, 2);
@@ -22,7 +22,7 @@ public:
         m_out += LineEnd;
     }
 
-    void Word(std::string_view label, std::string_view word)
+    void word(std::string_view label, std::string_view word)
     {
         m_out += label;
         m_out += word;
@@ -33,7 +33,7 @@ private:
     std::string &m_out;
 };
 
-std::string_view WaterWord(WaterType code)
+std::string_view waterWord(WaterType code)
 {
     switch (code) {
     case WaterType::Fresh:
@@ -47,7 +47,7 @@ std::string_view WaterWord(WaterType code)
     }
 }
 
-std::string_view MaterialWord(Material code)
+std::string_view materialWord(Material code)
 {
     switch (code) {
     case Material::Glass:
@@ -59,7 +59,7 @@ std::string_view MaterialWord(Material code)
     }
 }
 
-std::string_view ShapeWord(Shape code)
+std::string_view shapeWord(Shape code)
 {
     switch (code) {
     case Shape::Rectangular:
@@ -73,7 +73,7 @@ std::string_view ShapeWord(Shape code)
     }
 }
 
-std::string_view SubstrateWord(Substrate code)
+std::string_view substrateWord(Substrate code)
 {
     switch (code) {
     case Substrate::LargeRock:
@@ -105,61 +105,61 @@ std::string buildReport(const Tank &tank, const TankResults &results, const Unit
     ReportWriter w(report);
 
     report += "Results computed by Reefwick 2.0.\r\n\r\n";
-    w.Word("Water Type.....................", WaterWord(tank.waterType));
-    w.Word("Tank Material..................", MaterialWord(tank.material));
+    w.word("Water Type.....................", waterWord(tank.waterType));
+    w.word("Tank Material..................", materialWord(tank.material));
 
-    const std::string_view shape = ShapeWord(tank.shape);
+    const std::string_view shape = shapeWord(tank.shape);
     if (!shape.empty()) {
-        w.Word("Tank Shape.....................", shape);
+        w.word("Tank Shape.....................", shape);
         const double len = Units::lengthFromMeters(tank.length, units.length);
         if (tank.shape == Shape::Rectangular) {
-            w.Value("Length.........................", len, length);
-            w.Value("Width..........................", Units::lengthFromMeters(tank.width, units.length),
+            w.value("Length.........................", len, length);
+            w.value("Width..........................", Units::lengthFromMeters(tank.width, units.length),
                     length);
         } else {
-            w.Value("Diameter.......................", len, length);
+            w.value("Diameter.......................", len, length);
         }
-        w.Value("Height.........................", Units::lengthFromMeters(tank.height, units.length),
+        w.value("Height.........................", Units::lengthFromMeters(tank.height, units.length),
                 length);
         // Only for a tank not filled to the brim, so that one that is
         // prints the report it always has.
         if (tank.waterGap != 0.0)
-            w.Value("Water Depth....................",
+            w.value("Water Depth....................",
                     Units::lengthFromMeters(waterDepth(tank), units.length), length);
     }
 
-    w.Value("Wall Thickness.................", Units::lengthFromMeters(tank.wallThickness, units.length),
+    w.value("Wall Thickness.................", Units::lengthFromMeters(tank.wallThickness, units.length),
             length);
-    w.Value("Tank Volume....................", Units::volumeFromCubicMeters(results.tankVolume, units.volume),
+    w.value("Tank Volume....................", Units::volumeFromCubicMeters(results.tankVolume, units.volume),
             volume);
-    w.Value("Tank Material Weight...........", Units::weightFromNewtons(results.materialWeight, units.weight),
+    w.value("Tank Material Weight...........", Units::weightFromNewtons(results.materialWeight, units.weight),
             weight);
-    w.Value("Water Volume...................",
+    w.value("Water Volume...................",
             Units::volumeFromCubicMeters(results.waterVolume, units.volume), volume);
-    w.Value("Water Weight...................", Units::weightFromNewtons(results.waterWeight, units.weight),
+    w.value("Water Weight...................", Units::weightFromNewtons(results.waterWeight, units.weight),
             weight);
 
     // Only an exact zero means "no substrate"; a negative depth (the
     // not-set -1.0 among them) still prints the lines.
     if (tank.substrateDepth != 0.0) {
-        w.Word("Substrate Type.................", SubstrateWord(tank.substrate));
-        w.Value("Substrate Depth................", Units::lengthFromMeters(tank.substrateDepth, units.length),
+        w.word("Substrate Type.................", substrateWord(tank.substrate));
+        w.value("Substrate Depth................", Units::lengthFromMeters(tank.substrateDepth, units.length),
                 length);
-        w.Value("Substrate Weight...............",
+        w.value("Substrate Weight...............",
                 Units::weightFromNewtons(results.substrateWeight, units.weight), weight);
     }
 
-    w.Value("Approximate Total Weight.......", Units::weightFromNewtons(results.totalWeight, units.weight),
+    w.value("Approximate Total Weight.......", Units::weightFromNewtons(results.totalWeight, units.weight),
             weight);
-    w.Value("Air Temperature................", Units::temperatureFromCelsius(tank.airTemp, units.temperature),
+    w.value("Air Temperature................", Units::temperatureFromCelsius(tank.airTemp, units.temperature),
             temperature);
-    w.Value("Water Temperature..............",
+    w.value("Water Temperature..............",
             Units::temperatureFromCelsius(tank.waterTemp, units.temperature), temperature);
-    w.Value(results.heating ? "Heating Capability Required...." : "Cooling Capability Required....",
+    w.value(results.heating ? "Heating Capability Required...." : "Cooling Capability Required....",
             Units::heatFromWatts(results.heatPower, units.heat), Units::heatLabel(units.heat));
-    w.Value("Approx. Total Fish Length......", Units::lengthFromMeters(results.fishLength, units.length),
+    w.value("Approx. Total Fish Length......", Units::lengthFromMeters(results.fishLength, units.length),
             length);
-    w.Value("Mass Required for 1 PPM........", Units::massFromKilograms(results.ppmMass, units.mass),
+    w.value("Mass Required for 1 PPM........", Units::massFromKilograms(results.ppmMass, units.mass),
             Units::massLabel(units.mass));
     return report;
 }

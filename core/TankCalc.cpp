@@ -25,7 +25,7 @@ struct SubstrateData {
     double porosity;       // share of the layer that water fills
 };
 
-bool LookUpMaterial(Material code, MaterialData &material)
+bool lookUpMaterial(Material code, MaterialData &material)
 {
     switch (code) {
     case Material::Glass:
@@ -40,7 +40,7 @@ bool LookUpMaterial(Material code, MaterialData &material)
     }
 }
 
-SubstrateData LookUpSubstrate(Substrate code)
+SubstrateData lookUpSubstrate(Substrate code)
 {
     switch (code) {
     case Substrate::LargeRock:
@@ -60,7 +60,7 @@ SubstrateData LookUpSubstrate(Substrate code)
 
 // Bottom area that one inch of fish needs, in m^2; 0 for a water type
 // without a stocking rule.
-double StockingArea(WaterType waterType, bool warm)
+double stockingArea(WaterType waterType, bool warm)
 {
     switch (waterType) {
     case WaterType::Fresh:
@@ -96,12 +96,12 @@ TankResults calculateTank(const Tank &tank)
 
     r.tankVolume = A * H;
 
-    const SubstrateData substrate = LookUpSubstrate(tank.substrate);
+    const SubstrateData substrate = lookUpSubstrate(tank.substrate);
     r.substrateWeight = substrate.specificWeight * A * D;
     r.waterVolume = (A * h - A * D) + substrate.porosity * A * D;
 
     MaterialData material;
-    const bool knownMaterial = LookUpMaterial(tank.material, material);
+    const bool knownMaterial = lookUpMaterial(tank.material, material);
     switch (tank.shape) {
     case Shape::Rectangular:
         r.materialWeight =
@@ -146,7 +146,7 @@ TankResults calculateTank(const Tank &tank)
         r.heatPower = r.heating ? (Kw - Ka) / R : (Ka - Kw) / R;
     }
 
-    const double stocking = StockingArea(tank.waterType, tank.waterTemp >= WarmWater);
+    const double stocking = stockingArea(tank.waterType, tank.waterTemp >= WarmWater);
     r.fishLength = stocking != 0.0 ? A / stocking * Inch : 0.0;
 
     r.ppmMass = r.waterMass * PartPerMillion;

@@ -73,36 +73,36 @@ constexpr std::array<NamedUnit, UnitCode::TemperatureCount> Temperatures{{
      "F)"},
 }};
 
-template <typename T, std::size_t N> bool InRange(const std::array<T, N> &, int code)
+template <typename T, std::size_t N> bool inRange(const std::array<T, N> &, int code)
 {
     return code >= 0 && static_cast<std::size_t>(code) < N;
 }
 
-template <std::size_t N> double From(const std::array<Unit, N> &table, double value, int code)
+template <std::size_t N> double from(const std::array<Unit, N> &table, double value, int code)
 {
-    return InRange(table, code) ? value * table[static_cast<std::size_t>(code)].fromInternal : OutOfRange;
+    return inRange(table, code) ? value * table[static_cast<std::size_t>(code)].fromInternal : OutOfRange;
 }
 
-template <typename T, std::size_t N> std::string Label(const std::array<T, N> &table, int code)
+template <typename T, std::size_t N> std::string label(const std::array<T, N> &table, int code)
 {
-    return InRange(table, code) ? table[static_cast<std::size_t>(code)].label : Undefined;
+    return inRange(table, code) ? table[static_cast<std::size_t>(code)].label : Undefined;
 }
 
-template <typename T, std::size_t N> std::string Name(const std::array<T, N> &table, int code)
+template <typename T, std::size_t N> std::string name(const std::array<T, N> &table, int code)
 {
-    return InRange(table, code) ? table[static_cast<std::size_t>(code)].name : Undefined;
+    return inRange(table, code) ? table[static_cast<std::size_t>(code)].name : Undefined;
 }
 
 } // namespace
 
 double Units::lengthFromMeters(double value, int code)
 {
-    return From(Lengths, value, code);
+    return from(Lengths, value, code);
 }
 
 double Units::lengthToMeters(double value, int code)
 {
-    return InRange(Lengths, code) ? value * LengthsToMeters[static_cast<std::size_t>(code)] : OutOfRange;
+    return inRange(Lengths, code) ? value * LengthsToMeters[static_cast<std::size_t>(code)] : OutOfRange;
 }
 
 double Units::convertLength(double value, int fromCode, int toCode)
@@ -112,47 +112,47 @@ double Units::convertLength(double value, int fromCode, int toCode)
 
 std::string Units::lengthLabel(int code)
 {
-    return Label(Lengths, code);
+    return label(Lengths, code);
 }
 
 double Units::volumeFromCubicMeters(double value, int code)
 {
-    return From(Volumes, value, code);
+    return from(Volumes, value, code);
 }
 
 std::string Units::volumeLabel(int code)
 {
-    return Label(Volumes, code);
+    return label(Volumes, code);
 }
 
 double Units::massFromKilograms(double value, int code)
 {
-    return From(Masses, value, code);
+    return from(Masses, value, code);
 }
 
 std::string Units::massLabel(int code)
 {
-    return Label(Masses, code);
+    return label(Masses, code);
 }
 
 double Units::weightFromNewtons(double value, int code)
 {
-    return From(Weights, value, code);
+    return from(Weights, value, code);
 }
 
 std::string Units::weightLabel(int code)
 {
-    return Label(Weights, code);
+    return label(Weights, code);
 }
 
 double Units::heatFromWatts(double value, int code)
 {
-    return From(Heats, value, code);
+    return from(Heats, value, code);
 }
 
 std::string Units::heatLabel(int code)
 {
-    return Label(Heats, code);
+    return label(Heats, code);
 }
 
 double Units::temperatureFromCelsius(double value, int code)
@@ -186,37 +186,37 @@ double Units::convertTemperature(double value, int fromCode, int toCode)
 
 std::string Units::temperatureLabel(int code)
 {
-    return Label(Temperatures, code);
+    return label(Temperatures, code);
 }
 
 std::string Units::lengthName(int code)
 {
-    return Name(Lengths, code);
+    return name(Lengths, code);
 }
 
 std::string Units::volumeName(int code)
 {
-    return Name(Volumes, code);
+    return name(Volumes, code);
 }
 
 std::string Units::massName(int code)
 {
-    return Name(Masses, code);
+    return name(Masses, code);
 }
 
 std::string Units::weightName(int code)
 {
-    return Name(Weights, code);
+    return name(Weights, code);
 }
 
 std::string Units::heatName(int code)
 {
-    return Name(Heats, code);
+    return name(Heats, code);
 }
 
 std::string Units::temperatureName(int code)
 {
-    return Name(Temperatures, code);
+    return name(Temperatures, code);
 }
 
 int UnitCode::fineLengthDecimals(int lengthUnit)

@@ -14,14 +14,14 @@ namespace {
 // Only this much of a number field is looked at; the rest is ignored.
 constexpr qsizetype MaxNumberChars = 31;
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
 // The default locale's decimal mark: the language's, as Translations::install
 // set it.
-QChar DecimalMark()
+QChar decimalMark()
 {
     const QString mark = QLocale().decimalPoint();
     return mark.size() == 1 ? mark.front() : QLatin1Char('.');
@@ -34,12 +34,12 @@ FieldReader::FieldReader(Desktop &desktop, QWidget *owner) : m_desktop(desktop),
 QString FieldReader::formatNumber(double value)
 {
     QString text = QString::fromLatin1(NumberText::general(value, 15));
-    return text.replace(QLatin1Char('.'), DecimalMark());
+    return text.replace(QLatin1Char('.'), decimalMark());
 }
 
 QString FieldReader::withDecimalMark(QString text)
 {
-    return text.replace(QLatin1Char('.'), DecimalMark());
+    return text.replace(QLatin1Char('.'), decimalMark());
 }
 
 std::optional<double> FieldReader::parseNumber(const QString &text)
@@ -47,10 +47,10 @@ std::optional<double> FieldReader::parseNumber(const QString &text)
     // Either mark reads as the point the number rule knows; characters
     // outside Latin-1 become '?', which is never part of a number.
     QString field = text.left(MaxNumberChars);
-    field.replace(DecimalMark(), QLatin1Char('.'));
+    field.replace(decimalMark(), QLatin1Char('.'));
     const std::string chars = field.toLatin1().toStdString();
     std::size_t start = 0;
-    while (start < chars.size() && IsBlank(chars[start]))
+    while (start < chars.size() && isBlank(chars[start]))
         ++start;
     std::size_t used = 0;
     const double value = NumberText::parseLeadingDouble(std::string_view(chars).substr(start), &used);
@@ -61,7 +61,7 @@ std::optional<double> FieldReader::parseNumber(const QString &text)
     if (value == 0.0 && chars[start] != '0')
         return std::nullopt;
     std::size_t end = start + used;
-    while (end < chars.size() && IsBlank(chars[end]))
+    while (end < chars.size() && isBlank(chars[end]))
         ++end;
     if (end != chars.size())
         return std::nullopt;

@@ -56,14 +56,14 @@ const ShapeRow Shapes[] = {
      false},
 };
 
-QLabel *MakeLabel(QWidget *parent, const QString &text, const char *name)
+QLabel *makeLabel(QWidget *parent, const QString &text, const char *name)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
 
-QLineEdit *MakeEdit(QWidget *parent, const char *name)
+QLineEdit *makeEdit(QWidget *parent, const char *name)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -107,20 +107,20 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
     shapeLayout->addStretch();
 
     auto *boxDimensions = new QGroupBox(tr("D&imensions Required:"), this);
-    m_firstLabel = MakeLabel(boxDimensions, tr(Shapes[0].firstLabel), "labelFirst");
-    m_editLength = MakeEdit(boxDimensions, "editLength");
+    m_firstLabel = makeLabel(boxDimensions, tr(Shapes[0].firstLabel), "labelFirst");
+    m_editLength = makeEdit(boxDimensions, "editLength");
     // Until the page is shown in the chosen unit.
     const QString inches = tr("inches");
-    m_labelLengthUnit = MakeLabel(boxDimensions, inches, "labelLengthUnit");
-    m_secondLabel = MakeLabel(boxDimensions, tr(Shapes[0].secondLabel), "labelSecond");
-    m_editWidth = MakeEdit(boxDimensions, "editWidth");
-    m_labelWidthUnit = MakeLabel(boxDimensions, inches, "labelWidthUnit");
-    auto *heightLabel = MakeLabel(boxDimensions, tr("Hei&ght:"), "labelHeight");
-    m_editHeight = MakeEdit(boxDimensions, "editHeight");
-    m_labelHeightUnit = MakeLabel(boxDimensions, inches, "labelHeightUnit");
-    auto *wallLabel = MakeLabel(boxDimensions, tr("Wall &Thickness:"), "labelWall");
-    m_editWall = MakeEdit(boxDimensions, "editWall");
-    m_labelWallUnit = MakeLabel(boxDimensions, inches, "labelWallUnit");
+    m_labelLengthUnit = makeLabel(boxDimensions, inches, "labelLengthUnit");
+    m_secondLabel = makeLabel(boxDimensions, tr(Shapes[0].secondLabel), "labelSecond");
+    m_editWidth = makeEdit(boxDimensions, "editWidth");
+    m_labelWidthUnit = makeLabel(boxDimensions, inches, "labelWidthUnit");
+    auto *heightLabel = makeLabel(boxDimensions, tr("Hei&ght:"), "labelHeight");
+    m_editHeight = makeEdit(boxDimensions, "editHeight");
+    m_labelHeightUnit = makeLabel(boxDimensions, inches, "labelHeightUnit");
+    auto *wallLabel = makeLabel(boxDimensions, tr("Wall &Thickness:"), "labelWall");
+    m_editWall = makeEdit(boxDimensions, "editWall");
+    m_labelWallUnit = makeLabel(boxDimensions, inches, "labelWallUnit");
     m_firstLabel->setBuddy(m_editLength);
     m_secondLabel->setBuddy(m_editWidth);
     heightLabel->setBuddy(m_editHeight);

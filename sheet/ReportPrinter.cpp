@@ -12,12 +12,12 @@
 #include "platform/FontChoice.h"
 
 namespace {
-QString Latin1(const std::string &text)
+QString latin1(const std::string &text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-void Tell(Desktop &desktop, QWidget *page, const char *text)
+void tell(Desktop &desktop, QWidget *page, const char *text)
 {
     desktop.messageBox(page, ReportPrinter::tr(text), Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
 }
@@ -25,7 +25,7 @@ void Tell(Desktop &desktop, QWidget *page, const char *text)
 // Spooling a page can take a while; windows must keep repainting meanwhile.
 // User input waits until the job is out, so that nothing can close the tank
 // (and with it this page and its text) in the middle of the job.
-void KeepWindowsAlive()
+void keepWindowsAlive()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -61,7 +61,7 @@ void ReportPrinter::print(Desktop &desktop, QWidget *page, const std::string &te
     // The counterpart of a printer that gives no device context: one that
     // does not exist (any more) or cannot be driven.
     if (!printer.isValid()) {
-        Tell(desktop, page, NoDcMessage);
+        tell(desktop, page, NoDcMessage);
         return;
     }
     // One page, once, whatever the dialog offered.
@@ -74,22 +74,22 @@ void ReportPrinter::print(Desktop &desktop, QWidget *page, const std::string &te
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        Tell(desktop, page, NotStartedMessage);
+        tell(desktop, page, NotStartedMessage);
         return;
     }
     painter.setFont(printFont);
     const QFontMetrics metrics = painter.fontMetrics();
     const Measure measure = [&metrics](const std::string &line) {
-        return std::pair{metrics.horizontalAdvance(Latin1(line)), metrics.height()};
+        return std::pair{metrics.horizontalAdvance(latin1(line)), metrics.height()};
     };
     const int pageBottom = painter.viewport().height();
     for (const PlacedLine &line : layout(text, measure)) {
         // Nothing below the printable area can show; the rest is cut off.
         if (line.y >= pageBottom)
             break;
-        painter.drawText(QPoint(line.x, line.y + metrics.ascent()), Latin1(line.text));
+        painter.drawText(QPoint(line.x, line.y + metrics.ascent()), latin1(line.text));
     }
-    KeepWindowsAlive();
+    keepWindowsAlive();
     painter.end();
-    KeepWindowsAlive();
+    keepWindowsAlive();
 }

@@ -19,7 +19,7 @@ namespace {
 // The sheet's position of the Temperature page.
 constexpr int TemperaturePageIndex = 3;
 
-QPushButton *MakeButton(const QString &caption, const char *name, QWidget *parent)
+QPushButton *makeButton(const QString &caption, const char *name, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -53,11 +53,11 @@ ResultsPage::ResultsPage(TankSheet *sheet) : TankPage(tr("5. Results"), sheet->h
     m_resultsEdit->setTabChangesFocus(true);
     m_resultsEdit->setFocusPolicy(Qt::StrongFocus);
 
-    m_calculateButton = MakeButton(tr("&Calculate"), "btnCalculate", this);
+    m_calculateButton = makeButton(tr("&Calculate"), "btnCalculate", this);
     m_prevButton =
         createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("btnPrev"), TemperaturePageIndex);
     m_prevButton->setAutoDefault(false);
-    m_printButton = MakeButton(tr("P&rint..."), "btnPrint", this);
+    m_printButton = makeButton(tr("P&rint..."), "btnPrint", this);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_printButton);

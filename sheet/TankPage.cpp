@@ -30,7 +30,7 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int step = Step(*static_cast<const QKeyEvent *>(event));
+        const int step = stepOf(*static_cast<const QKeyEvent *>(event));
         const QList<QAbstractButton *> buttons = m_group->buttons();
         const qsizetype from = buttons.indexOf(qobject_cast<QAbstractButton *>(watched));
         if (step == 0 || from < 0)
@@ -50,7 +50,7 @@ protected:
     }
 
 private:
-    static int Step(const QKeyEvent &key)
+    static int stepOf(const QKeyEvent &key)
     {
         if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return 0;

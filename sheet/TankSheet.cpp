@@ -34,12 +34,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (!Request(*event))
+        if (!request(*event))
             QTabBar::mousePressEvent(event);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
-        if (!Request(*event))
+        if (!request(*event))
             QTabBar::mouseDoubleClickEvent(event);
     }
     void keyPressEvent(QKeyEvent *event) override
@@ -62,7 +62,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override { event->accept(); }
 
 private:
-    bool Request(const QMouseEvent &event)
+    bool request(const QMouseEvent &event)
     {
         if (event.button() != Qt::LeftButton)
             return false;
@@ -138,7 +138,7 @@ TankSheet::TankSheet(SheetHost &host, QWidget *parent) : QWidget(parent), m_host
             [this, step = entry.step] {
                 // A list that drops down from a page has the keys to itself.
                 if (!QApplication::activePopupWidget())
-                    Step(step);
+                    movePage(step);
             },
             Qt::WidgetWithChildrenShortcut);
     }
@@ -264,7 +264,7 @@ void TankSheet::onTabChanged(int index)
         m_tabWidget->setCurrentIndex(active);
 }
 
-void TankSheet::Step(int step)
+void TankSheet::movePage(int step)
 {
     setActivePage((m_active + step + PageCount) % PageCount);
 }

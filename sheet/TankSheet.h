@@ -75,7 +75,7 @@ protected:
 
 private:
     // Ctrl+Tab and the like: one page on or back, wrapping at either end.
-    void Step(int step);
+    void movePage(int step);
     // The control of the active page whose mnemonic the key is, if any.
     QWidget *mnemonicTarget(const QKeyEvent &key) const;
     static void activateMnemonic(QWidget *target);

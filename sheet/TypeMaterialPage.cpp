@@ -42,7 +42,7 @@ const char *const MaterialHints[] = {
 };
 
 // Radio buttons in dialog order; a button's id in its group is its position.
-QButtonGroup *MakeGroup(QWidget *page, QGroupBox *box,
+QButtonGroup *makeGroup(QWidget *page, QGroupBox *box,
                         const QList<std::pair<const char *, const char *>> &buttons)
 {
     auto *group = new QButtonGroup(page);
@@ -64,7 +64,7 @@ TypeMaterialPage::TypeMaterialPage(TankSheet *sheet) : TankPage(tr("1. Type/Mate
     setObjectName(QStringLiteral("typeMaterialPage"));
 
     auto *boxWater = new QGroupBox(tr("&Type of Aquarium:"), this);
-    m_waterTypeGroup = MakeGroup(this, boxWater,
+    m_waterTypeGroup = makeGroup(this, boxWater,
                                  {{QT_TR_NOOP("F&reshwater"), "radioFreshwater"},
                                   {QT_TR_NOOP("&Brackish"), "radioBrackish"},
                                   {QT_TR_NOOP("&Sa&ltwater"), "radioSaltwater"}});
@@ -72,7 +72,7 @@ TypeMaterialPage::TypeMaterialPage(TankSheet *sheet) : TankPage(tr("1. Type/Mate
     // would say the second.
     m_waterTypeGroup->button(2)->setAccessibleName(tr("Saltwater"));
     auto *boxMaterial = new QGroupBox(tr("&Aquarium Material:"), this);
-    m_materialGroup = MakeGroup(
+    m_materialGroup = makeGroup(
         this, boxMaterial, {{QT_TR_NOOP("&Glass"), "radioGlass"}, {QT_TR_NOOP("A&crylic"), "radioAcrylic"}});
     for (int code = 0; code < 3; ++code)
         setWhatsThisHint(m_waterTypeGroup->button(code), tr(WaterTypeHints[code]));

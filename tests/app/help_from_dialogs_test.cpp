@@ -117,7 +117,6 @@ const DialogCase DialogCases[] = {
     {"Units", "Select Units", [](ShellFixture &, MainWindow &frame) { frame.chooseUnits(); }, "units.html"},
     {"TipOfTheDay", "Tip of the Day",
      [](ShellFixture &, MainWindow &frame) {
-         frame.onInitMenu();
          frame.findChild<QAction *>(QStringLiteral("actTipOfTheDay"))->trigger();
      },
      "contents.html"},

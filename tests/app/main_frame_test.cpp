@@ -84,18 +84,27 @@ TEST_F(MainFrameTest, CtrlQLeavesAsFileExitDoes)
     EXPECT_FALSE(frame->isVisible());
 }
 
-TEST_F(MainFrameTest, HelpMenuGainsTheTipOnceWhenTheMenuBarIsFirstUsed)
+TEST_F(MainFrameTest, HelpMenuHoldsTheTipFirstFromTheStartAndOpeningChangesNothing)
 {
-    const QStringList before{"&Help Topics", "-", "Marrowdale on the &Web", "-", "&About Reefwick..."};
-    EXPECT_EQ(Captions(frame->findChild<QMenu *>(QStringLiteral("menuHelp"))), before);
-    // Any menu of the bar counts as its use.
-    emit frame->fileMenu()->aboutToShow();
-    ASSERT_NE(frame->helpMenu(), nullptr);
-    const QStringList completed = QStringList{"Ti&p of the Day...", "-"} + before;
-    EXPECT_EQ(Captions(frame->helpMenu()), completed);
-    emit frame->helpMenu()->aboutToShow();
-    emit frame->settingsMenu()->aboutToShow();
-    EXPECT_EQ(Captions(frame->helpMenu()), completed);
+    const QStringList captions{"Ti&p of the Day...",     "-", "&Help Topics",      "-",
+                               "Marrowdale on the &Web", "-", "&About Reefwick..."};
+    EXPECT_EQ(Captions(frame->helpMenu()), captions);
+    for (QMenu *menu : {frame->fileMenu(), frame->helpMenu(), frame->settingsMenu(), frame->toolsMenu()})
+        emit menu->aboutToShow();
+    EXPECT_EQ(Captions(frame->helpMenu()), captions);
+    EXPECT_EQ(frame->findChildren<QMenu *>(QStringLiteral("menuHelp")).size(), 1);
+}
+
+// The tools follow the form's sheet at once, with no menu opened.
+TEST_F(MainFrameTest, ToolsFollowTheSheetWithoutAMenuOpening)
+{
+    QAction *water = frame->findChild<QAction *>(QStringLiteral("actWater"));
+    ASSERT_NE(water, nullptr);
+    EXPECT_FALSE(water->isEnabled());
+    form->newTank();
+    EXPECT_TRUE(water->isEnabled());
+    form->closeTank();
+    EXPECT_FALSE(water->isEnabled());
 }
 
 TEST_F(MainFrameTest, ClosingAskedTheFormAndStoresTheOutputWindowSettingsWhateverTheAnswer)
@@ -181,15 +190,13 @@ TEST_F(MainFrameTest, WindowHasAFixedSizeAndNoMaximiseButton)
 TEST_F(MainFrameTest, FloatingOutputWindowEntryTogglesTheWishAndShowsItsCheckMark)
 {
     QAction *toggle = frame->toggleOutputAction();
-    emit frame->settingsMenu()->aboutToShow();
     EXPECT_FALSE(toggle->isChecked());
     toggle->trigger();
     EXPECT_TRUE(app->preferences().outputWindowWanted());
-    emit frame->settingsMenu()->aboutToShow();
     EXPECT_TRUE(toggle->isChecked());
-    // Turned off elsewhere (the output window's close box): the menu follows.
+    // Turned off elsewhere (the output window's close box): the check mark
+    // follows, with no menu opened.
     app->toggleOutputWindow();
-    emit frame->settingsMenu()->aboutToShow();
     EXPECT_FALSE(toggle->isChecked());
     // Nothing is stored until the program closes.
     EXPECT_FALSE(profile.Has(SettingsKey::Section, SettingsKey::OutputWindowKey));

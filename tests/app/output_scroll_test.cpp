@@ -19,8 +19,8 @@ TEST(OutputScrollTest, HoldsAnyNumberOfLines)
     scroll.setFontMeasures(10, 5);
     scroll.computeExtent();
     EXPECT_EQ(scroll.lineCount(), 100);
-    EXPECT_EQ(scroll.m_contentHeight, 1000);
-    EXPECT_EQ(scroll.m_contentWidth, 20);
+    EXPECT_EQ(scroll.contentHeight(), 1000);
+    EXPECT_EQ(scroll.contentWidth(), 20);
 }
 
 // A scroll state with the given content and view; the font is 20 high and
@@ -30,11 +30,9 @@ OutputScroll Scrolled(int contentWidth, int contentHeight, int viewWidth, int vi
 {
     OutputScroll scroll;
     scroll.setFontMeasures(20, 10);
-    scroll.m_contentWidth = contentWidth;
-    scroll.m_contentHeight = contentHeight;
+    scroll.setContentSize(contentWidth, contentHeight);
     scroll.setViewSize(viewWidth, viewHeight);
-    scroll.m_scrollX = scrollX;
-    scroll.m_scrollY = scrollY;
+    scroll.scrollTo(scrollX, scrollY);
     return scroll;
 }
 
@@ -50,12 +48,12 @@ TEST_P(ShowHideScrollBarsTest, ShowsABarOnlyWhereTheContentIsNotSmaller)
 {
     const BarCase &c = GetParam();
     OutputScroll scroll = Scrolled(c.contentWidth, c.contentHeight, c.viewWidth, c.viewHeight, 30, 40);
-    const OutputScroll::BarVisibility bars = scroll.showHideScrollBars();
+    const OutputScroll::BarVisibility bars = scroll.neededBars();
     EXPECT_EQ(bars.horizontal, c.horizontal);
     EXPECT_EQ(bars.vertical, c.vertical);
     // An axis without a bar goes back to its start; one with a bar stays.
-    EXPECT_EQ(scroll.m_scrollX, c.horizontal ? 30 : 0);
-    EXPECT_EQ(scroll.m_scrollY, c.vertical ? 40 : 0);
+    EXPECT_EQ(scroll.scrollX(), c.horizontal ? 30 : 0);
+    EXPECT_EQ(scroll.scrollY(), c.vertical ? 40 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShowHideScrollBarsTest,
@@ -77,11 +75,11 @@ TEST_P(UpdateScrollPosTest, PutsTheBoxWhereTheMiddleOfTheViewIs)
 {
     const PosCase &c = GetParam();
     OutputScroll vertical = Scrolled(0, c.content, 0, c.view, 0, c.offset);
-    EXPECT_EQ(vertical.updateVScrollPos(), c.pct);
-    EXPECT_EQ(vertical.m_verticalScrollPercent, c.pct);
+    EXPECT_EQ(vertical.updateVerticalPercent(), c.pct);
+    EXPECT_EQ(vertical.verticalPercent(), c.pct);
     OutputScroll horizontal = Scrolled(c.content, 0, c.view, 0, c.offset, 0);
-    EXPECT_EQ(horizontal.updateHScrollPos(), c.pct);
-    EXPECT_EQ(horizontal.m_horizontalScrollPercent, c.pct);
+    EXPECT_EQ(horizontal.updateHorizontalPercent(), c.pct);
+    EXPECT_EQ(horizontal.horizontalPercent(), c.pct);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpdateScrollPosTest,
@@ -111,10 +109,10 @@ TEST_P(ScrollStepTest, MovesTheOffsetByTheTable)
     const bool vertical = c.axis == Axis::Vertical;
     OutputScroll scroll = vertical ? Scrolled(0, c.content, 0, c.view, 0, c.offset)
                                    : Scrolled(c.content, 0, c.view, 0, c.offset, 0);
-    const OutputScroll::Step step =
-        vertical ? scroll.onVScroll(c.request, c.boxPos) : scroll.onHScroll(c.request, c.boxPos);
+    const OutputScroll::Step step = vertical ? scroll.scrollVertically(c.request, c.boxPos)
+                                             : scroll.scrollHorizontally(c.request, c.boxPos);
     EXPECT_EQ(step.changed, c.changed);
-    EXPECT_EQ(vertical ? scroll.m_scrollY : scroll.m_scrollX, c.newOffset);
+    EXPECT_EQ(vertical ? scroll.scrollY() : scroll.scrollX(), c.newOffset);
     EXPECT_EQ(step.delta, c.offset - c.newOffset);
 }
 
@@ -158,32 +156,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollStepTest,
 TEST(OutputScrollTest, PageDownTwiceInAContentOf400AndAViewOf300)
 {
     OutputScroll scroll = Scrolled(0, 400, 0, 300);
-    EXPECT_TRUE(scroll.onVScroll(ScrollRequest::PageForward).changed);
-    EXPECT_EQ(scroll.m_scrollY, 100);
-    EXPECT_EQ(scroll.m_verticalScrollPercent, 100);
-    EXPECT_FALSE(scroll.onVScroll(ScrollRequest::PageForward).changed);
-    EXPECT_EQ(scroll.m_verticalScrollPercent, 100);
+    EXPECT_TRUE(scroll.scrollVertically(ScrollRequest::PageForward).changed);
+    EXPECT_EQ(scroll.scrollY(), 100);
+    EXPECT_EQ(scroll.verticalPercent(), 100);
+    EXPECT_FALSE(scroll.scrollVertically(ScrollRequest::PageForward).changed);
+    EXPECT_EQ(scroll.verticalPercent(), 100);
 }
 
 TEST(OutputScrollTest, HorizontalOffsetDrawsFromWholeCharacters)
 {
     OutputScroll scroll = Scrolled(800, 0, 300, 0);
-    scroll.onHScroll(ScrollRequest::BoxReleased, 50);
+    scroll.scrollHorizontally(ScrollRequest::BoxReleased, 50);
     EXPECT_EQ(scroll.firstVisibleChar(), 40);
-    scroll.m_scrollX = 405;
+    scroll.scrollTo(405, 0);
     EXPECT_EQ(scroll.firstVisibleChar(), 40);
 }
 
 TEST(OutputScrollTest, ResizeClampsTheOffsetsToTheContentAndPlacesTheBoxes)
 {
     OutputScroll scroll = Scrolled(500, 600, 100, 100, 480, 590);
-    scroll.m_contentHeight = 200; // a shorter report arrived meanwhile
-    scroll.m_contentWidth = 300;
-    const OutputScroll::BarVisibility bars = scroll.onSize(250, 150);
-    EXPECT_EQ(scroll.m_scrollY, 200);
-    EXPECT_EQ(scroll.m_scrollX, 300);
-    EXPECT_EQ(scroll.m_verticalScrollPercent, 100);
-    EXPECT_EQ(scroll.m_horizontalScrollPercent, 100);
+    scroll.setContentSize(300, 200); // a shorter report arrived meanwhile
+    const OutputScroll::BarVisibility bars = scroll.resize(250, 150);
+    EXPECT_EQ(scroll.scrollY(), 200);
+    EXPECT_EQ(scroll.scrollX(), 300);
+    EXPECT_EQ(scroll.verticalPercent(), 100);
+    EXPECT_EQ(scroll.horizontalPercent(), 100);
     EXPECT_TRUE(bars.vertical);
     EXPECT_TRUE(bars.horizontal);
 }
@@ -192,13 +189,11 @@ TEST(OutputScrollTest, ResetViewZeroesEveryMeasureButKeepsTheLines)
 {
     OutputScroll scroll = Scrolled(500, 600, 100, 100, 40, 50);
     scroll.setText("a\r\nb\r\n");
-    scroll.m_verticalScrollPercent = 30;
+    ASSERT_NE(scroll.updateVerticalPercent(), 0);
     scroll.resetView();
-    EXPECT_EQ(scroll.m_scrollX + scroll.m_scrollY + scroll.m_verticalScrollPercent +
-                  scroll.m_horizontalScrollPercent,
-              0);
-    EXPECT_EQ(scroll.m_contentWidth + scroll.m_contentHeight + scroll.m_lineHeight + scroll.m_charWidth, 0);
-    EXPECT_EQ(scroll.m_viewWidth + scroll.m_viewHeight, 0);
+    EXPECT_EQ(scroll.scrollX() + scroll.scrollY() + scroll.verticalPercent() + scroll.horizontalPercent(), 0);
+    EXPECT_EQ(scroll.contentWidth() + scroll.contentHeight() + scroll.lineHeight() + scroll.charWidth(), 0);
+    EXPECT_EQ(scroll.viewWidth() + scroll.viewHeight(), 0);
     EXPECT_EQ(scroll.lineCount(), 2);
 }
 

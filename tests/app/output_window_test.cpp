@@ -159,9 +159,6 @@ TEST_F(OutputWndTest, CloseBoxTurnsTheWishOffAndKeepsTheWindow)
     ShowText("Report\r\n");
     EXPECT_FALSE(wnd->close());
     EXPECT_FALSE(app->preferences().outputWindowWanted());
-    QAction action(QStringLiteral("&Floating Output Window"));
-    app->updateToggleOutputAction(&action);
-    EXPECT_FALSE(action.isChecked());
     EXPECT_EQ(wnd->text(), "Report\r\n");
 
     // A hidden window that is told to close has no wish to turn off.
@@ -185,8 +182,8 @@ TEST_P(OutputWndBarsTest, BarsFollowTheContent)
     ShowText(c.text);
     EXPECT_EQ(wnd->horizontalBar()->isVisible(), c.horizontal);
     EXPECT_EQ(wnd->verticalBar()->isVisible(), c.vertical);
-    EXPECT_EQ(wnd->scrollState().m_viewWidth, wnd->clientRect().width());
-    EXPECT_EQ(wnd->scrollState().m_viewHeight, wnd->clientRect().height());
+    EXPECT_EQ(wnd->scrollState().viewWidth(), wnd->clientRect().width());
+    EXPECT_EQ(wnd->scrollState().viewHeight(), wnd->clientRect().height());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,14 +209,14 @@ TEST_P(OutputWndKeyTest, KeysScrollLikeTheBars)
     ASSERT_TRUE(wnd->verticalBar()->isVisible());
     ASSERT_TRUE(wnd->horizontalBar()->isVisible());
     const Measures m = Worked(60, 200, 50, 50);
-    wnd->onVScroll(ScrollRequest::BoxReleased, 50);
-    wnd->onHScroll(ScrollRequest::BoxReleased, 50);
-    ASSERT_EQ(wnd->scrollState().m_scrollX, m.x);
-    ASSERT_EQ(wnd->scrollState().m_scrollY, m.y);
+    wnd->scrollVertically(ScrollRequest::BoxReleased, 50);
+    wnd->scrollHorizontally(ScrollRequest::BoxReleased, 50);
+    ASSERT_EQ(wnd->scrollState().scrollX(), m.x);
+    ASSERT_EQ(wnd->scrollState().scrollY(), m.y);
     QTest::keyClick(wnd.get(), GetParam().key);
     const auto [x, y] = GetParam().expected(m);
-    EXPECT_EQ(wnd->scrollState().m_scrollX, x);
-    EXPECT_EQ(wnd->scrollState().m_scrollY, y);
+    EXPECT_EQ(wnd->scrollState().scrollX(), x);
+    EXPECT_EQ(wnd->scrollState().scrollY(), y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,11 +267,11 @@ TEST_P(OutputBarActionTest, EveryBarActionMovesTheTextAndTheBoxFollowsIt)
     // Somewhere in the middle, more than a page from either end, so that
     // no action is cut short by an end.
     const Measures m = Worked(60, 200, 40, 34);
-    wnd->onVScroll(ScrollRequest::BoxReleased, 34);
-    wnd->onHScroll(ScrollRequest::BoxReleased, 40);
+    wnd->scrollVertically(ScrollRequest::BoxReleased, 34);
+    wnd->scrollHorizontally(ScrollRequest::BoxReleased, 40);
     const OutputScroll &s = wnd->scrollState();
-    ASSERT_EQ(s.m_scrollX, m.x);
-    ASSERT_EQ(s.m_scrollY, m.y);
+    ASSERT_EQ(s.scrollX(), m.x);
+    ASSERT_EQ(s.scrollY(), m.y);
     ASSERT_GT(m.y, m.viewHeight);
     ASSERT_LT(m.y + m.viewHeight, m.contentHeight - m.viewHeight);
     ASSERT_GT(m.x, m.viewWidth);
@@ -287,13 +284,13 @@ TEST_P(OutputBarActionTest, EveryBarActionMovesTheTextAndTheBoxFollowsIt)
         bar->setValue(c.scrollHere);
 
     if (c.vertical) {
-        EXPECT_EQ(s.m_scrollY, c.expected(m.y, m.line, m.viewHeight, m.contentHeight - m.viewHeight));
-        EXPECT_EQ(s.m_scrollX, m.x) << "the other axis stays";
-        EXPECT_EQ(bar->value(), s.m_verticalScrollPercent);
+        EXPECT_EQ(s.scrollY(), c.expected(m.y, m.line, m.viewHeight, m.contentHeight - m.viewHeight));
+        EXPECT_EQ(s.scrollX(), m.x) << "the other axis stays";
+        EXPECT_EQ(bar->value(), s.verticalPercent());
     } else {
-        EXPECT_EQ(s.m_scrollX, c.expected(m.x, m.charWidth, m.viewWidth, m.contentWidth - m.viewWidth));
-        EXPECT_EQ(s.m_scrollY, m.y) << "the other axis stays";
-        EXPECT_EQ(bar->value(), s.m_horizontalScrollPercent);
+        EXPECT_EQ(s.scrollX(), c.expected(m.x, m.charWidth, m.viewWidth, m.contentWidth - m.viewWidth));
+        EXPECT_EQ(s.scrollY(), m.y) << "the other axis stays";
+        EXPECT_EQ(bar->value(), s.horizontalPercent());
     }
 }
 
@@ -338,8 +335,8 @@ TEST_F(OutputBarActionTest, MeasuresAreThoseTheExpectedOffsetsAssume)
     const Measures m = Worked(60, 200, 0, 0);
     EXPECT_EQ(m.line, 15);
     EXPECT_EQ(m.charWidth, 8);
-    EXPECT_EQ(wnd->scrollState().m_contentHeight, 900);
-    EXPECT_EQ(wnd->scrollState().m_contentWidth, 1600);
+    EXPECT_EQ(wnd->scrollState().contentHeight(), 900);
+    EXPECT_EQ(wnd->scrollState().contentWidth(), 1600);
 }
 
 TEST_F(OutputWndTest, BarBoxMovesTheTextOnlyWhenReleased)
@@ -348,53 +345,53 @@ TEST_F(OutputWndTest, BarBoxMovesTheTextOnlyWhenReleased)
     QScrollBar *bar = wnd->verticalBar();
     bar->setSliderDown(true);
     bar->setSliderPosition(50);
-    EXPECT_EQ(wnd->scrollState().m_scrollY, 0) << "dragging moves nothing";
+    EXPECT_EQ(wnd->scrollState().scrollY(), 0) << "dragging moves nothing";
     bar->setSliderDown(false);
     const OutputScroll &s = wnd->scrollState();
-    EXPECT_EQ(s.m_scrollY, std::min(s.m_contentHeight * 50 / 100, s.m_contentHeight - s.m_viewHeight));
-    EXPECT_EQ(bar->value(), s.m_verticalScrollPercent);
+    EXPECT_EQ(s.scrollY(), std::min(s.contentHeight() * 50 / 100, s.contentHeight() - s.viewHeight()));
+    EXPECT_EQ(bar->value(), s.verticalPercent());
 
     // The bar's own steps give way to the window's: the box stands where
     // the text is.
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(s.m_scrollY, 0);
+    EXPECT_EQ(s.scrollY(), 0);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(s.m_scrollY, s.m_lineHeight);
-    EXPECT_EQ(bar->value(), s.m_verticalScrollPercent);
+    EXPECT_EQ(s.scrollY(), s.lineHeight());
+    EXPECT_EQ(bar->value(), s.verticalPercent());
 }
 
 TEST_F(OutputWndTest, WheelScrollsLinesAndATouchpadsSmallStepsAddUp)
 {
     ShowText(lines(60, 10));
-    const int notch = QApplication::wheelScrollLines() * wnd->scrollState().m_lineHeight;
+    const int notch = QApplication::wheelScrollLines() * wnd->scrollState().lineHeight();
     auto turn = [](QWidget *target, int angle) {
         QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, angle),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);
     };
     turn(wnd.get(), -120);
-    EXPECT_EQ(wnd->scrollState().m_scrollY, notch);
+    EXPECT_EQ(wnd->scrollState().scrollY(), notch);
     for (int i = 0; i < 3; ++i)
         turn(wnd.get(), -40);
-    EXPECT_EQ(wnd->scrollState().m_scrollY, 2 * notch);
+    EXPECT_EQ(wnd->scrollState().scrollY(), 2 * notch);
     // Over the bar the text moves, not just the box.
     turn(wnd->verticalBar(), 120);
-    EXPECT_EQ(wnd->scrollState().m_scrollY, notch);
-    EXPECT_EQ(wnd->verticalBar()->value(), wnd->scrollState().m_verticalScrollPercent);
+    EXPECT_EQ(wnd->scrollState().scrollY(), notch);
+    EXPECT_EQ(wnd->verticalBar()->value(), wnd->scrollState().verticalPercent());
 }
 
 TEST_F(OutputWndTest, MinimisedWindowPaintsNothingAndRestoringRepaints)
 {
     ShowText(lines(5, 20));
-    wnd->onVScroll(ScrollRequest::LineForward);
-    const int offset = wnd->scrollState().m_scrollY;
+    wnd->scrollVertically(ScrollRequest::LineForward);
+    const int offset = wnd->scrollState().scrollY();
     wnd->setWindowState(Qt::WindowMinimized);
     ASSERT_TRUE(wnd->minimizedSeen());
     EXPECT_TRUE(AllWhite(wnd->grab().toImage(), wnd->clientRect()));
     wnd->setWindowState(Qt::WindowNoState);
     EXPECT_FALSE(wnd->minimizedSeen());
     EXPECT_FALSE(AllWhite(wnd->grab().toImage(), wnd->clientRect()));
-    EXPECT_EQ(wnd->scrollState().m_scrollY, offset);
+    EXPECT_EQ(wnd->scrollState().scrollY(), offset);
 }
 
 // Lines of capitals, so that every line's ink takes the same rows of its
@@ -443,9 +440,9 @@ TEST_F(OutputWndPaintTest, LinePartlyScrolledOffTheTopIsNotDrawn)
 
     // The box let go at 2 of 100: 60 lines x 2 / 100 = 1.2 lines down, so
     // line 1 would stand a fifth of a line above the top.
-    wnd->onVScroll(ScrollRequest::BoxReleased, 2);
+    wnd->scrollVertically(ScrollRequest::BoxReleased, 2);
     const int offset = 60 * lineHeight * 2 / 100;
-    ASSERT_EQ(wnd->scrollState().m_scrollY, offset);
+    ASSERT_EQ(wnd->scrollState().scrollY(), offset);
     ASSERT_GT(offset, lineHeight);
     ASSERT_LT(offset, 2 * lineHeight);
     const Ink after = Rendered();
@@ -469,9 +466,9 @@ TEST_F(OutputWndPaintTest, HorizontalOffsetShiftsTheTextByWholeCharacters)
 
     ShowText(Capitals(5, 40, 150));
     const Ink before = Rendered();
-    wnd->onHScroll(ScrollRequest::BoxReleased, 13);
+    wnd->scrollHorizontally(ScrollRequest::BoxReleased, 13);
     const int offset = 150 * charWidth * 13 / 100;
-    ASSERT_EQ(wnd->scrollState().m_scrollX, offset);
+    ASSERT_EQ(wnd->scrollState().scrollX(), offset);
     ASSERT_NE(offset % charWidth, 0) << "the case must fall between two characters";
     const Ink after = Rendered();
     EXPECT_EQ(after.left, reference.left);
@@ -491,7 +488,7 @@ TEST_F(OutputWndPaintTest, EndKeyBringsTheLastLineWhollyIntoView)
     wnd->setFocus();
     QTest::keyClick(wnd.get(), Qt::Key_End);
     const int view = wnd->height();
-    EXPECT_EQ(wnd->scrollState().m_scrollY, 60 * lineHeight - view);
+    EXPECT_EQ(wnd->scrollState().scrollY(), 60 * lineHeight - view);
     const Ink after = Rendered();
     ASSERT_FALSE(after.bands.empty());
     // The last cell ends at the bottom of the view.
@@ -504,14 +501,14 @@ TEST_F(OutputWndPaintTest, EndKeyBringsTheLastLineWhollyIntoView)
 TEST_F(OutputWndTest, NewFontKeepsOffsetsAndBars)
 {
     ShowText(lines(60, 30));
-    wnd->onVScroll(ScrollRequest::LineForward);
-    const int offset = wnd->scrollState().m_scrollY;
-    const int lineHeight = wnd->scrollState().m_lineHeight;
+    wnd->scrollVertically(ScrollRequest::LineForward);
+    const int offset = wnd->scrollState().scrollY();
+    const int lineHeight = wnd->scrollState().lineHeight();
     QFont larger = font;
     larger.setPixelSize(30);
     wnd->setOutputFont(larger);
-    EXPECT_GT(wnd->scrollState().m_lineHeight, lineHeight);
-    EXPECT_EQ(wnd->scrollState().m_scrollY, offset);
+    EXPECT_GT(wnd->scrollState().lineHeight(), lineHeight);
+    EXPECT_EQ(wnd->scrollState().scrollY(), offset);
     EXPECT_TRUE(wnd->verticalBar()->isVisible());
     EXPECT_FALSE(wnd->horizontalBar()->isVisible()) << "the bars wait for the next report or resize";
 }

@@ -85,7 +85,7 @@ TEST_F(ResultsPageTest, ChosenFontReachesTheBoxAndTheWindowAtOnce)
     EXPECT_EQ(font->pixelSize(), 27) << "20 points at 96 dpi: 20 x 96 / 72 = 26.7 pixels";
     EXPECT_EQ(Page()->findChild<QPlainTextEdit *>("editResults")->font(), *font);
     EXPECT_EQ(OutputWndOf(Page())->reportFont(), font);
-    EXPECT_EQ(OutputWndOf(Page())->scrollState().m_lineHeight,
+    EXPECT_EQ(OutputWndOf(Page())->scrollState().lineHeight(),
               QFontMetrics(*font).height() + QFontMetrics(*font).leading());
 }
 

@@ -111,9 +111,7 @@ protected:
         std::vector<Text> texts;
         EXPECT_TRUE(app->start({}));
         MainWindow *frame = app->mainWindow();
-        // The Help menu is completed when the menu bar is first used, and
-        // the Results page brings the output window.
-        frame->onInitMenu();
+        // The Results page brings the output window.
         frame->form()->newTank();
         TankSheet *sheet = frame->form()->sheet();
         sheet->loadAllPages();
