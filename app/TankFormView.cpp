@@ -29,11 +29,12 @@ constexpr int ButtonWidth = 50, ButtonHeight = 14;
 constexpr int Margin = 7, ButtonGap = 5;
 // Qt's tabs, frames and fields take more room than the pages' 280 by 120
 // units allow for: in the usual desktop fonts the sheet needs about 298 by
-// 158 units. The form keeps that room (and a little more) from the start,
+// 182 units (the Geometry page's water and measuring rows take the last
+// 24). The form keeps that room (and a little more) from the start,
 // so that the window does not change size at the first New Tank, without
 // building a sheet to measure it. A sheet that wants more still gets it
 // when it appears.
-constexpr int SheetRoomWidth = 300, SheetRoomHeight = 160;
+constexpr int SheetRoomWidth = 300, SheetRoomHeight = 184;
 } // namespace
 
 TankFormView::TankFormView(ReefwickApp *app, QWidget *parent) : QWidget(parent), m_app(app)

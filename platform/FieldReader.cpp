@@ -123,6 +123,12 @@ void FieldReader::choice(const QButtonGroup *group, int &index)
         index = group->checkedId();
 }
 
+void FieldReader::refuseField(QLineEdit *edit, const QString &message)
+{
+    if (succeeded())
+        refuse(edit, message);
+}
+
 void FieldReader::refuse(QLineEdit *edit, const QString &message)
 {
     m_failedField = edit;

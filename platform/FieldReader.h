@@ -48,6 +48,10 @@ public:
     // Refuses `edit` when `value`, read from it, lies outside [minimum,
     // maximum]; nothing once a field has failed.
     void checkRange(QLineEdit *edit, double value, double minimum, double maximum);
+    // Refuses `edit` with `message`, for a rule of the form's own beyond the
+    // range (measures that leave nothing inside); nothing once a field has
+    // failed.
+    void refuseField(QLineEdit *edit, const QString &message);
     // `index` takes the id of the checked button, -1 for none.
     void choice(const QButtonGroup *group, int &index);
 

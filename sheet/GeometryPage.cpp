@@ -15,6 +15,8 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include "core/NumberText.h"
+#include "core/OutsideMeasures.h"
 #include "core/Units.h"
 #include "platform/FieldReader.h"
 #include "platform/FileText.h"
@@ -55,6 +57,26 @@ const ShapeRow Shapes[] = {
          "inside of the tank!"),
      false},
 };
+
+// The hints while the outside measures are entered.
+const char *const OutsideHints[] = {
+    QT_TRANSLATE_NOOP("GeometryPage",
+                      "Rectangular Tank: Length is the long dimension, left to right, width is from front to "
+                      "back, and height is from top to bottom. Measure on the outside of the tank: the walls "
+                      "are taken off for you."),
+    QT_TRANSLATE_NOOP("GeometryPage",
+                      "Hexagonal Tank: Diameter is the distance between two outside corners across from each "
+                      "other. All six sides of the tank must be equal. Measure on the outside of the tank: "
+                      "the walls are taken off for you."),
+    QT_TRANSLATE_NOOP("GeometryPage",
+                      "Circular Tank: Diameter is across the top, outside. Height is from top to bottom. "
+                      "Measure on the outside of the tank: the walls are taken off for you."),
+};
+
+const char *const NoRoomMessage =
+    QT_TRANSLATE_NOOP("GeometryPage", "These outside measures leave nothing inside the walls.");
+const char *const GapMessage =
+    QT_TRANSLATE_NOOP("GeometryPage", "The water must stand less than the height below the top.");
 
 QLabel *makeLabel(QWidget *parent, const QString &text, const char *name)
 {
@@ -121,6 +143,17 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
     auto *wallLabel = makeLabel(boxDimensions, tr("Wall &Thickness:"), "labelWall");
     m_editWall = makeEdit(boxDimensions, "editWall");
     m_labelWallUnit = makeLabel(boxDimensions, inches, "labelWallUnit");
+    auto *gapLabel = makeLabel(boxDimensions, tr("Water &below the top:"), "labelGap");
+    m_editGap = makeEdit(boxDimensions, "editGap");
+    m_labelGapUnit = makeLabel(boxDimensions, inches, "labelGapUnit");
+    gapLabel->setBuddy(m_editGap);
+    auto *entryLabel = makeLabel(this, tr("Meas&ured:"), "labelEntry");
+    m_entryBox = new QComboBox(this);
+    m_entryBox->setObjectName(QStringLiteral("measuredFrom"));
+    m_entryBox->addItems({tr("inside"), tr("outside")});
+    entryLabel->setBuddy(m_entryBox);
+    m_insideLabel = makeLabel(this, QString(), "labelInside");
+    m_insideLabel->setWordWrap(true);
     m_firstLabel->setBuddy(m_editLength);
     m_secondLabel->setBuddy(m_editWidth);
     heightLabel->setBuddy(m_editHeight);
@@ -129,11 +162,13 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
     QWidget *const rows[][3] = {{m_firstLabel, m_editLength, m_labelLengthUnit},
                                 {m_secondLabel, m_editWidth, m_labelWidthUnit},
                                 {heightLabel, m_editHeight, m_labelHeightUnit},
-                                {wallLabel, m_editWall, m_labelWallUnit}};
-    for (int row = 0; row < 4; ++row) {
+                                {wallLabel, m_editWall, m_labelWallUnit},
+                                {gapLabel, m_editGap, m_labelGapUnit}};
+    for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 3; ++column)
             grid->addWidget(rows[row][column], row, column);
     }
+
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(inches));
 
@@ -144,6 +179,11 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
     auto *left = new QVBoxLayout;
     left->addWidget(m_quickPickList);
     left->addWidget(boxShape, 1);
+    auto *entry = new QHBoxLayout;
+    entry->addWidget(entryLabel);
+    entry->addWidget(m_entryBox, 1);
+    left->addLayout(entry);
+    left->addWidget(m_insideLabel);
     auto *top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(boxDimensions, 1);
@@ -157,32 +197,171 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
     layout->addLayout(buttons);
 
     setTabOrder(m_quickPickList, m_shapeGroup->button(0));
+    // Inside or outside is chosen before the measures are typed, as it
+    // stands under the shapes.
+    setTabOrder(m_shapeGroup->button(2), m_entryBox);
+    setTabOrder(m_entryBox, m_editLength);
     connect(m_quickPickList, &QComboBox::activated, this, &GeometryPage::onQuickPickSelected);
     connect(m_shapeGroup, &QButtonGroup::idClicked, this, &GeometryPage::onShapeClicked);
     moveInGroupOrder(m_shapeGroup);
-    for (QLineEdit *edit : {m_editLength, m_editWidth, m_editHeight, m_editWall})
+    for (QLineEdit *edit : {m_editLength, m_editWidth, m_editHeight, m_editWall, m_editGap}) {
         connect(edit, &QLineEdit::textEdited, this, &GeometryPage::markModified);
+        connect(edit, &QLineEdit::textEdited, this, &GeometryPage::showInside);
+    }
+    connect(m_entryBox, &QComboBox::activated, this, &GeometryPage::onEntryChosen);
 
     m_fieldHeight = addLengthField(m_editHeight, m_labelHeightUnit, &Tank::height, {0.0, MaxDimension});
     m_fieldLength = addLengthField(m_editLength, m_labelLengthUnit, &Tank::length, {0.0, MaxDimension});
     m_fieldWidth = addLengthField(m_editWidth, m_labelWidthUnit, &Tank::width, {0.0, MaxDimension});
     m_fieldWall =
         addLengthField(m_editWall, m_labelWallUnit, &Tank::wallThickness, {MinWallThickness, MaxDimension});
+    m_fieldGap = addLengthField(m_editGap, m_labelGapUnit, &Tank::waterGap, {0.0, MaxDimension});
     m_quickPickList->installEventFilter(this);
 }
 
 void GeometryPage::fillControls()
 {
-    FieldReader::showChoice(m_shapeGroup, codeOf(host().document().tank().shape));
+    const Tank &tank = host().document().tank();
+    FieldReader::showChoice(m_shapeGroup, codeOf(tank.shape));
+    m_entryBox->setCurrentIndex(showsOutside() ? 1 : 0);
+    if (showsOutside())
+        showOutside();
+    showInside();
 }
 
 void GeometryPage::readControls(FieldReader &reader, Tank &tank)
 {
-    readField(reader, tank, *m_fieldHeight);
-    readField(reader, tank, *m_fieldLength);
-    readField(reader, tank, *m_fieldWidth);
-    readChoice(reader, m_shapeGroup, tank.shape);
-    readField(reader, tank, *m_fieldWall);
+    if (showsOutside()) {
+        readOutside(reader, tank);
+    } else {
+        readField(reader, tank, *m_fieldHeight);
+        readField(reader, tank, *m_fieldLength);
+        readField(reader, tank, *m_fieldWidth);
+        readChoice(reader, m_shapeGroup, tank.shape);
+        readField(reader, tank, *m_fieldWall);
+    }
+    readField(reader, tank, *m_fieldGap);
+    // At least 0 (the range) and less than the height, so that some water
+    // is left; 0 passes any height, a new tank's 0 included.
+    if (reader.succeeded() && tank.waterGap > 0.0 && !(tank.waterGap < tank.height))
+        reader.refuseField(m_editGap, tr(GapMessage));
+}
+
+bool GeometryPage::showsOutside() const
+{
+    return host().document().tank().entry == MeasureEntry::Outside;
+}
+
+void GeometryPage::showOutside()
+{
+    const Tank &tank = host().document().tank();
+    const OutsideMeasures::Measures outside = OutsideMeasures::outsideFromInside(
+        tank.shape, {tank.length, tank.width, tank.height}, tank.wallThickness);
+    m_outsideUnit = host().preferences().units().length;
+    m_outsideWall = tank.wallThickness;
+    m_outsideShape = tank.shape;
+    QLineEdit *const edits[] = {m_editLength, m_editWidth, m_editHeight};
+    const double metres[] = {outside.length, outside.width, outside.height};
+    for (int i = 0; i < 3; ++i) {
+        FieldReader::showNumber(edits[i], Units::lengthFromMeters(metres[i], m_outsideUnit));
+        m_outsideShown[i] = {edits[i]->text(), metres[i]};
+    }
+}
+
+void GeometryPage::readOutside(FieldReader &reader, Tank &tank)
+{
+    // In the page's order: height, length, width, the shape, the wall. The
+    // inside measures come from all of them together, so that a new wall
+    // keeps the outside measures and changes the inside ones.
+    QLineEdit *const edits[] = {m_editLength, m_editWidth, m_editHeight};
+    double metres[3] = {};
+    for (int i : {2, 0, 1}) {
+        if (!reader.succeeded())
+            return;
+        if (edits[i]->text() == m_outsideShown[i].text) {
+            metres[i] = m_outsideShown[i].metres;
+            continue;
+        }
+        const std::optional<double> typed = reader.number(edits[i]);
+        if (!typed)
+            return;
+        reader.checkRange(edits[i], *typed, 0.0, MaxDimension);
+        metres[i] = Units::lengthToMeters(*typed, m_outsideUnit);
+    }
+    Tank read = tank;
+    readChoice(reader, m_shapeGroup, read.shape);
+    readField(reader, read, *m_fieldWall);
+    if (!reader.succeeded()) {
+        tank.shape = read.shape;
+        return;
+    }
+    const OutsideMeasures::Measures inside =
+        OutsideMeasures::insideFromOutside(read.shape, {metres[0], metres[1], metres[2]}, read.wallThickness);
+    if (!OutsideMeasures::leaveRoom(read.shape, inside)) {
+        const bool rectangular = read.shape == Shape::Rectangular;
+        QLineEdit *empty = !(inside.height > 0.0)                 ? m_editHeight
+                           : !(inside.length > 0.0)               ? m_editLength
+                           : rectangular && !(inside.width > 0.0) ? m_editWidth
+                                                                  : m_editWall;
+        reader.refuseField(empty, tr(NoRoomMessage));
+        return;
+    }
+    // A measure left as shown, around the same walls, keeps the inside
+    // figure to the bit: worked out and back, it would move by a rounding.
+    const bool sameWalls = read.wallThickness == m_outsideWall && read.shape == m_outsideShape;
+    const double insideMetres[] = {inside.length, inside.width, inside.height};
+    double Tank::*const figures[] = {&Tank::length, &Tank::width, &Tank::height};
+    for (int i = 0; i < 3; ++i) {
+        if (!(sameWalls && edits[i]->text() == m_outsideShown[i].text))
+            read.*figures[i] = insideMetres[i];
+    }
+    tank = read;
+}
+
+// "Inside: 46.40 x 11.40 x 20.25 in" under the outside measures, from what
+// they hold as typed; nothing while inside measures are entered.
+void GeometryPage::showInside()
+{
+    m_insideLabel->setVisible(showsOutside());
+    if (!showsOutside())
+        return;
+    const int unit = host().preferences().units().length;
+    const Shape shape = Shape{m_shapeGroup->checkedId()};
+    const auto typed = [](QLineEdit *edit) { return FieldReader::parseNumber(edit->text()); };
+    const std::optional<double> length = typed(m_editLength), width = typed(m_editWidth),
+                                height = typed(m_editHeight), wall = typed(m_editWall);
+    const bool rectangular = shape == Shape::Rectangular;
+    if (!length || !height || !wall || (rectangular && !width)) {
+        m_insideLabel->setText(tr("Inside: -"));
+        return;
+    }
+    // In the unit shown; the allowance is linear, so no metres are needed.
+    const OutsideMeasures::Measures inside =
+        OutsideMeasures::insideFromOutside(shape, {*length, width.value_or(0.0), *height}, *wall);
+    const auto figure = [](double value) {
+        return FieldReader::withDecimalMark(QString::fromStdString(NumberText::fixed(value, 2)));
+    };
+    const QString label = QString::fromLatin1(Units::lengthLabel(unit));
+    m_insideLabel->setText(
+        rectangular ? tr("Inside: %1 \u00D7 %2 \u00D7 %3 %4")
+                          .arg(figure(inside.length), figure(inside.width), figure(inside.height), label)
+                    : tr("Inside: %1 \u00D7 %2 %3").arg(figure(inside.length), figure(inside.height), label));
+}
+
+void GeometryPage::onEntryChosen(int index)
+{
+    const MeasureEntry entry = index == 1 ? MeasureEntry::Outside : MeasureEntry::Inside;
+    if (entry == host().document().tank().entry)
+        return;
+    // What was typed is taken in the way it was entered; a field that does
+    // not read keeps the choice as it was.
+    if (!readFields()) {
+        m_entryBox->setCurrentIndex(showsOutside() ? 1 : 0);
+        return;
+    }
+    setChoice(&Tank::entry, entry);
+    markModified();
+    showTank();
 }
 
 void GeometryPage::setUpPage()
@@ -198,11 +377,12 @@ void GeometryPage::showShape(int code)
     const ShapeRow &shape = Shapes[code];
     m_firstLabel->setText(tr(shape.firstLabel));
     m_secondLabel->setText(tr(shape.secondLabel));
-    setHint(tr(shape.hint));
+    const QString hint = tr(showsOutside() ? OutsideHints[code] : shape.hint);
+    setHint(hint);
     // The shape's hint is the one the hint box shows while a dimension is
     // typed, and so the dimensions' What's This.
     for (QLineEdit *edit : {m_editLength, m_editWidth, m_editHeight, m_editWall})
-        setWhatsThisHint(edit, tr(shape.hint));
+        setWhatsThisHint(edit, hint);
     if (!m_initialized)
         return;
     m_editWidth->setEnabled(shape.widthEnabled);

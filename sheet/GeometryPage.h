@@ -1,7 +1,10 @@
 #pragma once
-// The Geometry page: shape, inside dimensions and wall thickness in the
-// current length unit, or a tank size from the Quick Pick catalogue. The
-// dimensions are TankFields over the document's metres.
+// The Geometry page: shape, dimensions and wall thickness in the current
+// length unit, or a tank size from the Quick Pick catalogue, and how far
+// below the top the water stands. The dimensions are TankFields over the
+// document's metres, which are always the inside ones; with "outside"
+// chosen the page shows and reads the outside measures instead
+// (core/OutsideMeasures), with the inside ones they give under them.
 
 #include "sheet/TankPage.h"
 #include "storage/QuickPick.h"
@@ -31,6 +34,30 @@ protected:
 
 private:
     void onShapeClicked(int code);
+    void onEntryChosen(int index);
+    bool showsOutside() const;
+    // The outside measures of the document's tank in the dimension edits.
+    void showOutside();
+    // Reads the outside measures, the shape and the wall, and keeps the
+    // inside measures they give.
+    void readOutside(FieldReader &reader, Tank &tank);
+    void showInside();
+
+    // What an outside measure's edit was last given: its text and the
+    // measure in metres, so that text left as shown reads back exactly.
+    struct OutsideShown {
+        QString text;
+        double metres = 0.0;
+    };
+    OutsideShown m_outsideShown[3]; // length, width, height
+    int m_outsideUnit = -1;
+    double m_outsideWall = 0.0;
+    Shape m_outsideShape{-1};
+    QComboBox *m_entryBox = nullptr;
+    QLabel *m_insideLabel = nullptr;
+    QLineEdit *m_editGap = nullptr;
+    QLabel *m_labelGapUnit = nullptr;
+    TankField *m_fieldGap = nullptr;
 
     QComboBox *m_quickPickList = nullptr;
     // True while the closed list is stepped through with the keys or the

@@ -228,6 +228,54 @@ Mit diesem Becken überschreiben?</translation>
         <source>Wall &amp;Thickness:</source>
         <translation>W&amp;andstärke:</translation>
     </message>
+    <message>
+        <source>Rectangular Tank: Length is the long dimension, left to right, width is from front to back, and height is from top to bottom. Measure on the outside of the tank: the walls are taken off for you.</source>
+        <translation>Rechteckiges Becken: Die Länge ist die lange Seite von links nach rechts, die Breite geht von vorn nach hinten und die Höhe von oben nach unten. Messen Sie außen am Becken: Die Scheiben werden für Sie abgezogen.</translation>
+    </message>
+    <message>
+        <source>Hexagonal Tank: Diameter is the distance between two outside corners across from each other. All six sides of the tank must be equal. Measure on the outside of the tank: the walls are taken off for you.</source>
+        <translation>Sechseckiges Becken: Der Durchmesser ist der Abstand zwischen zwei gegenüberliegenden äußeren Ecken. Alle sechs Seiten des Beckens müssen gleich lang sein. Messen Sie außen am Becken: Die Scheiben werden für Sie abgezogen.</translation>
+    </message>
+    <message>
+        <source>Circular Tank: Diameter is across the top, outside. Height is from top to bottom. Measure on the outside of the tank: the walls are taken off for you.</source>
+        <translation>Rundes Becken: Der Durchmesser wird außen über die Oberkante gemessen, die Höhe von oben nach unten. Messen Sie außen am Becken: Die Scheiben werden für Sie abgezogen.</translation>
+    </message>
+    <message>
+        <source>These outside measures leave nothing inside the walls.</source>
+        <translation>Diese Außenmaße lassen innerhalb der Scheiben nichts übrig.</translation>
+    </message>
+    <message>
+        <source>The water must stand less than the height below the top.</source>
+        <translation>Das Wasser muss weniger als die Höhe unter der Oberkante stehen.</translation>
+    </message>
+    <message>
+        <source>Water &amp;below the top:</source>
+        <translation>Wasser unter der &amp;Oberkante:</translation>
+    </message>
+    <message>
+        <source>Meas&amp;ured:</source>
+        <translation>Gemessen &amp;von:</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>Inside: -</source>
+        <translation>Innen: -</translation>
+    </message>
+    <message>
+        <source>Inside: %1 × %2 × %3 %4</source>
+        <translation>Innen: %1 × %2 × %3 %4</translation>
+    </message>
+    <message>
+        <source>Inside: %1 × %2 %3</source>
+        <translation>Innen: %1 × %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -1,10 +1,14 @@
 // The Geometry page: the quick picks, the shape and its labels, the ranges of
-// the dimensions and the conversion when the length unit changes.
+// the dimensions and the conversion when the length unit changes, outside
+// or inside measures and the water below the top.
 
 #include <QComboBox>
 #include <QTest>
 
 #include "PagesTest.h"
+#include "SampleTanks.h"
+#include "core/Units.h"
+#include "platform/FieldReader.h"
 
 namespace {
 
@@ -276,11 +280,174 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChoiceModifiedTest);
 INSTANTIATE_TEST_SUITE_P(
     Pages, TabOrderTest,
     ::testing::Values(TabOrderCase{"Geometry", 1, nullptr,
-                                   "quickPick radioRectangular editLength editWidth editHeight editWall "
-                                   "buttonNext buttonPrev"},
+                                   "quickPick radioRectangular measuredFrom editLength editWidth editHeight "
+                                   "editWall editGap buttonNext buttonPrev"},
                       TabOrderCase{"GeometryCircularSkipsTheWidth", 1, "radioCircular",
-                                   "quickPick radioCircular editLength editHeight editWall buttonNext "
-                                   "buttonPrev"}),
+                                   "quickPick radioCircular measuredFrom editLength editHeight editWall "
+                                   "editGap buttonNext buttonPrev"}),
     CaseTable::Name());
+
+} // namespace
+namespace {
+
+// Outside measures, worked by hand from the walls: a rectangular tank is
+// L + 2T by W + 2T by H + T, a circular one D + 2T across, a hexagonal one
+// D + 4T / sqrt(3) from corner to corner, each H + T high.
+struct OutsideCase {
+    const char *name;
+    Tank tank;
+    int lengthUnit;
+    const char *length, *width, *height; // outside, as the page shows them
+    const char *inside;                  // the line under them
+};
+
+class OutsideEntryTest : public GeometryTest, public ::testing::WithParamInterface<OutsideCase> {
+protected:
+    void ChooseEntry(int index)
+    {
+        auto *box = Find<QComboBox>(1, "measuredFrom");
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+};
+
+TEST_P(OutsideEntryTest, TheSameTankEitherWay)
+{
+    const OutsideCase &c = GetParam();
+    setUnits(c.lengthUnit, Fahrenheit);
+    EditTank([&](Tank &tank) { tank = c.tank; });
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    EXPECT_FALSE(Find<QLabel>(1, "labelInside")->isVisible());
+
+    ChooseEntry(1);
+    EXPECT_EQ(host.document().tank().entry, MeasureEntry::Outside);
+    EXPECT_TRUE(host.document().isModified());
+    EXPECT_EQ(Str(1, "editLength"), c.length);
+    EXPECT_EQ(Str(1, "editHeight"), c.height);
+    if (c.tank.shape == Shape::Rectangular) {
+        EXPECT_EQ(Str(1, "editWidth"), c.width);
+    }
+    EXPECT_EQ(Str(1, "labelInside"), c.inside);
+    // Left as shown, the measures read back as the very record.
+    ASSERT_TRUE(sheet->commitPages());
+    Tank expected = c.tank;
+    expected.entry = MeasureEntry::Outside;
+    EXPECT_EQ(host.document().tank(), expected);
+
+    // Typed in from scratch, they give the same record to the micrometre
+    // the tank file keeps.
+    EditTank([](Tank &tank) { tank.length = tank.width = tank.height = 0.0; });
+    sheet->page(1)->showValues();
+    Type(1, "editLength", QLatin1String(c.length));
+    Type(1, "editWidth", QLatin1String(c.width));
+    Type(1, "editHeight", QLatin1String(c.height));
+    ASSERT_TRUE(sheet->commitPages());
+    EXPECT_NEAR(host.document().tank().length, c.tank.length, 1e-9);
+    EXPECT_NEAR(host.document().tank().width, c.tank.width, 1e-9);
+    EXPECT_NEAR(host.document().tank().height, c.tank.height, 1e-9);
+
+    // Back to inside: the same tank, shown the other way.
+    ChooseEntry(0);
+    EXPECT_EQ(host.document().tank().entry, MeasureEntry::Inside);
+    EXPECT_EQ(Str(1, "editHeight"),
+              FieldReader::formatNumber(Units::lengthFromMeters(host.document().tank().height, c.lengthUnit))
+                  .toStdString());
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+const OutsideCase OutsideCases[] = {
+    {"RectangularInInches", Samples::Rectangular(), Inches, "48.787401574804", "13.787401574804",
+     "21.393700787402", "Inside: 48.00 \u00D7 13.00 \u00D7 21.00 in"},
+    {"HexagonalInCentimetres", Samples::Hexagonal(), Centimeters, "63.8929393674833", "", "77.47",
+     "Inside: 60.96 \u00D7 76.20 cm"},
+    {"CircularInMillimetres", Samples::CircularBrackish(), Millimeters, "616", "", "508",
+     "Inside: 600.00 \u00D7 500.00 mm"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tanks, OutsideEntryTest, ::testing::ValuesIn(OutsideCases), CaseTable::Name());
+
+// 47 x 12 x 20.55 in outside around walls of 0.3 in: 46.40 x 11.40 x 20.25
+// inside. Thicker walls keep the outside and take from the inside.
+TEST_F(GeometryTest, OutsideMeasuresKeepTheirPlaceWhenTheWallChanges)
+{
+    MakeSheet();
+    showSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    auto *box = Find<QComboBox>(1, "measuredFrom");
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    Type(1, "editLength", QStringLiteral("47"));
+    Type(1, "editWidth", QStringLiteral("12"));
+    Type(1, "editHeight", QStringLiteral("20.55"));
+    Type(1, "editWall", QStringLiteral("0.3"));
+    EXPECT_EQ(Str(1, "labelInside"), "Inside: 46.40 \u00D7 11.40 \u00D7 20.25 in");
+    ASSERT_TRUE(sheet->commitPages());
+    EXPECT_NEAR(host.document().tank().length, 46.4 * Samples::Inch, 1e-12);
+    EXPECT_NEAR(host.document().tank().height, 20.25 * Samples::Inch, 1e-12);
+
+    Type(1, "editWall", QStringLiteral("0.5"));
+    ASSERT_TRUE(sheet->commitPages());
+    EXPECT_EQ(Str(1, "editLength"), "47");
+    EXPECT_NEAR(host.document().tank().length, 46.0 * Samples::Inch, 1e-12);
+    EXPECT_NEAR(host.document().tank().width, 11.0 * Samples::Inch, 1e-12);
+    EXPECT_NEAR(host.document().tank().height, 20.05 * Samples::Inch, 1e-12);
+
+    // Walls that take it all: refused, with a message of its own.
+    Type(1, "editWidth", QStringLiteral("1"));
+    desktop.answers.push_back(Desktop::Answer::Ok);
+    EXPECT_FALSE(sheet->commitPages());
+    EXPECT_EQ(desktop.MessageTexts(), QStringList{"These outside measures leave nothing inside the walls."});
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(1, "editWidth"));
+    EXPECT_NEAR(host.document().tank().width, 11.0 * Samples::Inch, 1e-12) << "the record as it was";
+}
+
+// 0.6 x 0.3 x 0.4 m inside 5 mm walls: 610 x 310 x 405 mm outside.
+TEST_F(GeometryTest, AQuickPickShowsItsSizesTheWayChosen)
+{
+    AddQuickPick(0, "Twenty", 0.6, 0.3, 0.4, 0.005);
+    setUnits(Millimeters, Fahrenheit);
+    EditTank([](Tank &tank) { tank.entry = MeasureEntry::Outside; });
+    MakeSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    emit QuickPickBox()->activated(1);
+    EXPECT_EQ(Str(1, "editLength"), "610");
+    EXPECT_EQ(Str(1, "editWidth"), "310");
+    EXPECT_EQ(Str(1, "editHeight"), "405");
+    EXPECT_EQ(host.document().tank().length, 0.6);
+}
+
+// How far below the top the water stands: 0 by default, at least 0 and less
+// than the height.
+TEST_F(GeometryTest, WaterBelowTheTop)
+{
+    MakeSheet();
+    showSheet();
+    ASSERT_TRUE(sheet->setActivePage(1));
+    EXPECT_EQ(Str(1, "editGap"), "0");
+    ASSERT_TRUE(sheet->commitPages()) << "a new tank, 0 high, takes a gap of 0";
+    Type(1, "editHeight", QStringLiteral("21"));
+    const struct {
+        const char *typed;
+        const char *message; // empty: taken
+    } rows[] = {
+        {"21", "The water must stand less than the height below the top."},
+        {"-0.5", "Please enter a number between 0 and 10000."},
+        {"x", "Please enter a number."},
+        {"1", ""},
+    };
+    for (const auto &row : rows) {
+        desktop.messages.clear();
+        Type(1, "editGap", QLatin1String(row.typed));
+        if (*row.message)
+            desktop.answers.push_back(Desktop::Answer::Ok);
+        EXPECT_EQ(sheet->commitPages(), !*row.message) << row.typed;
+        EXPECT_EQ(desktop.MessageTexts().join(QString()).toStdString(), row.message) << row.typed;
+        if (*row.message) {
+            EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(1, "editGap")) << row.typed;
+        }
+    }
+    EXPECT_NEAR(host.document().tank().waterGap, Samples::Inch, 1e-15);
+}
 
 } // namespace
