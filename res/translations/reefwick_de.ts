@@ -331,7 +331,7 @@ Mit diesem Becken überschreiben?</translation>
     </message>
     <message>
         <source>&amp;Entry:</source>
-        <translation>&amp;Eintrag:</translation>
+        <translation>Ein&amp;trag:</translation>
     </message>
     <message>
         <source>W&amp;hen:</source>
@@ -722,7 +722,7 @@ Mit diesem Becken überschreiben?</translation>
     </message>
     <message>
         <source>&amp;Chart:</source>
-        <translation>&amp;Diagramm:</translation>
+        <translation>Dia&amp;gramm:</translation>
     </message>
     <message>
         <source>Tar&amp;get range:</source>
@@ -766,11 +766,11 @@ Mit diesem Becken überschreiben?</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation>CSV e&amp;xportieren...</translation>
+        <translation>CSV ex&amp;portieren...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation>Hil&amp;fe</translation>
     </message>
     <message>
         <source>Close</source>
