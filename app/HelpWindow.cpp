@@ -31,7 +31,7 @@ constexpr Topic Topics[] = {
 
 QUrl HelpResource(const char *name, const QString &language)
 {
-    if (language != QLatin1String(Translations::SourceLanguage)) {
+    if (language != QLatin1String(Language::SourceLanguage)) {
         const QString translated =
             QStringLiteral("/help/") + language + QLatin1Char('/') + QLatin1String(name);
         if (QFile::exists(QLatin1Char(':') + translated))

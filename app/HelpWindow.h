@@ -22,7 +22,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "app/Translations.h"
+#include "platform/Language.h"
 
 class Desktop;
 class QTextBrowser;
@@ -33,16 +33,15 @@ class HelpWindow : public QWidget {
 public:
     static inline const char *const Title = QT_TRANSLATE_NOOP("HelpWindow", "Reefwick Help");
 
-    // `language` is the program's (Translations::install).
-    explicit HelpWindow(Desktop &desktop,
-                        QString language = QString::fromLatin1(Translations::SourceLanguage),
+    // `language` is the program's (Language::install).
+    explicit HelpWindow(Desktop &desktop, QString language = QString::fromLatin1(Language::SourceLanguage),
                         QWidget *parent = nullptr);
 
     // The resource of a context number in `language`; the contents for a
     // number that has no topic of its own.
     static QUrl topicUrl(int contextId,
-                         const QString &language = QString::fromLatin1(Translations::SourceLanguage));
-    static QUrl contentsUrl(const QString &language = QString::fromLatin1(Translations::SourceLanguage));
+                         const QString &language = QString::fromLatin1(Language::SourceLanguage));
+    static QUrl contentsUrl(const QString &language = QString::fromLatin1(Language::SourceLanguage));
 
     // Shows the window in front at the topic (0 = the contents).
     void showTopic(int contextId);

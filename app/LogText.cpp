@@ -195,4 +195,66 @@ QString correctionLine(Quantity quantity, double current, double target, double 
         .arg(volumeText(volume, units), number(Consumption::maxDailyRise(quantity), decimals));
 }
 
+QString problemText(const LogCsv::Problem &p)
+{
+    using Why = LogCsv::Why;
+    const QString column = QString::fromStdString(p.m_column);
+    const QString text = QString::fromStdString(p.m_text);
+    QString what;
+    switch (p.m_why) {
+    case Why::Empty:
+        what = tr("the file is empty");
+        break;
+    case Why::WrongColumns:
+        what = tr("the columns are not those of a tank's log");
+        break;
+    case Why::FieldCount:
+        what = tr("%1 fields, not %2").arg(text).arg(LogCsv::columnCount());
+        break;
+    case Why::LineTooLong:
+        what = tr("longer than %1 bytes").arg(LogCsv::MaxLineBytes);
+        break;
+    case Why::UnclosedQuote:
+        what = tr("a quoted field does not end");
+        break;
+    case Why::NotUtf8:
+        what = tr("not UTF-8 text");
+        break;
+    case Why::BadTime:
+        what = tr("%1 \"%2\" is not an ISO 8601 time").arg(column, text);
+        break;
+    case Why::FutureTime:
+        what = tr("%1 \"%2\" is in the future").arg(column, text);
+        break;
+    case Why::UnknownKind:
+        what = tr("%1 \"%2\" is not reading, dose, water-change or top-off").arg(column, text);
+        break;
+    case Why::UnknownQuantity:
+        what = tr("%1 \"%2\" is not a quantity of the log").arg(column, text);
+        break;
+    case Why::UnknownUnit:
+        what = tr("%1 \"%2\" is not a unit of the quantity").arg(column, text);
+        break;
+    case Why::UnknownChemical:
+        what = tr("%1 \"%2\" is not a chemical of the log").arg(column, text);
+        break;
+    case Why::BadNumber:
+        what = tr("%1 \"%2\" is not a number").arg(column, text);
+        break;
+    case Why::DecimalComma:
+        what = tr("%1 \"%2\" has a decimal comma; write it with a point").arg(column, text);
+        break;
+    case Why::OutOfRange:
+        what = tr("%1 \"%2\" is out of range").arg(column, text);
+        break;
+    case Why::Incomplete:
+        what = tr("%1 is missing").arg(column);
+        break;
+    case Why::TooManyProblems:
+        what = tr("and more lines that could not be read");
+        break;
+    }
+    return tr("line %1: %2").arg(p.m_line).arg(what);
+}
+
 } // namespace LogText

@@ -10,6 +10,7 @@
 #include "core/Consumption.h"
 #include "core/TankLog.h"
 #include "core/Units.h"
+#include "storage/LogCsv.h"
 
 namespace LogText {
 
@@ -40,6 +41,9 @@ QString consumptionLine(const Consumption::Result &result, const UnitChoice &uni
 // target range, spread over days at no more than the safe daily rise.
 QString correctionLine(TankLog::Quantity quantity, double current, double target, double volume,
                        const UnitChoice &units);
+
+// A line of a CSV file that could not be read, in the user's language.
+QString problemText(const LogCsv::Problem &problem);
 
 // Number text with a point, whatever the locale.
 QString number(double value, int decimals);

@@ -453,7 +453,7 @@ void LogWindow::importCsv()
     if (!result.m_problems.empty()) {
         QStringList lines;
         for (const LogCsv::Problem &problem : result.m_problems)
-            lines << QString::fromStdString(LogCsv::problemText(problem));
+            lines << LogText::problemText(problem);
         m_desktop.messageBox(this,
                              tr("Nothing was imported from %1. These lines could not be read:\n%2")
                                  .arg(QFileInfo(path).fileName(), lines.join(QLatin1Char('\n'))),

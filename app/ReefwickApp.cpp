@@ -121,9 +121,9 @@ bool ReefwickApp::loadQuickPicks(bool &skipped)
     return QuickPickFile::load(FileText::localPath(path), m_quickPicks, skipped);
 }
 
-void ReefwickApp::showHelpTopic(int contextId)
+void ReefwickApp::showHelpTopic(HelpTopic topic)
 {
-    m_desktop.showHelpTopic(contextId);
+    m_desktop.showHelpTopic(static_cast<int>(topic));
 }
 
 void ReefwickApp::showHelpContents()

@@ -27,9 +27,10 @@
 #include <memory>
 #include <utility>
 
-#include "app/Translations.h"
 #include "core/Tank.h"
 #include "core/Units.h"
+#include "platform/HelpTopic.h"
+#include "platform/Language.h"
 #include "platform/Preferences.h"
 #include "sheet/SheetHost.h"
 #include "sheet/TankDocument.h"
@@ -43,9 +44,9 @@ class QWidget;
 
 class ReefwickApp final : public SheetHost {
 public:
-    // `language` picks the help topics and the tips file (Translations.h).
+    // `language` picks the help topics and the tips file (platform/Language.h).
     ReefwickApp(ProfileStore &profile, Desktop &desktop,
-                QString language = QString::fromLatin1(Translations::SourceLanguage));
+                QString language = QString::fromLatin1(Language::SourceLanguage));
     ~ReefwickApp();
     ReefwickApp(const ReefwickApp &) = delete;
     ReefwickApp &operator=(const ReefwickApp &) = delete;
@@ -113,7 +114,7 @@ public:
     void showAboutBox();
 
     // Help.
-    void showHelpTopic(int contextId);
+    void showHelpTopic(HelpTopic topic);
     void showHelpContents();
 
     // The Results page's floating output window.

@@ -271,7 +271,7 @@ void TankFormView::newTank()
     m_app->document().load(Tank::newTank());
     m_app->document().setModified(false);
     m_hasFile = false;
-    m_sheet->setActivePage(0);
+    m_sheet->setActivePage(SheetPage::TypeMaterial);
 }
 
 void TankFormView::openTank()
@@ -343,7 +343,7 @@ void TankFormView::exitApplication()
 void TankFormView::showHelp()
 {
     if (m_sheet)
-        m_app->showHelpTopic(m_sheet->activeIndex() + 1);
+        m_app->showHelpTopic(helpTopicOf(m_sheet->activePage()));
     else
         m_app->showHelpContents();
 }
@@ -401,7 +401,7 @@ void TankFormView::restoreTank(const Tank &tank, const QString &path, const QStr
     showSheet(true);
     m_app->document().load(tank);
     m_app->document().setModified(true);
-    m_sheet->setActivePage(0);
+    m_sheet->setActivePage(SheetPage::TypeMaterial);
 }
 
 void TankFormView::openStartFile()

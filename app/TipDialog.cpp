@@ -146,7 +146,7 @@ private:
 QString TipDialog::tipsFilePath(const QString &language, const QString &programDir)
 {
     const QString english = QString::fromLatin1(FileName);
-    if (language != QLatin1String(Translations::SourceLanguage)) {
+    if (language != QLatin1String(Language::SourceLanguage)) {
         QString name = english;
         name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + language);
         // The lookup gives a path where nothing is when it finds no copy.

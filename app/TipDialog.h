@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Translations.h"
+#include "platform/Language.h"
 #include "platform/Preferences.h"
 
 class Desktop;
@@ -42,9 +42,9 @@ public:
     static constexpr qint64 MaxSearchBytes = 4 * 1024 * 1024;
     static constexpr int PictureWidth = 40, PictureHeight = 53;
 
-    // `language` is the program's (Translations::install).
+    // `language` is the program's (Language::install).
     TipDialog(Preferences &preferences, Desktop &desktop, QWidget *parent = nullptr,
-              const QString &language = QString::fromLatin1(Translations::SourceLanguage));
+              const QString &language = QString::fromLatin1(Language::SourceLanguage));
 
     // The tips file for `language`: its own ("tips_de.txt") where the data
     // file lookup finds one in any of its folders, else the English one's
@@ -59,7 +59,7 @@ public:
     // over `owner` where it cannot be read), and the place after that tip
     // is kept, with no window made.
     static void passOverTip(Preferences &preferences, Desktop &desktop, QWidget *owner,
-                            const QString &language = QString::fromLatin1(Translations::SourceLanguage));
+                            const QString &language = QString::fromLatin1(Language::SourceLanguage));
 
     // What the "Show Tips on StartUp" box says: the stored choice until the
     // user changes it.

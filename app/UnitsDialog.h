@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "core/Units.h"
+#include "platform/HelpTopic.h"
 
 class Preferences;
 class ReefwickApp;
@@ -15,7 +16,7 @@ class QPushButton;
 class UnitsDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int HelpContext = 10;
+    static constexpr HelpTopic HelpContext = HelpTopic::Units;
 
     explicit UnitsDialog(ReefwickApp &app, QWidget *parent = nullptr);
 

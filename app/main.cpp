@@ -9,7 +9,7 @@
 #include "app/ReefwickApp.h"
 #include "app/ReefwickStyle.h"
 #include "app/SessionEnd.h"
-#include "app/Translations.h"
+#include "platform/Language.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtProfileStore.h"
 #include "storage/OsFile.h"
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Marrowdale Software"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     // Before any window: a text is translated when its widget is made.
-    const QString language = Translations::install(application);
+    const QString language = Language::install(application);
     // The installed desktop entry's name: the desktop matches our windows to
     // it, and so to its icon and its name in the task switcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.example.marrowdale.Reefwick"));

@@ -19,7 +19,7 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// The default locale's decimal mark: the language's, as Translations::install
+// The default locale's decimal mark: the language's, as Language::install
 // set it.
 QChar decimalMark()
 {

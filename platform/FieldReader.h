@@ -9,7 +9,7 @@
 // is left alone, so what it stands for stays as it was.
 //
 // The decimal mark follows the program's language, which sets the default
-// QLocale (Translations::install): where its mark is a comma, a field shows
+// QLocale (Language::install): where its mark is a comma, a field shows
 // "12,5" and reads "12,5" and "12.5" alike; in English it shows and reads a
 // point only. It never comes from the desktop's number format, and nothing
 // the program writes (the report, tank files, settings) goes through here.

@@ -51,3 +51,14 @@ void Language::installTranslators(QCoreApplication &application, const QString &
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Install(application, ProgramTranslation(language), {});
 }
+
+QString Language::install(QCoreApplication &application)
+{
+    const QString language = choose(QLocale::system().uiLanguages());
+    // Numbers in the fields and spin boxes are written as the language
+    // writes them (FieldReader), not as the desktop's number format says:
+    // an English program under a German LC_NUMERIC keeps the point.
+    QLocale::setDefault(QLocale(language));
+    installTranslators(application, language);
+    return language;
+}

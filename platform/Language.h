@@ -8,6 +8,10 @@
 // ends the search.
 //
 // Qt Core only, so that the tool, which runs without a display, can use it.
+//
+// The desktop program's main() calls install once, before any window is
+// made, and hands the language on to whatever picks files by it (the help
+// topics, the tips file); a test passes a language of its choice instead.
 
 #include <QString>
 #include <QStringList>
@@ -27,4 +31,11 @@ QString choose(const QStringList &uiLanguages);
 // own classes) and the program's for `language` into `application`, which
 // owns them. Nothing for SourceLanguage.
 void installTranslators(QCoreApplication &application, const QString &language);
+
+// The desktop program's start: chooses the language of the desktop,
+// installs its translators (Qt's own texts in the same language, so that a
+// dialog never speaks two) into `application`, and makes the language's
+// locale the default one, whose decimal mark the fields use; returns the
+// language chosen.
+QString install(QCoreApplication &application);
 } // namespace Language

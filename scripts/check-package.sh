@@ -126,12 +126,12 @@ done
 step "control fields"
 dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends
 dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/depends"
-# The X11 platform plugin, the SVG icon engine (the program's icon) and Qt's
-# translations are loaded at run time, so no linked library names their
-# packages.
+# The X11 platform plugin, the SVG icon engine (the program's icon), the
+# SQLite driver of the tank's log and Qt's translations are loaded at run
+# time, so no linked library names their packages.
 missing=0
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-    qt6-qpa-plugins libqt6svg6 qt6-translations-l10n; do
+    qt6-qpa-plugins libqt6svg6 libqt6sql6 libqt6sql6-sqlite qt6-translations-l10n; do
     grep -qxF "$needed" "$work/depends" || { problem "Depends does not name $needed"; missing=1; }
 done
 [ $missing -eq 1 ] || ok "Depends names the C++ runtime, the Qt 6 libraries and their run-time plugins"

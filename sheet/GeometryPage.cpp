@@ -173,8 +173,8 @@ GeometryPage::GeometryPage(TankSheet *sheet) : TankPage(tr("2. Geometry"), sheet
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(inches));
 
     QLabel *hint = createHintBox();
-    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("buttonNext"), 2);
-    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("buttonPrev"), 0);
+    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("btnNext"), 2);
+    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("btnPrev"), 0);
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_quickPickList);

@@ -66,8 +66,8 @@ SubstratePage::SubstratePage(TankSheet *sheet) : TankPage(tr("3. Substrate"), sh
     m_depthUnitLabel = new QLabel(tr("inches"), this);
     m_depthUnitLabel->setObjectName(QStringLiteral("labelDepthUnit"));
     QLabel *hint = createHintBox();
-    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("buttonNext"), 3);
-    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("buttonPrev"), 1);
+    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("btnNext"), 3);
+    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("btnPrev"), 1);
 
     auto *depth = new QHBoxLayout;
     depth->addWidget(labelDepth);

@@ -221,6 +221,23 @@ bool TankSheet::setActivePage(int index)
     return true;
 }
 
+HelpTopic helpTopicOf(SheetPage page)
+{
+    switch (page) {
+    case SheetPage::TypeMaterial:
+        return HelpTopic::TypeMaterial;
+    case SheetPage::Geometry:
+        return HelpTopic::Geometry;
+    case SheetPage::Substrate:
+        return HelpTopic::Substrate;
+    case SheetPage::Temperature:
+        return HelpTopic::Temperature;
+    case SheetPage::Results:
+        return HelpTopic::Results;
+    }
+    return HelpTopic::TypeMaterial;
+}
+
 int TankSheet::activeIndex() const
 {
     return m_active;

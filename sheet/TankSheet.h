@@ -22,6 +22,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/HelpTopic.h"
+
+// The sheet's pages, in their order.
+enum class SheetPage : int { TypeMaterial, Geometry, Substrate, Temperature, Results };
+
+// The help topic that explains `page`.
+HelpTopic helpTopicOf(SheetPage page);
+
 class TypeMaterialPage;
 class GeometryPage;
 class SubstratePage;
@@ -51,7 +59,9 @@ public:
     // Makes the page at `index` active by the same rules as a tab click:
     // false when the page being left refused (its read failed).
     bool setActivePage(int index);
+    bool setActivePage(SheetPage page) { return setActivePage(static_cast<int>(page)); }
     int activeIndex() const;
+    SheetPage activePage() const { return static_cast<SheetPage>(activeIndex()); }
     TankPage *page(int index) const;
 
     // Pages 1 to 4 read what they show into the document. False if a field

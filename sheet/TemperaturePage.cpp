@@ -46,8 +46,8 @@ TemperaturePage::TemperaturePage(TankSheet *sheet) : TankPage(tr("4. Temperature
     m_waterUnitLabel = new QLabel(QStringLiteral("\u00B0F"), this);
     m_waterUnitLabel->setObjectName(QStringLiteral("labelWaterUnit"));
     QLabel *hint = createHintBox();
-    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("buttonNext"), 4);
-    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("buttonPrev"), 2);
+    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("btnNext"), 4);
+    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("btnPrev"), 2);
 
     auto *grid = new QGridLayout;
     grid->addWidget(labelAir, 0, 0);

@@ -79,8 +79,8 @@ TypeMaterialPage::TypeMaterialPage(TankSheet *sheet) : TankPage(tr("1. Type/Mate
     for (int code = 0; code < 2; ++code)
         setWhatsThisHint(m_materialGroup->button(code), tr(MaterialHints[code]));
     QLabel *hint = createHintBox();
-    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("buttonNext"), 1);
-    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("buttonPrev"), -1);
+    QPushButton *next = createPageButton(TankPage::tr("&Next >>"), QStringLiteral("btnNext"), 1);
+    QPushButton *prev = createPageButton(TankPage::tr("<< &Prev"), QStringLiteral("btnPrev"), -1);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(boxWater, 1);

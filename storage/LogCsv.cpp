@@ -359,6 +359,11 @@ std::string header()
     return out;
 }
 
+int columnCount()
+{
+    return ColumnCount;
+}
+
 std::string isoTime(std::int64_t seconds)
 {
     std::int64_t days = seconds / 86400;

@@ -21,8 +21,9 @@
 
 namespace LogCsv {
 
-// The header line, without its line end.
+// The header line, without its line end, and its number of columns.
 std::string header();
+int columnCount();
 
 // The whole log, header first, entries in the order given.
 std::string write(const std::vector<TankLog::Entry> &entries);

@@ -331,7 +331,7 @@ Mit diesem Becken überschreiben?</translation>
     </message>
     <message>
         <source>&amp;Entry:</source>
-        <translation>&amp;Eintrag:</translation>
+        <translation>Ein&amp;trag:</translation>
     </message>
     <message>
         <source>W&amp;hen:</source>
@@ -641,6 +641,78 @@ Mit diesem Becken überschreiben?</translation>
         <source>%1: to bring %2 %3 up to %4 %3, %5 g %6 a day for %7 days in %8 (at most %9 %3 a day)</source>
         <translation>%1: um %2 %3 auf %4 %3 zu bringen, %5 g %6 am Tag für %7 Tage in %8 (höchstens %9 %3 am Tag)</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the columns are not those of a tank&apos;s log</source>
+        <translation>die Spalten sind nicht die eines Beckenprotokolls</translation>
+    </message>
+    <message>
+        <source>%1 fields, not %2</source>
+        <translation>%1 Felder statt %2</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>a quoted field does not end</source>
+        <translation>ein Feld in Anführungszeichen endet nicht</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ISO 8601 time</source>
+        <translation>%1 „%2“ ist keine Zeit nach ISO 8601</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is in the future</source>
+        <translation>%1 „%2“ liegt in der Zukunft</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not reading, dose, water-change or top-off</source>
+        <translation>%1 „%2“ ist weder reading noch dose, water-change oder top-off</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a quantity of the log</source>
+        <translation>%1 „%2“ ist keine Messgröße des Protokolls</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a unit of the quantity</source>
+        <translation>%1 „%2“ ist keine Einheit der Messgröße</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a chemical of the log</source>
+        <translation>%1 „%2“ ist keine Chemikalie des Protokolls</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has a decimal comma; write it with a point</source>
+        <translation>%1 „%2“ hat ein Dezimalkomma; schreiben Sie einen Punkt</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range</source>
+        <translation>%1 „%2“ liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>and more lines that could not be read</source>
+        <translation>und weitere Zeilen, die nicht lesbar sind</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LogWindow</name>
@@ -650,7 +722,7 @@ Mit diesem Becken überschreiben?</translation>
     </message>
     <message>
         <source>&amp;Chart:</source>
-        <translation>&amp;Diagramm:</translation>
+        <translation>Dia&amp;gramm:</translation>
     </message>
     <message>
         <source>Tar&amp;get range:</source>
@@ -694,11 +766,11 @@ Mit diesem Becken überschreiben?</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation>CSV e&amp;xportieren...</translation>
+        <translation>CSV ex&amp;portieren...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation>Hil&amp;fe</translation>
     </message>
     <message>
         <source>Close</source>

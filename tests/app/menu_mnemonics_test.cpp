@@ -22,6 +22,8 @@
 #include "app/AboutDialog.h"
 #include "app/FloorLoadDialog.h"
 #include "app/HelpWindow.h"
+#include "app/LogEntryDialog.h"
+#include "app/LogWindow.h"
 #include "app/OutputWindow.h"
 #include "app/TipDialog.h"
 #include "app/UnitsDialog.h"
@@ -144,6 +146,16 @@ TEST_P(MenuMnemonicsTest, NoWindowTakesALetterOfTheMenuBar)
              return std::make_unique<FloorLoadDialog>(tank, app->preferences().units(), app->preferences(),
                                                       desktop);
          }},
+        {QStringLiteral("Log"),
+         [&] {
+             return std::make_unique<LogWindow>(PathOf(QStringLiteral("Reef.rwlog")), app->preferences(),
+                                                desktop);
+         }},
+        {QStringLiteral("Log Entry"),
+         [&] {
+             return std::make_unique<LogEntryDialog>(TankLog::Entry{}, false, app->preferences().units(),
+                                                     desktop, [](TankLog::Entry &) { return QString(); });
+         }},
         {QStringLiteral("Tip of the Day"),
          [&] { return std::make_unique<TipDialog>(app->preferences(), desktop); }},
         {QStringLiteral("About"), [] { return std::make_unique<AboutDialog>(); }},
@@ -156,13 +168,16 @@ TEST_P(MenuMnemonicsTest, NoWindowTakesALetterOfTheMenuBar)
     }
 
     // Alt+S, Alt+T, Alt+H and Alt+F on these go to the control, not to the
-    // menu, as they always have in English.
+    // menu: the English captions keep their letters.
     const std::set<std::string> english = {
         "1. Type/Material: &Sa&ltwater",
         "1. Type/Material: &Type of Aquarium:",
         "2. Geometry: Wall &Thickness:",
         "Floor Load: &Help",
         "Help: &Forward",
+        "Log Entry: New water's &salinity (ppt):",
+        "Log Entry: W&hen:",
+        "Log: &Help",
         "Tip of the Day: &Show Tips on StartUp",
         "Units: &Help",
         "Units: &Temperature:",

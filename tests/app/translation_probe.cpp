@@ -9,13 +9,13 @@
 #include <cstdio>
 
 #include "app/AboutDialog.h"
-#include "app/Translations.h"
 #include "platform/FieldReader.h"
+#include "platform/Language.h"
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString language = Translations::install(application);
+    const QString language = Language::install(application);
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     const AboutDialog about;
     const QString lines[] = {language, buttons.button(QDialogButtonBox::Cancel)->text(), about.windowTitle(),

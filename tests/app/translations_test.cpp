@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "CaseTable.h"
-#include "app/Translations.h"
 #include "platform/Language.h"
 
 namespace {

@@ -281,10 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, TabOrderTest,
     ::testing::Values(TabOrderCase{"Geometry", 1, nullptr,
                                    "quickPick radioRectangular measuredFrom editLength editWidth editHeight "
-                                   "editWall editGap buttonNext buttonPrev"},
+                                   "editWall editGap btnNext btnPrev"},
                       TabOrderCase{"GeometryCircularSkipsTheWidth", 1, "radioCircular",
                                    "quickPick radioCircular measuredFrom editLength editHeight editWall "
-                                   "editGap buttonNext buttonPrev"}),
+                                   "editGap btnNext btnPrev"}),
     CaseTable::Name());
 
 } // namespace

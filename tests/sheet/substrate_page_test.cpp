@@ -164,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceC
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest,
                          ::testing::Values(TabOrderCase{"Substrate", 2, nullptr,
-                                                        "radioLargeRock editDepth buttonNext buttonPrev"},
+                                                        "radioLargeRock editDepth btnNext btnPrev"},
                                            TabOrderCase{"SubstrateStopsAtTheButtonChosen", 2, "radioSand",
-                                                        "radioSand editDepth buttonNext buttonPrev"}),
+                                                        "radioSand editDepth btnNext btnPrev"}),
                          CaseTable::Name());
 
 } // namespace

@@ -61,22 +61,22 @@ TEST_P(SheetButtonTest, GoesToItsFixedPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SheetButtonTest,
-                         ::testing::Values(ButtonCase{"TypeNext", 0, "buttonNext", 1},
-                                           ButtonCase{"GeometryNext", 1, "buttonNext", 2},
-                                           ButtonCase{"GeometryPrev", 1, "buttonPrev", 0},
-                                           ButtonCase{"SubstrateNext", 2, "buttonNext", 3},
-                                           ButtonCase{"SubstratePrev", 2, "buttonPrev", 1},
-                                           ButtonCase{"TemperatureNext", 3, "buttonNext", 4},
-                                           ButtonCase{"TemperaturePrev", 3, "buttonPrev", 2}),
+                         ::testing::Values(ButtonCase{"TypeNext", 0, "btnNext", 1},
+                                           ButtonCase{"GeometryNext", 1, "btnNext", 2},
+                                           ButtonCase{"GeometryPrev", 1, "btnPrev", 0},
+                                           ButtonCase{"SubstrateNext", 2, "btnNext", 3},
+                                           ButtonCase{"SubstratePrev", 2, "btnPrev", 1},
+                                           ButtonCase{"TemperatureNext", 3, "btnNext", 4},
+                                           ButtonCase{"TemperaturePrev", 3, "btnPrev", 2}),
                          CaseTable::Name());
 
 TEST_F(SheetTest, TypePagePrevIsDisabled)
 {
     MakeSheet();
-    auto *prev = Find<QPushButton>(0, "buttonPrev");
+    auto *prev = Find<QPushButton>(0, "btnPrev");
     EXPECT_EQ(prev->text().toStdString(), "<< &Prev");
     EXPECT_FALSE(prev->isEnabled());
-    Click(0, "buttonPrev");
+    Click(0, "btnPrev");
     EXPECT_EQ(sheet->activeIndex(), 0);
 }
 
@@ -152,10 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                    2},
         SwitchCase{"ArrowKeyOnTheTabBar",
                    [](SheetTest &t) { QTest::keyClick(t.sheet->findChild<QTabBar *>(), Qt::Key_Right); }, 2},
-        SwitchCase{
-            "NextButton",
-            [](SheetTest &t) { QTest::mouseClick(t.Find<QPushButton>(1, "buttonNext"), Qt::LeftButton); },
-            2}),
+        SwitchCase{"NextButton",
+                   [](SheetTest &t) { QTest::mouseClick(t.Find<QPushButton>(1, "btnNext"), Qt::LeftButton); },
+                   2}),
     CaseTable::Name());
 
 TEST_F(SheetTest, KeyboardSwitchingWrapsAround)
@@ -296,7 +295,7 @@ TEST_F(SheetTest, ArrivingOnAPageFocusesNoField)
     MakeSheet();
     showSheet();
     ASSERT_TRUE(sheet->setActivePage(2));
-    Click(2, "buttonNext"); // the click gives the button the focus
+    Click(2, "btnNext"); // the click gives the button the focus
     ASSERT_EQ(sheet->activeIndex(), 3);
     EXPECT_EQ(Hint(3), "") << "a field given the focus would show its hint";
     EXPECT_TRUE(sheet->findChild<QTabBar *>()->hasFocus());

@@ -152,7 +152,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChoiceModifiedTest);
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest,
                          ::testing::Values(TabOrderCase{"Temperature", 3, nullptr,
-                                                        "editAir editWater buttonNext buttonPrev"}),
+                                                        "editAir editWater btnNext btnPrev"}),
                          CaseTable::Name());
 
 } // namespace

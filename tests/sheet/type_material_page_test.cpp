@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ChoiceModifiedTest, ::testing::ValuesIn(ChoiceC
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest,
                          ::testing::Values(TabOrderCase{"TypeAndMaterial", 0, nullptr,
-                                                        "radioFreshwater radioGlass buttonNext"}),
+                                                        "radioFreshwater radioGlass btnNext"}),
                          CaseTable::Name());
 
 } // namespace

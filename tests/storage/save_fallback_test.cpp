@@ -2,11 +2,11 @@
 // saves left behind, and the save's round trip and failure on every system
 // the storage builds for.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <latch>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +33,22 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Lets both threads of a round go at the same moment. A spin on an atomic
+// rather than std::latch, whose wait in MinGW's libstdc++ 12 now and then
+// missed its wake-up under Wine and hung the Windows run.
+class StartingLine {
+public:
+    void arriveAndWait()
+    {
+        m_arrived.fetch_add(1);
+        while (m_arrived.load() < 2)
+            std::this_thread::yield();
+    }
+
+private:
+    std::atomic<int> m_arrived{0};
+};
 
 // The rectangular sample as the program writes it, line by line.
 const std::string RectangularFile =
@@ -336,12 +352,13 @@ TEST_F(Save, TwoSavesInPlaceAtOnceLeaveOneOfTheTwoWhole)
     const std::string largerFile = TankFile::format(larger), smallerFile = TankFile::format(smaller);
     ASSERT_NE(largerFile.size(), smallerFile.size());
 
-    int mixed = 0, failed = 0;
+    int mixed = 0;
+    std::atomic<int> failed = 0;
     const std::optional<bool> allWhole = AsOrdinaryUser([&] {
         for (int round = 0; round < 300; ++round) {
-            std::latch start(2);
+            StartingLine start;
             const auto save = [&](const Tank &tank) {
-                start.arrive_and_wait();
+                start.arriveAndWait();
                 if (!TankFile::write(m_path.string(), tank))
                     ++failed;
             };
@@ -367,11 +384,12 @@ TEST_F(Save, TwoWritesInPlaceAtOnceTakeTurns)
 {
     const std::string longer = LongerEarlierFile + LongerEarlierFile, shorter = RectangularFile;
     WriteBytes(m_path, EarlierFile);
-    int mixed = 0, failed = 0;
+    int mixed = 0;
+    std::atomic<int> failed = 0;
     for (int round = 0; round < 100; ++round) {
-        std::latch start(2);
+        StartingLine start;
         const auto write = [&](const std::string &bytes) {
-            start.arrive_and_wait();
+            start.arriveAndWait();
             if (!OsFile::writeInPlace(m_path, bytes))
                 ++failed;
         };
@@ -382,7 +400,7 @@ TEST_F(Save, TwoWritesInPlaceAtOnceTakeTurns)
         if (now != longer && now != shorter)
             ++mixed;
     }
-    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(failed.load(), 0);
     EXPECT_EQ(mixed, 0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Qt's default locale as the program leaves it for a language
-// (Translations::install), for as long as the object lives: the fields and
+// (Language::install), for as long as the object lives: the fields and
 // spin boxes write that language's decimal mark. English, as the widget
 // tests' main() sets it, comes back when the object goes.
 

@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     // The program makes its language's locale Qt's default one, which the
-    // fields' decimal mark follows (Translations::install); the tests speak
+    // fields' decimal mark follows (Language::install); the tests speak
     // English, the desktop's locale and the C library's stay German.
     QLocale::setDefault(QLocale(QLocale::English));
     DialogWatch::Install();
