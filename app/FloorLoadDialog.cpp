@@ -51,7 +51,7 @@ FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, Pref
                        .arg(Figure(Units::weightFromNewtons(m_tankWeight, units.weight), 2), weightUnit),
                    this);
     summary->setObjectName(QStringLiteral("tankWeight"));
-    summary->setWordWrap(true);
+    summary->setWordWrap(false);
 
     auto *standGroup = new QGroupBox(tr("Stand"), this);
     auto *entries = new QGridLayout(standGroup);
@@ -129,7 +129,6 @@ FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, Pref
     layout->addLayout(buttons);
     // Wide enough for the caveat to read as a paragraph, not a column.
     caveat->setMinimumWidth(fontMetrics().averageCharWidth() * 72);
-    summary->setMinimumWidth(caveat->minimumWidth());
 
     const OutsideMeasures::Footprint footprint = OutsideMeasures::outsideFootprint(tank);
     FieldReader::showNumber(m_lengthEdit, FloorLoad::roundedUpFootprint(footprint.length, units.length));

@@ -2,7 +2,8 @@
 # Renders the README's pictures of the desktop program into docs/screenshots/:
 # the main window with a tank open, each page of the tank sheet, the Results
 # page with the sample report, the floating output window, the Tip of the
-# Day, the Units dialog, the About box, the Wall Strength and Water dialogs
+# Day, the Units dialog, the About box, the Wall Strength, Floor Load and
+# Water dialogs
 # and the help window. They are taken at the normal scale and again at 150 %
 # and 200 % (QT_SCALE_FACTOR), as on a high-density screen, into
 # docs/screenshots/scale-150/ and scale-200/. The program runs on a private X
@@ -139,15 +140,15 @@ if [ "$language" = de ]; then
     cp "$data/tips_de.txt" "$XDG_DATA_HOME/reefwick/"
     tip_title="Tipp des Tages" output_title="Reefwick-Ausgabefenster"
     units_title="Einheiten wählen" about_title="Über Reefwick"
-    wall_title="Wandstärke prüfen" water_title="Wasser"
+    wall_title="Wandstärke prüfen" water_title="Wasser" floor_title="Bodenlast"
     file_key=alt+d next_key=alt+w settings_key=alt+e calculate_key=alt+b
-    units_letter=e about_letter=b saltwater_key=alt+m
+    units_letter=e about_letter=b saltwater_key=alt+m floor_letter=b measured_key=alt+v
 else
     tip_title="Tip of the Day" output_title="Reefwick Output Window"
     units_title="Select Units" about_title="About Reefwick"
-    wall_title="Wall Strength" water_title="Water"
+    wall_title="Wall Strength" water_title="Water" floor_title="Floor Load"
     file_key=alt+f next_key=alt+n settings_key=alt+s calculate_key=alt+c
-    units_letter=u about_letter=a saltwater_key=alt+s
+    units_letter=u about_letter=a saltwater_key=alt+s floor_letter=f measured_key=alt+u
 fi
 
 # session SCALE FOLDER: one run of the program at QT_SCALE_FACTOR=SCALE,
@@ -157,10 +158,12 @@ session() {
     out=$2
     mkdir -p "$out"
     # A first start, so that the Tip of the Day shows; the output window
-    # beside the main window, not over it; the Water dialog's entries.
+    # beside the main window, not over it; the Water dialog's entries; the
+    # Floor Load dialog's stand of reefwick-report's sample (four legs,
+    # 60 lb, 80 lb of rock, in kilograms).
     rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$XDG_CONFIG_HOME/Marrowdale Software"
-    printf '[Settings]\nOWX1=560\nOWY1=0\nOWX2=1100\nOWY2=400\nWaterMeasuredOn=1\nWaterMeasured=36\nWaterDoseAlk=1.5\n' \
+    printf '[Settings]\nOWX1=560\nOWY1=0\nOWX2=1100\nOWY2=400\nWaterMeasuredOn=1\nWaterMeasured=36\nWaterDoseAlk=1.5\nFloorLegs=4\nFloorStandMass=27.21554219998489\nFloorExtraMass=36.287389599979846\n' \
         >"$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
     (cd "$work/data" && QT_SCALE_FACTOR=$scale exec "$program" sample-rectangular.rwk) >"$work/program.log" 2>&1 &
     program_pid=$!
@@ -189,6 +192,11 @@ session() {
     shoot page-1-type-material "$main"
     press $next_key
     shoot page-2-geometry "$main"
+    # The same tank by its outside measures: the choice under the shapes,
+    # and back.
+    press $measured_key Down
+    shoot page-2-geometry-outside "$main"
+    press Up
     press $next_key
     shoot page-3-substrate "$main"
     press $next_key
@@ -212,6 +220,7 @@ session() {
     # Alt+T is the Type page's own key while the sheet has the focus; F10
     # opens the menu bar at File, and Tools is two menus along.
     dialog wall-strength "$wall_title" --delay 300 F10 Right Right Return
+    dialog floor-load "$floor_title" --delay 300 F10 Right Right Down $floor_letter
 
     # Help on the Results page.
     if [ "$language" != de ]; then

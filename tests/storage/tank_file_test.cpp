@@ -222,6 +222,30 @@ TEST_F(TankFileOnDisk, NewTankRoundTrip)
         << "no temporary file may be left behind";
 }
 
+// Saved and opened again, a tank with its water below the top keeps the gap
+// and its report the Water Depth line; twelve lines of tank followed by a
+// megabyte of something else still read, as older copies read them.
+TEST_F(TankFileOnDisk, WaterBelowTheTopIsKept)
+{
+    Tank tank = Samples::Rectangular();
+    tank.waterGap = Samples::Inch;
+    tank.entry = MeasureEntry::Outside;
+    const fs::path path = m_dir / "gap.rwk";
+    ASSERT_TRUE(TankFile::write(path.string(), tank));
+    Tank back;
+    ASSERT_EQ(TankFile::read(path.string(), back), TankFile::ReadResult::Ok);
+    EXPECT_NEAR(back.waterGap, 0.0254, 1e-12);
+    EXPECT_EQ(back.entry, MeasureEntry::Outside);
+    EXPECT_NE(buildReport(back, calculateTank(back), UnitChoice{})
+                  .find("\r\nWater Depth....................20.00 in\r\n"),
+              std::string::npos);
+
+    const fs::path long13 = m_dir / "long.rwk";
+    WriteBytes(long13, NewTankFile + std::string(TankFile::MaxLinesSize + 10, 'x'));
+    ASSERT_EQ(TankFile::read(long13.string(), back), TankFile::ReadResult::Ok);
+    EXPECT_EQ(back, Samples::NewTank());
+}
+
 // A zero read as "-0" (or a value that rounds to zero from below) is
 // written back as 0.000000; a negative value that shows a digit keeps its
 // sign.
