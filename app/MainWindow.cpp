@@ -255,6 +255,10 @@ void MainWindow::showLog()
         connect(&m_app->preferences(), &Preferences::unitsChanged, window,
                 [this, window] { window->setTank(m_app->document().tank(), m_app->preferences().units()); });
         connect(&m_app->document(), &TankDocument::tankLoaded, window, &QWidget::close);
+        connect(m_form, &TankFormView::sheetShownChanged, window, [window](bool shown) {
+            if (!shown)
+                window->close();
+        });
         // After Save As the tank's log is the one beside the new file.
         connect(m_form, &TankFormView::captionChanged, window, [this, window] {
             if (!m_form->hasFile() || window->logPath() != LogStore::pathFor(m_form->pathName()))

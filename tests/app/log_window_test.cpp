@@ -211,6 +211,28 @@ TEST_F(LogWindowTest, SaveAsTakesTheLogAlongAndSaysSo)
               QStringLiteral("The log did not go along: %1 is there already.").arg(LogPath()));
 }
 
+TEST_F(LogWindowTest, FileCloseClosesTheWindowOnceTheTankIsClosed)
+{
+    OpenTankWithLog({alkalinity(now - 86400, 8.0)});
+    QPointer<LogWindow> window = ShowLog();
+    ASSERT_NE(window, nullptr);
+
+    // Close cancelled at the save question: the tank, and its log, stay.
+    app->document().setModified(true);
+    desktop.answers.push_back(Desktop::Answer::Cancel);
+    form->closeTank();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->isSheetShown());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+
+    desktop.answers.push_back(Desktop::Answer::No);
+    form->closeTank();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->isSheetShown());
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the log of a closed tank stays open";
+}
+
 TEST_F(LogWindowTest, CsvExportWritesTheLogAndABadImportTakesNothing)
 {
     OpenTankWithLog({alkalinity(now - 2 * 86400, 8.0), alkalinity(now - 86400, 7.8)});
