@@ -163,8 +163,9 @@ bool ReefwickApp::start(const QStringList &arguments)
     // registration of the tank files have no part in a Qt start (the
     // installation registers the file type). What the start-up writes (the
     // first run's units, the Tip of the Day's place, the font keys) reaches
-    // the settings file in one sync, at its end.
-    const Preferences::SyncHold hold(m_preferences);
+    // the settings file in one sync, once the main window's first frame is
+    // on the screen (or when the program ends before it).
+    m_startUpWrites.emplace(m_preferences);
     m_preferences.loadUnits();
     m_preferences.loadOutputWindow();
 
@@ -182,8 +183,9 @@ bool ReefwickApp::start(const QStringList &arguments)
     // The window icon is drawn from its SVG once the first frame is on the
     // screen: drawing it first would load the SVG engine and render every
     // size before that frame.
-    runAfterFirstFrame(m_mainWindow.get(), [] {
+    runAfterFirstFrame(m_mainWindow.get(), [this] {
         QApplication::setWindowIcon(QIcon(QString::fromLatin1(AboutDialog::IconResource)));
+        m_startUpWrites.reset();
     });
     // The window is on the screen before the command-line file is read, so
     // that a failed read is told over it.

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/Tank.h"
@@ -136,6 +137,9 @@ private:
     Desktop &m_desktop;
     TankDocument m_document;
     Preferences m_preferences;
+    // What the start-up writes waits for the main window's first frame, so
+    // that the settings file's sync is not drawn out before it.
+    std::optional<Preferences::SyncHold> m_startUpWrites;
     QuickPickList m_quickPicks;
     QString m_commandLineFile;
     // The main window has no Qt parent; this is its one owner.

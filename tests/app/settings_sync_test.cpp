@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 #include "DialogWatch.h"
@@ -47,6 +48,13 @@ protected:
         store.emplace(m_dir.filePath(QStringLiteral("Reefwick.conf")), lockWaitMs);
         app = std::make_unique<ReefwickApp>(*store, desktop);
         ASSERT_TRUE(app->start({}));
+    }
+    // Lets the main window draw its first frame, and what waits for it run.
+    void ShowFirstFrame()
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app->mainWindow()));
+        app->mainWindow()->grab();
+        QCoreApplication::processEvents();
     }
     // Leaves the program as the window's close box does, and ends the run.
     void Quit()
@@ -123,6 +131,8 @@ TEST_F(SettingsSyncTest, AStartUpAndAQuitReplaceTheFileAtMostOnceEach)
     Quit();
     Replacements();
     Start();
+    EXPECT_EQ(Replacements(), 0) << "the start-up's writes wait for the main window's first frame";
+    ShowFirstFrame();
     EXPECT_EQ(Replacements(), 1);
     Quit();
     EXPECT_EQ(Replacements(), 0);

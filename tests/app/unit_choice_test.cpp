@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 #include "DialogWatch.h"
@@ -49,6 +50,10 @@ protected:
         store.emplace(SettingsPath());
         app = std::make_unique<ReefwickApp>(*store, desktop);
         ASSERT_TRUE(app->start({}));
+        // A copy that runs has its window on the screen, and with its first
+        // frame the start-up's own writes are in the file.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app->mainWindow()));
+        app->mainWindow()->grab();
         QCoreApplication::processEvents();
     }
     // Another copy of the program, over the same file, switches to

@@ -47,6 +47,16 @@ TEST(FloorLoad, AStandOnItsWholeBaseHasNoLegLine)
     EXPECT_EQ(std::string(FloorLoad::DesignLoads).rfind("Homes are designed for 1.92 kPa (40 psf)", 0), 0u);
 }
 
+// One leg carries it all; a 12-legged stand a twelfth each.
+TEST(FloorLoad, EveryLegCountSharesTheWholeLoad)
+{
+    for (const int legs : {1, 3, 12}) {
+        const FloorLoad::Load load = FloorLoad::compute(1200.0, {1.0, 1.0, legs, 0.0, 0.0});
+        ASSERT_TRUE(load.perLeg) << legs;
+        EXPECT_DOUBLE_EQ(*load.perLeg, 1200.0 / legs) << legs;
+    }
+}
+
 TEST(FloorLoad, Entries)
 {
     EXPECT_FALSE(FloorLoad::coversFootprint(0.0));
