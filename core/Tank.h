@@ -38,7 +38,8 @@ struct Tank {
     double airTemp = -1.0;
     double waterTemp = -1.0;
     // How far below the top the water stands, m: the water is height -
-    // waterGap deep. 0 fills the tank to the brim, as the Parts' tank does.
+    // waterGap deep. 0 fills the tank to the brim, as every tank file of
+    // twelve lines describes it.
     double waterGap = 0.0;
     MeasureEntry entry = MeasureEntry::Inside;
 
