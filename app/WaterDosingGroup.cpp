@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "app/DecimalSpinBox.h"
+#include "app/LogText.h"
+#include "core/Consumption.h"
 #include "core/NumberText.h"
 
 using Dosing::AlkalinityUnit;
@@ -66,6 +68,8 @@ WaterDosingGroup::WaterDosingGroup(const WaterTank &water, const WaterSettings::
     addRow(m_alkalinity, tr("&Alkalinity:"), "alkalinity");
     addRow(m_calcium, tr("Ca&lcium:"), "calcium");
     addRow(m_magnesium, tr("Ma&gnesium:"), "magnesium");
+    m_caution = addFigure("doseCaution");
+    m_grid->addWidget(m_caution, m_grid->rowCount(), 1, 1, -1);
     m_grid->setColumnStretch(7, 1);
 
     connect(m_unitCombo, &QComboBox::currentIndexChanged, this, &WaterDosingGroup::chooseAlkalinityUnit);
@@ -263,10 +267,45 @@ void WaterDosingGroup::showFigures(const Row &row)
         tr("or %1").arg(tr("%1 %2").arg(text(figures.secondGrams), tr(figures.secondChemical))));
 }
 
+QString WaterDosingGroup::cautionOf(const Row &row) const
+{
+    const std::optional<double> rise = riseOf(row);
+    if (!rise)
+        return {};
+    const TankLog::Quantity quantity = row.element == Element::Alkalinity ? TankLog::Quantity::Alkalinity
+                                       : row.element == Element::Calcium  ? TankLog::Quantity::Calcium
+                                                                          : TankLog::Quantity::Magnesium;
+    // The days as the log spreads a correction of the same rise.
+    const Consumption::Correction spread = Consumption::correction(quantity, 0.0, *rise, m_water.m_volume);
+    if (spread.m_days < 2)
+        return {};
+    const double most = Consumption::maxDailyRise(quantity);
+    QString limit;
+    if (row.element == Element::Alkalinity) {
+        // In the unit the rise is entered in.
+        const int decimals = m_unit == AlkalinityUnit::PpmCalciumCarbonate ? 1 : 2;
+        limit = text(NumberText::fixed(Dosing::alkalinityFromDkh(most, m_unit), decimals)) +
+                QLatin1Char(' ') + m_unitCombo->itemText(static_cast<int>(m_unit));
+    } else {
+        limit = text(NumberText::fixed(most, Consumption::perDayDecimals(quantity))) + QLatin1Char(' ') +
+                tr("mg/L");
+    }
+    return tr("%1: spread this dose over %2 days (at most %3 a day)")
+        .arg(LogText::quantityName(quantity))
+        .arg(spread.m_days)
+        .arg(limit);
+}
+
 void WaterDosingGroup::refresh()
 {
-    for (const Row *row : {&m_alkalinity, &m_calcium, &m_magnesium})
+    QStringList cautions;
+    for (const Row *row : {&m_alkalinity, &m_calcium, &m_magnesium}) {
         showFigures(*row);
+        const QString caution = cautionOf(*row);
+        if (!caution.isEmpty())
+            cautions << caution;
+    }
+    m_caution->setText(cautions.join(QLatin1Char('\n')));
 }
 
 void WaterDosingGroup::takeEntries(WaterSettings::Entries &entries) const

@@ -4,7 +4,9 @@
 // the rise wanted or, with "measured now", as a target and the level a
 // test gives now, whose difference is the rise. Alkalinity is entered in
 // the unit of the keeper's test kit (dKH, meq/L or ppm as CaCO3) and held
-// in dKH; calcium and magnesium in mg/L.
+// in dKH; calcium and magnesium in mg/L. A rise above what the log's
+// corrections allow in a day is cautioned: the dose is to be spread over
+// days, as the Log window spreads a correction.
 
 #include <optional>
 
@@ -55,6 +57,9 @@ private:
     // no value.
     std::optional<double> riseOf(const Row &row) const;
     void showFigures(const Row &row);
+    // The caution line of a row whose rise is more than a day's; empty
+    // otherwise.
+    QString cautionOf(const Row &row) const;
     void chooseAlkalinityUnit(int unit);
     void chooseMeasured(bool on);
     QString alkalinityText(double dkh) const;
@@ -63,6 +68,7 @@ private:
     QComboBox *m_unitCombo = nullptr;
     QCheckBox *m_measuredCheck = nullptr;
     QLabel *m_entryHeading = nullptr;
+    QLabel *m_caution = nullptr;
     Row m_alkalinity;
     Row m_calcium;
     Row m_magnesium;

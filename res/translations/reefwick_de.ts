@@ -2038,6 +2038,10 @@ Wiederherstellen?</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1: spread this dose over %2 days (at most %3 a day)</source>
+        <translation>%1: diese Dosis auf %2 Tage verteilen (höchstens %3 am Tag)</translation>
+    </message>
 </context>
 <context>
     <name>WaterSalinityGroup</name>

@@ -474,6 +474,47 @@ TEST_F(WaterDialogTest, AlkalinityIsEnteredInTheUnitChosenAndHeldInDkh)
     EXPECT_EQ(Find<DecimalSpinBox>("alkalinity")->text().toStdString(), "0.53");
 }
 
+// A rise above the log's daily limit (1 dKH, 20 mg/L of calcium, 100 mg/L
+// of magnesium) is cautioned with the days to spread it over, rounded up:
+// 1.5 dKH takes 2 days, 1 meq/L (2.804 dKH) 3, 45 mg/L of calcium 3 and
+// 250 mg/L of magnesium 3. A rise of exactly the limit is a day's dose.
+TEST_F(WaterDialogTest, ARiseAboveTheDailyLimitIsCautioned)
+{
+    Open(Samples::Rectangular(), SampleUnits);
+    const struct {
+        int unit;
+        const char *alkalinity, *calcium, *magnesium;
+        const char *caution;
+    } rows[] = {
+        {0, "1", "20", "100", ""},
+        {0, "1.5", "20", "100", "Alkalinity: spread this dose over 2 days (at most 1.00 dKH a day)"},
+        {1, "1", "45", "250",
+         "Alkalinity: spread this dose over 3 days (at most 0.36 meq/L a day)\n"
+         "Calcium: spread this dose over 3 days (at most 20.0 mg/L a day)\n"
+         "Magnesium: spread this dose over 3 days (at most 100.0 mg/L a day)"},
+    };
+    for (const auto &row : rows) {
+        Find<QComboBox>("alkalinityUnit")->setCurrentIndex(row.unit);
+        Type("alkalinity", QString::fromLatin1(row.alkalinity));
+        Type("calcium", QString::fromLatin1(row.calcium));
+        Type("magnesium", QString::fromLatin1(row.magnesium));
+        EXPECT_EQ(Text("doseCaution"), row.caution) << row.alkalinity;
+    }
+
+    // From a target and a level measured now: 9 over 7.5 dKH. The
+    // caution is no line of Copy's.
+    Find<QComboBox>("alkalinityUnit")->setCurrentIndex(0);
+    Find<QCheckBox>("doseMeasuredOn")->setChecked(true);
+    const std::pair<const char *, const char *> typed[] = {
+        {"alkalinity", "9"},        {"alkalinityMeasured", "7.5"}, {"calcium", "420"},
+        {"calciumMeasured", "410"}, {"magnesium", "1300"},         {"magnesiumMeasured", "1350"}};
+    for (const auto &[box, text] : typed)
+        Type(box, QString::fromLatin1(text));
+    EXPECT_EQ(Text("doseCaution"), "Alkalinity: spread this dose over 2 days (at most 1.00 dKH a day)");
+    QTest::mouseClick(Find<QPushButton>("btnCopy"), Qt::LeftButton);
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QStringLiteral("spread")));
+}
+
 // A screen reader names a figure by its text; an empty one, blank while
 // its entry is out of range or with nothing to show, has no name, where a
 // plain label would be read out as its group's title.
