@@ -17,7 +17,7 @@ namespace {
 // Longer than any number the boxes take, short enough for a box.
 constexpr int MaxChars = 16;
 
-bool IsDigit(QChar c)
+bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -96,7 +96,7 @@ QValidator::State DecimalSpinBox::validate(QString &input, int &) const
     bool marked = false;
     for (qsizetype i = 0; i < input.size(); ++i) {
         const QChar c = input.at(i);
-        if (IsDigit(c))
+        if (isDigit(c))
             continue;
         if ((c == mark || c == QLatin1Char('.')) && !marked) {
             marked = true;

@@ -23,12 +23,12 @@
 
 namespace {
 
-QString Figure(double value, int decimals)
+QString figureText(double value, int decimals)
 {
     return FieldReader::withDecimalMark(QString::fromStdString(NumberText::fixed(value, decimals)));
 }
 
-QString Label(const std::string &label)
+QString labelText(const std::string &label)
 {
     return QString::fromLatin1(label);
 }
@@ -42,13 +42,13 @@ FloorLoadDialog::FloorLoadDialog(const Tank &tank, const UnitChoice &units, Pref
 {
     setObjectName(QStringLiteral("floorLoadDialog"));
     setWindowTitle(tr("Floor Load"));
-    const QString lengthUnit = Label(Units::lengthLabel(units.length));
-    const QString massUnit = Label(Units::massLabel(units.mass));
-    const QString weightUnit = Label(Units::weightLabel(units.weight));
+    const QString lengthUnit = labelText(Units::lengthLabel(units.length));
+    const QString massUnit = labelText(Units::massLabel(units.mass));
+    const QString weightUnit = labelText(Units::weightLabel(units.weight));
 
     auto *summary =
         new QLabel(tr("The tank with its water and substrate, as the report weighs it: %1 %2.")
-                       .arg(Figure(Units::weightFromNewtons(m_tankWeight, units.weight), 2), weightUnit),
+                       .arg(figureText(Units::weightFromNewtons(m_tankWeight, units.weight), 2), weightUnit),
                    this);
     summary->setObjectName(QStringLiteral("tankWeight"));
     summary->setWordWrap(false);
@@ -189,17 +189,18 @@ void FloorLoadDialog::recalculate()
         return;
     }
     const FloorLoad::Load load = FloorLoad::compute(m_tankWeight, *entries);
-    const QString weightUnit = Label(Units::weightLabel(m_units.weight));
+    const QString weightUnit = labelText(Units::weightLabel(m_units.weight));
     m_loadLabel->setText(QStringLiteral("%1 %2").arg(
-        Figure(Units::weightFromNewtons(load.load, m_units.weight), 2), weightUnit));
+        figureText(Units::weightFromNewtons(load.load, m_units.weight), 2), weightUnit));
     // Units and figures only: the same in every language.
     m_pressureLabel->setText(QStringLiteral("%1 kPa (%2 psf)")
-                                 .arg(Figure(FloorLoad::kilopascals(load.pressure), 2),
-                                      Figure(FloorLoad::poundsPerSquareFoot(load.pressure), 1)));
+                                 .arg(figureText(FloorLoad::kilopascals(load.pressure), 2),
+                                      figureText(FloorLoad::poundsPerSquareFoot(load.pressure), 1)));
     m_legLabel->setText(
-        load.perLeg ? tr("%1 %2, if the stand shares it equally")
-                          .arg(Figure(Units::weightFromNewtons(*load.perLeg, m_units.weight), 2), weightUnit)
-                    : QString());
+        load.perLeg
+            ? tr("%1 %2, if the stand shares it equally")
+                  .arg(figureText(Units::weightFromNewtons(*load.perLeg, m_units.weight), 2), weightUnit)
+            : QString());
 }
 
 bool FloorLoadDialog::eventFilter(QObject *watched, QEvent *event)

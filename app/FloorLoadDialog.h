@@ -20,6 +20,7 @@
 #include "core/FloorLoad.h"
 #include "core/Tank.h"
 #include "core/Units.h"
+#include "platform/HelpTopic.h"
 
 class Desktop;
 class Preferences;
@@ -30,7 +31,7 @@ class QSpinBox;
 class FloorLoadDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int HelpContext = 8;
+    static constexpr HelpTopic HelpContext = HelpTopic::FloorLoad;
 
     // `tank` is in metres, as the record holds it.
     FloorLoadDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences, Desktop &desktop,

@@ -29,7 +29,7 @@ constexpr Topic Topics[] = {
     {9, "log.html"},           {10, "units.html"},
 };
 
-QUrl HelpResource(const char *name, const QString &language)
+QUrl helpResource(const char *name, const QString &language)
 {
     if (language != QLatin1String(Language::SourceLanguage)) {
         const QString translated =
@@ -42,7 +42,7 @@ QUrl HelpResource(const char *name, const QString &language)
 
 // QTextBrowser shows an empty page for a resource that is not there; say so
 // instead, so a missing topic is never mistaken for a blank one.
-bool ResourceExists(const QUrl &url)
+bool resourceExists(const QUrl &url)
 {
     return QFile::exists(QLatin1Char(':') + url.path());
 }
@@ -107,14 +107,14 @@ HelpWindow::HelpWindow(Desktop &desktop, QString language, QWidget *parent)
 
 QUrl HelpWindow::contentsUrl(const QString &language)
 {
-    return HelpResource("contents.html", language);
+    return helpResource("contents.html", language);
 }
 
 QUrl HelpWindow::topicUrl(int contextId, const QString &language)
 {
     for (const Topic &topic : Topics) {
         if (topic.contextId == contextId)
-            return HelpResource(topic.resource, language);
+            return helpResource(topic.resource, language);
     }
     return contentsUrl(language);
 }
@@ -141,9 +141,9 @@ void HelpWindow::navigate(const QUrl &url)
     // the English topic.
     QUrl target = url;
     const QString translated = QStringLiteral("/help/") + m_language + QLatin1Char('/');
-    if (!ResourceExists(target) && target.path().startsWith(translated))
+    if (!resourceExists(target) && target.path().startsWith(translated))
         target.setPath(QStringLiteral("/help/") + target.path().mid(translated.size()));
-    if (!ResourceExists(target)) {
+    if (!resourceExists(target)) {
         m_browser->setPlainText(tr("This help topic is not available."));
         return;
     }

@@ -17,6 +17,7 @@
 #include "core/Tank.h"
 #include "core/TankLog.h"
 #include "core/Units.h"
+#include "platform/HelpTopic.h"
 #include "storage/LogSettings.h"
 
 class Desktop;
@@ -35,7 +36,7 @@ class QTableView;
 class LogWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int HelpContext = 9;
+    static constexpr HelpTopic HelpContext = HelpTopic::Log;
 
     LogWindow(const QString &logPath, Preferences &preferences, Desktop &desktop, QWidget *parent = nullptr);
     ~LogWindow() override;

@@ -123,7 +123,7 @@ bool ReefwickApp::loadQuickPicks(bool &skipped)
 
 void ReefwickApp::showHelpTopic(HelpTopic topic)
 {
-    m_desktop.showHelpTopic(static_cast<int>(topic));
+    m_desktop.showHelpTopic(topic);
 }
 
 void ReefwickApp::showHelpContents()

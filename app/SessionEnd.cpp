@@ -27,7 +27,7 @@ const QString RecoverySuffix = QStringLiteral(".recovery");
 
 // This program's own file; a copy of the program keeps its tank apart from
 // another's that ends at the same time (a session's end ends them all).
-QString OwnRecoveryFile()
+QString ownRecoveryFile()
 {
     return SessionEnd::recoveryFolder() + QLatin1Char('/') + RecoveryPrefix +
            QString::number(OsFile::processId()) + RecoverySuffix;
@@ -111,7 +111,7 @@ bool SessionEnd::keepUnsavedTank()
     if (!QDir().mkpath(folder))
         return false;
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return RecoveryFile::write(FileText::localPath(OwnRecoveryFile()), contents);
+    return RecoveryFile::write(FileText::localPath(ownRecoveryFile()), contents);
 }
 
 void SessionEnd::terminate(int)

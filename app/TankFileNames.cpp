@@ -10,7 +10,7 @@
 #include "platform/FileText.h"
 
 namespace {
-int LastSeparator(const QString &path)
+int lastSeparator(const QString &path)
 {
 #ifdef Q_OS_WIN
     return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
@@ -20,15 +20,15 @@ int LastSeparator(const QString &path)
 #endif
 }
 
-QString FileNamePart(const QString &path)
+QString fileNamePart(const QString &path)
 {
-    return path.mid(LastSeparator(path) + 1);
+    return path.mid(lastSeparator(path) + 1);
 }
 
 // Listing is tried rather than the permission bits asked: a privileged user
 // passes every access() test, yet some folders (another process's
 // /proc/<pid>/map_files) still refuse to be listed.
-bool CanList(const QString &folder)
+bool canList(const QString &folder)
 {
     std::error_code error;
     std::filesystem::directory_iterator listing(FileText::localPath(folder), error);
@@ -53,7 +53,7 @@ TankFileNames TankFileNames::fromCommandLine(const QString &commandLine)
         names.path.remove(0, 1);
     if (names.path.endsWith(QLatin1Char('"')))
         names.path.chop(1);
-    names.fileName = FileNamePart(names.path);
+    names.fileName = fileNamePart(names.path);
     names.title = names.fileName;
     if (names.title.right(4).toUpper() == QLatin1String(".RWK"))
         names.title.chop(4);
@@ -64,7 +64,7 @@ TankFileNames TankFileNames::fromChosenPath(const QString &path)
 {
     TankFileNames names;
     names.path = path;
-    names.fileName = FileNamePart(path);
+    names.fileName = fileNamePart(path);
     const int point = names.fileName.lastIndexOf(QLatin1Char('.'));
     names.title = point >= 0 ? names.fileName.left(point) : names.fileName;
     return names;
@@ -72,7 +72,7 @@ TankFileNames TankFileNames::fromChosenPath(const QString &path)
 
 QString withDefaultExtension(const QString &path)
 {
-    if (FileNamePart(path).contains(QLatin1Char('.')))
+    if (fileNamePart(path).contains(QLatin1Char('.')))
         return path;
     return path + QStringLiteral(".RWK");
 }
@@ -83,7 +83,7 @@ QString firstUsableFolder(const QStringList &candidates, bool forSaving, const Q
         if (folder.isEmpty())
             continue;
         const QFileInfo info(folder);
-        if (info.isDir() && (!forSaving || info.isWritable()) && CanList(folder))
+        if (info.isDir() && (!forSaving || info.isWritable()) && canList(folder))
             return QDir::cleanPath(info.absoluteFilePath());
     }
     return fallback;

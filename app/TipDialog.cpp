@@ -57,7 +57,7 @@ private:
     PictureWidget::Held m_bulb;
 };
 
-bool IsTipLine(const std::string &piece)
+bool isTipLine(const std::string &piece)
 {
     if (piece.empty())
         return false;
@@ -75,7 +75,7 @@ bool IsTipLine(const std::string &piece)
 
 // Tips come from a text file that may have been written in UTF-8 or in the
 // Windows code page.
-QString DisplayText(const std::string &tip)
+QString displayText(const std::string &tip)
 {
     std::string_view text(tip);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -213,7 +213,7 @@ TipDialog::TipDialog(Preferences &preferences, Desktop &desktop, QWidget *parent
 
     m_startupCheck->setChecked(m_preferences.tipsAtStartUp());
     m_reader = std::make_unique<TipReader>(m_preferences, m_desktop, parent, language);
-    m_tipLabel->setText(DisplayText(m_reader->tip()));
+    m_tipLabel->setText(displayText(m_reader->tip()));
     m_nextTipButton->setEnabled(m_reader->hasFile() && !m_reader->noTips());
 }
 
@@ -245,7 +245,7 @@ bool TipDialog::showAtStartup() const
 void TipDialog::showNextTip()
 {
     m_reader->next(isVisible() ? this : parentWidget());
-    m_tipLabel->setText(DisplayText(m_reader->tip()));
+    m_tipLabel->setText(displayText(m_reader->tip()));
     if (m_reader->noTips())
         m_nextTipButton->setEnabled(false);
 }
@@ -317,7 +317,7 @@ bool TipReader::next(QWidget *owner)
             continue;
         }
         searched += m_file.pos() - before;
-        if (IsTipLine(piece)) {
+        if (isTipLine(piece)) {
             tip = piece;
             return true;
         }
@@ -329,7 +329,7 @@ bool TipReader::next(QWidget *owner)
     return false;
 }
 
-std::string TipDialog::CTimeText(const QDateTime &time)
+std::string TipDialog::ctimeText(const QDateTime &time)
 {
     static const char *const Days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static const char *const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -365,5 +365,5 @@ std::string TipDialog::fileTimeStamp(const QString &path)
 #endif
     if (!time.isValid())
         time = info.lastModified();
-    return CTimeText(time.toLocalTime());
+    return ctimeText(time.toLocalTime());
 }

@@ -80,7 +80,7 @@ public:
     // time, formatted without the locale. Empty when there is no such
     // file, or no valid time.
     static std::string fileTimeStamp(const QString &path);
-    static std::string CTimeText(const QDateTime &time);
+    static std::string ctimeText(const QDateTime &time);
 
 private:
     friend class TipReader;

@@ -49,7 +49,7 @@ using NameOf = std::string (*)(int);
                                      "F)"),
 };
 
-QComboBox *MakeList(QWidget *parent, const char *name, NameOf nameOf, int count)
+QComboBox *makeList(QWidget *parent, const char *name, NameOf nameOf, int count)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
@@ -60,7 +60,7 @@ QComboBox *MakeList(QWidget *parent, const char *name, NameOf nameOf, int count)
     return list;
 }
 
-void Select(QComboBox *list, int code)
+void selectCode(QComboBox *list, int code)
 {
     list->setCurrentIndex(code >= 0 && code < list->count() ? code : -1);
 }
@@ -85,13 +85,13 @@ UnitsDialog::UnitsDialog(ReefwickApp &app, QWidget *parent)
     auto *help = new QPushButton(tr("&Help"), this);
     help->setObjectName(QStringLiteral("btnHelp"));
 
-    m_lengthCombo = MakeList(this, "cboLength", &Units::lengthName, UnitCode::LengthCount);
-    m_volumeCombo = MakeList(this, "cboVolume", &Units::volumeName, UnitCode::VolumeCount);
-    m_massCombo = MakeList(this, "cboMass", &Units::massName, UnitCode::MassCount);
-    m_weightCombo = MakeList(this, "cboWeight", &Units::weightName, UnitCode::WeightCount);
-    m_heatCombo = MakeList(this, "cboHeat", &Units::heatName, UnitCode::HeatCount);
+    m_lengthCombo = makeList(this, "cboLength", &Units::lengthName, UnitCode::LengthCount);
+    m_volumeCombo = makeList(this, "cboVolume", &Units::volumeName, UnitCode::VolumeCount);
+    m_massCombo = makeList(this, "cboMass", &Units::massName, UnitCode::MassCount);
+    m_weightCombo = makeList(this, "cboWeight", &Units::weightName, UnitCode::WeightCount);
+    m_heatCombo = makeList(this, "cboHeat", &Units::heatName, UnitCode::HeatCount);
     m_temperatureCombo =
-        MakeList(this, "cboTemperature", &Units::temperatureName, UnitCode::TemperatureCount);
+        makeList(this, "cboTemperature", &Units::temperatureName, UnitCode::TemperatureCount);
 
     auto *lists = new QGridLayout;
     const std::pair<const char *, QComboBox *> rows[] = {
@@ -152,12 +152,12 @@ void UnitsDialog::showValues()
 {
     // Selections the dialog makes itself are not the user's changes.
     const QScopedValueRollback writing(m_writing, true);
-    Select(m_lengthCombo, m_choice.length);
-    Select(m_volumeCombo, m_choice.volume);
-    Select(m_massCombo, m_choice.mass);
-    Select(m_weightCombo, m_choice.weight);
-    Select(m_heatCombo, m_choice.heat);
-    Select(m_temperatureCombo, m_choice.temperature);
+    selectCode(m_lengthCombo, m_choice.length);
+    selectCode(m_volumeCombo, m_choice.volume);
+    selectCode(m_massCombo, m_choice.mass);
+    selectCode(m_weightCombo, m_choice.weight);
+    selectCode(m_heatCombo, m_choice.heat);
+    selectCode(m_temperatureCombo, m_choice.temperature);
 }
 
 void UnitsDialog::readFields()

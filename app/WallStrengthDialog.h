@@ -11,6 +11,7 @@
 
 #include "core/Tank.h"
 #include "core/WallStrength.h"
+#include "platform/HelpTopic.h"
 
 class Desktop;
 class Preferences;
@@ -21,7 +22,7 @@ class QTableWidget;
 class WallStrengthDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int HelpContext = 6;
+    static constexpr HelpTopic HelpContext = HelpTopic::WallStrength;
     static inline const char *const Assumptions =
         QT_TRANSLATE_NOOP("WallStrengthDialog", "Annealed float glass (or cast acrylic), each panel held "
                                                 "on all four edges (top braced), water to the "

@@ -14,6 +14,7 @@
 
 #include "core/Tank.h"
 #include "core/Units.h"
+#include "platform/HelpTopic.h"
 
 class Desktop;
 class Preferences;
@@ -22,7 +23,7 @@ class WaterGroup;
 class WaterDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int HelpContext = 7;
+    static constexpr HelpTopic HelpContext = HelpTopic::Water;
 
     // `tank` is in metres, as the record holds it.
     WaterDialog(const Tank &tank, const UnitChoice &units, Preferences &preferences, Desktop &desktop,

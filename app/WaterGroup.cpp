@@ -20,7 +20,7 @@ public:
     }
 };
 
-QAccessibleInterface *CreateFigureAccessible(const QString &className, QObject *object)
+QAccessibleInterface *createFigureAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("WaterFigure") && object->isWidgetType())
         return new WaterFigureAccessible(static_cast<QWidget *>(object));
@@ -34,7 +34,7 @@ WaterFigure::WaterFigure(QWidget *parent) : QLabel(parent)
     // classes', so this one answers for the figures alone, whenever it is
     // installed before a screen reader first asks.
     static const bool installed = [] {
-        QAccessible::installFactory(&CreateFigureAccessible);
+        QAccessible::installFactory(&createFigureAccessible);
         return true;
     }();
     Q_UNUSED(installed);

@@ -20,7 +20,7 @@ struct Scale {
     const char *unit;
 };
 
-Scale ScaleOf(SalinityScale scale)
+Scale scaleOf(SalinityScale scale)
 {
     switch (scale) {
     case SalinityScale::SpecificGravity:
@@ -34,7 +34,7 @@ Scale ScaleOf(SalinityScale scale)
 }
 
 // The scale's values for salinities 0 to 42.
-Seawater::Range ExactRangeOf(SalinityScale scale)
+Seawater::Range exactRangeOf(SalinityScale scale)
 {
     if (scale == SalinityScale::SpecificGravity)
         return Seawater::specificGravityRange();
@@ -46,10 +46,10 @@ Seawater::Range ExactRangeOf(SalinityScale scale)
 // The same, rounded to the decimals the box and the figures show them
 // with: the gravity shown for 42 ppt, typed in, must read as 42 ppt, even
 // where it was rounded up past the gravity of 42.
-Seawater::Range BoxRangeOf(SalinityScale scale)
+Seawater::Range boxRangeOf(SalinityScale scale)
 {
-    const Seawater::Range range = ExactRangeOf(scale);
-    const double unit = std::pow(10.0, ScaleOf(scale).decimals);
+    const Seawater::Range range = exactRangeOf(scale);
+    const double unit = std::pow(10.0, scaleOf(scale).decimals);
     return {std::round(range.low * unit) / unit, std::round(range.high * unit) / unit};
 }
 } // namespace
@@ -140,8 +140,8 @@ WaterSalinityGroup::WaterSalinityGroup(const WaterTank &water, const WaterSettin
 void WaterSalinityGroup::chooseScale(int scale)
 {
     m_scale = SalinityScale(scale);
-    const Scale look = ScaleOf(m_scale);
-    const Seawater::Range range = BoxRangeOf(m_scale);
+    const Scale look = scaleOf(m_scale);
+    const Seawater::Range range = boxRangeOf(m_scale);
     for (DecimalSpinBox *box : {m_salinityBox, m_measuredBox}) {
         box->setDecimals(look.decimals);
         box->setRange(range.low, range.high);
@@ -177,7 +177,7 @@ std::optional<double> WaterSalinityGroup::salinityOf(const DecimalSpinBox *box) 
         return std::nullopt;
     // The box's ends may lie a rounding beyond the scale's: they stand for
     // 0 and 42.
-    const Seawater::Range exact = ExactRangeOf(m_scale);
+    const Seawater::Range exact = exactRangeOf(m_scale);
     const double onScale = std::clamp(*value, exact.low, exact.high);
     double salinity = onScale;
     if (m_scale == SalinityScale::SpecificGravity)

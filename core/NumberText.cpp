@@ -11,7 +11,7 @@ namespace NumberText {
 
 namespace {
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -20,7 +20,7 @@ bool IsDigit(char c)
 // point besides the decimals.
 constexpr std::size_t IntegerRoom = 320;
 
-const char *NonFinite(double value)
+const char *nonFinite(double value)
 {
     // The sign of a NaN carries no meaning (0/0 on x86 happens to give a
     // negative one), so every NaN reads the same.
@@ -35,7 +35,7 @@ const char *NonFinite(double value)
 // half to even. Below 1e9 with at most six decimals the product stays
 // under 2^52, so its fraction is exact and fma gives its rounding error;
 // only a fraction of exactly one half needs that error to decide.
-bool AppendSmallFixed(std::string &out, double value, int decimals)
+bool appendSmallFixed(std::string &out, double value, int decimals)
 {
     static constexpr double Scales[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     static constexpr std::uint64_t IntScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -73,12 +73,12 @@ bool AppendSmallFixed(std::string &out, double value, int decimals)
     return true;
 }
 
-void AppendChars(std::string &out, double value, std::chars_format format, int precision)
+void appendChars(std::string &out, double value, std::chars_format format, int precision)
 {
-    if (format == std::chars_format::fixed && AppendSmallFixed(out, value, precision))
+    if (format == std::chars_format::fixed && appendSmallFixed(out, value, precision))
         return;
     if (!std::isfinite(value)) {
-        out += NonFinite(value);
+        out += nonFinite(value);
         return;
     }
     if (precision < 0)
@@ -100,7 +100,7 @@ void AppendChars(std::string &out, double value, std::chars_format format, int p
 }
 
 // A minus before nothing but zeros and the point is dropped.
-void DropMinusOfZero(std::string &out, std::size_t start)
+void dropMinusOfZero(std::string &out, std::size_t start)
 {
     if (start >= out.size() || out[start] != '-')
         return;
@@ -123,15 +123,15 @@ std::string fixed(double value, int decimals, Zero zero)
 void appendFixed(std::string &out, double value, int decimals, Zero zero)
 {
     const std::size_t start = out.size();
-    AppendChars(out, value, std::chars_format::fixed, decimals);
+    appendChars(out, value, std::chars_format::fixed, decimals);
     if (zero == Zero::Unsigned)
-        DropMinusOfZero(out, start);
+        dropMinusOfZero(out, start);
 }
 
 std::string general(double value, int precision)
 {
     std::string text;
-    AppendChars(text, value, std::chars_format::general, precision);
+    appendChars(text, value, std::chars_format::general, precision);
     return text;
 }
 
@@ -149,14 +149,14 @@ std::size_t scanDecimal(std::string_view text)
     if (i < n && (text[i] == '+' || text[i] == '-'))
         ++i;
     std::size_t digits = 0;
-    while (i < n && IsDigit(text[i])) {
+    while (i < n && isDigit(text[i])) {
         ++i;
         ++digits;
     }
     if (i < n && text[i] == '.') {
         std::size_t j = i + 1;
         std::size_t fraction = 0;
-        while (j < n && IsDigit(text[j])) {
+        while (j < n && isDigit(text[j])) {
             ++j;
             ++fraction;
         }
@@ -173,8 +173,8 @@ std::size_t scanDecimal(std::string_view text)
         std::size_t j = i + 1;
         if (j < n && (text[j] == '+' || text[j] == '-'))
             ++j;
-        if (j < n && IsDigit(text[j])) {
-            while (j < n && IsDigit(text[j]))
+        if (j < n && isDigit(text[j])) {
+            while (j < n && isDigit(text[j]))
                 ++j;
             i = j;
         }
@@ -188,11 +188,11 @@ namespace {
 // large rather than too small. It is, when its first significant digit,
 // scaled by the exponent, stands at or above the units place. The text has
 // been scanned already, so it is well formed.
-bool Overflows(std::string_view number)
+bool overflows(std::string_view number)
 {
     std::size_t i = (number[0] == '+' || number[0] == '-') ? 1 : 0;
     long long integerDigits = 0;
-    while (i + integerDigits < number.size() && IsDigit(number[i + integerDigits]))
+    while (i + integerDigits < number.size() && isDigit(number[i + integerDigits]))
         ++integerDigits;
     long long place = 0; // power of ten of the first significant digit
     bool found = false;
@@ -242,7 +242,7 @@ double parseLeadingDouble(std::string_view text, std::size_t *used)
     const auto result = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(), value,
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range)
-        value = Overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
+        value = overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
 }
 
@@ -255,7 +255,7 @@ int parseLeadingInt(std::string_view text, std::size_t *used)
     const std::size_t firstDigit = i;
     long long value = 0;
     constexpr long long limit = static_cast<long long>(INT_MAX) + 1;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         if (value < limit)
             value = value * 10 + (text[i] - '0');
     }

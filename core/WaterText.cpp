@@ -20,7 +20,7 @@ constexpr int CubicMetres = 3;
 
 // Four decimals in m^3 and ft^3 (a tenth of a litre, three millilitres),
 // two in the others.
-int VolumeDecimals(int code)
+int volumeDecimals(int code)
 {
     return code == CubicFeet || code == CubicMetres ? 4 : 2;
 }
@@ -44,7 +44,7 @@ public:
 
     LineWriter &volume(double cubicMetres)
     {
-        number(Units::volumeFromCubicMeters(cubicMetres, m_units.volume), VolumeDecimals(m_units.volume));
+        number(Units::volumeFromCubicMeters(cubicMetres, m_units.volume), volumeDecimals(m_units.volume));
         m_line += ' ';
         m_line += Units::volumeLabel(m_units.volume);
         return *this;
@@ -212,25 +212,25 @@ std::string temperatureNotCoveredLine(double celsius, const UnitChoice &units)
 }
 
 namespace {
-std::string Grams(double grams)
+std::string gramsText(double grams)
 {
     return LineWriter{UnitChoice{}}.number(grams, 2).text(" g").take();
 }
 
-WaterText::DoseFigures DoseParts(std::string rise, std::string equivalent, double firstGrams,
+WaterText::DoseFigures doseParts(std::string rise, std::string equivalent, double firstGrams,
                                  const char *first, double secondGrams, const char *second)
 {
     WaterText::DoseFigures figures;
     figures.rise = std::move(rise);
     figures.equivalent = std::move(equivalent);
-    figures.firstGrams = Grams(firstGrams);
-    figures.secondGrams = Grams(secondGrams);
+    figures.firstGrams = gramsText(firstGrams);
+    figures.secondGrams = gramsText(secondGrams);
     figures.firstChemical = first;
     figures.secondChemical = second;
     return figures;
 }
 
-std::string MilligramsPerLitreRise(double rise)
+std::string milligramsPerLitreRise(double rise)
 {
     return LineWriter{UnitChoice{}}.text("+").number(rise, 1).text(" mg/L").take();
 }
@@ -239,7 +239,7 @@ std::string MilligramsPerLitreRise(double rise)
 DoseFigures alkalinityFigures(double riseDkh, double netVolume)
 {
     const Dosing::AlkalinityDose dose = Dosing::alkalinityDose(riseDkh, netVolume);
-    return DoseParts(LineWriter{UnitChoice{}}.text("+").number(riseDkh, 2).text(" dKH").take(),
+    return doseParts(LineWriter{UnitChoice{}}.text("+").number(riseDkh, 2).text(" dKH").take(),
                      LineWriter{UnitChoice{}}
                          .text("+")
                          .number(Dosing::meqPerLitreFromDkh(riseDkh), 2)
@@ -251,20 +251,20 @@ DoseFigures alkalinityFigures(double riseDkh, double netVolume)
 DoseFigures calciumFigures(double riseMgPerLitre, double netVolume)
 {
     const Dosing::CalciumDose dose = Dosing::calciumDose(riseMgPerLitre, netVolume);
-    return DoseParts(MilligramsPerLitreRise(riseMgPerLitre), "", dose.chlorideDihydrate,
+    return doseParts(milligramsPerLitreRise(riseMgPerLitre), "", dose.chlorideDihydrate,
                      "calcium chloride dihydrate", dose.chlorideAnhydrous, "anhydrous calcium chloride");
 }
 
 DoseFigures magnesiumFigures(double riseMgPerLitre, double netVolume)
 {
     const Dosing::MagnesiumDose dose = Dosing::magnesiumDose(riseMgPerLitre, netVolume);
-    return DoseParts(MilligramsPerLitreRise(riseMgPerLitre), "", dose.chlorideHexahydrate,
+    return doseParts(milligramsPerLitreRise(riseMgPerLitre), "", dose.chlorideHexahydrate,
                      "magnesium chloride hexahydrate", dose.sulfateHeptahydrate,
                      "magnesium sulfate heptahydrate");
 }
 
 namespace {
-std::string DoseLine(const char *what, const DoseFigures &figures, double netVolume, const UnitChoice &units)
+std::string doseLine(const char *what, const DoseFigures &figures, double netVolume, const UnitChoice &units)
 {
     LineWriter line(units);
     line.text(what).text(" ").text(figures.rise);
@@ -278,17 +278,17 @@ std::string DoseLine(const char *what, const DoseFigures &figures, double netVol
 
 std::string alkalinityLine(double riseDkh, double netVolume, const UnitChoice &units)
 {
-    return DoseLine("Alkalinity", alkalinityFigures(riseDkh, netVolume), netVolume, units);
+    return doseLine("Alkalinity", alkalinityFigures(riseDkh, netVolume), netVolume, units);
 }
 
 std::string calciumLine(double riseMgPerLitre, double netVolume, const UnitChoice &units)
 {
-    return DoseLine("Calcium", calciumFigures(riseMgPerLitre, netVolume), netVolume, units);
+    return doseLine("Calcium", calciumFigures(riseMgPerLitre, netVolume), netVolume, units);
 }
 
 std::string magnesiumLine(double riseMgPerLitre, double netVolume, const UnitChoice &units)
 {
-    return DoseLine("Magnesium", magnesiumFigures(riseMgPerLitre, netVolume), netVolume, units);
+    return doseLine("Magnesium", magnesiumFigures(riseMgPerLitre, netVolume), netVolume, units);
 }
 
 WaterChangeFigures waterChangeFigures(const Tank &tank, double netVolume, double percent,

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "platform/HelpTopic.h"
+
 class QPrinter;
 class QWidget;
 
@@ -54,8 +56,8 @@ public:
     // (a real printer or a PDF file). False when cancelled.
     virtual bool choosePrinter(QWidget *owner, QPrinter &printer) = 0;
 
-    // The help window at a topic's context number, or at its contents.
-    virtual void showHelpTopic(int contextId) = 0;
+    // The help window at a topic, or at its contents.
+    virtual void showHelpTopic(HelpTopic topic) = 0;
     virtual void showHelpContents() = 0;
 
     // Hands `url` to the desktop's browser when it is a web address, and

@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-int DefaultDpi()
+int defaultDpi()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         return qRound(screen->logicalDotsPerInchY());
@@ -82,5 +82,5 @@ FontChoice fromQFont(const QFont &font, int dpi)
 
 FontChoice fromQFont(const QFont &font)
 {
-    return fromQFont(font, DefaultDpi());
+    return fromQFont(font, defaultDpi());
 }

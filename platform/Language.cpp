@@ -7,12 +7,12 @@
 #include <QTranslator>
 
 namespace {
-QString ProgramTranslation(const QString &language)
+QString programTranslation(const QString &language)
 {
     return QStringLiteral(":/i18n/reefwick_") + language + QStringLiteral(".qm");
 }
 
-void Install(QCoreApplication &application, const QString &file, const QString &folder)
+void installTranslation(QCoreApplication &application, const QString &file, const QString &folder)
 {
     auto *translator = new QTranslator(&application);
     if (translator->load(file, folder))
@@ -36,7 +36,7 @@ QString Language::choose(const QStringList &uiLanguages)
         if (language == QLocale::C || language == QLocale::AnyLanguage)
             continue;
         const QString code = QLocale::languageToCode(language);
-        if (QFile::exists(ProgramTranslation(code)))
+        if (QFile::exists(programTranslation(code)))
             return code;
     }
     return QString::fromLatin1(SourceLanguage);
@@ -47,9 +47,9 @@ void Language::installTranslators(QCoreApplication &application, const QString &
     if (language == QLatin1String(SourceLanguage))
         return;
     // A system without Qt's translations still gets the program's own.
-    Install(application, QStringLiteral("qtbase_") + language,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    Install(application, ProgramTranslation(language), {});
+    installTranslation(application, QStringLiteral("qtbase_") + language,
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installTranslation(application, programTranslation(language), {});
 }
 
 QString Language::install(QCoreApplication &application)

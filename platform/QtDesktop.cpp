@@ -251,10 +251,10 @@ bool QtDesktop::choosePrinter(QWidget *owner, QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtDesktop::showHelpTopic(int contextId)
+void QtDesktop::showHelpTopic(HelpTopic topic)
 {
     if (m_helpHandler)
-        m_helpHandler(contextId);
+        m_helpHandler(static_cast<int>(topic));
 }
 
 void QtDesktop::showHelpContents()

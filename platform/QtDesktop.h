@@ -33,7 +33,7 @@ public:
                            bool forSaving) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
     bool choosePrinter(QWidget *owner, QPrinter &printer) override;
-    void showHelpTopic(int contextId) override;
+    void showHelpTopic(HelpTopic topic) override;
     void showHelpContents() override;
     int screenDpiY() const override;
 

@@ -15,7 +15,7 @@ namespace {
 const QString Organization = QStringLiteral("Marrowdale Software");
 const QString Application = QStringLiteral("Reefwick");
 
-QString Key(const std::string &section, const std::string &name)
+QString settingsKey(const std::string &section, const std::string &name)
 {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(name);
 }
@@ -23,7 +23,7 @@ QString Key(const std::string &section, const std::string &name)
 // Every file the native store reads on this system: the user's file and the
 // organisation's, in the user's and the system's configuration folders (the
 // fallbacks that QSettings looks at as well).
-QStringList NativeFiles()
+QStringList nativeFiles()
 {
     QStringList files;
 #if !defined(Q_OS_WIN) && !defined(Q_OS_DARWIN)
@@ -37,7 +37,7 @@ QStringList NativeFiles()
 }
 
 // QSettings guards each write with this file beside the settings file.
-QString LockFileOf(const QString &settingsFile)
+QString lockFileOf(const QString &settingsFile)
 {
     return settingsFile + QStringLiteral(".lock");
 }
@@ -53,7 +53,7 @@ std::atomic<int> FileReplacements{0};
 // A file they refuse leaves QSettings in a FormatError, after which the
 // store writes nothing: QSettings would write its own values alone over
 // the file.
-bool ReadPlainValues(QIODevice &device, QSettings::SettingsMap &map)
+bool readPlainValues(QIODevice &device, QSettings::SettingsMap &map)
 {
     // The store looks at the size before QSettings reads; a file that grew
     // in between is read no further than that limit.
@@ -69,7 +69,7 @@ bool ReadPlainValues(QIODevice &device, QSettings::SettingsMap &map)
     return true;
 }
 
-bool WritePlainValues(QIODevice &device, const QSettings::SettingsMap &map)
+bool writePlainValues(QIODevice &device, const QSettings::SettingsMap &map)
 {
     SettingsText::Values values;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -82,17 +82,17 @@ bool WritePlainValues(QIODevice &device, const QSettings::SettingsMap &map)
     return device.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
-QSettings::Format PlainFormat()
+QSettings::Format plainFormat()
 {
     // The native format's files on Linux end in ".conf".
     static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), ReadPlainValues, WritePlainValues);
+        QSettings::registerFormat(QStringLiteral("conf"), readPlainValues, writePlainValues);
     return format;
 }
 
 // A value as the file holds it, or nothing for an absent one. The registry
 // on Windows keeps typed values, which QSettings gives as they are.
-std::optional<std::string> StoredText(const QVariant &value)
+std::optional<std::string> storedText(const QVariant &value)
 {
     if (!value.isValid())
         return std::nullopt;
@@ -144,25 +144,25 @@ QtProfileStore::QtProfileStore()
 {
     // QSettings reads its files as soon as it is made, so the look comes
     // first.
-    const QStringList files = NativeFiles();
-    if (!anyIsUnfit(files) && !lockIsUnfit(LockFileOf(files.value(0)))) {
+    const QStringList files = nativeFiles();
+    if (!anyIsUnfit(files) && !lockIsUnfit(lockFileOf(files.value(0)))) {
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization,
                                                  Application);
 #else
         m_settings =
-            std::make_unique<QSettings>(PlainFormat(), QSettings::UserScope, Organization, Application);
+            std::make_unique<QSettings>(plainFormat(), QSettings::UserScope, Organization, Application);
 #endif
     }
     dropUnreadable();
-    m_fileName = m_settings ? m_settings->fileName() : NativeFiles().value(0);
+    m_fileName = m_settings ? m_settings->fileName() : nativeFiles().value(0);
 }
 
 QtProfileStore::QtProfileStore(const QString &iniPath, int lockWaitMs)
     : m_fileName(iniPath), m_lockWaitMs(lockWaitMs)
 {
-    if (!anyIsUnfit({iniPath}) && !lockIsUnfit(LockFileOf(iniPath)))
-        m_settings = std::make_unique<QSettings>(iniPath, PlainFormat());
+    if (!anyIsUnfit({iniPath}) && !lockIsUnfit(lockFileOf(iniPath)))
+        m_settings = std::make_unique<QSettings>(iniPath, plainFormat());
     dropUnreadable();
 }
 
@@ -181,11 +181,11 @@ std::optional<std::string> QtProfileStore::stored(const std::string &section, co
 {
     if (!m_settings)
         return std::nullopt;
-    const QString key = Key(section, name);
+    const QString key = settingsKey(section, name);
     const auto held = m_pending.find(key);
     if (held != m_pending.end())
         return held->second;
-    return StoredText(m_settings->value(key));
+    return storedText(m_settings->value(key));
 }
 
 int QtProfileStore::readInt(const std::string &section, const std::string &name, int defaultValue) const
@@ -214,7 +214,7 @@ QtProfileStore::LockState QtProfileStore::lockState() const
     // write also reads the whole settings file again. Both paths are looked
     // at again, as they may have changed since the start, and the lock is
     // tried here with a limit.
-    const QString lockPath = LockFileOf(m_settings->fileName());
+    const QString lockPath = lockFileOf(m_settings->fileName());
     if (anyIsUnfit({m_settings->fileName()}) || lockIsUnfit(lockPath))
         return LockState::Unfit;
     // No lock file: no one is writing, and QSettings takes it at once.
@@ -233,7 +233,7 @@ QtProfileStore::LockState QtProfileStore::lockState() const
 void QtProfileStore::hold(const std::string &section, const std::string &name, std::string text)
 {
     if (m_settings && !m_givenUp)
-        m_pending[Key(section, name)] = std::move(text);
+        m_pending[settingsKey(section, name)] = std::move(text);
 }
 
 void QtProfileStore::writeInt(const std::string &section, const std::string &name, int value)
@@ -271,7 +271,7 @@ ProfileStore::SyncResult QtProfileStore::sync()
         return SyncResult::Done;
     bool changed = false;
     for (const auto &[key, text] : pending) {
-        if (StoredText(m_settings->value(key)) == text)
+        if (storedText(m_settings->value(key)) == text)
             continue;
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
         // The registry and property lists keep typed values of their own.

@@ -22,7 +22,7 @@ int s_readEnd = -1;
 constexpr int Handled[] = {SIGTERM, SIGHUP};
 struct sigaction s_previous[std::size(Handled)];
 
-void OnSignal(int signalNumber)
+void onSignal(int signalNumber)
 {
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
@@ -48,7 +48,7 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignals);
 
     struct sigaction action = {};
-    action.sa_handler = OnSignal;
+    action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     // Calls that the signal interrupts go on, so that nothing else in the
     // program has to expect EINTR because of it.

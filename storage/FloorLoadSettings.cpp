@@ -14,7 +14,7 @@ namespace {
 using Settings::Key;
 
 // The whole text must be a number: "12abc" in a hand-edited file is not 12.
-double ReadMass(const ProfileStore &store, Settings::StringKey key)
+double readMass(const ProfileStore &store, Settings::StringKey key)
 {
     const std::string text = Settings::readString(store, key);
     std::size_t used = 0;
@@ -23,7 +23,7 @@ double ReadMass(const ProfileStore &store, Settings::StringKey key)
 }
 
 // As many digits as bring the same double back, with a point.
-void WriteMass(ProfileStore &store, Settings::StringKey key, double value)
+void writeMass(ProfileStore &store, Settings::StringKey key, double value)
 {
     char text[32];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);
@@ -37,16 +37,16 @@ Entries read(const ProfileStore &store)
     Entries entries;
     const int legs = Settings::readInt(store, Key::FloorLegs);
     entries.legs = FloorLoad::coversLegs(legs) ? legs : 0;
-    entries.standMass = ReadMass(store, Key::FloorStandMass);
-    entries.extraMass = ReadMass(store, Key::FloorExtraMass);
+    entries.standMass = readMass(store, Key::FloorStandMass);
+    entries.extraMass = readMass(store, Key::FloorExtraMass);
     return entries;
 }
 
 void write(ProfileStore &store, const Entries &entries)
 {
     Settings::writeInt(store, Key::FloorLegs, entries.legs);
-    WriteMass(store, Key::FloorStandMass, entries.standMass);
-    WriteMass(store, Key::FloorExtraMass, entries.extraMass);
+    writeMass(store, Key::FloorStandMass, entries.standMass);
+    writeMass(store, Key::FloorExtraMass, entries.extraMass);
 }
 
 } // namespace FloorLoadSettings

@@ -15,7 +15,7 @@ namespace OsFile {
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes)
+bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -31,7 +31,7 @@ bool WriteAll(int fd, std::string_view bytes)
 
 // Errors by which a folder says no to a new entry, as opposed to a disk
 // that is full or failing.
-bool IsRefusal(int error)
+bool isRefusal(int error)
 {
     return error == EACCES || error == EPERM || error == EROFS;
 }
@@ -40,7 +40,7 @@ bool IsRefusal(int error)
 // holds the lock longer has hung, and waiting on would hang this save too.
 constexpr auto LockWait = std::chrono::seconds(5);
 
-bool LockExclusively(int fd)
+bool lockExclusively(int fd)
 {
     const auto deadline = std::chrono::steady_clock::now() + LockWait;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -51,7 +51,7 @@ bool LockExclusively(int fd)
     return true;
 }
 
-bool WriteAllAt(int fd, std::string_view bytes, off_t offset)
+bool writeAllAt(int fd, std::string_view bytes, off_t offset)
 {
     while (!bytes.empty()) {
         const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
@@ -68,7 +68,7 @@ bool WriteAllAt(int fd, std::string_view bytes, off_t offset)
 
 // The file-size limit (ulimit -f) counts the offset a write reaches, not
 // how much the file grows: past it even bytes over old ones are refused.
-bool WithinFileSizeLimit(std::size_t length)
+bool withinFileSizeLimit(std::size_t length)
 {
     rlimit limit;
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
@@ -79,7 +79,7 @@ bool WithinFileSizeLimit(std::size_t length)
 // Makes the file `length` bytes long with `bytes` past its old end
 // (`oldSize`), and nothing before that changed. On failure the file is cut
 // back to its old length, as it was.
-bool Grow(int fd, std::string_view tail, off_t oldSize)
+bool grow(int fd, std::string_view tail, off_t oldSize)
 {
     // The room is asked for first, so that a full disk says so before any
     // byte is written; a file system that cannot reserve room (EOPNOTSUPP)
@@ -89,13 +89,13 @@ bool Grow(int fd, std::string_view tail, off_t oldSize)
     bool ok = reserved == 0 || reserved == EOPNOTSUPP || reserved == EINVAL;
     // Synced before the old bytes are touched: a file system that finds it
     // is out of room only when the data goes to disk tells it here.
-    ok = ok && WriteAllAt(fd, tail, oldSize) && ::fdatasync(fd) == 0;
+    ok = ok && writeAllAt(fd, tail, oldSize) && ::fdatasync(fd) == 0;
     if (!ok)
         (void)::ftruncate(fd, oldSize);
     return ok;
 }
 
-void SyncFolder(const std::filesystem::path &target)
+void syncFolder(const std::filesystem::path &target)
 {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -176,7 +176,7 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
         temporary = nextTemporary();
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return IsRefusal(errno) ? ReplaceResult::Refused : ReplaceResult::Failed;
+            return isRefusal(errno) ? ReplaceResult::Refused : ReplaceResult::Failed;
     }
     if (fd < 0)
         return ReplaceResult::Failed;
@@ -188,7 +188,7 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
     // The data must be on disk before the rename makes it the file: a crash
     // in between must leave either the old file or the new one, never an
     // empty one.
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         ::unlink(temporary.c_str());
@@ -199,9 +199,9 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
         // it replace another user's file, however writable that file is.
         const int error = errno;
         ::unlink(temporary.c_str());
-        return IsRefusal(error) ? ReplaceResult::Refused : ReplaceResult::Failed;
+        return isRefusal(error) ? ReplaceResult::Refused : ReplaceResult::Failed;
     }
-    SyncFolder(target);
+    syncFolder(target);
     return ReplaceResult::Replaced;
 }
 
@@ -223,9 +223,9 @@ bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
     // longer content past it, or cutting after the other wrote: a file
     // with a gap of NULs). The lock makes them take turns; it goes with the
     // close.
-    ok = ok && LockExclusively(fd);
+    ok = ok && lockExclusively(fd);
     // Asked again under the lock: another save may have changed it between.
-    ok = ok && ::fstat(fd, &info) == 0 && WithinFileSizeLimit(bytes.size());
+    ok = ok && ::fstat(fd, &info) == 0 && withinFileSizeLimit(bytes.size());
     if (!ok) {
         ::close(fd);
         return false;
@@ -237,8 +237,8 @@ bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
     // grows shorter is cut to length only afterwards.
     const off_t oldSize = info.st_size;
     const std::size_t kept = std::min(bytes.size(), static_cast<std::size_t>(oldSize));
-    ok = (bytes.size() <= kept || Grow(fd, bytes.substr(kept), oldSize)) &&
-         WriteAllAt(fd, bytes.substr(0, kept), 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+    ok = (bytes.size() <= kept || grow(fd, bytes.substr(kept), oldSize)) &&
+         writeAllAt(fd, bytes.substr(0, kept), 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
          ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }

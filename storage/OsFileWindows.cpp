@@ -11,7 +11,7 @@ namespace OsFile {
 
 namespace {
 
-bool WriteAll(HANDLE handle, std::string_view bytes)
+bool writeAll(HANDLE handle, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
@@ -23,7 +23,7 @@ bool WriteAll(HANDLE handle, std::string_view bytes)
     return true;
 }
 
-bool SeekTo(HANDLE handle, long long offset)
+bool seekTo(HANDLE handle, long long offset)
 {
     LARGE_INTEGER position{};
     position.QuadPart = offset;
@@ -32,14 +32,14 @@ bool SeekTo(HANDLE handle, long long offset)
 
 // A folder whose access list forbids a new file, or a write-protected
 // medium; not a full or failing disk.
-bool IsRefusal(DWORD error)
+bool isRefusal(DWORD error)
 {
     return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
 }
 
 // Named pipes and devices live outside the folders, but a path can still
 // name one ("CON", "\\.\pipe\x"); only a file on a disk is a file here.
-bool IsDiskFile(HANDLE handle)
+bool isDiskFile(HANDLE handle)
 {
     BY_HANDLE_FILE_INFORMATION info;
     return ::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileInformationByHandle(handle, &info) &&
@@ -51,7 +51,7 @@ bool IsDiskFile(HANDLE handle)
 constexpr auto LockWait = std::chrono::seconds(5);
 
 // The whole file, however long it grows, for this handle alone.
-bool LockExclusively(HANDLE handle)
+bool lockExclusively(HANDLE handle)
 {
     const auto deadline = std::chrono::steady_clock::now() + LockWait;
     for (;;) {
@@ -81,7 +81,7 @@ std::FILE *openRegularForReading(const std::filesystem::path &path)
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return nullptr;
-    if (!IsDiskFile(handle)) {
+    if (!isDiskFile(handle)) {
         ::CloseHandle(handle);
         return nullptr;
     }
@@ -149,14 +149,14 @@ ReplaceResult replaceAtomically(const std::filesystem::path &target, std::string
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = ::GetLastError();
             if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-                return IsRefusal(error) ? ReplaceResult::Refused : ReplaceResult::Failed;
+                return isRefusal(error) ? ReplaceResult::Refused : ReplaceResult::Failed;
         }
     }
     if (handle == INVALID_HANDLE_VALUE)
         return ReplaceResult::Failed;
 
     // On disk before the move makes it the file, as on POSIX.
-    bool ok = WriteAll(handle, bytes) && ::FlushFileBuffers(handle);
+    bool ok = writeAll(handle, bytes) && ::FlushFileBuffers(handle);
     ok = ::CloseHandle(handle) && ok;
     // MOVEFILE_WRITE_THROUGH returns only once the move is on disk: the
     // folder's flush of the POSIX version. A target another program holds
@@ -183,20 +183,20 @@ bool writeInPlace(const std::filesystem::path &target, std::string_view bytes)
     // writer may open the file meanwhile, so that it waits for the lock
     // instead of failing at once. The size is asked under the lock.
     LARGE_INTEGER oldSize{};
-    bool ok = IsDiskFile(handle) && LockExclusively(handle) && ::GetFileSizeEx(handle, &oldSize);
+    bool ok = isDiskFile(handle) && lockExclusively(handle) && ::GetFileSizeEx(handle, &oldSize);
     // What goes past the old end is written (and flushed) first, so that a
     // full disk is met before any old byte is overwritten and leaves the
     // file as it was; the rest goes over blocks the file already has.
     const std::size_t kept =
         ok ? std::min(bytes.size(), static_cast<std::size_t>(oldSize.QuadPart)) : std::size_t{0};
     if (ok && bytes.size() > kept) {
-        ok = SeekTo(handle, oldSize.QuadPart) && WriteAll(handle, bytes.substr(kept)) &&
+        ok = seekTo(handle, oldSize.QuadPart) && writeAll(handle, bytes.substr(kept)) &&
              ::FlushFileBuffers(handle);
-        if (!ok && SeekTo(handle, oldSize.QuadPart))
+        if (!ok && seekTo(handle, oldSize.QuadPart))
             ::SetEndOfFile(handle);
     }
-    ok = ok && SeekTo(handle, 0) && WriteAll(handle, bytes.substr(0, kept)) &&
-         SeekTo(handle, static_cast<long long>(bytes.size())) && ::SetEndOfFile(handle) &&
+    ok = ok && seekTo(handle, 0) && writeAll(handle, bytes.substr(0, kept)) &&
+         seekTo(handle, static_cast<long long>(bytes.size())) && ::SetEndOfFile(handle) &&
          ::FlushFileBuffers(handle);
     return ::CloseHandle(handle) && ok;
 }

@@ -31,27 +31,27 @@ namespace {
 
 constexpr std::size_t FieldCount = 6;
 
-bool IsSpace(char c)
+bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
 }
 
-std::string_view SkipSpace(std::string_view text)
+std::string_view skipSpace(std::string_view text)
 {
-    while (!text.empty() && IsSpace(text.front()))
+    while (!text.empty() && isSpace(text.front()))
         text.remove_prefix(1);
     return text;
 }
 
 double number(std::string_view field)
 {
-    return NumberText::parseLeadingDouble(SkipSpace(field));
+    return NumberText::parseLeadingDouble(skipSpace(field));
 }
 
 // The shape is written as a number of any kind and its integer part is the
 // code. Beyond the 32-bit range it saturates rather than wrapping, so a
 // huge negative value stays negative and is refused.
-int ShapeCode(std::string_view field)
+int shapeCode(std::string_view field)
 {
     const double value = std::trunc(number(field));
     if (value >= static_cast<double>(INT_MAX))
@@ -61,13 +61,13 @@ int ShapeCode(std::string_view field)
     return static_cast<int>(value);
 }
 
-void ParseLine(std::string_view line, QuickPickList &picks)
+void parseLine(std::string_view line, QuickPickList &picks)
 {
     // A line cut at the limit could give a wrong size (a wall of "0.012"
     // read as "0.01"), so a line past it is no entry at all.
     if (line.size() > MaxLineSize)
         return;
-    line = SkipSpace(line);
+    line = skipSpace(line);
     if (line.empty() || line.front() == '#')
         return;
 
@@ -87,7 +87,7 @@ void ParseLine(std::string_view line, QuickPickList &picks)
         fields[count] = line.substr(start);
 
     QuickPick pick;
-    if (pick.set(ShapeCode(fields[0]), std::string(fields[1]), number(fields[2]), number(fields[3]),
+    if (pick.set(shapeCode(fields[0]), std::string(fields[1]), number(fields[2]), number(fields[3]),
                  number(fields[4]), number(fields[5])))
         picks.push_back(pick);
 }
@@ -99,7 +99,7 @@ void parse(std::string_view contents, QuickPickList &picks)
     while (!contents.empty()) {
         const std::size_t end = contents.find('\n');
         const std::size_t length = end == std::string_view::npos ? contents.size() : end + 1;
-        ParseLine(TextLines::withoutLineEnd(contents.substr(0, length)), picks);
+        parseLine(TextLines::withoutLineEnd(contents.substr(0, length)), picks);
         contents.remove_prefix(length);
     }
 }
@@ -120,11 +120,11 @@ bool load(const std::string &path, QuickPickList &picks, bool &skipped)
     const std::size_t room = picks.size() + MaxEntries;
     const auto take = [&](std::string_view line) {
         if (picks.size() < room) {
-            ParseLine(line, picks);
+            parseLine(line, picks);
             return;
         }
         QuickPickList beyond;
-        ParseLine(line, beyond);
+        parseLine(line, beyond);
         skipped = !beyond.empty();
     };
 

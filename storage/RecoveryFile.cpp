@@ -12,7 +12,7 @@ namespace RecoveryFile {
 
 namespace {
 
-std::uint64_t Fnv1a(std::string_view bytes)
+std::uint64_t fnv1a(std::string_view bytes)
 {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : bytes) {
@@ -22,7 +22,7 @@ std::uint64_t Fnv1a(std::string_view bytes)
     return hash;
 }
 
-std::string Hex(std::uint64_t value)
+std::string hexText(std::uint64_t value)
 {
     char digits[16];
     for (int i = 15; i >= 0; --i, value >>= 4)
@@ -30,7 +30,7 @@ std::string Hex(std::uint64_t value)
     return std::string(digits, 16);
 }
 
-std::string Escaped(std::string_view text)
+std::string escaped(std::string_view text)
 {
     std::string out;
     for (const char c : text) {
@@ -51,7 +51,7 @@ std::string Escaped(std::string_view text)
     return out;
 }
 
-bool Unescaped(std::string_view text, std::string &out)
+bool unescaped(std::string_view text, std::string &out)
 {
     out.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -79,7 +79,7 @@ bool Unescaped(std::string_view text, std::string &out)
 }
 
 // The next line without its LF; false when no whole line is left.
-bool NextLine(std::string_view &text, std::string_view &line)
+bool nextLine(std::string_view &text, std::string_view &line)
 {
     const std::size_t end = text.find('\n');
     if (end == std::string_view::npos)
@@ -89,16 +89,16 @@ bool NextLine(std::string_view &text, std::string_view &line)
     return true;
 }
 
-bool Field(std::string_view &text, std::string_view key, std::string &value)
+bool field(std::string_view &text, std::string_view key, std::string &value)
 {
     std::string_view line;
-    if (!NextLine(text, line) || line.substr(0, key.size()) != key || line.size() <= key.size() ||
+    if (!nextLine(text, line) || line.substr(0, key.size()) != key || line.size() <= key.size() ||
         line[key.size()] != ' ')
         return false;
-    return Unescaped(line.substr(key.size() + 1), value);
+    return unescaped(line.substr(key.size() + 1), value);
 }
 
-template <class Number> bool ParseNumber(std::string_view &words, Number &value)
+template <class Number> bool parseNumber(std::string_view &words, Number &value)
 {
     const std::size_t end = words.find(' ');
     const std::string_view word = words.substr(0, end);
@@ -109,15 +109,15 @@ template <class Number> bool ParseNumber(std::string_view &words, Number &value)
     return true;
 }
 
-bool ParseStamp(std::string_view words, std::optional<OsFile::FileStamp> &stamp)
+bool parseStamp(std::string_view words, std::optional<OsFile::FileStamp> &stamp)
 {
     if (words == "none") {
         stamp.reset();
         return true;
     }
     OsFile::FileStamp read;
-    if (!ParseNumber(words, read.device) || !ParseNumber(words, read.file) ||
-        !ParseNumber(words, read.size) || !ParseNumber(words, read.modified) || !words.empty())
+    if (!parseNumber(words, read.device) || !parseNumber(words, read.file) ||
+        !parseNumber(words, read.size) || !parseNumber(words, read.modified) || !words.empty())
         return false;
     stamp = read;
     return true;
@@ -129,11 +129,11 @@ std::string format(const Contents &contents)
 {
     std::string text = Header;
     text += "\npath ";
-    text += Escaped(contents.path);
+    text += escaped(contents.path);
     text += "\nname ";
-    text += Escaped(contents.fileName);
+    text += escaped(contents.fileName);
     text += "\ntitle ";
-    text += Escaped(contents.title);
+    text += escaped(contents.title);
     text += "\nstamp ";
     if (const auto &stamp = contents.stamp) {
         for (const std::string &number : {std::to_string(stamp->device), std::to_string(stamp->file),
@@ -147,9 +147,9 @@ std::string format(const Contents &contents)
     }
     text += '\n';
     text += TankFile::format(contents.tank);
-    const std::uint64_t check = Fnv1a(text);
+    const std::uint64_t check = fnv1a(text);
     text += "check ";
-    text += Hex(check);
+    text += hexText(check);
     text += '\n';
     return text;
 }
@@ -162,16 +162,16 @@ bool parse(std::string_view text, Contents &contents)
     const std::size_t checkStart = text.rfind('\n', text.size() - 2) + 1;
     const std::string_view checkLine = text.substr(checkStart, text.size() - 1 - checkStart);
     const std::string_view covered = text.substr(0, checkStart);
-    if (checkLine != "check " + Hex(Fnv1a(covered)))
+    if (checkLine != "check " + hexText(fnv1a(covered)))
         return false;
 
     std::string_view rest = covered;
     std::string_view header;
     Contents read;
     std::string stamp;
-    if (!NextLine(rest, header) || header != Header || !Field(rest, "path", read.path) ||
-        !Field(rest, "name", read.fileName) || !Field(rest, "title", read.title) ||
-        !Field(rest, "stamp", stamp) || !ParseStamp(stamp, read.stamp))
+    if (!nextLine(rest, header) || header != Header || !field(rest, "path", read.path) ||
+        !field(rest, "name", read.fileName) || !field(rest, "title", read.title) ||
+        !field(rest, "stamp", stamp) || !parseStamp(stamp, read.stamp))
         return false;
     // Exactly the twelve lines of a tank file, as format writes them.
     read.tank = contents.tank;

@@ -9,21 +9,21 @@ namespace {
 
 constexpr std::string_view GeneralSection = "General";
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-int HexDigit(char c)
+int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -35,7 +35,7 @@ int HexDigit(char c)
 }
 
 // A code point as UTF-8; one beyond Unicode as the replacement character.
-void AppendUtf8(std::string &out, std::uint32_t code)
+void appendUtf8(std::string &out, std::uint32_t code)
 {
     if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         code = 0xFFFD;
@@ -56,7 +56,7 @@ void AppendUtf8(std::string &out, std::uint32_t code)
     }
 }
 
-void AppendHexEscape(std::string &out, unsigned char c)
+void appendHexEscape(std::string &out, unsigned char c)
 {
     static constexpr char Digits[] = "0123456789abcdef";
     out += "\\x";
@@ -77,22 +77,22 @@ std::optional<Values> parse(std::string_view text)
     std::string section;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
+        const std::string_view line = trimmed(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == ';' || line.front() == '#')
             continue;
         if (line.front() == '[') {
-            const std::string_view name = Trimmed(line.substr(1, line.find(']') - 1));
+            const std::string_view name = trimmed(line.substr(1, line.find(']') - 1));
             section = name == GeneralSection ? std::string() : std::string(name);
             continue;
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
             continue;
-        const std::string_view name = Trimmed(line.substr(0, equals));
+        const std::string_view name = trimmed(line.substr(0, equals));
         if (name.empty())
             continue;
-        const std::string_view value = Trimmed(line.substr(equals + 1));
+        const std::string_view value = trimmed(line.substr(equals + 1));
         taken += section.size() + 1 + name.size() + value.size();
         if (taken > budget)
             return std::nullopt;
@@ -185,16 +185,16 @@ std::optional<std::string> decodeString(std::string_view stored)
         case 'x': {
             std::uint32_t code = 0;
             bool any = false;
-            while (i + 1 < stored.size() && HexDigit(stored[i + 1]) >= 0) {
+            while (i + 1 < stored.size() && hexDigit(stored[i + 1]) >= 0) {
                 // Digits beyond any code point still belong to the escape.
                 if (code <= 0x10FFFF)
-                    code = code * 16 + static_cast<std::uint32_t>(HexDigit(stored[++i]));
+                    code = code * 16 + static_cast<std::uint32_t>(hexDigit(stored[++i]));
                 else
                     ++i;
                 any = true;
             }
             if (any)
-                AppendUtf8(out, code);
+                appendUtf8(out, code);
             break;
         }
         default:
@@ -204,7 +204,7 @@ std::optional<std::string> decodeString(std::string_view stored)
                      digits < 3 && i + 1 < stored.size() && stored[i + 1] >= '0' && stored[i + 1] <= '7';
                      ++digits)
                     code = code * 8 + static_cast<std::uint32_t>(stored[++i] - '0');
-                AppendUtf8(out, code);
+                appendUtf8(out, code);
             } else {
                 // "\\", "\"", "\'", "\?" and whatever else follows a backslash.
                 out += escaped;
@@ -226,7 +226,7 @@ std::optional<int> decodeInt(std::string_view stored)
     const std::optional<std::string> text = decodeString(stored);
     if (!text)
         return std::nullopt;
-    std::string_view digits = Trimmed(*text);
+    std::string_view digits = trimmed(*text);
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-')
         digits.remove_prefix(1);
     int value = 0;
@@ -249,8 +249,8 @@ std::string encodeString(std::string_view value)
         const auto byte = static_cast<unsigned char>(c);
         if (c == ';' || c == ',' || c == '=')
             needsQuotes = true;
-        if (escapeNextIfHexDigit && HexDigit(c) >= 0) {
-            AppendHexEscape(out, byte);
+        if (escapeNextIfHexDigit && hexDigit(c) >= 0) {
+            appendHexEscape(out, byte);
             continue;
         }
         escapeNextIfHexDigit = false;
@@ -287,7 +287,7 @@ std::string encodeString(std::string_view value)
             break;
         default:
             if (byte <= 0x1F) {
-                AppendHexEscape(out, byte);
+                appendHexEscape(out, byte);
                 escapeNextIfHexDigit = true;
             } else {
                 out += c;

@@ -24,43 +24,43 @@ constexpr std::size_t LineCount = 12;
 constexpr std::size_t MaxLineCount = 14;
 using Lines = std::array<std::string_view, MaxLineCount>;
 
-std::string_view StripBlanks(std::string_view line)
+std::string_view stripBlanks(std::string_view line)
 {
     const std::size_t first = line.find_first_not_of(" \t");
     return first == std::string_view::npos ? std::string_view() : line.substr(first);
 }
 
-int Code(std::string_view line)
+int lineCode(std::string_view line)
 {
-    return NumberText::parseLeadingInt(StripBlanks(line));
+    return NumberText::parseLeadingInt(stripBlanks(line));
 }
 
 // An empty or blank line gives 0, the same as a line of letters: the field
 // must hold something, and 0 is what every other unreadable line gives.
-double Value(std::string_view line)
+double lineValue(std::string_view line)
 {
-    return NumberText::parseLeadingDouble(StripBlanks(line));
+    return NumberText::parseLeadingDouble(stripBlanks(line));
 }
 
-void Store(const Lines &lines, Tank &tank)
+void store(const Lines &lines, Tank &tank)
 {
     // lines[0] is the header, which is not checked: a file saved under
     // another header reads the same.
     // A code without a name is kept as it stands (see Tank.h).
-    tank = Tank{.shape = Shape{Code(lines[3])},
-                .waterType = WaterType{Code(lines[1])},
-                .material = Material{Code(lines[2])},
-                .length = Value(lines[4]),
-                .width = Value(lines[5]),
-                .height = Value(lines[6]),
-                .wallThickness = Value(lines[7]),
-                .substrate = Substrate{Code(lines[8])},
-                .substrateDepth = Value(lines[9]),
-                .airTemp = Value(lines[10]),
-                .waterTemp = Value(lines[11]),
+    tank = Tank{.shape = Shape{lineCode(lines[3])},
+                .waterType = WaterType{lineCode(lines[1])},
+                .material = Material{lineCode(lines[2])},
+                .length = lineValue(lines[4]),
+                .width = lineValue(lines[5]),
+                .height = lineValue(lines[6]),
+                .wallThickness = lineValue(lines[7]),
+                .substrate = Substrate{lineCode(lines[8])},
+                .substrateDepth = lineValue(lines[9]),
+                .airTemp = lineValue(lines[10]),
+                .waterTemp = lineValue(lines[11]),
                 // A missing line reads as an empty one: 0, the default.
-                .waterGap = Value(lines[12]),
-                .entry = MeasureEntry{Code(lines[13])}};
+                .waterGap = lineValue(lines[12]),
+                .entry = MeasureEntry{lineCode(lines[13])}};
 }
 
 // The temporary files of one target: ".NAME.save-PID-N" beside it. Shortened,
@@ -68,7 +68,7 @@ void Store(const Lines &lines, Tank &tank)
 // additions.
 constexpr std::size_t MaxTemporaryBase = 160;
 
-std::string TemporaryPrefix(const std::filesystem::path &target)
+std::string temporaryPrefix(const std::filesystem::path &target)
 {
     // Appended piece by piece: GCC 12 misreads the chain of + at -O3.
     std::string prefix = ".";
@@ -77,13 +77,13 @@ std::string TemporaryPrefix(const std::filesystem::path &target)
     return prefix;
 }
 
-std::filesystem::path Folder(const std::filesystem::path &target)
+std::filesystem::path folderOf(const std::filesystem::path &target)
 {
     return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
 // A number as std::to_string writes it: digits, no leading zero.
-bool IsNumber(std::string_view text)
+bool isNumber(std::string_view text)
 {
     return !text.empty() && text.front() != '0' &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -95,7 +95,7 @@ constexpr auto LeftoverAge = std::chrono::minutes(1);
 
 // Whether the file begins as a save begins: the header line, or nothing
 // yet (a save killed before it wrote).
-bool LooksLikeASaveBegun(const std::filesystem::path &path)
+bool looksLikeASaveBegun(const std::filesystem::path &path)
 {
     std::FILE *file = OsFile::openRegularForReading(path);
     if (!file)
@@ -114,7 +114,7 @@ bool LooksLikeASaveBegun(const std::filesystem::path &path)
 // target left: a name of the exact form, and a file as the save makes it.
 // A name alone could be the user's own file, a link or another user's
 // file in a shared folder; those stay.
-bool IsLeftover(const std::filesystem::directory_entry &entry, const std::string &prefix,
+bool isLeftover(const std::filesystem::directory_entry &entry, const std::string &prefix,
                 std::filesystem::file_time_type before)
 {
     namespace fs = std::filesystem;
@@ -123,7 +123,7 @@ bool IsLeftover(const std::filesystem::directory_entry &entry, const std::string
         return false;
     const std::string_view rest = std::string_view(name).substr(prefix.size());
     const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || !IsNumber(rest.substr(0, dash)) || !IsNumber(rest.substr(dash + 1)))
+    if (dash == std::string_view::npos || !isNumber(rest.substr(0, dash)) || !isNumber(rest.substr(dash + 1)))
         return false;
     // Asked apart from the listing's own error, which ends the loop. The
     // save makes a regular file with one link, and the link is not
@@ -132,7 +132,7 @@ bool IsLeftover(const std::filesystem::directory_entry &entry, const std::string
     std::error_code error;
     return fs::is_regular_file(entry.symlink_status(error)) && !error &&
            fs::hard_link_count(entry.path(), error) == 1 && !error && entry.last_write_time(error) < before &&
-           !error && OsFile::isOwnedByUser(entry.path()) && LooksLikeASaveBegun(entry.path());
+           !error && OsFile::isOwnedByUser(entry.path()) && looksLikeASaveBegun(entry.path());
 }
 
 // A save that was killed leaves its temporary file behind; the next save
@@ -140,17 +140,17 @@ bool IsLeftover(const std::filesystem::directory_entry &entry, const std::string
 // save could take. Only names of the exact form are taken, so a file that
 // merely begins the same ("a.rwk.save-1.rwk" has temporaries
 // ".a.rwk.save-1.rwk.save-...") keeps its own.
-void RemoveLeftovers(const std::filesystem::path &target)
+void removeLeftovers(const std::filesystem::path &target)
 {
     namespace fs = std::filesystem;
     if (target.filename().string().size() > MaxTemporaryBase)
         return; // a shortened prefix may belong to another file as well
-    const std::string prefix = TemporaryPrefix(target);
+    const std::string prefix = temporaryPrefix(target);
     std::error_code error;
     std::vector<fs::path> leftovers;
     const fs::file_time_type before = fs::file_time_type::clock::now() - LeftoverAge;
-    for (fs::directory_iterator it(Folder(target), error), end; !error && it != end; it.increment(error)) {
-        if (IsLeftover(*it, prefix, before))
+    for (fs::directory_iterator it(folderOf(target), error), end; !error && it != end; it.increment(error)) {
+        if (isLeftover(*it, prefix, before))
             leftovers.push_back(it->path());
     }
     for (const fs::path &leftover : leftovers)
@@ -161,7 +161,7 @@ void RemoveLeftovers(const std::filesystem::path &target)
 // after another) is followed; the chain is followed by hand, since the
 // standard calls stop at a link whose target does not exist yet. False for
 // a chain too long to end (a loop) or a link that cannot be read.
-bool FollowLinks(const std::filesystem::path &path, std::filesystem::path &target)
+bool followLinks(const std::filesystem::path &path, std::filesystem::path &target)
 {
     namespace fs = std::filesystem;
     // The limit of the POSIX systems' own lookups.
@@ -174,7 +174,7 @@ bool FollowLinks(const std::filesystem::path &path, std::filesystem::path &targe
         const fs::path next = fs::read_symlink(target, error);
         if (error)
             return false;
-        target = next.is_absolute() ? next : Folder(target) / next;
+        target = next.is_absolute() ? next : folderOf(target) / next;
     }
     return false;
 }
@@ -228,7 +228,7 @@ bool parse(std::string_view contents, Tank &tank)
     }
     if (count < LineCount)
         return false;
-    Store(lines, tank);
+    store(lines, tank);
     return true;
 }
 
@@ -296,7 +296,7 @@ bool write(const std::string &path, const Tank &tank)
     // place; save where the link leads instead, so the link stays, and the
     // file it names is made when it does not exist yet.
     fs::path target;
-    if (!FollowLinks(path, target))
+    if (!followLinks(path, target))
         return false;
     std::error_code error;
 
@@ -316,8 +316,8 @@ bool write(const std::string &path, const Tank &tank)
         return false;
 
     static std::atomic<unsigned> counter = 0;
-    const fs::path folder = Folder(target);
-    const std::string prefix = TemporaryPrefix(target) + std::to_string(OsFile::processId()) + "-";
+    const fs::path folder = folderOf(target);
+    const std::string prefix = temporaryPrefix(target) + std::to_string(OsFile::processId()) + "-";
     const auto nextTemporary = [&] { return folder / (prefix + std::to_string(++counter)); };
 
     switch (OsFile::replaceAtomically(target, text, nextTemporary)) {
@@ -335,7 +335,7 @@ bool write(const std::string &path, const Tank &tank)
             return false;
         break;
     }
-    RemoveLeftovers(target);
+    removeLeftovers(target);
     return true;
 }
 

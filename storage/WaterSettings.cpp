@@ -22,7 +22,7 @@ struct TypeKeys {
     Settings::StringKey measured;
 };
 
-TypeKeys KeysOf(WaterType waterType)
+TypeKeys keysOf(WaterType waterType)
 {
     switch (waterType) {
     case WaterType::Brackish:
@@ -35,7 +35,7 @@ TypeKeys KeysOf(WaterType waterType)
 }
 
 // The whole text must be a number: "12abc" in a hand-edited file is not 12.
-std::optional<double> Number(const std::string &text)
+std::optional<double> number(const std::string &text)
 {
     std::size_t used = 0;
     const double value = NumberText::parseLeadingDouble(text, &used);
@@ -45,22 +45,22 @@ std::optional<double> Number(const std::string &text)
 }
 
 template <class Accepts>
-std::optional<double> ReadNumber(const ProfileStore &store, Settings::StringKey key, Accepts accepts)
+std::optional<double> readNumber(const ProfileStore &store, Settings::StringKey key, Accepts accepts)
 {
-    const std::optional<double> value = Number(Settings::readString(store, key));
+    const std::optional<double> value = number(Settings::readString(store, key));
     if (value && accepts(*value))
         return value;
     return std::nullopt;
 }
 
 template <class Accepts>
-double ReadNumber(const ProfileStore &store, Settings::StringKey key, double fallback, Accepts accepts)
+double readNumber(const ProfileStore &store, Settings::StringKey key, double fallback, Accepts accepts)
 {
-    return ReadNumber(store, key, accepts).value_or(fallback);
+    return readNumber(store, key, accepts).value_or(fallback);
 }
 
 // As many digits as bring the same double back, with a point.
-void WriteNumber(ProfileStore &store, Settings::StringKey key, double value)
+void writeNumber(ProfileStore &store, Settings::StringKey key, double value)
 {
     char text[32];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);
@@ -68,89 +68,89 @@ void WriteNumber(ProfileStore &store, Settings::StringKey key, double value)
         Settings::writeString(store, key, std::string(text, end));
 }
 
-double TableDefault(Settings::StringKey key)
+double tableDefault(Settings::StringKey key)
 {
-    return Number(Settings::directiveOf(key.key).stringDefault).value_or(0.0);
+    return number(Settings::directiveOf(key.key).stringDefault).value_or(0.0);
 }
 
 // 0 to `highest`, as the dialog's boxes take them.
-auto UpTo(double highest)
+auto upTo(double highest)
 {
     return [highest](double value) { return Dosing::coversRise(value) && value <= highest; };
 }
 
 // A dose level: read with its own default, or the target's when absent.
-double ReadLevel(const ProfileStore &store, Settings::StringKey key, double fallback, double highest)
+double readLevel(const ProfileStore &store, Settings::StringKey key, double fallback, double highest)
 {
-    return ReadNumber(store, key, fallback, UpTo(highest));
+    return readNumber(store, key, fallback, upTo(highest));
 }
 } // namespace
 
 Entries read(const ProfileStore &store, WaterType waterType)
 {
-    const TypeKeys keys = KeysOf(waterType);
+    const TypeKeys keys = keysOf(waterType);
     Entries entries;
     const int scale = Settings::readInt(store, Key::WaterSalinityEntry);
     entries.m_scale = scale >= 0 && scale <= 2 ? SalinityScale(scale) : SalinityScale::Practical;
     entries.m_salinity =
-        ReadNumber(store, keys.salinity, Seawater::usualSalinity(waterType), Seawater::coversSalinity);
+        readNumber(store, keys.salinity, Seawater::usualSalinity(waterType), Seawater::coversSalinity);
     // Before the measured salinity was kept for each water type, one was
     // kept for all; it is taken for salt water, where it was most likely
     // measured, until salt water keeps its own.
     const bool shared = waterType == WaterType::Salt && Settings::readInt(store, keys.measuredOn, -1) == -1;
     entries.m_measuredOn = Settings::readInt(store, shared ? Key::WaterMeasuredOn : keys.measuredOn) == 1;
-    entries.m_measured = ReadNumber(store, keys.measured, Seawater::coversSalinity)
-                             .value_or(shared ? ReadNumber(store, Key::WaterMeasured, entries.m_salinity,
+    entries.m_measured = readNumber(store, keys.measured, Seawater::coversSalinity)
+                             .value_or(shared ? readNumber(store, Key::WaterMeasured, entries.m_salinity,
                                                            Seawater::coversSalinity)
                                               : entries.m_salinity);
 
     entries.m_alkalinityDkh =
-        ReadNumber(store, Key::WaterDoseAlk, TableDefault(Key::WaterDoseAlk), UpTo(MaxAlkalinityRise));
+        readNumber(store, Key::WaterDoseAlk, tableDefault(Key::WaterDoseAlk), upTo(MaxAlkalinityRise));
     entries.m_calciumMgPerLitre =
-        ReadNumber(store, Key::WaterDoseCa, TableDefault(Key::WaterDoseCa), UpTo(MaxElementRise));
+        readNumber(store, Key::WaterDoseCa, tableDefault(Key::WaterDoseCa), upTo(MaxElementRise));
     entries.m_magnesiumMgPerLitre =
-        ReadNumber(store, Key::WaterDoseMg, TableDefault(Key::WaterDoseMg), UpTo(MaxElementRise));
+        readNumber(store, Key::WaterDoseMg, tableDefault(Key::WaterDoseMg), upTo(MaxElementRise));
     entries.m_doseMeasuredOn = Settings::readInt(store, Key::WaterDoseMeasuredOn) == 1;
     const int unit = Settings::readInt(store, Key::WaterAlkUnit);
     entries.m_alkalinityUnit =
         unit >= 0 && unit <= 2 ? Dosing::AlkalinityUnit(unit) : Dosing::AlkalinityUnit::Dkh;
     entries.m_alkalinityTargetDkh =
-        ReadLevel(store, Key::WaterDoseAlkTarget, TableDefault(Key::WaterDoseAlkTarget), MaxAlkalinity);
+        readLevel(store, Key::WaterDoseAlkTarget, tableDefault(Key::WaterDoseAlkTarget), MaxAlkalinity);
     entries.m_calciumTarget =
-        ReadLevel(store, Key::WaterDoseCaTarget, TableDefault(Key::WaterDoseCaTarget), MaxCalcium);
+        readLevel(store, Key::WaterDoseCaTarget, tableDefault(Key::WaterDoseCaTarget), MaxCalcium);
     entries.m_magnesiumTarget =
-        ReadLevel(store, Key::WaterDoseMgTarget, TableDefault(Key::WaterDoseMgTarget), MaxMagnesium);
+        readLevel(store, Key::WaterDoseMgTarget, tableDefault(Key::WaterDoseMgTarget), MaxMagnesium);
     entries.m_alkalinityMeasuredDkh =
-        ReadLevel(store, Key::WaterDoseAlkMeasured, entries.m_alkalinityTargetDkh, MaxAlkalinity);
+        readLevel(store, Key::WaterDoseAlkMeasured, entries.m_alkalinityTargetDkh, MaxAlkalinity);
     entries.m_calciumMeasured =
-        ReadLevel(store, Key::WaterDoseCaMeasured, entries.m_calciumTarget, MaxCalcium);
+        readLevel(store, Key::WaterDoseCaMeasured, entries.m_calciumTarget, MaxCalcium);
     entries.m_magnesiumMeasured =
-        ReadLevel(store, Key::WaterDoseMgMeasured, entries.m_magnesiumTarget, MaxMagnesium);
+        readLevel(store, Key::WaterDoseMgMeasured, entries.m_magnesiumTarget, MaxMagnesium);
 
     entries.m_changePercent =
-        ReadNumber(store, Key::WaterChange, TableDefault(Key::WaterChange), WaterChange::coversPercent);
+        readNumber(store, Key::WaterChange, tableDefault(Key::WaterChange), WaterChange::coversPercent);
     return entries;
 }
 
 void write(ProfileStore &store, WaterType waterType, const Entries &entries)
 {
-    const TypeKeys keys = KeysOf(waterType);
+    const TypeKeys keys = keysOf(waterType);
     Settings::writeInt(store, Key::WaterSalinityEntry, static_cast<int>(entries.m_scale));
-    WriteNumber(store, keys.salinity, entries.m_salinity);
+    writeNumber(store, keys.salinity, entries.m_salinity);
     Settings::writeInt(store, keys.measuredOn, entries.m_measuredOn ? 1 : 0);
-    WriteNumber(store, keys.measured, entries.m_measured);
-    WriteNumber(store, Key::WaterDoseAlk, entries.m_alkalinityDkh);
-    WriteNumber(store, Key::WaterDoseCa, entries.m_calciumMgPerLitre);
-    WriteNumber(store, Key::WaterDoseMg, entries.m_magnesiumMgPerLitre);
+    writeNumber(store, keys.measured, entries.m_measured);
+    writeNumber(store, Key::WaterDoseAlk, entries.m_alkalinityDkh);
+    writeNumber(store, Key::WaterDoseCa, entries.m_calciumMgPerLitre);
+    writeNumber(store, Key::WaterDoseMg, entries.m_magnesiumMgPerLitre);
     Settings::writeInt(store, Key::WaterDoseMeasuredOn, entries.m_doseMeasuredOn ? 1 : 0);
     Settings::writeInt(store, Key::WaterAlkUnit, static_cast<int>(entries.m_alkalinityUnit));
-    WriteNumber(store, Key::WaterDoseAlkTarget, entries.m_alkalinityTargetDkh);
-    WriteNumber(store, Key::WaterDoseCaTarget, entries.m_calciumTarget);
-    WriteNumber(store, Key::WaterDoseMgTarget, entries.m_magnesiumTarget);
-    WriteNumber(store, Key::WaterDoseAlkMeasured, entries.m_alkalinityMeasuredDkh);
-    WriteNumber(store, Key::WaterDoseCaMeasured, entries.m_calciumMeasured);
-    WriteNumber(store, Key::WaterDoseMgMeasured, entries.m_magnesiumMeasured);
-    WriteNumber(store, Key::WaterChange, entries.m_changePercent);
+    writeNumber(store, Key::WaterDoseAlkTarget, entries.m_alkalinityTargetDkh);
+    writeNumber(store, Key::WaterDoseCaTarget, entries.m_calciumTarget);
+    writeNumber(store, Key::WaterDoseMgTarget, entries.m_magnesiumTarget);
+    writeNumber(store, Key::WaterDoseAlkMeasured, entries.m_alkalinityMeasuredDkh);
+    writeNumber(store, Key::WaterDoseCaMeasured, entries.m_calciumMeasured);
+    writeNumber(store, Key::WaterDoseMgMeasured, entries.m_magnesiumMeasured);
+    writeNumber(store, Key::WaterChange, entries.m_changePercent);
 }
 
 } // namespace WaterSettings

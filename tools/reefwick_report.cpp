@@ -192,7 +192,7 @@ MessageEncoding Encoding;
 // message's line or move a terminal's cursor. A name without them is
 // shown as it is, in its own bytes.
 // The length of the valid UTF-8 sequence at `i`, 0 when there is none.
-std::size_t Utf8Length(std::string_view text, std::size_t i)
+std::size_t utf8Length(std::string_view text, std::size_t i)
 {
     const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     const unsigned char first = byte(i);
@@ -222,7 +222,7 @@ std::size_t Utf8Length(std::string_view text, std::size_t i)
 // message's line or move a terminal's cursor. A name without them is
 // shown as it is, in its own bytes (text that is not valid in the locale
 // included).
-std::string Shown(std::string_view name)
+std::string shown(std::string_view name)
 {
     // The characters of `name`: C0, DEL and C1 are control characters, C1
     // as the locale writes it (U+0080 to U+009F in UTF-8, where a lone byte
@@ -239,7 +239,7 @@ std::string Shown(std::string_view name)
         if (byte >= 0x80) {
             if (!Encoding.isUtf8()) {
                 c.control = byte <= 0x9F;
-            } else if (const std::size_t length = Utf8Length(name, i); length > 0) {
+            } else if (const std::size_t length = utf8Length(name, i); length > 0) {
                 c = {length, byte == 0xC2 && static_cast<unsigned char>(name[i + 1]) <= 0x9F};
             } else {
                 c.control = byte <= 0x9F;
@@ -298,7 +298,7 @@ std::string Shown(std::string_view name)
 // English where the set cannot hold the translation), with %1, %2...
 // replaced by `values`: a value typed on the command line comes back in
 // its own bytes, its control characters escaped.
-std::string Say(const char *sourceText, std::initializer_list<std::string_view> values = {})
+std::string say(const char *sourceText, std::initializer_list<std::string_view> values = {})
 {
     const std::string pattern =
         Encoding.encode(QCoreApplication::translate(Context, sourceText)).value_or(sourceText);
@@ -307,7 +307,7 @@ std::string Say(const char *sourceText, std::initializer_list<std::string_view> 
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         if (pattern[i] == '%' && next >= '1' && next <= '9' &&
             static_cast<std::size_t>(next - '1') < values.size()) {
-            out += Shown(values.begin()[next - '1']);
+            out += shown(values.begin()[next - '1']);
             ++i;
         } else {
             out += pattern[i];
@@ -318,18 +318,18 @@ std::string Say(const char *sourceText, std::initializer_list<std::string_view> 
 
 // The problem and where to read more: the whole help would push the
 // problem itself off a small terminal.
-int UsageError(const std::string &problem)
+int usageError(const std::string &problem)
 {
     std::fprintf(
         stderr, "reefwick-report: %s\n%s\n", problem.c_str(),
-        Say(QT_TRANSLATE_NOOP("ReportTool", "Try 'reefwick-report --help' for more information.")).c_str());
+        say(QT_TRANSLATE_NOOP("ReportTool", "Try 'reefwick-report --help' for more information.")).c_str());
     return ExitUsage;
 }
 
 // The text of --help or --version. A standard output that refuses it (a
 // full disk) is said on standard error: a script that sees only the status
 // would not know why.
-int PrintAndExit(const std::string &text)
+int printAndExit(const std::string &text)
 {
     std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
@@ -341,7 +341,7 @@ int PrintAndExit(const std::string &text)
 
 // An optional sign and decimal digits within the 32-bit range, taken from
 // the front of `text`.
-bool TakeCode(std::string_view &text, int &code)
+bool takeCode(std::string_view &text, int &code)
 {
     std::size_t i = 0;
     bool negative = false;
@@ -366,7 +366,7 @@ bool TakeCode(std::string_view &text, int &code)
 
 // Six integers separated by commas, nothing else; whether each is a code of
 // its table is asked afterwards, so that the message can say which one.
-bool ParseUnits(std::string_view text, UnitChoice &units)
+bool parseUnits(std::string_view text, UnitChoice &units)
 {
     int *const codes[] = {&units.length, &units.volume, &units.mass,
                           &units.weight, &units.heat,   &units.temperature};
@@ -376,7 +376,7 @@ bool ParseUnits(std::string_view text, UnitChoice &units)
                 return false;
             text.remove_prefix(1);
         }
-        if (!TakeCode(text, *codes[i]))
+        if (!takeCode(text, *codes[i]))
             return false;
     }
     return text.empty();
@@ -387,7 +387,7 @@ bool ParseUnits(std::string_view text, UnitChoice &units)
 // only be a typing mistake, so it is refused with the codes that exist.
 // (The desktop program keeps such a code from its settings, as it always
 // has.) Empty when every code is known.
-std::string UnknownUnit(const UnitChoice &units)
+std::string unknownUnit(const UnitChoice &units)
 {
     const struct {
         const char *problem;
@@ -412,7 +412,7 @@ std::string UnknownUnit(const UnitChoice &units)
         std::string codes;
         for (int code = 0; code < q.count; ++code)
             codes += (code == 0 ? "" : ", ") + std::to_string(code);
-        return Say(q.problem, {std::to_string(q.code), codes});
+        return say(q.problem, {std::to_string(q.code), codes});
     }
     return {};
 }
@@ -420,7 +420,7 @@ std::string UnknownUnit(const UnitChoice &units)
 // Windows-1252 to UTF-8, CR LF to LF. The report's only non-ASCII byte is
 // the degree sign 0xB0, where Windows-1252 and Latin-1 agree, so each high
 // byte maps to the code point of the same number.
-std::string ToUtf8(std::string_view report)
+std::string toUtf8(std::string_view report)
 {
     std::string out;
     out.reserve(report.size() + 8);
@@ -439,7 +439,7 @@ std::string ToUtf8(std::string_view report)
 }
 
 // A target safety factor: a plain positive decimal number, nothing after it.
-bool ParseSafety(std::string_view text, double &factor)
+bool parseSafety(std::string_view text, double &factor)
 {
     std::size_t used = 0;
     factor = NumberText::parseLeadingDouble(text, &used);
@@ -447,7 +447,7 @@ bool ParseSafety(std::string_view text, double &factor)
 }
 
 // A plain decimal number, nothing after it; -0 is 0.
-bool ParseNumber(std::string_view text, double &number)
+bool parseNumber(std::string_view text, double &number)
 {
     std::size_t used = 0;
     number = NumberText::parseLeadingDouble(text, &used) + 0.0;
@@ -455,12 +455,12 @@ bool ParseNumber(std::string_view text, double &number)
 }
 
 // Three numbers separated by commas, each 0 or more.
-bool ParseDoses(std::string_view text, WaterText::Doses &doses)
+bool parseDoses(std::string_view text, WaterText::Doses &doses)
 {
     double *const parts[] = {&doses.alkalinityDkh, &doses.calciumMgPerLitre, &doses.magnesiumMgPerLitre};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t comma = i < 2 ? text.find(',') : text.size();
-        if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), *parts[i]) ||
+        if (comma == std::string_view::npos || !parseNumber(text.substr(0, comma), *parts[i]) ||
             *parts[i] < 0.0)
             return false;
         text = i < 2 ? text.substr(comma + 1) : std::string_view();
@@ -477,7 +477,7 @@ struct FloorRequest {
 
 // L,W[,LEGS[,STAND[,EXTRA]]]: a footprint above 0, a whole number of legs
 // 0 to FloorLoad::MaxLegs, masses of 0 or more; nothing else.
-bool ParseFloor(std::string_view text, FloorRequest &floor)
+bool parseFloor(std::string_view text, FloorRequest &floor)
 {
     std::vector<std::string_view> parts;
     for (std::size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
@@ -485,8 +485,8 @@ bool ParseFloor(std::string_view text, FloorRequest &floor)
     parts.push_back(text);
     if (parts.size() < 2 || parts.size() > 5)
         return false;
-    if (!ParseNumber(parts[0], floor.length) || !(floor.length > 0.0) ||
-        !ParseNumber(parts[1], floor.width) || !(floor.width > 0.0))
+    if (!parseNumber(parts[0], floor.length) || !(floor.length > 0.0) ||
+        !parseNumber(parts[1], floor.width) || !(floor.width > 0.0))
         return false;
     if (parts.size() > 2) {
         const std::string_view legs = parts[2];
@@ -498,13 +498,13 @@ bool ParseFloor(std::string_view text, FloorRequest &floor)
     }
     double *const masses[] = {&floor.standMass, &floor.extraMass};
     for (std::size_t i = 3; i < parts.size(); ++i) {
-        if (!ParseNumber(parts[i], *masses[i - 3]) || !(*masses[i - 3] >= 0.0))
+        if (!parseNumber(parts[i], *masses[i - 3]) || !(*masses[i - 3] >= 0.0))
             return false;
     }
     return true;
 }
 
-const char *Reason(TankFile::ReadResult result)
+const char *reasonOf(TankFile::ReadResult result)
 {
     switch (result) {
     case TankFile::ReadResult::CannotOpen:
@@ -546,20 +546,20 @@ struct ValueOption {
     std::string (*take)(const ValueOption &option, const std::string &value, Choices &choices);
 };
 
-std::string TakeUnits(const ValueOption &, const std::string &value, Choices &choices)
+std::string takeUnits(const ValueOption &, const std::string &value, Choices &choices)
 {
-    if (!ParseUnits(value, choices.units))
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "malformed --units \"%1\": six integer codes "
+    if (!parseUnits(value, choices.units))
+        return say(QT_TRANSLATE_NOOP("ReportTool", "malformed --units \"%1\": six integer codes "
                                                    "separated by commas are needed"),
                    {value});
     choices.haveUnits = true;
-    return UnknownUnit(choices.units);
+    return unknownUnit(choices.units);
 }
 
-std::string TakeSafety(const ValueOption &, const std::string &value, Choices &choices)
+std::string takeSafety(const ValueOption &, const std::string &value, Choices &choices)
 {
-    if (!ParseSafety(value, choices.safety))
-        return Say(
+    if (!parseSafety(value, choices.safety))
+        return say(
             QT_TRANSLATE_NOOP("ReportTool",
                               "malformed --safety \"%1\": a positive number is needed, as in --safety 3.8"),
             {value});
@@ -568,22 +568,22 @@ std::string TakeSafety(const ValueOption &, const std::string &value, Choices &c
 }
 
 // --salinity, --sg or --conductivity: the salinity in ppt, however given.
-std::string TakeSalinity(const ValueOption &option, const std::string &value, Choices &choices)
+std::string takeSalinity(const ValueOption &option, const std::string &value, Choices &choices)
 {
     const std::string name = std::string("--") + option.name;
     if (choices.salinityOption)
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "%1 after %2: give the salinity once"),
+        return say(QT_TRANSLATE_NOOP("ReportTool", "%1 after %2: give the salinity once"),
                    {name, choices.salinityOption});
     const bool practical = name == "--salinity", gravity = name == "--sg";
     choices.salinityOption = practical ? "--salinity" : gravity ? "--sg" : "--conductivity";
     double number = 0.0;
-    if (!ParseNumber(value, number))
-        return Say(option.needs);
+    if (!parseNumber(value, number))
+        return say(option.needs);
     const Seawater::Range range = practical ? Seawater::Range{Seawater::MinSalinity, Seawater::MaxSalinity}
                                   : gravity ? Seawater::specificGravityRange()
                                             : Seawater::conductivityRange();
     if (!range.contains(number))
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "%1 %2 is out of range: %3 to %4"),
+        return say(QT_TRANSLATE_NOOP("ReportTool", "%1 %2 is out of range: %3 to %4"),
                    {name, value, NumberText::general(range.low, 6), NumberText::general(range.high, 6)});
     choices.water.salinity = practical ? number
                              : gravity ? Seawater::salinityFromSpecificGravity(number)
@@ -591,26 +591,26 @@ std::string TakeSalinity(const ValueOption &option, const std::string &value, Ch
     return {};
 }
 
-std::string TakeMeasured(const ValueOption &option, const std::string &value, Choices &choices)
+std::string takeMeasured(const ValueOption &option, const std::string &value, Choices &choices)
 {
     double number = 0.0;
-    if (!ParseNumber(value, number))
-        return Say(option.needs);
+    if (!parseNumber(value, number))
+        return say(option.needs);
     if (!Seawater::coversSalinity(number))
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "--measured %1 is out of range: 0 to 42"), {value});
+        return say(QT_TRANSLATE_NOOP("ReportTool", "--measured %1 is out of range: 0 to 42"), {value});
     choices.water.measuredSalinity = number;
     return {};
 }
 
-std::string TakeDose(const ValueOption &option, const std::string &value, Choices &choices)
+std::string takeDose(const ValueOption &option, const std::string &value, Choices &choices)
 {
     WaterText::Doses doses;
-    if (!ParseDoses(value, doses))
-        return Say(option.needs);
+    if (!parseDoses(value, doses))
+        return say(option.needs);
     if (doses.alkalinityDkh > WaterText::MaxAlkalinityRise ||
         doses.calciumMgPerLitre > WaterText::MaxElementRise ||
         doses.magnesiumMgPerLitre > WaterText::MaxElementRise)
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "--dose %1 is out of range: alkalinity 0 to %2 dKH, "
+        return say(QT_TRANSLATE_NOOP("ReportTool", "--dose %1 is out of range: alkalinity 0 to %2 dKH, "
                                                    "calcium and magnesium 0 to %3 mg/L"),
                    {value, NumberText::general(WaterText::MaxAlkalinityRise, 6),
                     NumberText::general(WaterText::MaxElementRise, 6)});
@@ -618,24 +618,24 @@ std::string TakeDose(const ValueOption &option, const std::string &value, Choice
     return {};
 }
 
-std::string TakeChange(const ValueOption &option, const std::string &value, Choices &choices)
+std::string takeChange(const ValueOption &option, const std::string &value, Choices &choices)
 {
     double number = 0.0;
-    if (!ParseNumber(value, number))
-        return Say(option.needs);
+    if (!parseNumber(value, number))
+        return say(option.needs);
     if (!(number >= WaterText::MinChangePercent && number <= WaterText::MaxChangePercent))
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: %2 to %3"),
+        return say(QT_TRANSLATE_NOOP("ReportTool", "--change %1 is out of range: %2 to %3"),
                    {value, NumberText::general(WaterText::MinChangePercent, 6),
                     NumberText::general(WaterText::MaxChangePercent, 6)});
     choices.water.changePercent = number;
     return {};
 }
 
-std::string TakeFloor(const ValueOption &, const std::string &value, Choices &choices)
+std::string takeFloor(const ValueOption &, const std::string &value, Choices &choices)
 {
     FloorRequest floor;
-    if (!ParseFloor(value, floor))
-        return Say(
+    if (!parseFloor(value, floor))
+        return say(
             QT_TRANSLATE_NOOP("ReportTool",
                               "malformed --floor \"%1\": a footprint L,W above 0, then 0 to 12 legs and "
                               "masses of 0 or more, as in --floor 48.8,13.8,4,60,80"),
@@ -644,21 +644,21 @@ std::string TakeFloor(const ValueOption &, const std::string &value, Choices &ch
     return {};
 }
 
-std::string TakeConsumption(const ValueOption &option, const std::string &value, Choices &choices)
+std::string takeConsumption(const ValueOption &option, const std::string &value, Choices &choices)
 {
     std::size_t used = 0;
     const int days = NumberText::parseLeadingInt(value, &used);
     if (used == 0 || used != value.size())
-        return Say(option.needs);
+        return say(option.needs);
     if (days < Consumption::MinDays || days > Consumption::MaxDays)
-        return Say(
+        return say(
             QT_TRANSLATE_NOOP("ReportTool", "--consumption %1 is out of range: %2 to %3"),
             {value, NumberText::integer(Consumption::MinDays), NumberText::integer(Consumption::MaxDays)});
     choices.consumptionDays = days;
     return {};
 }
 
-std::string TakeFilesFrom(const ValueOption &, const std::string &value, Choices &choices)
+std::string takeFilesFrom(const ValueOption &, const std::string &value, Choices &choices)
 {
     choices.lists.push_back(value);
     return {};
@@ -668,35 +668,35 @@ std::string TakeFilesFrom(const ValueOption &, const std::string &value, Choices
 // adds each list).
 const ValueOption ValueOptions[] = {
     {"units", QT_TRANSLATE_NOOP("ReportTool", "--units needs six codes, as in --units 2,5,2,2,1,1"),
-     TakeUnits},
-    {"safety", QT_TRANSLATE_NOOP("ReportTool", "--safety needs a number, as in --safety 3.8"), TakeSafety},
+     takeUnits},
+    {"safety", QT_TRANSLATE_NOOP("ReportTool", "--safety needs a number, as in --safety 3.8"), takeSafety},
     {"salinity",
      QT_TRANSLATE_NOOP("ReportTool", "--salinity needs a number, as in --salinity 35, --sg 1.0264 or "
                                      "--conductivity 53.07"),
-     TakeSalinity},
+     takeSalinity},
     {"sg",
      QT_TRANSLATE_NOOP("ReportTool",
                        "--sg needs a number, as in --salinity 35, --sg 1.0264 or --conductivity 53.07"),
-     TakeSalinity},
+     takeSalinity},
     {"conductivity",
      QT_TRANSLATE_NOOP("ReportTool", "--conductivity needs a number, as in --salinity 35, --sg "
                                      "1.0264 or --conductivity 53.07"),
-     TakeSalinity},
+     takeSalinity},
     {"measured", QT_TRANSLATE_NOOP("ReportTool", "--measured needs a salinity in ppt, as in --measured 36"),
-     TakeMeasured},
+     takeMeasured},
     {"dose",
      QT_TRANSLATE_NOOP("ReportTool", "--dose needs three numbers of 0 or more, as in --dose 1.5,20,50"),
-     TakeDose},
-    {"change", QT_TRANSLATE_NOOP("ReportTool", "--change needs a percentage, as in --change 10"), TakeChange},
+     takeDose},
+    {"change", QT_TRANSLATE_NOOP("ReportTool", "--change needs a percentage, as in --change 10"), takeChange},
     {"floor",
      QT_TRANSLATE_NOOP("ReportTool", "--floor needs a stand's footprint, as in --floor 48.8,13.8,4,60,80"),
-     TakeFloor},
+     takeFloor},
     {"consumption",
      QT_TRANSLATE_NOOP("ReportTool", "--consumption needs a number of days, as in --consumption 14"),
-     TakeConsumption},
+     takeConsumption},
     {"files-from",
      QT_TRANSLATE_NOOP("ReportTool", "--files-from needs a file of names, as in --files-from list.txt"),
-     TakeFilesFrom},
+     takeFilesFrom},
 };
 
 // The switches; --help and --version end the run and are not here.
@@ -705,7 +705,7 @@ const struct Switch {
     bool Choices::*flag;
 } Switches[] = {{"raw", &Choices::raw}, {"strength", &Choices::strength}};
 
-const ValueOption *FindValueOption(const QString &name)
+const ValueOption *findValueOption(const QString &name)
 {
     for (const ValueOption &option : ValueOptions) {
         if (name == QLatin1String(option.name))
@@ -714,38 +714,38 @@ const ValueOption *FindValueOption(const QString &name)
     return nullptr;
 }
 
-std::string Needs(const QString &name)
+std::string needsOf(const QString &name)
 {
-    const ValueOption *option = FindValueOption(name);
-    return option ? Say(option->needs) : std::string();
+    const ValueOption *option = findValueOption(name);
+    return option ? say(option->needs) : std::string();
 }
 
 // Arguments travel as Latin-1, which maps every byte to one character and
 // back: a file name that is not valid in the locale's encoding still names
 // its file, and a value quoted in a message comes back as typed.
-QString Text(const char *bytes)
+QString argText(const char *bytes)
 {
     return QString::fromLatin1(bytes);
 }
 
-std::string Bytes(const QString &text)
+std::string argBytes(const QString &text)
 {
     return text.toLatin1().toStdString();
 }
 
 // What parse() refused, said as the rest of the tool says it.
-std::string ParseProblem(const QCommandLineParser &parser, const QStringList &args, bool translated)
+std::string parseProblem(const QCommandLineParser &parser, const QStringList &args, bool translated)
 {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
         // A single letter comes from a "-abc" taken apart letter by letter.
         const QString &name = unknown.first();
-        return Say(QT_TRANSLATE_NOOP("ReportTool", "unknown option %1"),
-                   {(name.size() == 1 ? "-" : "--") + Bytes(name)});
+        return say(QT_TRANSLATE_NOOP("ReportTool", "unknown option %1"),
+                   {(name.size() == 1 ? "-" : "--") + argBytes(name)});
     }
     // Any argument after an option is taken for its value, so only the
     // last one can lack it.
     if (args.size() > 1 && args.last().startsWith(QLatin1String("--"))) {
-        if (std::string needs = Needs(args.last().mid(2)); !needs.empty())
+        if (std::string needs = needsOf(args.last().mid(2)); !needs.empty())
             return needs;
     }
     for (const QString &arg : args.mid(1)) {
@@ -753,13 +753,13 @@ std::string ParseProblem(const QCommandLineParser &parser, const QStringList &ar
             break;
         for (const char *name : {"help", "version", "raw", "strength"}) {
             if (arg.startsWith(QLatin1String("--") + QLatin1String(name) + QLatin1Char('=')))
-                return Say(QT_TRANSLATE_NOOP("ReportTool", "--%1 takes no value"), {name});
+                return say(QT_TRANSLATE_NOOP("ReportTool", "--%1 takes no value"), {name});
         }
     }
     // Qt's own text, in Qt's translation: in English it keeps the arguments'
     // bytes, a translation's letters need the locale's encoding.
     const QString error = parser.errorText();
-    return Shown(translated ? Encoding.encode(error).value_or(Bytes(error)) : Bytes(error));
+    return shown(translated ? Encoding.encode(error).value_or(argBytes(error)) : argBytes(error));
 }
 
 // The longest name a list may give: a path the system takes is shorter.
@@ -768,7 +768,7 @@ constexpr std::size_t MaxListedName = 4096;
 // The reports, one file after another, and how the run ends.
 // The consumption lines of the log beside the tank file at `tankPath`
 // (empty for standard input), as the Log window shows them, in English.
-std::string ConsumptionLines(const std::string &tankPath, double volume, const Choices &choices)
+std::string consumptionLines(const std::string &tankPath, double volume, const Choices &choices)
 {
     constexpr const char *LineEnd = "\r\n";
     if (tankPath.empty())
@@ -838,7 +838,7 @@ void Reporter::report(const std::string &path, bool dashIsInput)
                                             ? TankFile::ReadResult::CannotOpen
                                             : TankFile::read(path, tank);
     if (result != TankFile::ReadResult::Ok) {
-        fail(fromInput ? "standard input" : Shown(path), Reason(result));
+        fail(fromInput ? "standard input" : shown(path), reasonOf(result));
         return;
     }
     const TankResults results = calculateTank(tank);
@@ -856,8 +856,8 @@ void Reporter::report(const std::string &path, bool dashIsInput)
             FloorLoad::floorLoadLines(FloorLoad::compute(results.totalWeight, stand), stand.legs, units);
     }
     if (m_choices.consumptionDays > 0)
-        report += ConsumptionLines(fromInput ? std::string() : path, results.waterVolume, m_choices);
-    const std::string text = m_choices.raw ? report : ToUtf8(report);
+        report += consumptionLines(fromInput ? std::string() : path, results.waterVolume, m_choices);
+    const std::string text = m_choices.raw ? report : toUtf8(report);
     if (!m_first)
         std::fputs(m_choices.raw ? "\r\n" : "\n", stdout);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -867,7 +867,7 @@ void Reporter::report(const std::string &path, bool dashIsInput)
 void Reporter::reportList(const std::string &path)
 {
     const bool fromInput = path == "-";
-    const std::string listName = fromInput ? std::string("standard input") : Shown(path);
+    const std::string listName = fromInput ? std::string("standard input") : shown(path);
     // Any file that can be read, a pipe too (as from <(find ...)).
     std::FILE *list = fromInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!list) {
@@ -945,7 +945,7 @@ int main(int argc, char **argv)
 
     QStringList args;
     for (int i = 0; i < argc; ++i)
-        args.append(Text(argv[i]));
+        args.append(argText(argv[i]));
     QCommandLineParser parser;
     for (const ValueOption &option : ValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(option.name), QString(), QStringLiteral("value")));
@@ -954,22 +954,22 @@ int main(int argc, char **argv)
     for (const Switch &option : Switches)
         parser.addOption(QCommandLineOption(QLatin1String(option.name)));
     if (!parser.parse(args))
-        return UsageError(ParseProblem(parser, args, translated));
+        return usageError(parseProblem(parser, args, translated));
     for (const QString &file : parser.positionalArguments())
-        files.push_back(Bytes(file));
+        files.push_back(argBytes(file));
 
     // In the order given, so that the first problem is the one told, and
     // the last of a repeated option wins.
     std::map<QString, qsizetype> taken; // values used of each option
     for (const QString &name : parser.optionNames()) {
         if (name == QLatin1String("help"))
-            return PrintAndExit(Say(Usage));
+            return printAndExit(say(Usage));
         if (name == QLatin1String("version"))
-            return PrintAndExit("reefwick-report " REEFWICK_VERSION "\n");
-        if (const ValueOption *option = FindValueOption(name)) {
-            const std::string value = Bytes(parser.values(name)[taken[name]++]);
+            return printAndExit("reefwick-report " REEFWICK_VERSION "\n");
+        if (const ValueOption *option = findValueOption(name)) {
+            const std::string value = argBytes(parser.values(name)[taken[name]++]);
             if (const std::string problem = option->take(*option, value, choices); !problem.empty())
-                return UsageError(problem);
+                return usageError(problem);
             continue;
         }
         for (const Switch &option : Switches) {
@@ -978,18 +978,18 @@ int main(int argc, char **argv)
         }
     }
     if (files.empty() && choices.lists.empty())
-        return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "no tank file given")));
+        return usageError(say(QT_TRANSLATE_NOOP("ReportTool", "no tank file given")));
 
     if (choices.haveSafety && !choices.strength)
-        return UsageError(Say(QT_TRANSLATE_NOOP("ReportTool", "--safety applies only with --strength")));
+        return usageError(say(QT_TRANSLATE_NOOP("ReportTool", "--safety applies only with --strength")));
     if (choices.water.measuredSalinity && !choices.water.salinity)
-        return UsageError(Say(QT_TRANSLATE_NOOP(
+        return usageError(say(QT_TRANSLATE_NOOP(
             "ReportTool", "--measured applies only with --salinity, --sg or --conductivity")));
     const auto readsInput = [](const std::vector<std::string> &names) {
         return std::find(names.begin(), names.end(), "-") != names.end();
     };
     if (readsInput(files) && readsInput(choices.lists))
-        return UsageError(Say(QT_TRANSLATE_NOOP(
+        return usageError(say(QT_TRANSLATE_NOOP(
             "ReportTool", "--files-from - and a FILE of - would both read standard input")));
     if (!choices.haveUnits || (choices.strength && !choices.haveSafety) || choices.consumptionDays > 0) {
         const QtProfileStore settings;

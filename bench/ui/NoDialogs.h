@@ -14,7 +14,7 @@ public:
     QString getCsvFileName(QWidget *, const QString &, const QString &, bool) override { std::abort(); }
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override { std::abort(); }
     bool choosePrinter(QWidget *, QPrinter &) override { std::abort(); }
-    void showHelpTopic(int) override {}
+    void showHelpTopic(HelpTopic) override {}
     void showHelpContents() override {}
     void openUrl(const QUrl &) override {}
     int screenDpiY() const override { return 96; }

@@ -68,7 +68,7 @@ TEST_P(HelpFromDialogCases, HelpCanBeUsedWhileTheDialogIsUpAndStandsBesideIt)
 {
     const DialogCase &c = GetParam();
     // Help was read before, at the Substrate page, and closed.
-    desktop.showHelpTopic(3);
+    desktop.showHelpTopic(HelpTopic::Substrate);
     ASSERT_TRUE(help && help->isVisible());
     ASSERT_TRUE(BecomesActive(help.get()));
     help->close();

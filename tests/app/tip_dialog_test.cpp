@@ -239,7 +239,7 @@ class TimeTextTest : public ::testing::TestWithParam<StampCase> {};
 
 TEST_P(TimeTextTest, HasTheCTimeLayout)
 {
-    const std::string text = TipDialog::CTimeText(GetParam().time);
+    const std::string text = TipDialog::ctimeText(GetParam().time);
     EXPECT_EQ(text, GetParam().text);
     EXPECT_EQ(text.size(), 24u);
 }
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CTimeText, InvalidTimeGivesNoText)
 {
-    EXPECT_EQ(TipDialog::CTimeText(QDateTime()), "");
+    EXPECT_EQ(TipDialog::ctimeText(QDateTime()), "");
 }
 
 // The smallest rectangle of `area` holding every pixel darker than the

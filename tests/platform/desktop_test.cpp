@@ -206,10 +206,10 @@ TEST(Desktop, OnlyWebAddressesAreOpened)
 TEST(QtDesktop, HelpGoesToTheHandlerAndScreenResolutionIsKnown)
 {
     QtDesktop desktop;
-    desktop.showHelpTopic(3); // no handler yet: nothing happens
+    desktop.showHelpTopic(HelpTopic::Substrate); // no handler yet: nothing happens
     std::vector<int> asked;
     desktop.setHelpHandler([&asked](int contextId) { asked.push_back(contextId); });
-    desktop.showHelpTopic(3);
+    desktop.showHelpTopic(HelpTopic::Substrate);
     desktop.showHelpContents();
     EXPECT_EQ(asked, (std::vector<int>{3, QtDesktop::HelpContents}));
     EXPECT_GT(desktop.screenDpiY(), 0);

@@ -18,7 +18,7 @@ Desktop::Answer FakeDesktop::messageBox(QWidget *owner, const QString &text, Ico
     return Answer::Cancel;
 }
 
-void FakeDesktop::showHelpTopic(int contextId)
+void FakeDesktop::recordHelp(int contextId)
 {
     helpTopics.push_back(contextId);
     if (onHelp)

@@ -28,8 +28,8 @@ public:
                            bool forSaving) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
     bool choosePrinter(QWidget *owner, QPrinter &printer) override;
-    void showHelpTopic(int contextId) override;
-    void showHelpContents() override { showHelpTopic(0); }
+    void showHelpTopic(HelpTopic topic) override { recordHelp(static_cast<int>(topic)); }
+    void showHelpContents() override { recordHelp(0); }
     int screenDpiY() const override { return screenDpi; }
 
     // Answers, taken in order. An Ok-only box needs no queued answer.
@@ -58,7 +58,7 @@ public:
     QStringList openFolders; // the folder each Open dialog showed
     std::vector<QFont> fontDialogInitials;
     int printDialogs = 0;
-    std::vector<int> helpTopics;  // 0 = contents
+    std::vector<int> helpTopics;  // context numbers, 0 = contents
     std::vector<QUrl> openedUrls; // those that passed the web-address rule
 
     // The texts of all messages shown so far.
@@ -66,4 +66,7 @@ public:
 
 protected:
     void openUrl(const QUrl &url) override { openedUrls.push_back(url); }
+
+private:
+    void recordHelp(int contextId);
 };
