@@ -116,10 +116,12 @@ WallStrengthDialog::WallStrengthDialog(const Tank &tank, int lengthUnit, Prefere
     m_notCoveredLabel->setObjectName(QStringLiteral("notCovered"));
     m_notCoveredLabel->setWordWrap(true);
 
-    auto *assumptions = new QLabel(
-        tr(Assumptions) + tr(" Not covered: circular tanks, the bottom of a hexagonal tank, rimless "
-                             "tanks, tempered or laminated glass."),
-        this);
+    const QString loaded =
+        tank.waterGap == 0.0 ? tr(Assumptions) : tr(AssumptionsBelowTheTop).arg(length(tank.waterGap), unit);
+    auto *assumptions =
+        new QLabel(loaded + tr(" Not covered: circular tanks, the bottom of a hexagonal tank, rimless "
+                               "tanks, tempered or laminated glass."),
+                   this);
     assumptions->setObjectName(QStringLiteral("assumptions"));
     assumptions->setWordWrap(true);
 

@@ -27,6 +27,13 @@ public:
         QT_TRANSLATE_NOOP("WallStrengthDialog", "Annealed float glass (or cast acrylic), each panel held "
                                                 "on all four edges (top braced), water to the "
                                                 "top, bottom supported at its edges.");
+    // The same with the water standing below the top: the panels are
+    // loaded only as deep as it stands. %1 %2 is the gap and its unit.
+    static inline const char *const AssumptionsBelowTheTop =
+        QT_TRANSLATE_NOOP("WallStrengthDialog", "Annealed float glass (or cast acrylic), each panel held "
+                                                "on all four edges (top braced), water %1 %2 below the "
+                                                "top and the panels loaded to its depth, bottom "
+                                                "supported at its edges.");
 
     // `tank` is in metres, as the record holds it; `lengthUnit` is the
     // unit code the figures are shown in.

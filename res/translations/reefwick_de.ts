@@ -1125,7 +1125,8 @@ A FILE of - is read from standard input.
   --strength           after each report, whether the walls are thick
                        enough: one line per panel (annealed glass or cast
                        acrylic, each panel held on all four edges, top
-                       braced, water to the top)
+                       braced, water to the top, or loaded to the water&apos;s
+                       depth when the tank&apos;s water stands below the top)
   --safety S           the target safety factor for glass (default: the one
                        saved by Reefwick, or 3.8)
   --salinity S         the salinity in ppt (0 to 42): its density at the
@@ -1186,7 +1187,8 @@ der Befehlszeile stehen mit Punkt, wie 3.8.
                        eine Zeile je Scheibe (Floatglas oder gegossenes
                        Acrylglas, jede Scheibe an allen vier Rändern
                        gelagert, Oberkante ausgesteift, Wasser bis zur
-                       Oberkante)
+                       Oberkante, oder bis zur Wassertiefe belastet, wenn
+                       das Wasser des Beckens unter der Oberkante steht)
   --safety S           der angestrebte Sicherheitsfaktor für Glas (Vorgabe:
                        der von Reefwick gespeicherte, sonst 3.8)
   --salinity S         der Salzgehalt in ppt (0 bis 42): seine Dichte bei der
@@ -1846,6 +1848,10 @@ Wiederherstellen?</translation>
     <message>
         <source>; water %1 %2 below the top</source>
         <translation>; Wasser %1 %2 unter der Oberkante</translation>
+    </message>
+    <message>
+        <source>Annealed float glass (or cast acrylic), each panel held on all four edges (top braced), water %1 %2 below the top and the panels loaded to its depth, bottom supported at its edges.</source>
+        <translation>Floatglas (oder gegossenes Acrylglas), jede Scheibe an allen vier Rändern gelagert (Oberkante ausgesteift), Wasser %1 %2 unter der Oberkante und die Scheiben bis zu seiner Tiefe belastet, Boden an seinen Rändern unterstützt.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,15 @@ TEST_F(WallStrengthDialogTest, WaterBelowTheTopLoadsThePanelsToItsDepth)
         Label("wallSummary")->text().toStdString(),
         "Annealed glass walls 19.00 mm thick; allowed stress 5.05 N/mm\u00B2 (19.2 divided by the target); "
         "water 100.00 mm below the top.");
+    // What the figures assume says so too, in place of water to the top.
+    EXPECT_TRUE(
+        Label("assumptions")
+            ->text()
+            .startsWith(QStringLiteral("Annealed float glass (or cast acrylic), each panel held on all "
+                                       "four edges (top braced), water 100.00 mm below the top and the "
+                                       "panels loaded to its depth, bottom supported at its edges. "
+                                       "Not covered: ")))
+        << Label("assumptions")->text().toStdString();
 }
 
 TEST_F(WallStrengthDialogTest, RowsAndVerdictsInInches)
