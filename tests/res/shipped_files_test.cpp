@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -272,6 +273,44 @@ TEST(ShippedHelp, TranslationsHoldEveryTopicWithItsLinksAndAnchors)
             for (const std::string &anchor : HelpAnchorsOf(english / name))
                 EXPECT_EQ(anchors.count(anchor), 1u) << anchor;
         }
+    }
+}
+
+// A topic's bar at the top: each part as the topic it names and the text it
+// shows, the topic itself in bold where the others are links.
+std::vector<std::pair<std::string, std::string>> HelpBarOf(const std::filesystem::path &page)
+{
+    static const std::regex bar(R"re(<p class="nav">(.*?)</p>)re");
+    static const std::regex part(R"re(<a href="([^"]*)">(.*?)</a>|<b>(.*?)</b>)re");
+    std::vector<std::pair<std::string, std::string>> parts;
+    const std::string text = ReadFile(page);
+    std::smatch found;
+    if (!std::regex_search(text, found, bar))
+        return parts;
+    const std::string inside = found[1];
+    for (std::sregex_iterator it(inside.begin(), inside.end(), part), end; it != end; ++it) {
+        if ((*it)[1].matched)
+            parts.emplace_back((*it)[1], (*it)[2]);
+        else
+            parts.emplace_back(page.filename().string(), (*it)[3]);
+    }
+    return parts;
+}
+
+// Every topic's bar reaches every other topic of its language, in the order
+// and with the names of the contents page's bar, so that a topic added to
+// the contents alone is noticed.
+TEST(ShippedHelp, EveryBarNamesEveryTopicOfItsLanguage)
+{
+    for (const std::filesystem::path &folder : HelpFolders()) {
+        const std::vector<std::pair<std::string, std::string>> contents = HelpBarOf(folder / "contents.html");
+        std::set<std::string> named;
+        for (const auto &[file, text] : contents)
+            named.insert(file);
+        EXPECT_EQ(named, HelpPagesIn(folder)) << folder.string();
+        EXPECT_EQ(named.size(), contents.size()) << folder.string() << ": a topic named twice";
+        for (const std::string &name : HelpPagesIn(folder))
+            EXPECT_EQ(HelpBarOf(folder / name), contents) << (folder / name).string();
     }
 }
 
