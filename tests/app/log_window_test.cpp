@@ -7,14 +7,18 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
+#include <optional>
 
 #include "DialogWatch.h"
 #include "SampleTanks.h"
 #include "ScopedFileSizeLimit.h"
+#include "ScopedLanguageLocale.h"
 #include "ShellFixture.h"
 #include "app/LogChart.h"
 #include "app/LogText.h"
@@ -295,11 +299,23 @@ TEST_F(LogWindowTest, ChartCursorFollowsTheKeysAndConsumptionReadsAsTheReport)
 
 // Renders the window with a chart to the PNG that REEFWICK_LOG_SCREENSHOT
 // names (docs/screenshots/log-window.png is made so); skipped otherwise.
+// With REEFWICK_LOG_SCREENSHOT_LANGUAGE=de the window is in German, as the
+// program shows it there (docs/screenshots/de/log-window.png).
 TEST_F(LogWindowTest, Screenshot)
 {
     const QString target = qEnvironmentVariable("REEFWICK_LOG_SCREENSHOT");
     if (target.isEmpty())
         GTEST_SKIP() << "REEFWICK_LOG_SCREENSHOT names no file";
+    QTranslator translator, qtTranslator;
+    std::optional<ScopedLanguageLocale> locale;
+    if (qEnvironmentVariable("REEFWICK_LOG_SCREENSHOT_LANGUAGE") == QLatin1String("de")) {
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/reefwick_de.qm")));
+        ASSERT_TRUE(qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qtTranslator);
+        QCoreApplication::installTranslator(&translator);
+        locale.emplace(QLocale::German);
+    }
     profile.writeString("Settings", "LogTargets", "alkalinity=7.5:9");
     std::vector<Entry> entries;
     for (int day = 41; day >= 0; day -= 3) {
