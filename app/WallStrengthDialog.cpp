@@ -67,20 +67,20 @@ QString fixed(double value)
     QT_TRANSLATE_NOOP("WallStrengthDialog", "dimensions missing"),
 };
 
-QString CoreText(const std::string &english)
+QString coreText(const std::string &english)
 {
     return WallStrengthDialog::tr(english.c_str());
 }
 
 // What the figures cannot describe, in words: the panel tables hold for
 // flat rectangles only.
-QString NotCoveredText(const Tank &tank, const std::string &reason)
+QString notCoveredText(const Tank &tank, const std::string &reason)
 {
     if (tank.shape == Shape::Circular)
         return WallStrengthDialog::tr(
             "Not covered: a circular tank. Its curved wall carries the water in hoop tension, not "
             "by bending, so the tables for flat panels do not apply.");
-    return WallStrengthDialog::tr("Not covered: %1.").arg(CoreText(reason));
+    return WallStrengthDialog::tr("Not covered: %1.").arg(coreText(reason));
 }
 } // namespace
 
@@ -212,7 +212,7 @@ void WallStrengthDialog::recalculate()
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const PanelStrength &panel = m_strength.panels[std::size_t(row)];
         QStringList cells(ColumnCount);
-        cells[PanelColumn] = CoreText(panel.name);
+        cells[PanelColumn] = coreText(panel.name);
         if (panel.isCovered()) {
             cells[MinimumColumn] = targeted ? length(panel.minThickness) : QString();
             cells[DeflectionColumn] = length(panel.deflection);
@@ -222,7 +222,7 @@ void WallStrengthDialog::recalculate()
                                    : panel.thickEnough ? tr("thick enough")
                                                        : tr("too thin");
         } else {
-            cells[VerdictColumn] = tr("not covered (%1)").arg(CoreText(panel.notCovered));
+            cells[VerdictColumn] = tr("not covered (%1)").arg(coreText(panel.notCovered));
         }
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
@@ -235,7 +235,7 @@ void WallStrengthDialog::recalculate()
     m_table->setVisible(m_strength.isCovered());
     m_notCoveredLabel->setVisible(!m_strength.isCovered());
     m_notCoveredLabel->setText(m_strength.isCovered() ? QString()
-                                                      : NotCoveredText(m_tank, m_strength.notCovered));
+                                                      : notCoveredText(m_tank, m_strength.notCovered));
 
     // The table shows every row and column without scrolling.
     m_table->resizeColumnsToContents();

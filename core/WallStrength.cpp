@@ -35,7 +35,7 @@ constexpr TablePoint UniformPanel[] = {
 
 // Straight lines between the table's points; beyond its ends the end values
 // hold.
-template <std::size_t N> TablePoint Interpolate(const TablePoint (&table)[N], double ratio)
+template <std::size_t N> TablePoint interpolate(const TablePoint (&table)[N], double ratio)
 {
     if (ratio <= table[0].ratio)
         return table[0];
@@ -49,7 +49,7 @@ template <std::size_t N> TablePoint Interpolate(const TablePoint (&table)[N], do
             lower.alpha + share * (upper->alpha - lower.alpha)};
 }
 
-bool IsPositive(double value)
+bool isPositive(double value)
 {
     return std::isfinite(value) && value > 0.0;
 }
@@ -63,8 +63,8 @@ struct Plate {
 // One panel in millimetres: `beta` and `alpha` for its shape, `span` the
 // side the load bends it across (the height of a side panel, the short side
 // of the bottom) and `q` the pressure the coefficients are tabled for.
-PanelStrength Check(const char *name, const TablePoint &coefficients, double span, double q, double thickness,
-                    const Plate &plate)
+PanelStrength checkPanel(const char *name, const TablePoint &coefficients, double span, double q,
+                         double thickness, const Plate &plate)
 {
     PanelStrength panel;
     panel.name = name;
@@ -82,7 +82,7 @@ PanelStrength Check(const char *name, const TablePoint &coefficients, double spa
     return panel;
 }
 
-PanelStrength NotCovered(const char *name, const char *reason)
+PanelStrength notCoveredPanel(const char *name, const char *reason)
 {
     PanelStrength panel;
     panel.name = name;
@@ -109,7 +109,7 @@ WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
     Plate plate{};
     switch (tank.material) {
     case Material::Glass:
-        if (!IsPositive(targetSafetyFactor)) {
+        if (!isPositive(targetSafetyFactor)) {
             result.notCovered = "no valid safety factor";
             return result;
         }
@@ -142,8 +142,8 @@ WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
     result.waterGap = tank.waterGap;
     const double height = waterDepth(tank) * MillimetresPerMetre;
     const double thickness = tank.wallThickness * MillimetresPerMetre;
-    if (!IsPositive(length) || !IsPositive(height) || !IsPositive(thickness) ||
-        (rectangular && !IsPositive(width))) {
+    if (!isPositive(length) || !isPositive(height) || !isPositive(thickness) ||
+        (rectangular && !isPositive(width))) {
         result.notCovered = "dimensions missing";
         return result;
     }
@@ -151,19 +151,20 @@ WallStrengthCheck checkWallStrength(const Tank &tank, double targetSafetyFactor)
     // The water's pressure at the floor, N/mm^2.
     const double q = density * KgPerM3ToKgPerMm3 * Gravity * height;
     const auto side = [&](const char *name, double panelWidth) {
-        return Check(name, Interpolate(HydrostaticPanel, panelWidth / height), height, q, thickness, plate);
+        return checkPanel(name, interpolate(HydrostaticPanel, panelWidth / height), height, q, thickness,
+                          plate);
     };
     if (rectangular) {
         result.panels.push_back(side("Front and back", length));
         result.panels.push_back(side("Ends", width));
         const double longSide = std::max(length, width);
         const double shortSide = std::min(length, width);
-        result.panels.push_back(
-            Check("Bottom", Interpolate(UniformPanel, longSide / shortSide), shortSide, q, thickness, plate));
+        result.panels.push_back(checkPanel("Bottom", interpolate(UniformPanel, longSide / shortSide),
+                                           shortSide, q, thickness, plate));
     } else {
         // Six equal sides: each as wide as the radius to a corner.
         result.panels.push_back(side("Sides", length / 2.0));
-        result.panels.push_back(NotCovered("Bottom", "bottom of a hexagonal tank"));
+        result.panels.push_back(notCoveredPanel("Bottom", "bottom of a hexagonal tank"));
     }
     return result;
 }
