@@ -77,7 +77,7 @@ LogEntryDialog::LogEntryDialog(const Entry &entry, bool editing, const UnitChoic
     m_when->setObjectName(QStringLiteral("when"));
     m_when->setCalendarPopup(true);
     m_when->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
-    m_when->setDateTime(QDateTime::fromSecsSinceEpoch(entry.m_time).toLocalTime());
+    m_when->setDateTime(QDateTime::fromSecsSinceEpoch(entry.time).toLocalTime());
     top->addRow(tr("W&hen:"), m_when);
 
     m_pages = new QStackedWidget(this);
@@ -160,29 +160,29 @@ LogEntryDialog::LogEntryDialog(const Entry &entry, bool editing, const UnitChoic
     layout->addWidget(buttons);
 
     // What the entry holds.
-    m_kind->setCurrentIndex(static_cast<int>(entry.m_kind));
-    m_quantity->setCurrentIndex(m_quantity->findData(static_cast<int>(entry.m_quantity)));
+    m_kind->setCurrentIndex(static_cast<int>(entry.kind));
+    m_quantity->setCurrentIndex(m_quantity->findData(static_cast<int>(entry.quantity)));
     fillUnits();
-    if (entry.m_kind == Kind::Reading && isKnown(entry.m_value)) {
-        const ReadingUnit unit = LogText::shownUnit(entry.m_quantity, units);
-        showNumber(m_value, fromCanonical(unit, entry.m_value), decimalsOf(unit));
+    if (entry.kind == Kind::Reading && isKnown(entry.value)) {
+        const ReadingUnit unit = LogText::shownUnit(entry.quantity, units);
+        showNumber(m_value, fromCanonical(unit, entry.value), decimalsOf(unit));
     }
-    m_chemical->setCurrentIndex(static_cast<int>(entry.m_chemical));
-    showNumber(m_grams, entry.m_grams, 2);
-    const bool byVolume = entry.m_kind == Kind::WaterChange && isKnown(entry.m_volume);
+    m_chemical->setCurrentIndex(static_cast<int>(entry.chemical));
+    showNumber(m_grams, entry.grams, 2);
+    const bool byVolume = entry.kind == Kind::WaterChange && isKnown(entry.volume);
     (byVolume ? m_byVolume : m_byPercent)->setChecked(true);
-    if (entry.m_kind == Kind::WaterChange) {
-        showNumber(
-            m_changeAmount,
-            byVolume ? LogText::volumeFromCubicMetres(entry.m_volume, units) : entry.m_fraction * 100.0, 2);
+    if (entry.kind == Kind::WaterChange) {
+        showNumber(m_changeAmount,
+                   byVolume ? LogText::volumeFromCubicMetres(entry.volume, units) : entry.fraction * 100.0,
+                   2);
     }
-    showNumber(m_newSalinity, entry.m_newSalinity, 1);
-    showNumber(m_newAlkalinity, entry.m_newAlkalinity, 2);
-    showNumber(m_newCalcium, entry.m_newCalcium, 0);
-    showNumber(m_newMagnesium, entry.m_newMagnesium, 0);
-    if (entry.m_kind == Kind::TopOff)
-        showNumber(m_topOff, LogText::volumeFromCubicMetres(entry.m_volume, units), 2);
-    m_note->setText(QString::fromStdString(entry.m_note));
+    showNumber(m_newSalinity, entry.newSalinity, 1);
+    showNumber(m_newAlkalinity, entry.newAlkalinity, 2);
+    showNumber(m_newCalcium, entry.newCalcium, 0);
+    showNumber(m_newMagnesium, entry.newMagnesium, 0);
+    if (entry.kind == Kind::TopOff)
+        showNumber(m_topOff, LogText::volumeFromCubicMetres(entry.volume, units), 2);
+    m_note->setText(QString::fromStdString(entry.note));
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &LogEntryDialog::showKind);
     connect(m_quantity, &QComboBox::currentIndexChanged, this, &LogEntryDialog::fillUnits);
@@ -221,12 +221,12 @@ bool LogEntryDialog::refuse(QWidget *field, const QString &text)
 bool LogEntryDialog::read(Entry &out)
 {
     out = m_entry;
-    out.m_kind = static_cast<Kind>(m_kind->currentIndex());
-    out.m_time = m_when->dateTime().toSecsSinceEpoch();
-    out.m_note = m_note->text().trimmed().toStdString();
-    out.m_value = out.m_grams = out.m_volume = out.m_fraction = Unknown;
-    out.m_newSalinity = out.m_newAlkalinity = out.m_newCalcium = out.m_newMagnesium = Unknown;
-    if (out.m_time > QDateTime::currentSecsSinceEpoch() + 60)
+    out.kind = static_cast<Kind>(m_kind->currentIndex());
+    out.time = m_when->dateTime().toSecsSinceEpoch();
+    out.note = m_note->text().trimmed().toStdString();
+    out.value = out.grams = out.volume = out.fraction = Unknown;
+    out.newSalinity = out.newAlkalinity = out.newCalcium = out.newMagnesium = Unknown;
+    if (out.time > QDateTime::currentSecsSinceEpoch() + 60)
         return refuse(m_when, tr("The time lies in the future. Enter when it was measured or done."));
 
     auto optional = [this](QLineEdit *field, Quantity quantity, double &into) {
@@ -237,43 +237,43 @@ bool LogEntryDialog::read(Entry &out)
         const ValueRange range = readingRange(quantity);
         if (!range.contains(value))
             return refuse(field, tr("Enter a number from %1 to %2, or leave the field empty.")
-                                     .arg(LogText::number(range.m_low, 0), LogText::number(range.m_high, 0)));
+                                     .arg(LogText::number(range.low, 0), LogText::number(range.high, 0)));
         into = value;
         return true;
     };
 
-    switch (out.m_kind) {
+    switch (out.kind) {
     case Kind::Reading: {
-        out.m_quantity = static_cast<Quantity>(m_quantity->currentData().toInt());
-        if (out.m_quantity == Quantity::Note) {
-            if (out.m_note.empty())
+        out.quantity = static_cast<Quantity>(m_quantity->currentData().toInt());
+        if (out.quantity == Quantity::Note) {
+            if (out.note.empty())
                 return refuse(m_note, tr("Enter the note."));
             return true;
         }
         const auto unit = static_cast<ReadingUnit>(m_unit->currentData().toInt());
         const double typed = typedNumber(m_value);
         const double canonical = isKnown(typed) ? toCanonical(unit, typed) : Unknown;
-        const ValueRange range = readingRange(out.m_quantity);
+        const ValueRange range = readingRange(out.quantity);
         if (!isKnown(canonical) || !range.contains(canonical)) {
-            const QString from = LogText::number(fromCanonical(unit, range.m_low), decimalsOf(unit));
-            const QString to = LogText::number(fromCanonical(unit, range.m_high), decimalsOf(unit));
+            const QString from = LogText::number(fromCanonical(unit, range.low), decimalsOf(unit));
+            const QString to = LogText::number(fromCanonical(unit, range.high), decimalsOf(unit));
             const bool bounded =
-                isKnown(fromCanonical(unit, range.m_low)) && isKnown(fromCanonical(unit, range.m_high));
+                isKnown(fromCanonical(unit, range.low)) && isKnown(fromCanonical(unit, range.high));
             return refuse(m_value,
                           bounded
                               ? tr("Enter a value from %1 to %2 %3.").arg(from, to, LogText::unitName(unit))
                               : tr("Enter a value that this unit can hold."));
         }
-        out.m_value = canonical;
+        out.value = canonical;
         return true;
     }
     case Kind::Dose: {
-        out.m_chemical = static_cast<Chemical>(m_chemical->currentIndex());
+        out.chemical = static_cast<Chemical>(m_chemical->currentIndex());
         const double grams = typedNumber(m_grams);
         if (!(grams > 0.0 && grams <= MaxGrams))
             return refuse(m_grams,
                           tr("Enter the grams, more than 0 and at most %1.").arg(MaxGrams, 0, 'f', 0));
-        out.m_grams = grams;
+        out.grams = grams;
         return true;
     }
     case Kind::WaterChange: {
@@ -281,24 +281,24 @@ bool LogEntryDialog::read(Entry &out)
         if (m_byPercent->isChecked()) {
             if (!(amount > 0.0 && amount <= 100.0))
                 return refuse(m_changeAmount, tr("Enter the percentage, more than 0 and at most 100."));
-            out.m_fraction = amount / 100.0;
+            out.fraction = amount / 100.0;
         } else {
             const double volume = isKnown(amount) ? LogText::volumeToCubicMetres(amount, m_units) : Unknown;
             if (!(volume > 0.0 && volume <= MaxVolume))
                 return refuse(m_changeAmount, tr("Enter the volume, more than 0."));
-            out.m_volume = volume;
+            out.volume = volume;
         }
-        return optional(m_newSalinity, Quantity::Salinity, out.m_newSalinity) &&
-               optional(m_newAlkalinity, Quantity::Alkalinity, out.m_newAlkalinity) &&
-               optional(m_newCalcium, Quantity::Calcium, out.m_newCalcium) &&
-               optional(m_newMagnesium, Quantity::Magnesium, out.m_newMagnesium);
+        return optional(m_newSalinity, Quantity::Salinity, out.newSalinity) &&
+               optional(m_newAlkalinity, Quantity::Alkalinity, out.newAlkalinity) &&
+               optional(m_newCalcium, Quantity::Calcium, out.newCalcium) &&
+               optional(m_newMagnesium, Quantity::Magnesium, out.newMagnesium);
     }
     case Kind::TopOff: {
         const double shown = typedNumber(m_topOff);
         const double volume = isKnown(shown) ? LogText::volumeToCubicMetres(shown, m_units) : Unknown;
         if (!(volume > 0.0 && volume <= MaxVolume))
             return refuse(m_topOff, tr("Enter the volume, more than 0."));
-        out.m_volume = volume;
+        out.volume = volume;
         return true;
     }
     }

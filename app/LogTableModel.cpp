@@ -25,7 +25,7 @@ const TankLog::Entry *LogTableModel::entryAt(int row) const
 int LogTableModel::rowOf(std::int64_t id) const
 {
     for (int row = 0; row < rowCount(); ++row) {
-        if (entryAt(row)->m_id == id)
+        if (entryAt(row)->id == id)
             return row;
     }
     return -1;
@@ -50,16 +50,16 @@ QVariant LogTableModel::data(const QModelIndex &index, int role) const
         return index.column() == Value ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     switch (index.column()) {
     case When:
-        return QLocale().toString(QDateTime::fromSecsSinceEpoch(entry->m_time).toLocalTime(),
+        return QLocale().toString(QDateTime::fromSecsSinceEpoch(entry->time).toLocalTime(),
                                   QLocale::ShortFormat);
     case Kind:
-        return LogText::kindName(entry->m_kind);
+        return LogText::kindName(entry->kind);
     case What:
         return LogText::whatText(*entry);
     case Value:
         return LogText::valueText(*entry, m_units);
     case Note:
-        return QString::fromStdString(entry->m_note);
+        return QString::fromStdString(entry->note);
     default:
         return {};
     }

@@ -109,21 +109,21 @@ QString volumeText(double cubicMetres, const UnitChoice &units)
 
 QString whatText(const Entry &entry)
 {
-    switch (entry.m_kind) {
+    switch (entry.kind) {
     case Kind::Reading:
-        return LogText::quantityName(entry.m_quantity);
+        return LogText::quantityName(entry.quantity);
     case Kind::Dose:
-        return LogText::chemicalName(entry.m_chemical);
+        return LogText::chemicalName(entry.chemical);
     case Kind::WaterChange: {
         QStringList parts;
-        if (isKnown(entry.m_newSalinity))
-            parts << number(entry.m_newSalinity, 1) + QStringLiteral(" ppt");
-        if (isKnown(entry.m_newAlkalinity))
-            parts << number(entry.m_newAlkalinity, 2) + QStringLiteral(" dKH");
-        if (isKnown(entry.m_newCalcium))
-            parts << tr("Ca %1 mg/L").arg(number(entry.m_newCalcium, 0));
-        if (isKnown(entry.m_newMagnesium))
-            parts << tr("Mg %1 mg/L").arg(number(entry.m_newMagnesium, 0));
+        if (isKnown(entry.newSalinity))
+            parts << number(entry.newSalinity, 1) + QStringLiteral(" ppt");
+        if (isKnown(entry.newAlkalinity))
+            parts << number(entry.newAlkalinity, 2) + QStringLiteral(" dKH");
+        if (isKnown(entry.newCalcium))
+            parts << tr("Ca %1 mg/L").arg(number(entry.newCalcium, 0));
+        if (isKnown(entry.newMagnesium))
+            parts << tr("Mg %1 mg/L").arg(number(entry.newMagnesium, 0));
         return parts.isEmpty() ? QString() : tr("new water: %1").arg(parts.join(QStringLiteral(", ")));
     }
     case Kind::TopOff:
@@ -134,64 +134,64 @@ QString whatText(const Entry &entry)
 
 QString valueText(const Entry &entry, const UnitChoice &units)
 {
-    switch (entry.m_kind) {
+    switch (entry.kind) {
     case Kind::Reading:
-        return isKnown(entry.m_value) ? readingText(entry.m_quantity, entry.m_value, units) : QString();
+        return isKnown(entry.value) ? readingText(entry.quantity, entry.value, units) : QString();
     case Kind::Dose:
-        return number(entry.m_grams, 2) + QStringLiteral(" g");
+        return number(entry.grams, 2) + QStringLiteral(" g");
     case Kind::WaterChange:
-        if (isKnown(entry.m_fraction))
-            return number(entry.m_fraction * 100.0, 1) + QStringLiteral(" %");
-        return volumeText(entry.m_volume, units);
+        if (isKnown(entry.fraction))
+            return number(entry.fraction * 100.0, 1) + QStringLiteral(" %");
+        return volumeText(entry.volume, units);
     case Kind::TopOff:
-        return volumeText(entry.m_volume, units);
+        return volumeText(entry.volume, units);
     }
     return {};
 }
 
 QString consumptionLine(const Consumption::Result &r, const UnitChoice &units)
 {
-    const QString name = LogText::quantityName(r.m_quantity);
-    const QString unit = unitName(canonicalUnit(r.m_quantity));
-    const int decimals = Consumption::perDayDecimals(r.m_quantity);
-    switch (r.m_status) {
+    const QString name = LogText::quantityName(r.quantity);
+    const QString unit = unitName(canonicalUnit(r.quantity));
+    const int decimals = Consumption::perDayDecimals(r.quantity);
+    switch (r.status) {
     case Consumption::Status::TooFewReadings:
         return tr("%1: too few readings in the last %2 days (at least two, at least two days apart)")
             .arg(name)
-            .arg(r.m_windowDays);
+            .arg(r.windowDays);
     case Consumption::Status::NotMeasurable:
         return tr("%1: not measurable yet (%2 days, %3 readings; a use within the test kit's uncertainty of "
                   "%4 "
                   "%5)")
-            .arg(name, days(r.m_spanDays))
-            .arg(r.m_readings)
-            .arg(number(r.m_uncertainty, decimals), unit);
+            .arg(name, days(r.spanDays))
+            .arg(r.readings)
+            .arg(number(r.uncertainty, decimals), unit);
     case Consumption::Status::Measured:
         break;
     }
-    if (r.m_perDay <= 0.0)
+    if (r.perDay <= 0.0)
         return tr("%1: the tank gains %2 %3 a day (%4 days, %5 readings); nothing to dose to hold it")
-            .arg(name, number(-r.m_perDay, decimals), unit, days(r.m_spanDays))
-            .arg(r.m_readings);
+            .arg(name, number(-r.perDay, decimals), unit, days(r.spanDays))
+            .arg(r.readings);
     return tr("%1: the tank uses %2 %3 a day (%4 days, %5 readings); to hold it, %6 g %7 a day in %8")
-        .arg(name, number(r.m_perDay, decimals), unit, days(r.m_spanDays))
-        .arg(r.m_readings)
-        .arg(number(r.m_holdGramsPerDay, 2), LogText::chemicalName(holdChemical(r.m_quantity)),
-             volumeText(r.m_volume, units));
+        .arg(name, number(r.perDay, decimals), unit, days(r.spanDays))
+        .arg(r.readings)
+        .arg(number(r.holdGramsPerDay, 2), LogText::chemicalName(holdChemical(r.quantity)),
+             volumeText(r.volume, units));
 }
 
 QString correctionLine(Quantity quantity, double current, double target, double volume,
                        const UnitChoice &units)
 {
     const Consumption::Correction c = Consumption::correction(quantity, current, target, volume);
-    if (c.m_days == 0)
+    if (c.days == 0)
         return {};
     const QString unit = unitName(canonicalUnit(quantity));
     const int decimals = Consumption::perDayDecimals(quantity);
     return tr("%1: to bring %2 %3 up to %4 %3, %5 g %6 a day for %7 days in %8 (at most %9 %3 a day)")
         .arg(LogText::quantityName(quantity), number(current, decimals), unit, number(target, decimals),
-             number(c.m_gramsPerDay, 2), LogText::chemicalName(holdChemical(quantity)))
-        .arg(c.m_days)
+             number(c.gramsPerDay, 2), LogText::chemicalName(holdChemical(quantity)))
+        .arg(c.days)
         .arg(volumeText(volume, units), number(Consumption::maxDailyRise(quantity), decimals));
 }
 

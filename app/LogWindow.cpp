@@ -144,7 +144,7 @@ LogWindow::LogWindow(const QString &logPath, Preferences &preferences, Desktop &
         m_uncertainty[i]->setAccessibleName(tr("Kit uncertainty of %1").arg(LogText::quantityName(q)));
         m_uncertainty[i]->setDecimals(q == Quantity::Alkalinity ? 2 : 0);
         m_uncertainty[i]->setSingleStep(q == Quantity::Alkalinity ? 0.1 : 1.0);
-        m_uncertainty[i]->setRange(q == Quantity::Alkalinity ? 0.01 : 1.0, readingRange(q).m_high / 10.0);
+        m_uncertainty[i]->setRange(q == Quantity::Alkalinity ? 0.01 : 1.0, readingRange(q).high / 10.0);
         m_uncertainty[i]->setSuffix(QLatin1Char(' ') + LogText::unitName(canonicalUnit(q)));
         kitRow->addWidget(new QLabel(LogText::quantityName(q), use));
         kitRow->addWidget(m_uncertainty[i]);
@@ -247,12 +247,12 @@ void LogWindow::refreshChart()
     std::vector<LogChart::Point> points;
     std::vector<LogChart::Mark> marks;
     for (const Entry &e : m_store->entries()) {
-        if (e.m_kind == Kind::Reading && e.m_quantity == quantity && isKnown(e.m_value))
-            points.push_back({e.m_time, fromCanonical(unit, e.m_value)});
-        else if (e.m_kind == Kind::Dose && raises(e.m_chemical) == quantity)
-            marks.push_back({e.m_time, true});
-        else if (e.m_kind == Kind::WaterChange)
-            marks.push_back({e.m_time, false});
+        if (e.kind == Kind::Reading && e.quantity == quantity && isKnown(e.value))
+            points.push_back({e.time, fromCanonical(unit, e.value)});
+        else if (e.kind == Kind::Dose && raises(e.chemical) == quantity)
+            marks.push_back({e.time, true});
+        else if (e.kind == Kind::WaterChange)
+            marks.push_back({e.time, false});
     }
     const LogSettings::Range &range = m_settings.m_targets[static_cast<int>(quantity)];
     const double low = range.isSet() ? fromCanonical(unit, range.m_low) : Unknown;
@@ -280,12 +280,12 @@ QStringList LogWindow::consumptionLines() const
         const LogSettings::Range &range = m_settings.m_targets[static_cast<int>(q)];
         const Entry *latest = nullptr;
         for (const Entry &e : m_store->entries()) {
-            if (e.m_kind == Kind::Reading && e.m_quantity == q && isKnown(e.m_value))
+            if (e.kind == Kind::Reading && e.quantity == q && isKnown(e.value))
                 latest = &e;
         }
-        if (range.isSet() && latest && latest->m_value < range.m_low) {
+        if (range.isSet() && latest && latest->value < range.m_low) {
             const QString correction = LogText::correctionLine(
-                q, latest->m_value, (range.m_low + range.m_high) / 2.0, m_volume, m_units);
+                q, latest->value, (range.m_low + range.m_high) / 2.0, m_volume, m_units);
             if (!correction.isEmpty())
                 lines << correction;
         }
@@ -303,7 +303,7 @@ void LogWindow::showTargets()
     for (QDoubleSpinBox *box : {m_targetLow, m_targetHigh}) {
         box->setDecimals(decimalsOf(unit));
         box->setSingleStep(std::pow(10.0, -decimalsOf(unit)) * (unit == ReadingUnit::Dkh ? 10 : 1));
-        box->setRange(fromCanonical(unit, limits.m_low), fromCanonical(unit, limits.m_high));
+        box->setRange(fromCanonical(unit, limits.low), fromCanonical(unit, limits.high));
         box->setSuffix(unit == ReadingUnit::Ph ? QString() : QLatin1Char(' ') + LogText::unitName(unit));
     }
     m_targetOn->setChecked(range.isSet());
@@ -374,17 +374,17 @@ QString LogWindow::storeEntry(Entry &entry, bool editing)
 void LogWindow::addEntry()
 {
     Entry entry;
-    entry.m_time = QDateTime::currentSecsSinceEpoch();
+    entry.time = QDateTime::currentSecsSinceEpoch();
     // A new reading starts on the quantity the chart shows.
-    entry.m_quantity = static_cast<Quantity>(m_quantity->currentData().toInt());
+    entry.quantity = static_cast<Quantity>(m_quantity->currentData().toInt());
     if (const Entry *current = selected())
-        entry.m_kind = current->m_kind;
+        entry.kind = current->kind;
     LogEntryDialog dialog(
         entry, false, m_units, m_desktop, [this](Entry &e) { return storeEntry(e, false); }, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     refresh();
-    select(dialog.entry().m_id);
+    select(dialog.entry().id);
 }
 
 void LogWindow::editEntry()
@@ -397,7 +397,7 @@ void LogWindow::editEntry()
     if (dialog.exec() != QDialog::Accepted)
         return;
     refresh();
-    select(dialog.entry().m_id);
+    select(dialog.entry().id);
 }
 
 void LogWindow::deleteEntry()
@@ -407,7 +407,7 @@ void LogWindow::deleteEntry()
         return;
     const Entry gone = *current;
     const int row = m_table->selectionModel()->selectedRows().constFirst().row();
-    if (!m_store->remove(gone.m_id)) {
+    if (!m_store->remove(gone.id)) {
         m_desktop.messageBox(this, m_store->message(), Desktop::Icon::Exclamation, Desktop::Buttons::Ok);
         return;
     }
@@ -429,7 +429,7 @@ void LogWindow::undoDelete()
     }
     m_deleted.pop_back();
     refresh();
-    select(back.m_id);
+    select(back.id);
 }
 
 void LogWindow::importCsv()

@@ -277,7 +277,7 @@ QString WaterDosingGroup::cautionOf(const Row &row) const
                                                                           : TankLog::Quantity::Magnesium;
     // The days as the log spreads a correction of the same rise.
     const Consumption::Correction spread = Consumption::correction(quantity, 0.0, *rise, m_water.m_volume);
-    if (spread.m_days < 2)
+    if (spread.days < 2)
         return {};
     const double most = Consumption::maxDailyRise(quantity);
     QString limit;
@@ -292,7 +292,7 @@ QString WaterDosingGroup::cautionOf(const Row &row) const
     }
     return tr("%1: spread this dose over %2 days (at most %3 a day)")
         .arg(LogText::quantityName(quantity))
-        .arg(spread.m_days)
+        .arg(spread.days)
         .arg(limit);
 }
 

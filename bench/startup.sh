@@ -25,7 +25,7 @@ probe=$(realpath "$build/bench/startup/startup_probe")
 data=$(realpath "$build/data")
 
 work=$(mktemp -d)
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "${private_x_reservation:-}"; rm -rf "$work"' EXIT
 
 start_private_x "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb

@@ -37,13 +37,13 @@ double newWaterValue(const Entry &change, Quantity quantity)
 {
     switch (quantity) {
     case Quantity::Alkalinity:
-        return change.m_newAlkalinity;
+        return change.newAlkalinity;
     case Quantity::Calcium:
-        return change.m_newCalcium;
+        return change.newCalcium;
     case Quantity::Magnesium:
-        return change.m_newMagnesium;
+        return change.newMagnesium;
     case Quantity::Salinity:
-        return change.m_newSalinity;
+        return change.newSalinity;
     default:
         return Unknown;
     }
@@ -95,30 +95,30 @@ Result consumption(const std::vector<Entry> &entries, Quantity quantity, std::in
                    double volume, double kitUncertainty)
 {
     Result result;
-    result.m_quantity = quantity;
-    result.m_windowDays = days;
-    result.m_uncertainty = kitUncertainty;
-    result.m_volume = volume;
+    result.quantity = quantity;
+    result.windowDays = days;
+    result.uncertainty = kitUncertainty;
+    result.volume = volume;
     const std::int64_t from = now - static_cast<std::int64_t>(days) * SecondsPerDay;
 
     std::vector<Point> points;
     for (const Entry &entry : entries) {
-        if (entry.m_kind == Kind::Reading && entry.m_quantity == quantity && isKnown(entry.m_value) &&
-            entry.m_time >= from && entry.m_time <= now) {
-            points.push_back({entry.m_time, entry.m_value});
+        if (entry.kind == Kind::Reading && entry.quantity == quantity && isKnown(entry.value) &&
+            entry.time >= from && entry.time <= now) {
+            points.push_back({entry.time, entry.value});
         }
     }
     std::stable_sort(points.begin(), points.end(),
                      [](const Point &a, const Point &b) { return a.time < b.time; });
-    result.m_readings = static_cast<int>(points.size());
+    result.readings = static_cast<int>(points.size());
     if (points.size() < 2) {
         return result;
     }
     const std::int64_t first = points.front().time;
     const std::int64_t last = points.back().time;
-    result.m_spanDays = static_cast<double>(last - first) / static_cast<double>(SecondsPerDay);
-    if (result.m_spanDays < MinSpanDays || !(volume > 0.0)) {
-        result.m_status = Status::TooFewReadings;
+    result.spanDays = static_cast<double>(last - first) / static_cast<double>(SecondsPerDay);
+    if (result.spanDays < MinSpanDays || !(volume > 0.0)) {
+        result.status = Status::TooFewReadings;
         return result;
     }
 
@@ -127,24 +127,24 @@ Result consumption(const std::vector<Entry> &entries, Quantity quantity, std::in
     // before it, but is in the last one.
     double used = points.front().value - points.back().value;
     for (const Entry &entry : entries) {
-        if (entry.m_time <= first || entry.m_time > last) {
+        if (entry.time <= first || entry.time > last) {
             continue;
         }
-        if (entry.m_kind == Kind::Dose && raises(entry.m_chemical) == quantity && isKnown(entry.m_grams)) {
-            used += entry.m_grams / gramsPerUnitRise(entry.m_chemical, volume);
-        } else if (entry.m_kind == Kind::WaterChange) {
+        if (entry.kind == Kind::Dose && raises(entry.chemical) == quantity && isKnown(entry.grams)) {
+            used += entry.grams / gramsPerUnitRise(entry.chemical, volume);
+        } else if (entry.kind == Kind::WaterChange) {
             const double fresh = newWaterValue(entry, quantity);
-            const double fraction = isKnown(entry.m_fraction) ? entry.m_fraction : entry.m_volume / volume;
+            const double fraction = isKnown(entry.fraction) ? entry.fraction : entry.volume / volume;
             if (isKnown(fresh) && isKnown(fraction)) {
-                used += std::min(fraction, 1.0) * (fresh - valueAt(points, entry.m_time));
+                used += std::min(fraction, 1.0) * (fresh - valueAt(points, entry.time));
             }
         }
     }
-    result.m_used = used;
-    result.m_perDay = used / result.m_spanDays;
-    result.m_status = std::fabs(used) < kitUncertainty ? Status::NotMeasurable : Status::Measured;
-    result.m_holdGramsPerDay =
-        result.m_perDay > 0.0 ? result.m_perDay * gramsPerUnitRise(holdChemical(quantity), volume) : 0.0;
+    result.used = used;
+    result.perDay = used / result.spanDays;
+    result.status = std::fabs(used) < kitUncertainty ? Status::NotMeasurable : Status::Measured;
+    result.holdGramsPerDay =
+        result.perDay > 0.0 ? result.perDay * gramsPerUnitRise(holdChemical(quantity), volume) : 0.0;
     return result;
 }
 
@@ -159,28 +159,28 @@ std::string daysText(double days)
 
 std::string line(const Result &result, const std::string &volumeText)
 {
-    const std::string unit = unitText(result.m_quantity);
-    std::string out = std::string(quantityName(result.m_quantity)) + ": ";
+    const std::string unit = unitText(result.quantity);
+    std::string out = std::string(quantityName(result.quantity)) + ": ";
     const std::string readings =
-        daysText(result.m_spanDays) + " days, " + NumberText::integer(result.m_readings) + " readings";
-    switch (result.m_status) {
+        daysText(result.spanDays) + " days, " + NumberText::integer(result.readings) + " readings";
+    switch (result.status) {
     case Status::TooFewReadings:
-        return out + "too few readings in the last " + NumberText::integer(result.m_windowDays) +
+        return out + "too few readings in the last " + NumberText::integer(result.windowDays) +
                " days (at least two, at least two days apart)";
     case Status::NotMeasurable:
         return out + "not measurable yet (" + readings + "; a use within the test kit's uncertainty of " +
-               NumberText::fixed(result.m_uncertainty, perDayDecimals(result.m_quantity)) + " " + unit + ")";
+               NumberText::fixed(result.uncertainty, perDayDecimals(result.quantity)) + " " + unit + ")";
     case Status::Measured:
         break;
     }
-    const int decimals = perDayDecimals(result.m_quantity);
-    if (result.m_perDay <= 0.0) {
-        return out + "the tank gains " + NumberText::fixed(-result.m_perDay, decimals) + " " + unit +
+    const int decimals = perDayDecimals(result.quantity);
+    if (result.perDay <= 0.0) {
+        return out + "the tank gains " + NumberText::fixed(-result.perDay, decimals) + " " + unit +
                " a day (" + readings + "); nothing to dose to hold it";
     }
-    return out + "the tank uses " + NumberText::fixed(result.m_perDay, decimals) + " " + unit + " a day (" +
-           readings + "); to hold it, " + NumberText::fixed(result.m_holdGramsPerDay, 2) + " g " +
-           chemicalName(holdChemical(result.m_quantity)) + " a day in " + volumeText;
+    return out + "the tank uses " + NumberText::fixed(result.perDay, decimals) + " " + unit + " a day (" +
+           readings + "); to hold it, " + NumberText::fixed(result.holdGramsPerDay, 2) + " g " +
+           chemicalName(holdChemical(result.quantity)) + " a day in " + volumeText;
 }
 
 Correction correction(Quantity quantity, double current, double target, double volume)
@@ -191,10 +191,10 @@ Correction correction(Quantity quantity, double current, double target, double v
     if (!(rise > 0.0) || !(most > 0.0) || !(volume > 0.0)) {
         return out;
     }
-    out.m_rise = rise;
+    out.rise = rise;
     // A hair over a whole number of days is rounding, not another day.
-    out.m_days = std::max(1, static_cast<int>(std::ceil(rise / most - 1e-9)));
-    out.m_gramsPerDay = rise / out.m_days * gramsPerUnitRise(holdChemical(quantity), volume);
+    out.days = std::max(1, static_cast<int>(std::ceil(rise / most - 1e-9)));
+    out.gramsPerDay = rise / out.days * gramsPerUnitRise(holdChemical(quantity), volume);
     return out;
 }
 

@@ -55,16 +55,16 @@ enum class Status {
 };
 
 struct Result {
-    TankLog::Quantity m_quantity = TankLog::Quantity::Alkalinity;
-    Status m_status = Status::TooFewReadings;
-    int m_windowDays = DefaultDays;
-    int m_readings = 0;
-    double m_spanDays = 0.0;      // first to last reading
-    double m_used = 0.0;          // over the span, canonical unit; negative when the tank gained
-    double m_perDay = 0.0;        // m_used / m_spanDays
-    double m_uncertainty = 0.0;   // the kit's, as assumed
-    double m_volume = 0.0;        // m^3
-    double m_holdGramsPerDay = 0; // of holdChemical(m_quantity); 0 when the tank gained
+    TankLog::Quantity quantity = TankLog::Quantity::Alkalinity;
+    Status status = Status::TooFewReadings;
+    int windowDays = DefaultDays;
+    int readings = 0;
+    double spanDays = 0.0;      // first to last reading
+    double used = 0.0;          // over the span, canonical unit; negative when the tank gained
+    double perDay = 0.0;        // used / spanDays
+    double uncertainty = 0.0;   // the kit's, as assumed
+    double volume = 0.0;        // m^3
+    double holdGramsPerDay = 0; // of holdChemical(quantity); 0 when the tank gained
 };
 
 // `entries` in any order; the window is [now - days, now].
@@ -85,9 +85,9 @@ int perDayDecimals(TankLog::Quantity quantity);
 // A correction from `current` up to `target`, spread over whole days so
 // that no day raises the level more than maxDailyRise.
 struct Correction {
-    double m_rise = 0.0;
-    int m_days = 0;
-    double m_gramsPerDay = 0.0; // of holdChemical(quantity)
+    double rise = 0.0;
+    int days = 0;
+    double gramsPerDay = 0.0; // of holdChemical(quantity)
 };
 Correction correction(TankLog::Quantity quantity, double current, double target, double volume);
 

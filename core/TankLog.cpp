@@ -55,12 +55,11 @@ namespace TankLog {
 bool operator==(const Entry &a, const Entry &b)
 {
     auto same = [](double x, double y) { return (std::isnan(x) && std::isnan(y)) || x == y; };
-    return a.m_id == b.m_id && a.m_time == b.m_time && a.m_kind == b.m_kind && a.m_quantity == b.m_quantity &&
-           same(a.m_value, b.m_value) && a.m_chemical == b.m_chemical && same(a.m_grams, b.m_grams) &&
-           same(a.m_volume, b.m_volume) && same(a.m_fraction, b.m_fraction) &&
-           same(a.m_newSalinity, b.m_newSalinity) && same(a.m_newAlkalinity, b.m_newAlkalinity) &&
-           same(a.m_newCalcium, b.m_newCalcium) && same(a.m_newMagnesium, b.m_newMagnesium) &&
-           a.m_note == b.m_note;
+    return a.id == b.id && a.time == b.time && a.kind == b.kind && a.quantity == b.quantity &&
+           same(a.value, b.value) && a.chemical == b.chemical && same(a.grams, b.grams) &&
+           same(a.volume, b.volume) && same(a.fraction, b.fraction) && same(a.newSalinity, b.newSalinity) &&
+           same(a.newAlkalinity, b.newAlkalinity) && same(a.newCalcium, b.newCalcium) &&
+           same(a.newMagnesium, b.newMagnesium) && a.note == b.note;
 }
 
 bool isKnown(double value)
@@ -320,42 +319,41 @@ double gramsPerUnitRise(Chemical chemical, double volume)
 
 bool isValid(const Entry &entry, std::int64_t now)
 {
-    if (entry.m_time > now + FutureSlack || entry.m_time < 0) {
+    if (entry.time > now + FutureSlack || entry.time < 0) {
         return false;
     }
-    const auto kind = static_cast<int>(entry.m_kind);
+    const auto kind = static_cast<int>(entry.kind);
     if (kind < 0 || kind >= KindCount) {
         return false;
     }
-    switch (entry.m_kind) {
+    switch (entry.kind) {
     case Kind::Reading: {
-        const auto quantity = static_cast<int>(entry.m_quantity);
+        const auto quantity = static_cast<int>(entry.quantity);
         if (quantity < 0 || quantity >= QuantityCount) {
             return false;
         }
-        if (entry.m_quantity == Quantity::Note) {
-            return !entry.m_note.empty() && !isKnown(entry.m_value);
+        if (entry.quantity == Quantity::Note) {
+            return !entry.note.empty() && !isKnown(entry.value);
         }
-        return isKnown(entry.m_value) && readingRange(entry.m_quantity).contains(entry.m_value);
+        return isKnown(entry.value) && readingRange(entry.quantity).contains(entry.value);
     }
     case Kind::Dose: {
-        const auto chemical = static_cast<int>(entry.m_chemical);
-        return chemical >= 0 && chemical < ChemicalCount && inRange(entry.m_grams, 0.0, MaxGrams) &&
-               entry.m_grams > 0.0;
+        const auto chemical = static_cast<int>(entry.chemical);
+        return chemical >= 0 && chemical < ChemicalCount && inRange(entry.grams, 0.0, MaxGrams) &&
+               entry.grams > 0.0;
     }
     case Kind::WaterChange: {
-        const bool byVolume = isKnown(entry.m_volume) && !isKnown(entry.m_fraction) &&
-                              inRange(entry.m_volume, 0.0, MaxVolume) && entry.m_volume > 0.0;
-        const bool byFraction = isKnown(entry.m_fraction) && !isKnown(entry.m_volume) &&
-                                inRange(entry.m_fraction, 0.0, 1.0) && entry.m_fraction > 0.0;
-        return (byVolume || byFraction) &&
-               optionalIn(entry.m_newSalinity, readingRange(Quantity::Salinity)) &&
-               optionalIn(entry.m_newAlkalinity, readingRange(Quantity::Alkalinity)) &&
-               optionalIn(entry.m_newCalcium, readingRange(Quantity::Calcium)) &&
-               optionalIn(entry.m_newMagnesium, readingRange(Quantity::Magnesium));
+        const bool byVolume = isKnown(entry.volume) && !isKnown(entry.fraction) &&
+                              inRange(entry.volume, 0.0, MaxVolume) && entry.volume > 0.0;
+        const bool byFraction = isKnown(entry.fraction) && !isKnown(entry.volume) &&
+                                inRange(entry.fraction, 0.0, 1.0) && entry.fraction > 0.0;
+        return (byVolume || byFraction) && optionalIn(entry.newSalinity, readingRange(Quantity::Salinity)) &&
+               optionalIn(entry.newAlkalinity, readingRange(Quantity::Alkalinity)) &&
+               optionalIn(entry.newCalcium, readingRange(Quantity::Calcium)) &&
+               optionalIn(entry.newMagnesium, readingRange(Quantity::Magnesium));
     }
     case Kind::TopOff:
-        return isKnown(entry.m_volume) && inRange(entry.m_volume, 0.0, MaxVolume) && entry.m_volume > 0.0;
+        return isKnown(entry.volume) && inRange(entry.volume, 0.0, MaxVolume) && entry.volume > 0.0;
     }
     return false;
 }

@@ -66,24 +66,24 @@ enum class ReadingUnit {
 };
 
 struct Entry {
-    std::int64_t m_id = 0;   // the store's key; 0 before it is stored
-    std::int64_t m_time = 0; // seconds since 1970-01-01T00:00:00Z
-    Kind m_kind = Kind::Reading;
+    std::int64_t id = 0;   // the store's key; 0 before it is stored
+    std::int64_t time = 0; // seconds since 1970-01-01T00:00:00Z
+    Kind kind = Kind::Reading;
     // A reading.
-    Quantity m_quantity = Quantity::Note;
-    double m_value = Unknown; // canonical unit; Unknown for a note
+    Quantity quantity = Quantity::Note;
+    double value = Unknown; // canonical unit; Unknown for a note
     // A dose.
-    Chemical m_chemical = Chemical::SodiumBicarbonate;
-    double m_grams = Unknown;
+    Chemical chemical = Chemical::SodiumBicarbonate;
+    double grams = Unknown;
     // A water change (volume or fraction, the other Unknown) or a top-off
     // (volume).
-    double m_volume = Unknown;   // m^3
-    double m_fraction = Unknown; // of the tank's net water volume, 0 to 1
-    double m_newSalinity = Unknown;
-    double m_newAlkalinity = Unknown;
-    double m_newCalcium = Unknown;
-    double m_newMagnesium = Unknown;
-    std::string m_note;
+    double volume = Unknown;   // m^3
+    double fraction = Unknown; // of the tank's net water volume, 0 to 1
+    double newSalinity = Unknown;
+    double newAlkalinity = Unknown;
+    double newCalcium = Unknown;
+    double newMagnesium = Unknown;
+    std::string note;
 
     friend bool operator==(const Entry &, const Entry &);
 };
@@ -119,9 +119,9 @@ double fromCanonical(ReadingUnit unit, double value);
 // kit or a probe in a tank of any kind could show, so a slipped digit is
 // caught where it is typed.
 struct ValueRange {
-    double m_low = 0.0;
-    double m_high = 0.0;
-    bool contains(double value) const { return value >= m_low && value <= m_high; }
+    double low = 0.0;
+    double high = 0.0;
+    bool contains(double value) const { return value >= low && value <= high; }
 };
 ValueRange readingRange(Quantity quantity);
 // Doses up to 10 kg; volumes up to 1000 m^3.

@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         before = store.entries().size();
         TankLog::Entry entry;
-        entry.m_time = 1796112000;
-        entry.m_quantity = TankLog::Quantity::Ph;
-        entry.m_value = 8.1;
+        entry.time = 1796112000;
+        entry.quantity = TankLog::Quantity::Ph;
+        entry.value = 8.1;
         if (!store.add(entry))
             return 0; // a damaged page only the write reaches; it said why
     }

@@ -82,54 +82,53 @@ double numberOf(const QVariant &value)
 
 void bind(QSqlQuery &query, const Entry &e)
 {
-    query.addBindValue(static_cast<qlonglong>(e.m_time));
-    query.addBindValue(QString::fromLatin1(kindKey(e.m_kind)));
-    const bool reading = e.m_kind == Kind::Reading;
-    query.addBindValue(reading ? QVariant(QString::fromLatin1(quantityKey(e.m_quantity))) : QVariant());
-    query.addBindValue(reading ? number(e.m_value) : QVariant());
-    const bool dose = e.m_kind == Kind::Dose;
-    query.addBindValue(dose ? QVariant(QString::fromLatin1(chemicalKey(e.m_chemical))) : QVariant());
-    query.addBindValue(dose ? number(e.m_grams) : QVariant());
-    query.addBindValue(number(e.m_volume));
-    query.addBindValue(number(e.m_fraction));
-    query.addBindValue(number(e.m_newSalinity));
-    query.addBindValue(number(e.m_newAlkalinity));
-    query.addBindValue(number(e.m_newCalcium));
-    query.addBindValue(number(e.m_newMagnesium));
-    query.addBindValue(QString::fromStdString(e.m_note));
+    query.addBindValue(static_cast<qlonglong>(e.time));
+    query.addBindValue(QString::fromLatin1(kindKey(e.kind)));
+    const bool reading = e.kind == Kind::Reading;
+    query.addBindValue(reading ? QVariant(QString::fromLatin1(quantityKey(e.quantity))) : QVariant());
+    query.addBindValue(reading ? number(e.value) : QVariant());
+    const bool dose = e.kind == Kind::Dose;
+    query.addBindValue(dose ? QVariant(QString::fromLatin1(chemicalKey(e.chemical))) : QVariant());
+    query.addBindValue(dose ? number(e.grams) : QVariant());
+    query.addBindValue(number(e.volume));
+    query.addBindValue(number(e.fraction));
+    query.addBindValue(number(e.newSalinity));
+    query.addBindValue(number(e.newAlkalinity));
+    query.addBindValue(number(e.newCalcium));
+    query.addBindValue(number(e.newMagnesium));
+    query.addBindValue(QString::fromStdString(e.note));
 }
 
 // False for a row this version cannot have written.
 bool readRow(const QSqlQuery &query, Entry &e)
 {
     e = Entry{};
-    e.m_id = query.value(0).toLongLong();
-    e.m_time = query.value(1).toLongLong();
-    if (!kindFromKey(query.value(2).toString().toStdString(), e.m_kind)) {
+    e.id = query.value(0).toLongLong();
+    e.time = query.value(1).toLongLong();
+    if (!kindFromKey(query.value(2).toString().toStdString(), e.kind)) {
         return false;
     }
-    if (e.m_kind == Kind::Reading &&
-        !quantityFromKey(query.value(3).toString().toStdString(), e.m_quantity)) {
+    if (e.kind == Kind::Reading && !quantityFromKey(query.value(3).toString().toStdString(), e.quantity)) {
         return false;
     }
-    e.m_value = numberOf(query.value(4));
-    if (e.m_kind == Kind::Dose && !chemicalFromKey(query.value(5).toString().toStdString(), e.m_chemical)) {
+    e.value = numberOf(query.value(4));
+    if (e.kind == Kind::Dose && !chemicalFromKey(query.value(5).toString().toStdString(), e.chemical)) {
         return false;
     }
-    e.m_grams = numberOf(query.value(6));
-    e.m_volume = numberOf(query.value(7));
-    e.m_fraction = numberOf(query.value(8));
-    e.m_newSalinity = numberOf(query.value(9));
-    e.m_newAlkalinity = numberOf(query.value(10));
-    e.m_newCalcium = numberOf(query.value(11));
-    e.m_newMagnesium = numberOf(query.value(12));
-    e.m_note = query.value(13).toString().toStdString();
+    e.grams = numberOf(query.value(6));
+    e.volume = numberOf(query.value(7));
+    e.fraction = numberOf(query.value(8));
+    e.newSalinity = numberOf(query.value(9));
+    e.newAlkalinity = numberOf(query.value(10));
+    e.newCalcium = numberOf(query.value(11));
+    e.newMagnesium = numberOf(query.value(12));
+    e.note = query.value(13).toString().toStdString();
     return true;
 }
 
 bool earlier(const Entry &a, const Entry &b)
 {
-    return a.m_time != b.m_time ? a.m_time < b.m_time : a.m_id < b.m_id;
+    return a.time != b.time ? a.time < b.time : a.id < b.id;
 }
 
 } // namespace
@@ -361,13 +360,13 @@ bool LogStore::change(const std::vector<Entry> &inserts, const Entry *updated, s
         }
         for (Entry &e : added) {
             if (keepIds) {
-                query.addBindValue(static_cast<qlonglong>(e.m_id));
+                query.addBindValue(static_cast<qlonglong>(e.id));
             }
             bind(query, e);
             if (!query.exec()) {
                 return fail(query);
             }
-            e.m_id = query.lastInsertId().toLongLong();
+            e.id = query.lastInsertId().toLongLong();
         }
     }
     if (updated) {
@@ -377,7 +376,7 @@ bool LogStore::change(const std::vector<Entry> &inserts, const Entry *updated, s
             return fail(query);
         }
         bind(query, *updated);
-        query.addBindValue(static_cast<qlonglong>(updated->m_id));
+        query.addBindValue(static_cast<qlonglong>(updated->id));
         if (!query.exec()) {
             return fail(query);
         }
@@ -398,9 +397,9 @@ bool LogStore::change(const std::vector<Entry> &inserts, const Entry *updated, s
 
     // The entries in memory follow without reading the file again.
     if (updated || removed != 0) {
-        const std::int64_t gone = updated ? updated->m_id : removed;
+        const std::int64_t gone = updated ? updated->id : removed;
         m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                       [gone](const Entry &e) { return e.m_id == gone; }),
+                                       [gone](const Entry &e) { return e.id == gone; }),
                         m_entries.end());
     }
     if (updated) {
@@ -418,7 +417,7 @@ bool LogStore::add(Entry &entry)
     if (!change({entry}, nullptr, 0, false)) {
         return false;
     }
-    entry.m_id = m_lastAdded.front().m_id;
+    entry.id = m_lastAdded.front().id;
     return true;
 }
 
@@ -431,7 +430,7 @@ bool LogStore::addAll(std::vector<Entry> &entries)
         return false;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        entries[i].m_id = m_lastAdded[i].m_id;
+        entries[i].id = m_lastAdded[i].id;
     }
     return true;
 }

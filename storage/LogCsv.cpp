@@ -465,31 +465,31 @@ std::string write(const std::vector<Entry> &entries)
     std::string out = header() + "\r\n";
     for (const Entry &e : entries) {
         std::string fields[ColumnCount];
-        fields[Time] = isoTime(e.m_time);
-        fields[KindColumn] = kindKey(e.m_kind);
-        switch (e.m_kind) {
+        fields[Time] = isoTime(e.time);
+        fields[KindColumn] = kindKey(e.kind);
+        switch (e.kind) {
         case Kind::Reading:
-            fields[QuantityColumn] = quantityKey(e.m_quantity);
-            fields[Value] = number(e.m_value, ValueDecimals);
-            if (e.m_quantity != Quantity::Note) {
-                fields[Unit] = utf8Label(canonicalUnit(e.m_quantity));
+            fields[QuantityColumn] = quantityKey(e.quantity);
+            fields[Value] = number(e.value, ValueDecimals);
+            if (e.quantity != Quantity::Note) {
+                fields[Unit] = utf8Label(canonicalUnit(e.quantity));
             }
             break;
         case Kind::Dose:
-            fields[ChemicalColumn] = chemicalKey(e.m_chemical);
-            fields[Grams] = number(e.m_grams, GramDecimals);
+            fields[ChemicalColumn] = chemicalKey(e.chemical);
+            fields[Grams] = number(e.grams, GramDecimals);
             break;
         case Kind::WaterChange:
         case Kind::TopOff:
-            fields[Volume] = number(e.m_volume * LitresPerCubicMetre, LitreDecimals);
-            fields[Percent] = number(e.m_fraction * 100.0, PercentDecimals);
-            fields[NewSalinity] = number(e.m_newSalinity, NewWaterDecimals);
-            fields[NewAlkalinity] = number(e.m_newAlkalinity, NewWaterDecimals);
-            fields[NewCalcium] = number(e.m_newCalcium, NewWaterDecimals);
-            fields[NewMagnesium] = number(e.m_newMagnesium, NewWaterDecimals);
+            fields[Volume] = number(e.volume * LitresPerCubicMetre, LitreDecimals);
+            fields[Percent] = number(e.fraction * 100.0, PercentDecimals);
+            fields[NewSalinity] = number(e.newSalinity, NewWaterDecimals);
+            fields[NewAlkalinity] = number(e.newAlkalinity, NewWaterDecimals);
+            fields[NewCalcium] = number(e.newCalcium, NewWaterDecimals);
+            fields[NewMagnesium] = number(e.newMagnesium, NewWaterDecimals);
             break;
         }
-        fields[NoteColumn] = e.m_note;
+        fields[NoteColumn] = e.note;
         for (int c = 0; c < ColumnCount; ++c) {
             if (c) {
                 out += ',';
@@ -557,32 +557,32 @@ Result read(std::string_view bytes, std::int64_t now)
         }
         RowReader row{record, separator, problems};
         Entry e;
-        if (!parseIsoTime(row.field(Time), e.m_time)) {
+        if (!parseIsoTime(row.field(Time), e.time)) {
             row.fail(Why::BadTime, Time);
-        } else if (e.m_time > now + FutureSlack) {
+        } else if (e.time > now + FutureSlack) {
             row.fail(Why::FutureTime, Time);
         }
-        if (row.ok && !kindFromKey(lower(row.field(KindColumn)), e.m_kind)) {
+        if (row.ok && !kindFromKey(lower(row.field(KindColumn)), e.kind)) {
             row.fail(Why::UnknownKind, KindColumn);
         }
-        e.m_note = std::string(row.field(NoteColumn));
+        e.note = std::string(row.field(NoteColumn));
         if (row.ok) {
-            switch (e.m_kind) {
+            switch (e.kind) {
             case Kind::Reading: {
-                if (!quantityFromKey(lower(row.field(QuantityColumn)), e.m_quantity)) {
+                if (!quantityFromKey(lower(row.field(QuantityColumn)), e.quantity)) {
                     row.fail(Why::UnknownQuantity, QuantityColumn);
                     break;
                 }
-                if (e.m_quantity == Quantity::Note) {
+                if (e.quantity == Quantity::Note) {
                     if (!row.empty(Value)) {
                         row.fail(Why::OutOfRange, Value);
-                    } else if (e.m_note.empty()) {
+                    } else if (e.note.empty()) {
                         row.fail(Why::Incomplete, NoteColumn);
                     }
                     break;
                 }
                 ReadingUnit unit = ReadingUnit::None;
-                if (!unitOf(e.m_quantity, row.field(Unit), unit)) {
+                if (!unitOf(e.quantity, row.field(Unit), unit)) {
                     row.fail(Why::UnknownUnit, Unit);
                     break;
                 }
@@ -594,43 +594,43 @@ Result read(std::string_view bytes, std::int64_t now)
                     row.fail(Why::Incomplete, Value);
                     break;
                 }
-                e.m_value = rounded(toCanonical(unit, typed), ValueDecimals);
-                if (!isKnown(e.m_value) || !readingRange(e.m_quantity).contains(e.m_value)) {
+                e.value = rounded(toCanonical(unit, typed), ValueDecimals);
+                if (!isKnown(e.value) || !readingRange(e.quantity).contains(e.value)) {
                     row.fail(Why::OutOfRange, Value);
                 }
                 break;
             }
             case Kind::Dose:
-                if (!chemicalFromKey(lower(row.field(ChemicalColumn)), e.m_chemical)) {
+                if (!chemicalFromKey(lower(row.field(ChemicalColumn)), e.chemical)) {
                     row.fail(Why::UnknownChemical, ChemicalColumn);
                     break;
                 }
-                e.m_grams = row.within(Grams, GramDecimals, 0.0, MaxGrams);
-                if (row.ok && !(e.m_grams > 0.0)) {
-                    row.fail(isKnown(e.m_grams) ? Why::OutOfRange : Why::Incomplete, Grams);
+                e.grams = row.within(Grams, GramDecimals, 0.0, MaxGrams);
+                if (row.ok && !(e.grams > 0.0)) {
+                    row.fail(isKnown(e.grams) ? Why::OutOfRange : Why::Incomplete, Grams);
                 }
                 break;
             case Kind::WaterChange:
             case Kind::TopOff: {
-                e.m_volume = row.within(Volume, LitreDecimals, 0.0, MaxVolume * LitresPerCubicMetre,
-                                        1.0 / LitresPerCubicMetre);
-                const bool change = e.m_kind == Kind::WaterChange;
+                e.volume = row.within(Volume, LitreDecimals, 0.0, MaxVolume * LitresPerCubicMetre,
+                                      1.0 / LitresPerCubicMetre);
+                const bool change = e.kind == Kind::WaterChange;
                 if (change) {
-                    e.m_fraction = row.within(Percent, PercentDecimals, 0.0, 100.0, 0.01);
-                    e.m_newSalinity = row.within(NewSalinity, NewWaterDecimals, 0.0,
-                                                 readingRange(Quantity::Salinity).m_high);
-                    e.m_newAlkalinity = row.within(NewAlkalinity, NewWaterDecimals, 0.0,
-                                                   readingRange(Quantity::Alkalinity).m_high);
-                    e.m_newCalcium =
-                        row.within(NewCalcium, NewWaterDecimals, 0.0, readingRange(Quantity::Calcium).m_high);
-                    e.m_newMagnesium = row.within(NewMagnesium, NewWaterDecimals, 0.0,
-                                                  readingRange(Quantity::Magnesium).m_high);
+                    e.fraction = row.within(Percent, PercentDecimals, 0.0, 100.0, 0.01);
+                    e.newSalinity =
+                        row.within(NewSalinity, NewWaterDecimals, 0.0, readingRange(Quantity::Salinity).high);
+                    e.newAlkalinity = row.within(NewAlkalinity, NewWaterDecimals, 0.0,
+                                                 readingRange(Quantity::Alkalinity).high);
+                    e.newCalcium =
+                        row.within(NewCalcium, NewWaterDecimals, 0.0, readingRange(Quantity::Calcium).high);
+                    e.newMagnesium = row.within(NewMagnesium, NewWaterDecimals, 0.0,
+                                                readingRange(Quantity::Magnesium).high);
                 }
                 if (!row.ok) {
                     break;
                 }
-                const bool volume = e.m_volume > 0.0;
-                const bool share = change && e.m_fraction > 0.0;
+                const bool volume = e.volume > 0.0;
+                const bool share = change && e.fraction > 0.0;
                 if (volume == share && change) {
                     // Neither or both: the volume decides nothing alone.
                     row.fail(volume ? Why::OutOfRange : Why::Incomplete, volume ? Percent : Volume);

@@ -69,7 +69,7 @@ Entries read(const ProfileStore &store)
         out.m_uncertainty[q] = Consumption::defaultKitUncertainty(static_cast<Quantity>(q));
     parts(Settings::readString(store, Key::LogKitUncertainty), [&](Quantity q, std::string_view value) {
         double u = 0.0;
-        if (number(value, u) && u > 0.0 && u <= readingRange(q).m_high)
+        if (number(value, u) && u > 0.0 && u <= readingRange(q).high)
             out.m_uncertainty[static_cast<int>(q)] = u;
     });
     return out;

@@ -10,7 +10,7 @@ probe=$1 bare=$2
 command -v Xvfb >/dev/null || { echo "Xvfb missing"; exit 77; }
 
 work=$(mktemp -d)
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "${private_x_reservation:-}"; rm -rf "$work"' EXIT
 start_private_x "$work" || { echo "Xvfb did not start"; exit 1; }
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 

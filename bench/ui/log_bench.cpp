@@ -31,14 +31,14 @@ struct BigLog {
         std::vector<TankLog::Entry> entries;
         for (int i = 0; i < Entries; ++i) {
             TankLog::Entry e;
-            e.m_time = Start + i * 7200;
+            e.time = Start + i * 7200;
             if (i % 12 == 11) {
-                e.m_kind = TankLog::Kind::Dose;
-                e.m_chemical = TankLog::Chemical::SodiumBicarbonate;
-                e.m_grams = 5.0;
+                e.kind = TankLog::Kind::Dose;
+                e.chemical = TankLog::Chemical::SodiumBicarbonate;
+                e.grams = 5.0;
             } else {
-                e.m_quantity = TankLog::Quantity::Alkalinity;
-                e.m_value = 8.0 + 0.5 * ((i % 24) - 12) / 12.0;
+                e.quantity = TankLog::Quantity::Alkalinity;
+                e.value = 8.0 + 0.5 * ((i % 24) - 12) / 12.0;
             }
             entries.push_back(e);
         }
@@ -90,9 +90,9 @@ void AddAnEntry(benchmark::State &state)
     std::int64_t time = Start + Entries * 7200;
     for (auto _ : state) {
         TankLog::Entry e;
-        e.m_time = ++time;
-        e.m_quantity = TankLog::Quantity::Calcium;
-        e.m_value = 420.0;
+        e.time = ++time;
+        e.quantity = TankLog::Quantity::Calcium;
+        e.value = 420.0;
         if (!store.add(e))
             state.SkipWithError("the entry was refused");
     }

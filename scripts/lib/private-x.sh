@@ -4,33 +4,50 @@
 #
 #   start_private_x WORK_DIR [LOG]
 #
-# Starts Xvfb (screen REEFWICK_X_SCREEN, default 1280x1024x24) on the first
-# free display, waits (at most 10 s a server) until it answers, exports
+# Starts Xvfb (screen REEFWICK_X_SCREEN, default 1280x1024x24) on a free
+# display of its own, waits (at most 10 s a server) until it answers, exports
 # DISPLAY and sets xvfb_pid for the caller's clean-up.
-# Returns non-zero when the server does not come up.
+# Returns non-zero when no server comes up.
+#
+# The display is chosen here, not by Xvfb's -displayfd: that mode takes no
+# lock file, and servers started side by side (the test suite runs its
+# sessions in parallel) then raced for one number, so that a session's
+# server answered at first and its display was gone a moment later. A
+# number is reserved by creating /tmp/.reefwick-display-N, which holds the
+# reserving script's process id; a reservation whose process has ended is
+# taken over. Xvfb's own lock file keeps out servers that are not ours.
 start_private_x() {
-    local work=$1 log=${2:-/dev/null} deadline
-    # Servers started side by side (the test suite runs its sessions in
-    # parallel) can race for a display number; a server that does not answer
-    # is replaced, at most twice.
-    for _ in 1 2 3; do
-        rm -f "$work/display"
-        Xvfb -displayfd 3 -screen 0 "${REEFWICK_X_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$log" &
+    local work=$1 log=${2:-/dev/null} deadline number reservation
+    for number in $(seq 100 199); do
+        reservation=/tmp/.reefwick-display-$number
+        if ! (set -C; echo $$ >"$reservation") 2>/dev/null; then
+            local holder
+            holder=$(cat "$reservation" 2>/dev/null || true)
+            [ "$holder" = "$$" ] && continue
+            { [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null; } && continue
+            # Left by a script that has ended: taken over, unless another
+            # script got there first.
+            rm -f "$reservation"
+            (set -C; echo $$ >"$reservation") 2>/dev/null || continue
+        fi
+        Xvfb ":$number" -screen 0 "${REEFWICK_X_SCREEN:-1280x1024x24}" -nolisten tcp 2>"$log" &
         xvfb_pid=$!
         deadline=$(( SECONDS + 10 ))
         while (( SECONDS < deadline )) && kill -0 "$xvfb_pid" 2>/dev/null; do
-            if [ -s "$work/display" ]; then
-                export DISPLAY=":$(cat "$work/display")"
-                # Each question is short, so a server that does not answer
-                # cannot hold the wait past its deadline.
-                if ! command -v xprop >/dev/null || timeout 2 xprop -root >/dev/null 2>&1; then
-                    return 0
-                fi
+            export DISPLAY=":$number"
+            # Each question is short, so a server that does not answer
+            # cannot hold the wait past its deadline.
+            if { ! command -v xprop >/dev/null && [ -S "/tmp/.X11-unix/X$number" ]; } ||
+                timeout 2 xprop -root >/dev/null 2>&1; then
+                private_x_reservation=$reservation
+                return 0
             fi
             sleep 0.05
         done
+        # A server of someone else's on this number, or one that hangs.
         stop_process "$xvfb_pid"
         xvfb_pid=""
+        rm -f "$reservation"
     done
     return 1
 }
@@ -81,5 +98,6 @@ stop_private_session() {
     for pid in ${program_pid:-} ${wm_pid:-} ${xvfb_pid:-}; do
         stop_process "$pid"
     done
+    [ -n "${private_x_reservation:-}" ] && rm -f "$private_x_reservation"
     rm -rf "$work"
 }

@@ -7,14 +7,18 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
+#include <optional>
 
 #include "DialogWatch.h"
 #include "SampleTanks.h"
 #include "ScopedFileSizeLimit.h"
+#include "ScopedLanguageLocale.h"
 #include "ShellFixture.h"
 #include "app/LogChart.h"
 #include "app/LogText.h"
@@ -31,10 +35,10 @@ using namespace TankLog;
 Entry alkalinity(std::int64_t time, double dkh)
 {
     Entry e;
-    e.m_time = time;
-    e.m_kind = Kind::Reading;
-    e.m_quantity = Quantity::Alkalinity;
-    e.m_value = dkh;
+    e.time = time;
+    e.kind = Kind::Reading;
+    e.quantity = Quantity::Alkalinity;
+    e.value = dkh;
     return e;
 }
 
@@ -124,7 +128,7 @@ TEST_F(LogWindowTest, DialogRefusesFutureAndOutOfRangeAndKeepsWhatWasTyped)
     EXPECT_EQ(desktop.messages[1].text,
               QStringLiteral("The time lies in the future. Enter when it was measured or done."));
     ASSERT_EQ(window->entries().size(), 1u);
-    EXPECT_DOUBLE_EQ(window->entries()[0].m_value, 8.3);
+    EXPECT_DOUBLE_EQ(window->entries()[0].value, 8.3);
     auto *table = window->findChild<QTableView *>(QStringLiteral("logTable"));
     EXPECT_EQ(table->model()->index(0, 3).data().toString(), QStringLiteral("8.30 dKH"));
 
@@ -162,7 +166,7 @@ TEST_F(LogWindowTest, DeleteCanBeUndoneWhileTheWindowIsOpen)
     window->findChild<QTableView *>(QStringLiteral("logTable"))->selectRow(0);
     window->deleteEntry();
     ASSERT_EQ(window->entries().size(), 1u);
-    EXPECT_DOUBLE_EQ(window->entries()[0].m_value, 8.0) << "the newest row went";
+    EXPECT_DOUBLE_EQ(window->entries()[0].value, 8.0) << "the newest row went";
     window->undoDelete();
     ASSERT_EQ(window->entries().size(), 2u);
     EXPECT_EQ(window->entries().back(), newest) << "back under its own id";
@@ -288,18 +292,30 @@ TEST_F(LogWindowTest, ChartCursorFollowsTheKeysAndConsumptionReadsAsTheReport)
         << lines[0].toStdString();
     EXPECT_EQ(lines[0].toStdString(),
               Consumption::line(
-                  result, LogText::volumeText(result.m_volume, app->preferences().units()).toStdString()));
+                  result, LogText::volumeText(result.volume, app->preferences().units()).toStdString()));
 }
 
 } // namespace
 
 // Renders the window with a chart to the PNG that REEFWICK_LOG_SCREENSHOT
 // names (docs/screenshots/log-window.png is made so); skipped otherwise.
+// With REEFWICK_LOG_SCREENSHOT_LANGUAGE=de the window is in German, as the
+// program shows it there (docs/screenshots/de/log-window.png).
 TEST_F(LogWindowTest, Screenshot)
 {
     const QString target = qEnvironmentVariable("REEFWICK_LOG_SCREENSHOT");
     if (target.isEmpty())
         GTEST_SKIP() << "REEFWICK_LOG_SCREENSHOT names no file";
+    QTranslator translator, qtTranslator;
+    std::optional<ScopedLanguageLocale> locale;
+    if (qEnvironmentVariable("REEFWICK_LOG_SCREENSHOT_LANGUAGE") == QLatin1String("de")) {
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/reefwick_de.qm")));
+        ASSERT_TRUE(qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qtTranslator);
+        QCoreApplication::installTranslator(&translator);
+        locale.emplace(QLocale::German);
+    }
     profile.writeString("Settings", "LogTargets", "alkalinity=7.5:9");
     std::vector<Entry> entries;
     for (int day = 41; day >= 0; day -= 3) {
@@ -307,19 +323,19 @@ TEST_F(LogWindowTest, Screenshot)
         entries.push_back(alkalinity(t, 8.6 - 0.2 * ((41 - day) % 9) / 3.0 - (day < 12 ? 0.6 : 0.0)));
         if (day % 9 == 2) {
             Entry dose;
-            dose.m_time = t + 7200;
-            dose.m_kind = Kind::Dose;
-            dose.m_chemical = Chemical::SodiumBicarbonate;
-            dose.m_grams = 6.0;
+            dose.time = t + 7200;
+            dose.kind = Kind::Dose;
+            dose.chemical = Chemical::SodiumBicarbonate;
+            dose.grams = 6.0;
             entries.push_back(dose);
         }
     }
     Entry change;
-    change.m_time = now - 20 * 86400;
-    change.m_kind = Kind::WaterChange;
-    change.m_fraction = 0.1;
-    change.m_newAlkalinity = 7.5;
-    change.m_note = "monthly change";
+    change.time = now - 20 * 86400;
+    change.kind = Kind::WaterChange;
+    change.fraction = 0.1;
+    change.newAlkalinity = 7.5;
+    change.note = "monthly change";
     entries.push_back(change);
     OpenTankWithLog(entries);
     LogWindow *window = ShowLog();

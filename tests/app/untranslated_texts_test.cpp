@@ -132,7 +132,7 @@ protected:
         LogWindow log(PathOf(QStringLiteral("Reef.rwlog")), app->preferences(), desktop);
         AddTexts(&log, texts);
         TankLog::Entry change;
-        change.m_kind = TankLog::Kind::WaterChange;
+        change.kind = TankLog::Kind::WaterChange;
         LogEntryDialog entry(change, false, units, desktop, [](TankLog::Entry &) { return QString(); });
         AddTexts(&entry, texts);
         AboutDialog about;

@@ -24,30 +24,30 @@ constexpr double Volume = 0.20144;         // m^3, 201.44 L
 Entry reading(Quantity quantity, double days, double value)
 {
     Entry e;
-    e.m_kind = Kind::Reading;
-    e.m_time = Start + static_cast<std::int64_t>(days * Day);
-    e.m_quantity = quantity;
-    e.m_value = value;
+    e.kind = Kind::Reading;
+    e.time = Start + static_cast<std::int64_t>(days * Day);
+    e.quantity = quantity;
+    e.value = value;
     return e;
 }
 
 Entry dose(Chemical chemical, double days, double grams)
 {
     Entry e;
-    e.m_kind = Kind::Dose;
-    e.m_time = Start + static_cast<std::int64_t>(days * Day);
-    e.m_chemical = chemical;
-    e.m_grams = grams;
+    e.kind = Kind::Dose;
+    e.time = Start + static_cast<std::int64_t>(days * Day);
+    e.chemical = chemical;
+    e.grams = grams;
     return e;
 }
 
 Entry waterChange(double days, double fraction, double newAlkalinity)
 {
     Entry e;
-    e.m_kind = Kind::WaterChange;
-    e.m_time = Start + static_cast<std::int64_t>(days * Day);
-    e.m_fraction = fraction;
-    e.m_newAlkalinity = newAlkalinity;
+    e.kind = Kind::WaterChange;
+    e.time = Start + static_cast<std::int64_t>(days * Day);
+    e.fraction = fraction;
+    e.newAlkalinity = newAlkalinity;
     return e;
 }
 
@@ -81,9 +81,9 @@ TEST(Consumption, HandWorkedAlkalinityWithADoseAndAWaterChange)
 {
     const auto result =
         Consumption::consumption(handWorkedLog(), Quantity::Alkalinity, Start + 14 * Day, 14, Volume, 0.4);
-    EXPECT_EQ(result.m_status, Consumption::Status::Measured);
-    EXPECT_NEAR(result.m_used, 2.672625, 1e-6);
-    EXPECT_NEAR(result.m_holdGramsPerDay, 1.152155, 1e-6);
+    EXPECT_EQ(result.status, Consumption::Status::Measured);
+    EXPECT_NEAR(result.used, 2.672625, 1e-6);
+    EXPECT_NEAR(result.holdGramsPerDay, 1.152155, 1e-6);
     EXPECT_EQ(Consumption::line(result, "201.44 L"),
               "Alkalinity: the tank uses 0.19 dKH a day (14 days, 4 readings); to hold it, 1.15 g sodium "
               "bicarbonate a day in 201.44 L");
@@ -93,11 +93,11 @@ TEST(Consumption, WaterChangeGivenAsAVolumeIsItsShareOfTheTank)
 {
     // 20.144 L out of 201.44 L is the same 10 % as above.
     auto log = handWorkedLog();
-    log[7].m_fraction = Unknown;
-    log[7].m_volume = 0.020144;
+    log[7].fraction = Unknown;
+    log[7].volume = 0.020144;
     const auto result =
         Consumption::consumption(log, Quantity::Alkalinity, Start + 14 * Day, 14, Volume, 0.4);
-    EXPECT_NEAR(result.m_used, 2.672625, 1e-6);
+    EXPECT_NEAR(result.used, 2.672625, 1e-6);
 }
 
 TEST(Consumption, CalciumIsHeldWithCalciumChlorideDihydrate)
@@ -161,11 +161,11 @@ TEST(Consumption, CorrectionIsSpreadSoNoDayRisesMoreThanTheLimit)
     // 7.20 to 8.50 dKH is 1.30 dKH: two days of 0.65 dKH, each
     // 0.65 x 6.035329 = 3.922964 g of sodium bicarbonate.
     const auto two = Consumption::correction(Quantity::Alkalinity, 7.20, 8.50, Volume);
-    EXPECT_EQ(two.m_days, 2);
-    EXPECT_NEAR(two.m_gramsPerDay, 3.922964, 1e-6);
+    EXPECT_EQ(two.days, 2);
+    EXPECT_NEAR(two.gramsPerDay, 3.922964, 1e-6);
     // Exactly the limit is one day; a level at or above the target none.
-    EXPECT_EQ(Consumption::correction(Quantity::Alkalinity, 7.0, 8.0, Volume).m_days, 1);
-    EXPECT_EQ(Consumption::correction(Quantity::Alkalinity, 8.5, 8.0, Volume).m_days, 0);
+    EXPECT_EQ(Consumption::correction(Quantity::Alkalinity, 7.0, 8.0, Volume).days, 1);
+    EXPECT_EQ(Consumption::correction(Quantity::Alkalinity, 8.5, 8.0, Volume).days, 0);
 }
 
 struct UnitCase {
@@ -212,12 +212,12 @@ TEST(Entries, AreRefusedInTheFutureOutOfRangeOrHalfDescribed)
     EXPECT_FALSE(isValid(reading(Quantity::Ph, 14, Unknown), now));
     EXPECT_FALSE(isValid(dose(Chemical::SodiumCarbonate, 1, 0.0), now));
     auto both = waterChange(1, 0.1, Unknown);
-    both.m_volume = 0.02;
+    both.volume = 0.02;
     EXPECT_FALSE(isValid(both, now)) << "a volume and a fraction at once";
     EXPECT_FALSE(isValid(waterChange(1, 1.5, Unknown), now));
     Entry note = reading(Quantity::Note, 1, Unknown);
     EXPECT_FALSE(isValid(note, now)) << "a note says something";
-    note.m_note = "new skimmer";
+    note.note = "new skimmer";
     EXPECT_TRUE(isValid(note, now));
 }
 

@@ -34,11 +34,11 @@ constexpr std::int64_t Now = 1796112000;
 Entry reading(std::int64_t time, Quantity quantity, double value, std::string note = {})
 {
     Entry e;
-    e.m_time = time;
-    e.m_kind = Kind::Reading;
-    e.m_quantity = quantity;
-    e.m_value = value;
-    e.m_note = std::move(note);
+    e.time = time;
+    e.kind = Kind::Reading;
+    e.quantity = quantity;
+    e.value = value;
+    e.note = std::move(note);
     return e;
 }
 
@@ -49,22 +49,22 @@ std::vector<Entry> everyKind()
     out.push_back(reading(Now - 5000, Quantity::Alkalinity, 8.25, "after the \"new\" salt, ä"));
     out.push_back(reading(Now - 4000, Quantity::Note, Unknown, "skimmer cleaned"));
     Entry dose;
-    dose.m_time = Now - 3000;
-    dose.m_kind = Kind::Dose;
-    dose.m_chemical = Chemical::MagnesiumSulfateHeptahydrate;
-    dose.m_grams = 12.5;
+    dose.time = Now - 3000;
+    dose.kind = Kind::Dose;
+    dose.chemical = Chemical::MagnesiumSulfateHeptahydrate;
+    dose.grams = 12.5;
     out.push_back(dose);
     Entry change;
-    change.m_time = Now - 2000;
-    change.m_kind = Kind::WaterChange;
-    change.m_fraction = 0.15;
-    change.m_newSalinity = 35.0;
-    change.m_newCalcium = 430.0;
+    change.time = Now - 2000;
+    change.kind = Kind::WaterChange;
+    change.fraction = 0.15;
+    change.newSalinity = 35.0;
+    change.newCalcium = 430.0;
     out.push_back(change);
     Entry topOff;
-    topOff.m_time = Now - 1000;
-    topOff.m_kind = Kind::TopOff;
-    topOff.m_volume = 0.0025;
+    topOff.time = Now - 1000;
+    topOff.kind = Kind::TopOff;
+    topOff.volume = 0.0025;
     out.push_back(topOff);
     return out;
 }
@@ -111,11 +111,11 @@ TEST_F(LogStoreTest, EntriesSurviveTheStoreAndTheFileComesWithTheFirstOne)
         EXPECT_FALSE(QFile::exists(logPath())) << "opening makes no file";
         for (Entry &e : written) {
             ASSERT_TRUE(store.add(e)) << store.message().toStdString();
-            EXPECT_NE(e.m_id, 0);
+            EXPECT_NE(e.id, 0);
         }
-        written[0].m_value = 8.5;
+        written[0].value = 8.5;
         ASSERT_TRUE(store.update(written[0]));
-        ASSERT_TRUE(store.remove(written[2].m_id));
+        ASSERT_TRUE(store.remove(written[2].id));
         EXPECT_EQ(store.entries().size(), 4u);
         ASSERT_TRUE(store.restore(written[2])) << "an undone delete comes back under its id";
         EXPECT_EQ(store.entries(), written);
@@ -185,9 +185,9 @@ TEST_F(LogStoreTest, KilledWriterLeavesAWholeLog)
         ASSERT_TRUE(store.open()) << store.message().toStdString();
         ASSERT_FALSE(store.entries().empty());
         for (const Entry &e : store.entries()) {
-            const int i = static_cast<int>(e.m_time - (Now - 100000));
-            ASSERT_EQ(e.m_note, "writer 0 entry " + std::to_string(i));
-            ASSERT_EQ(e.m_value, 400.0 + (i % 100));
+            const int i = static_cast<int>(e.time - (Now - 100000));
+            ASSERT_EQ(e.note, "writer 0 entry " + std::to_string(i));
+            ASSERT_EQ(e.value, 400.0 + (i % 100));
         }
         // The next writer carries on where the killed one stopped.
         Entry next = reading(Now, Quantity::Ph, 8.2);
@@ -228,7 +228,7 @@ TEST_F(LogStoreTest, TwoWritersAtOnceLoseNothing)
     ASSERT_EQ(store.entries().size(), 2u * Rounds);
     std::set<std::string> notes;
     for (const Entry &e : store.entries()) {
-        notes.insert(e.m_note);
+        notes.insert(e.note);
     }
     EXPECT_EQ(notes.size(), 2u * Rounds);
 }

@@ -37,9 +37,9 @@ TEST(LogCsv, HandWrittenFileComesBackByteForByte)
     const auto result = LogCsv::read(file, Now);
     ASSERT_TRUE(result.m_problems.empty()) << LogCsv::problemText(result.m_problems.front());
     ASSERT_EQ(result.m_entries.size(), 6u);
-    EXPECT_EQ(result.m_entries[0].m_note, "after the \"new\" salt, \xC3\xA4");
-    EXPECT_EQ(result.m_entries[4].m_fraction, 0.1);
-    EXPECT_EQ(result.m_entries[5].m_volume, 0.0025);
+    EXPECT_EQ(result.m_entries[0].note, "after the \"new\" salt, \xC3\xA4");
+    EXPECT_EQ(result.m_entries[4].fraction, 0.1);
+    EXPECT_EQ(result.m_entries[5].volume, 0.0025);
     EXPECT_EQ(LogCsv::write(result.m_entries), file);
 }
 
@@ -62,10 +62,10 @@ TEST(LogCsv, SpreadsheetFormsReadAsMeant)
     const auto result = LogCsv::read(file, Now);
     ASSERT_TRUE(result.m_problems.empty()) << LogCsv::problemText(result.m_problems.front());
     ASSERT_EQ(result.m_entries.size(), 2u);
-    EXPECT_EQ(result.m_entries[0].m_time, Start + 3600);
-    EXPECT_NEAR(result.m_entries[0].m_value, 2.853 / 0.356650, 1e-4);
-    EXPECT_EQ(result.m_entries[1].m_time, Start + 86400 + 1800);
-    EXPECT_NEAR(result.m_entries[1].m_value, 35.0, 0.2);
+    EXPECT_EQ(result.m_entries[0].time, Start + 3600);
+    EXPECT_NEAR(result.m_entries[0].value, 2.853 / 0.356650, 1e-4);
+    EXPECT_EQ(result.m_entries[1].time, Start + 86400 + 1800);
+    EXPECT_NEAR(result.m_entries[1].value, 35.0, 0.2);
 }
 
 struct BadCase {

@@ -1091,9 +1091,9 @@ TEST_F(ReportTool, ConsumptionLinesFollowEachReportFromTheLogBesideIt)
         const double values[] = {8.60, 7.60};
         const std::int64_t times[] = {now - 10 * 86400, now - 3600};
         for (int i = 0; i < 2; ++i) {
-            entries[i].m_time = times[i];
-            entries[i].m_quantity = TankLog::Quantity::Alkalinity;
-            entries[i].m_value = values[i];
+            entries[i].time = times[i];
+            entries[i].quantity = TankLog::Quantity::Alkalinity;
+            entries[i].value = values[i];
         }
         ASSERT_TRUE(store.addAll(entries));
     }
