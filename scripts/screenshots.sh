@@ -121,7 +121,7 @@ dialog() {
 REEFWICK_X_SCREEN=2600x1600x24 start_private_x "$work" || fail "Xvfb did not start"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_DATA_HOME="$work/home/.local/share"
+export XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset SESSION_MANAGER QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
@@ -157,11 +157,14 @@ session() {
     local scale=$1
     out=$2
     mkdir -p "$out"
-    # A first start, so that the Tip of the Day shows; the output window
-    # beside the main window, not over it; the Water dialog's entries; the
-    # Floor Load dialog's stand of reefwick-report's sample (four legs,
-    # 60 lb, 80 lb of rock, in kilograms).
-    rm -rf "$XDG_CONFIG_HOME"
+    # A first start, so that the Tip of the Day shows; no recovery file, for
+    # the session before ended with the sample changed (Saltwater) and kept
+    # it in one, and the next start would first ask whether to restore it,
+    # taking the keys meant for the main window; the output window beside
+    # the main window, not over it; the Water dialog's entries; the Floor
+    # Load dialog's stand of reefwick-report's sample (four legs, 60 lb,
+    # 80 lb of rock, in kilograms).
+    rm -rf "$XDG_CONFIG_HOME" "$XDG_STATE_HOME"
     mkdir -p "$XDG_CONFIG_HOME/Marrowdale Software"
     printf '[Settings]\nOWX1=560\nOWY1=0\nOWX2=1100\nOWY2=400\nWaterMeasuredOn=1\nWaterMeasured=36\nWaterDoseAlk=1.5\nFloorLegs=4\nFloorStandMass=27.21554219998489\nFloorExtraMass=36.287389599979846\n' \
         >"$XDG_CONFIG_HOME/Marrowdale Software/Reefwick.conf"
@@ -210,6 +213,12 @@ session() {
     sleep 0.4
     xd key Up Return
     wait_for "output window" window_shown "$output_title"
+    # The settings' place for it is in the screen's pixels, and at 150 % and
+    # 200 % the main window reaches past it: the output window goes beside
+    # the main window, so that it hides no part of the report.
+    eval "$(xd getwindowgeometry --shell "$(window_id "$main")")"
+    xd windowmove "$(window_id "$output_title")" $(( X + WIDTH + 10 )) "$Y"
+    sleep 0.3
     focus "$main"
     press $calculate_key
     shoot results-report "$main"
