@@ -43,20 +43,6 @@ fail() {
 
 source "$(dirname "$0")/x-driving.sh"
 
-# copy_until TEXT KEYS...: presses KEYS (which copy something) until the
-# clipboard holds a line with TEXT.
-copy_until() {
-    local expected=$1
-    shift
-    local deadline=$(( $(now_ms) + limit * 1000 ))
-    until clipboard_has "$expected"; do
-        program_alive || fail "the program ended while copying"
-        (( $(now_ms) < deadline )) || fail "the clipboard did not receive \"$expected\": $(clipboard)"
-        xd key "$@"
-        sleep 0.3
-    done
-}
-
 start_private_x "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 export HOME="$work/home"
@@ -90,7 +76,7 @@ wait_for "Tip of the Day to close" window_gone "Tip of the Day"
 # mnemonic, shows 77 (degrees Fahrenheit); 78 makes the tank changed.
 focus "$main_title"
 for _ in 1 2 3; do press alt+n; done
-copy_until "77" alt+w ctrl+a ctrl+c
+copy_until_has "77" alt+w ctrl+a ctrl+c
 xd type --delay 30 "78"
 xd key ctrl+s
 
@@ -107,6 +93,6 @@ wait_for "message box to close" window_gone "Reefwick"
 
 # The tank is still open with its change: the water field shows 78.
 focus "$main_title"
-copy_until "78" alt+w ctrl+a ctrl+c
+copy_until_has "78" alt+w ctrl+a ctrl+c
 program_alive || fail "the program ended after the failed save"
 echo "PASS"

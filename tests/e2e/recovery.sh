@@ -44,20 +44,6 @@ fail() {
 
 source "$(dirname "$0")/x-driving.sh"
 
-# copy_until TEXT KEYS...: presses KEYS (which copy something) until the
-# clipboard holds a line with TEXT.
-copy_until() {
-    local expected=$1
-    shift
-    local deadline=$(( $(now_ms) + limit * 1000 ))
-    until clipboard_has "$expected"; do
-        program_alive || fail "the program ended while copying"
-        (( $(now_ms) < deadline )) || fail "the clipboard did not receive \"$expected\": $(clipboard)"
-        xd key "$@"
-        sleep 0.3
-    done
-}
-
 start_private_x "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 export HOME="$work/home"
@@ -94,7 +80,7 @@ start_program() {
 water_field_shows() {
     focus "$main_title"
     for _ in 1 2 3; do press alt+n; done
-    copy_until "$1" alt+w ctrl+a ctrl+c
+    copy_until_has "$1" alt+w ctrl+a ctrl+c
 }
 
 exited() { ! program_alive; }

@@ -54,6 +54,20 @@ focus() {
     wait_for "keyboard focus on \"$1\"" has_focus "$id"
 }
 
+# copy_until_has TEXT KEYS...: presses KEYS (which copy something) until the
+# clipboard holds a line with TEXT.
+copy_until_has() {
+    local expected=$1
+    shift
+    local deadline=$(( $(now_ms) + limit * 1000 ))
+    until clipboard_has "$expected"; do
+        program_alive || fail "the program ended while copying"
+        (( $(now_ms) < deadline )) || fail "the clipboard did not receive \"$expected\": $(clipboard)"
+        xd key "$@"
+        sleep 0.3
+    done
+}
+
 # The keys that press a button by its mnemonic click it a moment later, as a
 # button press is animated, so a following key waits until the click is done.
 press() {
