@@ -114,11 +114,14 @@ std::string format(const Values &values)
         anyGeneral = true;
         out += key + '=' + value + '\n';
     }
-    // The keys of one section stand together in the map's order.
+    // The keys of one section stand together in the map's order. A key is
+    // cut at its last slash: a line's name may hold a slash, and a hand-made
+    // section's name a slash and an "=" ("[Settings/a=b]"), which cut at the
+    // first slash would come back as a line that sets another key.
     std::string_view current;
     bool anySection = false;
     for (const auto &[key, value] : values) {
-        const std::size_t slash = key.find('/');
+        const std::size_t slash = key.rfind('/');
         if (slash == std::string::npos)
             continue;
         const std::string_view section = std::string_view(key).substr(0, slash);

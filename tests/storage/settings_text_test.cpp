@@ -37,6 +37,24 @@ TEST(SettingsText, LinesAreTakenUnderTheirSectionAndWrittenBackInTheSameLayout)
     EXPECT_EQ(SettingsText::format({}), "");
 }
 
+// A hand-made section whose name holds a slash and an "=" must not come back
+// as a line that sets one of the program's keys (the fuzzer's find).
+TEST(SettingsText, AnOddSectionNameWrittenBackSetsNoOtherKey)
+{
+    const std::string file = "[Settings]\n"
+                             "Unit_Length=0\n"
+                             "[Settings/Unit_Length=5 ]\n"
+                             "x=1\n"
+                             "[Tip]\n"
+                             "a/b=2\n";
+    const std::optional<SettingsText::Values> read = SettingsText::parse(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->at("Settings/Unit_Length"), "0");
+    EXPECT_EQ(read->at("Settings/Unit_Length=5/x"), "1");
+    EXPECT_EQ(read->at("Tip/a/b"), "2");
+    EXPECT_EQ(SettingsText::parse(SettingsText::format(*read)), read);
+}
+
 // Every key repeats its section's name: a long name over many short lines
 // would take the square of the text's room.
 TEST(SettingsText, AFileWhoseKeysWouldTakeManyTimesItsRoomIsNoSettings)
