@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/NumberText.h"
+#include "app/LogText.h"
 
 namespace {
 
@@ -24,11 +24,6 @@ double niceStep(double rough)
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     const double scaled = rough / power;
     return (scaled <= 1.0 ? 1.0 : scaled <= 2.0 ? 2.0 : scaled <= 5.0 ? 5.0 : 10.0) * power;
-}
-
-QString number(double value, int decimals)
-{
-    return QString::fromStdString(NumberText::fixed(value, decimals));
 }
 
 QDateTime localTime(qint64 seconds)
@@ -140,7 +135,7 @@ QString LogChart::cursorText() const
         return {};
     const Point &p = m_points[static_cast<std::size_t>(m_cursor)];
     const QString when = QLocale().toString(localTime(p.time), QLocale::ShortFormat);
-    const QString value = number(p.value, m_decimals);
+    const QString value = LogText::number(p.value, m_decimals);
     return m_unit.isEmpty() ? tr("%1: %2").arg(when, value) : tr("%1: %2 %3").arg(when, value, m_unit);
 }
 
@@ -176,7 +171,7 @@ void LogChart::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(pal.color(QPalette::Text));
         painter.drawText(QRectF(0, y - metrics.height() / 2.0, area.left() - 6, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, number(v, valueDecimals));
+                         Qt::AlignRight | Qt::AlignVCenter, LogText::number(v, valueDecimals));
     }
     if (!m_unit.isEmpty())
         painter.drawText(QRectF(0, 0, area.left() - 6, metrics.height() + 4), Qt::AlignRight | Qt::AlignTop,

@@ -1,6 +1,7 @@
 #include "app/LogText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "core/NumberText.h"
 
@@ -76,7 +77,13 @@ ReadingUnit shownUnit(Quantity quantity, const UnitChoice &units)
 
 QString number(double value, int decimals)
 {
-    return QString::fromStdString(NumberText::fixed(value, decimals));
+    // In the language's decimal mark, as the fields and the other windows
+    // show their numbers; reefwick-report and the CSV keep the point.
+    QString text = QString::fromStdString(NumberText::fixed(value, decimals));
+    const QString mark = QLocale().decimalPoint();
+    if (mark != QLatin1String("."))
+        text.replace(QLatin1Char('.'), mark);
+    return text;
 }
 
 QString readingText(Quantity quantity, double canonical, const UnitChoice &units)

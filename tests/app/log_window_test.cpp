@@ -76,6 +76,16 @@ protected:
     std::int64_t now = 0;
 };
 
+// The window's numbers take the language's decimal mark, as its spin boxes
+// and the other windows do.
+TEST(LogText, NumbersTakeTheLanguagesDecimalMark)
+{
+    EXPECT_EQ(LogText::number(7.8, 2), QStringLiteral("7.80"));
+    const ScopedLanguageLocale german(QLocale::German);
+    EXPECT_EQ(LogText::number(7.8, 2), QStringLiteral("7,80"));
+    EXPECT_EQ(LogText::number(1234.5, 1), QStringLiteral("1234,5")) << "no group marks";
+}
+
 TEST_F(LogWindowTest, ToolsLogSavesANewTankFirstAndOpensBesideTheWindow)
 {
     auto *action = frame->findChild<QAction *>(QStringLiteral("actLog"));
