@@ -11,6 +11,7 @@
 #include "app/LogChart.h"
 #include "app/LogWindow.h"
 #include "bench/ui/NoDialogs.h"
+#include "bench/ui/SaltSampleTank.h"
 #include "core/Tank.h"
 #include "log/LogStore.h"
 #include "platform/Preferences.h"
@@ -48,22 +49,6 @@ struct BigLog {
     QString path;
 };
 
-Tank SampleTank()
-{
-    const double inch = 0.0254;
-    return Tank{.shape = Shape::Rectangular,
-                .waterType = WaterType::Salt,
-                .material = Material::Glass,
-                .length = 48 * inch,
-                .width = 13 * inch,
-                .height = 21 * inch,
-                .wallThickness = 0.01,
-                .substrate = Substrate::MediumRock,
-                .substrateDepth = 2 * inch,
-                .airTemp = 20.0,
-                .waterTemp = 25.0};
-}
-
 void OpenLogAndDrawItsChart(benchmark::State &state)
 {
     const BigLog log;
@@ -72,7 +57,7 @@ void OpenLogAndDrawItsChart(benchmark::State &state)
     NoDialogs desktop;
     for (auto _ : state) {
         LogWindow window(log.path, preferences, desktop);
-        window.setTank(SampleTank(), preferences.units());
+        window.setTank(saltSampleTank(), preferences.units());
         if (!window.open())
             state.SkipWithError("the log did not open");
         window.resize(900, 700);

@@ -12,6 +12,7 @@
 #include "app/DecimalSpinBox.h"
 #include "app/WaterDialog.h"
 #include "bench/ui/NoDialogs.h"
+#include "bench/ui/SaltSampleTank.h"
 #include "core/Tank.h"
 #include "platform/Preferences.h"
 #include "tests/support/MemoryProfileStore.h"
@@ -35,20 +36,9 @@ struct WaterDialogUp {
         profile.writeString("Settings", "WaterSalinitySalt", "35");
         profile.writeInt("Settings", "WaterMeasuredOnSalt", 1);
         profile.writeString("Settings", "WaterMeasuredSalt", "36");
-        // The first sample tank in inches and US gallons, with salt water.
-        const double inch = 0.0254;
-        Tank tank{.shape = Shape::Rectangular,
-                  .waterType = WaterType::Salt,
-                  .material = Material::Glass,
-                  .length = 48 * inch,
-                  .width = 13 * inch,
-                  .height = 21 * inch,
-                  .wallThickness = 0.01,
-                  .substrate = Substrate::MediumRock,
-                  .substrateDepth = 2 * inch,
-                  .airTemp = 20.0,
-                  .waterTemp = 25.0};
-        dialog = std::make_unique<WaterDialog>(tank, UnitChoice{2, 5, 2, 2, 1, 1}, preferences, desktop);
+        // In inches and US gallons.
+        dialog = std::make_unique<WaterDialog>(saltSampleTank(), UnitChoice{2, 5, 2, 2, 1, 1}, preferences,
+                                               desktop);
         dialog->show();
         box = dialog->findChild<DecimalSpinBox *>(QStringLiteral("salinity"));
         practical = dialog->findChild<QLabel *>(QStringLiteral("practicalSalinity"));
